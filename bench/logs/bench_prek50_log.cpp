@@ -27,6 +27,8 @@
 #include "bench/common/BenchDatabase.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 
+using namespace vyx;
+
 namespace {
 
 constexpr double kBaud = 115200.0;

@@ -42,6 +42,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using B = sim::Qvex700RecordBuilder;
+using namespace vyx;
 
 namespace {
 

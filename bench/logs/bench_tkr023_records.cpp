@@ -25,6 +25,8 @@
 #include "bench/common/BenchDatabase.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 
+using namespace vyx;
+
 namespace {
 
 constexpr int kRecordsPerProcess = 60;

@@ -24,6 +24,8 @@
 #include "bench/common/BenchDatabase.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 
+using namespace vyx;
+
 namespace {
 
 constexpr int kProcesses = 8;

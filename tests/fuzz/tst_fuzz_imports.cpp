@@ -25,6 +25,8 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/TextLogs.h"
 
+using namespace vyx;
+
 namespace {
 
 struct ImportFormat {

@@ -42,6 +42,8 @@
 #include "vyx/comm/logs/tks/TksParser.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+using namespace vyx;
+
 Q_DECLARE_METATYPE(fuzz::FrameFormat)
 
 using fuzz::FrameFormat;

@@ -7,10 +7,10 @@
 #include "vyx/acquisition/PollingCycle.h"
 
 class QTimer;
-class TFkomunikacja;
 class Tdm1;
 
 namespace vyx {
+class TFkomunikacja;
 
 class FabrykaKafelkowNaModelu;
 class ThreadFactory;

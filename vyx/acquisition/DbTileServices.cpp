@@ -37,7 +37,7 @@ KafelekUslugi UslugiKafelkaZBazy(Tdm1Sterowniki& sterowniki, Tdm1Zdarzenia& zdar
         }
         return r;
     };
-    u.opisBleduTransmisji = [](int kod, const QString& typ) { return ::OpisBleduTransmisji(kod, typ); };
+    u.opisBleduTransmisji = [](int kod, const QString& typ) { return vyx::OpisBleduTransmisji(kod, typ); };
     u.tekstAlarmu = [&zdarzenia](int kod, int id, const QString& typ) { return zdarzenia.TekstAlarmu(kod, id, typ); };
     u.nazwaProgramuKrotko
         = [&nazwy](int id, int program) { return bezpiecznie([&] { return nazwy.NazwaProgramuKrotko(id, program); }); };

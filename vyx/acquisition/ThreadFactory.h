@@ -10,9 +10,8 @@
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 #include "vyx/core/db/Connection.h"
 
-class TFkomunikacja;
-
 namespace vyx {
+class TFkomunikacja;
 
 // The cycle's workers as real threads: measurements by TThreadVYXMeasure on the bus
 // master's port, log reads by the reader of the device type (UtworzCzytnikRejestracji,

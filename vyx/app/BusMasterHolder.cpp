@@ -10,7 +10,7 @@ BusMasterHolder::~BusMasterHolder()
         (void)master_.release();
 }
 
-void BusMasterHolder::reset(std::unique_ptr<TFkomunikacja> master)
+void BusMasterHolder::reset(std::unique_ptr<vyx::TFkomunikacja> master)
 {
     master_ = std::move(master);
     leftToWorker_ = false;

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+namespace vyx {
 class TFkomunikacja;
+}  // namespace vyx
 
 namespace vyxapp {
 
@@ -15,8 +17,8 @@ public:
     BusMasterHolder(const BusMasterHolder&) = delete;
     BusMasterHolder& operator=(const BusMasterHolder&) = delete;
 
-    void reset(std::unique_ptr<TFkomunikacja> master);
-    TFkomunikacja* get() const { return master_.get(); }
+    void reset(std::unique_ptr<vyx::TFkomunikacja> master);
+    vyx::TFkomunikacja* get() const { return master_.get(); }
 
     // At shut-down, after the wait for the workers. With no worker running
     // (`runningWorkers` 0 or less) the port is closed and the master freed: true.
@@ -27,7 +29,7 @@ public:
     bool leftToWorker() const { return leftToWorker_; }
 
 private:
-    std::unique_ptr<TFkomunikacja> master_;
+    std::unique_ptr<vyx::TFkomunikacja> master_;
     bool leftToWorker_ = false;
 };
 

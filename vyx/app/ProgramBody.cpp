@@ -106,7 +106,8 @@ int ProgramBody::run()
 
 void ProgramBody::startDatabaseDependents()
 {
-    auto master = std::make_unique<TFkomunikacja>(state_.portOptions, options_.busPort ? options_.busPort() : nullptr);
+    auto master
+        = std::make_unique<vyx::TFkomunikacja>(state_.portOptions, options_.busPort ? options_.busPort() : nullptr);
     master->ustawSlad(frameTrace_, vyx::processSettings().programFolder() + kTraceFile);
     bus_.reset(std::move(master));
 

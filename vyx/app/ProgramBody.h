@@ -10,7 +10,6 @@
 #include "vyx/app/BusMasterHolder.h"
 #include "vyx/ui/MainWindowState.h"
 
-class TFkomunikacja;
 class TMainForm;
 
 namespace bus {
@@ -18,8 +17,9 @@ class Port;
 }
 
 namespace vyx {
+class TFkomunikacja;
 class ProcessSettings;
-}
+}  // namespace vyx
 
 namespace vyxapp {
 
@@ -87,7 +87,7 @@ public:
     void requestClose();
 
     TMainForm* mainForm() const { return form_.get(); }
-    TFkomunikacja* busMaster() const { return bus_.get(); }
+    vyx::TFkomunikacja* busMaster() const { return bus_.get(); }
     vyx::MainWindowState& state() { return state_; }
 
 private:

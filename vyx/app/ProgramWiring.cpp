@@ -172,7 +172,7 @@ void ProgramWiring::wireAlarms(TMainForm& form)
         = [w = mailWriter_.get()](const QString& to, const QString& subject, bool& ok, const QStringList* body) {
               w->ZapiszZadanieEmail(to, subject, ok, body);
           };
-    u.opisBleduTransmisji = [](int kod, const QString& typ) { return OpisBleduTransmisji(kod, typ); };
+    u.opisBleduTransmisji = [](int kod, const QString& typ) { return vyx::OpisBleduTransmisji(kod, typ); };
     u.krotkiTemat = p.alarmSendShort;
     u.ostatniMonitoring = &vyx::processSettings().lastPing;
     alarmMail_ = std::make_unique<vyx::AlarmMail>(*dm1, *alarmEvents_, std::move(u));
@@ -264,7 +264,7 @@ void ProgramWiring::wire(ProgramBody& b)
                   port.port = numerPortu;
                   port.predkosc = kodPredkosci;
                   vyx::PrzekazywanieBiezacych::Wynik w;
-                  w.kod = WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+                  w.kod = vyx::WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
                   if (w.kod != 0)
                       w.przyczyna = master->ComPort1().errorString();
                   return w;

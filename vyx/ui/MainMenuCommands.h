@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
-class TFkomunikacja;
 class TMainForm;
 class Tdm1;
 
 namespace vyx {
+class TFkomunikacja;
 
 class DiagnosticExport;
 class TFormProcesyLista;

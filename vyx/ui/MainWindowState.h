@@ -7,12 +7,11 @@
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/ui/MainMenuTable.h"
 
-class TFkomunikacja;
-
 // What the main window decides and remembers apart from its widgets: the
 // non-window steps of its creation, first showing and closing. A test drives it
 // without a window.
 namespace vyx {
+class TFkomunikacja;
 
 inline constexpr char kMailSenderProgram[] = "EMAIL_SENDER/ms.exe";
 

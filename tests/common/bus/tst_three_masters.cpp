@@ -10,6 +10,8 @@
 #include "sim/Vq02ConverterPersonality.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 // The three programs' bus masters over the same line faults: each gives its own
 // result code, and where they differ the table says so.
 namespace {

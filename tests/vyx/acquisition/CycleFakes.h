@@ -70,7 +70,7 @@ public:
         KoniecPomiaru koniec;
     };
     struct Odczyt {
-        TRekordOdczytu rekord;
+        vyx::TRekordOdczytu rekord;
         vyx::TDaneBiezace dane;
         PostepOdczytu postep;
         KoniecOdczytu koniec;
@@ -82,7 +82,7 @@ public:
         pomiary.push_back({dane, std::move(koniec)});
         zacznij();
     }
-    void uruchomOdczyt(const TRekordOdczytu& rekord, const vyx::TDaneBiezace& dane, PostepOdczytu postep,
+    void uruchomOdczyt(const vyx::TRekordOdczytu& rekord, const vyx::TDaneBiezace& dane, PostepOdczytu postep,
                        KoniecOdczytu koniec) override
     {
         odczyty.push_back({rekord, dane, std::move(postep), std::move(koniec)});

@@ -79,7 +79,7 @@ private slots:
         d.StatusTransmisji = 200;
         OdswiezKafelek(&k, d, {}, false);
         QCOMPARE(rows(sql, id), (QVariantList{200, 0}));
-        QCOMPARE(k.EtykietaAlarmu.tekst, ::OpisBleduTransmisji(200, QStringLiteral("tks2100")));
+        QCOMPARE(k.EtykietaAlarmu.tekst, vyx::OpisBleduTransmisji(200, QStringLiteral("tks2100")));
         QVERIFY(!k.EtykietaAlarmu.tekst.isEmpty());
         OdswiezKafelek(&k, d, {}, false);  // still no answer: one row
         QCOMPARE(rows(sql, id), (QVariantList{200, 0}));

@@ -18,6 +18,8 @@
 #include "vyx/comm/commands/TransferTerminala.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
+using namespace vyx;
+
 namespace {
 
 void print(const QString& line)

@@ -5,6 +5,8 @@
 #include "vyx/comm/link/PortOptions.h"
 #include "vyx/comm/link/ResultTexts.h"
 
+using namespace vyx;
+
 class TestCommSettings : public QObject {
     Q_OBJECT
 private slots:

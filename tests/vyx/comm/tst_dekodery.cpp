@@ -8,6 +8,8 @@
 #include "vyx/comm/commands/CzescProgramuQvex700.h"
 #include "vyx/comm/readings/OdczytyNaDane.h"
 
+using namespace vyx;
+
 // The Prek-50 current-values decoder against replies assembled byte by byte here.
 class TestDekodery : public QObject {
     Q_OBJECT

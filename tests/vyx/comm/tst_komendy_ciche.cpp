@@ -10,6 +10,8 @@
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 // Every command procedure against a silent line: the number of tries, the pause
 // after each failed one, the result, and the exact request frames.
 class TestKomendyCiche : public QObject {

@@ -11,6 +11,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/ZegarSterownika.h"
 
+using namespace vyx;
+
 // The Qvex 700 commands against the simulated controller: programs, SETUP, names,
 // the transmission password and the clock read, with the frames checked in the journal.
 class TestKomendyQvex700 : public QObject {

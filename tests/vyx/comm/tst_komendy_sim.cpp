@@ -17,6 +17,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 
+using namespace vyx;
+
 // The commands against the simulated controllers: what the simulator holds is
 // what the program reads, and what the program writes reaches the simulator.
 class TestKomendySim : public QObject {

@@ -18,6 +18,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 
 using Wait = platform::ManualTiming::Wait;
+using namespace vyx;
 
 // The configuration transfers against the simulated controllers: a TKS 2100's
 // program list, an HLS controller's washing programs, operator list, process names,

@@ -15,6 +15,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
 
+using namespace vyx;
+
 // The LAN transport of the Qvex 700 against a simulated LAN adapter on loopback, and
 // the serial-or-LAN dispatcher with a simulated serial line beside it.
 class TestLan : public QObject {

@@ -22,6 +22,8 @@
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/comm/commands/ZegarSterownika.h"
 
+using namespace vyx;
+
 // The MODBUS exchange and the terminal frames against the simulated terminals and TKS
 // controllers on an in-memory line, with a clock that moves by itself.
 class TestModbus : public QObject {

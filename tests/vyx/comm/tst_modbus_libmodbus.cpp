@@ -13,6 +13,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransakcjaCPL.h"
 
+using namespace vyx;
+
 // libmodbus as an outside peer on pseudo-terminals: our MODBUS client against its RTU
 // server, and its RTU client against our simulator. Each side checks the other's
 // framing and CRC independently of our own code.

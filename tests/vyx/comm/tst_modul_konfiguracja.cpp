@@ -16,6 +16,8 @@
 #include "vyx/comm/commands/PytajOReset.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 // The configuration blocks of the HLS family on both links, the washing-program
 // and operator pages, the TKS 2100 program frames and the restart question.
 class TestModulKonfiguracja : public QObject {

@@ -16,6 +16,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
 
+using namespace vyx;
+
 // The maintenance operations of one controller (registration buffer, PC counter, SETUP
 // read and send) against the simulated controllers on an in-memory line, with a clock
 // that moves by itself.

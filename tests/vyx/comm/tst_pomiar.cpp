@@ -19,6 +19,8 @@
 #include "vyx/comm/workers/TThreadVYXMeasure.h"
 #include "vyx/core/ProcessSettings.h"
 
+using namespace vyx;
+
 // The measurement thread against simulated controllers: one poll fills the live
 // state from what the simulator holds and hands it to the main thread.
 class TestPomiar : public QObject {

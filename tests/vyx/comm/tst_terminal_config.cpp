@@ -17,6 +17,8 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
+using namespace vyx;
+
 // Reading and writing a terminal's configuration against the simulated terminal on an
 // in-memory line, mirroring its identifier lists into an embedded database.
 class TestTerminalConfig : public QObject {

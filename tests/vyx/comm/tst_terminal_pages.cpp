@@ -7,6 +7,7 @@
 #include "vyx/comm/logs/terminal/TerminalParser.h"
 
 using sim::TerminalPageBuilder;
+using namespace vyx;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using sim::TerminalPageBuilder;
+using namespace vyx;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "sim/SimBus.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 // The transaction against a simulated controller on a pseudo-terminal, reached
 // as COM3 through the COMn map of a temporary program folder.
 class TestTransakcja : public QObject {

@@ -8,6 +8,8 @@
 #include "sim/SimBus.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 namespace {
 
 // Answers every request with bytes drawn from a seeded generator: noise, valid

@@ -17,6 +17,8 @@
 #include "vyx/comm/commands/RozpoznanieTypu.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+using namespace vyx;
+
 // The VQ-02 converter commands and the device-type detection against simulated devices,
 // and their decoders against hand-written reply bytes.
 class TestVq02 : public QObject {

@@ -16,6 +16,8 @@
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
+using namespace vyx;
+
 // A terminal transfer shown in the two-bar progress window, the way the terminal
 // configuration window drives it: cancel sets the stop flag, the transfer ends at the
 // next block with 201.

@@ -9,6 +9,8 @@
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kCzasKasowaniaMs = 3000;
@@ -98,3 +100,5 @@ void ZerujLicznikPC(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, c
         return KomendaDRejestr0(kom, numerCom, adresRS, predkosc, kCzasZerowaniaMs);
     });
 }
+
+}  // namespace vyx

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The registration buffer and the PC record counter of a MODBUS controller or an
@@ -28,3 +30,5 @@ void ZerujLicznikPC(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, c
 
 // The write page ZerujLicznikPC takes from a ring description's bytes 7-8.
 int StronaZapisuZOpisu(int strona);
+
+}  // namespace vyx

@@ -5,6 +5,8 @@
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/commands/ModuleConversation.h"
 
+namespace vyx {
+
 namespace {
 constexpr int kGotowoscMs = 5000;
 }
@@ -22,3 +24,5 @@ bool CzekajNaGotowosc(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adre
     prompt.ownMessage(QCoreApplication::translate("CzekajNaGotowosc", "Нет связи"));
     return false;
 }
+
+}  // namespace vyx

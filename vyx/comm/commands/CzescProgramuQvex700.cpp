@@ -3,6 +3,8 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/text/CodePages.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kPoczatekNazwy = 4;
@@ -50,3 +52,5 @@ void RozpakujKrokiCzesci(const QByteArray& b, int poczatek, int czesc, vyx::TPro
         k.ustawPole(5, bus::getI16Le(b, o + 25));
     }
 }
+
+}  // namespace vyx

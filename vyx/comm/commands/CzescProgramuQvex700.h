@@ -7,6 +7,8 @@
 
 #include "vyx/core/catalog/TProgramQvex700.h"
 
+namespace vyx {
+
 // The wire layout of a Qvex 700 program part: a program travels in five parts of ten
 // steps, each 412 data bytes, the same layout written and read:
 //   0 program index (low byte of nr_prog), 1 part number 0..4, 2-3 zero,
@@ -35,3 +37,5 @@ void RozpakujKrokiCzesci(const QByteArray& bajty, int poczatek, int czesc, vyx::
 
 // NazwaZUtf16 (common/text/Utf16Name.h) decodes the names the controller sends.
 using text::NazwaZUtf16;
+
+}  // namespace vyx

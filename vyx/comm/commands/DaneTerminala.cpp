@@ -3,6 +3,8 @@
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/readings/DekoderyCPL.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kSetupB = 0;
@@ -119,3 +121,5 @@ TIdTerminala unpackIdEntry(const QByteArray& dane, int off)
 {
     return {BajtyNaCyfry(dane, off, 8), BajtyNaTekst(dane, off + 8, kTextSize)};
 }
+
+}  // namespace vyx

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vyx {
+
 // An identification terminal's configuration as the terminal configuration window shows
 // and edits it, and its packing into the terminal's setup block and list blocks.
 //
@@ -76,3 +78,5 @@ TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off);
 // An identifier: its code's first `dlugoscKodu` digits packed two a byte, the name.
 QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu);
 TIdTerminala unpackIdEntry(const QByteArray& dane, int off);
+
+}  // namespace vyx

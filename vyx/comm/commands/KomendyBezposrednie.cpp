@@ -13,6 +13,8 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
+namespace vyx {
+
 namespace {
 
 QByteArray numer16(int n)
@@ -315,3 +317,5 @@ int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres
     int odebrane = 0;
     return kom.Transakcja(Zapytanie(adres, 'P', 0x0A, dziewiec), odp, 0, odebrane, param, true);
 }
+
+}  // namespace vyx

@@ -8,6 +8,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The one-frame commands of the HLS family and its relatives, the TKR 023, the
@@ -84,3 +86,5 @@ int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres
 // block's bytes without 0x00 and 0xFF, trimmed of blanks, cut to 128 characters,
 // into identifiers 1..12.
 void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDaneBiezace& d);
+
+}  // namespace vyx

@@ -9,6 +9,8 @@
 #include "vyx/comm/link/ProceduraKomendy.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kRekordAlarmu = 22;
@@ -370,3 +372,5 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
             return false;
     }
 }
+
+}  // namespace vyx

@@ -13,6 +13,8 @@
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // An inner command block carried to an HLS-family controller inside an outer
@@ -132,3 +134,5 @@ void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>
 // false also when `anuluj` is set (looked at between polls).
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
                              const std::function<void()>& przerwa = {}, const std::atomic<bool>* anuluj = nullptr);
+
+}  // namespace vyx

@@ -8,6 +8,8 @@
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/link/ProceduraKomendy.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kBajtyNazwy = 14;
@@ -156,3 +158,5 @@ int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QStri
     const QByteArray blok = BlokOperatorow(strona, operatorzy);
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
+
+}  // namespace vyx

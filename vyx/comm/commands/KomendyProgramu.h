@@ -10,6 +10,8 @@
 #include "common/records/ProgramStepWire.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // A washing program of an HLS-family controller (setup::TProgramProj in its
@@ -53,3 +55,5 @@ int ModulOdbierzProgram(TFkomunikacja& kom, setup::TProgramProj& program, int st
                         TParamTrans param, int strony);
 int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, std::uint8_t adres,
                           TParamTrans param);
+
+}  // namespace vyx

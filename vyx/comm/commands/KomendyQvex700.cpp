@@ -11,6 +11,8 @@
 #include "vyx/comm/link/ProceduraKomendy.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kStalaOdczytuStatusuMs = 1800;
@@ -243,3 +245,5 @@ int ZakonczTransmisje(TFkomunikacja& kom, const vyx::TSterownikUstawienia& u)
 {
     return zProbamiUstawien(kom, u, [&] { return proba::ZakonczTransmisje(kom, u); });
 }
+
+}  // namespace vyx

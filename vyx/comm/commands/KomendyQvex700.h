@@ -11,6 +11,8 @@
 #include "vyx/core/catalog/TProgramQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The Qvex 700's own commands: status, current values, its 100 SETUP values, serial
@@ -81,3 +83,5 @@ int ZakonczTransmisje(TFkomunikacja& kom, const vyx::TSterownikUstawienia& u);
 // The procedures that take their tries from the settings record send nothing when it
 // gives none, and return this code.
 constexpr int kWynikBrakProb = 5;
+
+}  // namespace vyx

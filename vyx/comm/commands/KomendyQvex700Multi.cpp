@@ -3,6 +3,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/TFormLan.h"
 
+namespace vyx {
+
 namespace {
 
 enum class Droga { Szeregowa, Lan, Nieznana };
@@ -123,3 +125,5 @@ int CzytajNazweProgramuQVEX700Multi(TFkomunikacja& kom, TFormLan& lan, vyx::TSte
     }
     return kWynikNieznanePolaczenie;
 }
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 #include "vyx/core/catalog/TProgramQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 class TFormLan;
 
@@ -36,3 +38,5 @@ int CzytajKomSetupQvex700Multi(TFkomunikacja& kom, TFormLan& lan, vyx::TSterowni
 // LAN: 3 tries.
 int CzytajNazweProgramuQVEX700Multi(TFkomunikacja& kom, TFormLan& lan, vyx::TSterownikUstawienia u, int indeks,
                                     bool mycie, bool litera, TNazwaProgramuQvex700& nazwa);
+
+}  // namespace vyx

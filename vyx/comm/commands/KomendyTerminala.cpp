@@ -5,6 +5,8 @@
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/link/RamkaTerminala.h"
 
+namespace vyx {
+
 namespace {
 
 int komenda(TFkomunikacja& kom, std::uint8_t adres, std::uint8_t podfunkcja, const QByteArray& dane)
@@ -29,3 +31,5 @@ int KasujRejestracjeTerminala(TFkomunikacja& kom, std::uint8_t adres)
 {
     return komenda(kom, adres, 0, {});
 }
+
+}  // namespace vyx

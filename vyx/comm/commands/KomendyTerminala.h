@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // Commands of the identification terminals ('D'), on the bus port as the caller set it
@@ -12,3 +14,5 @@ class TFkomunikacja;
 int ZapiszWskaznikTerminala(TFkomunikacja& kom, std::uint8_t adres, int strona);
 // Clears the terminal's registrations: 'D' 0.
 int KasujRejestracjeTerminala(TFkomunikacja& kom, std::uint8_t adres);
+
+}  // namespace vyx

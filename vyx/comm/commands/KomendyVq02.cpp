@@ -14,6 +14,8 @@
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
+namespace vyx {
+
 namespace {
 
 // The variable-length read counts these reply lengths for the 132- and 134-byte type answers.
@@ -199,3 +201,5 @@ int SondaKonwerteraVQ(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans&
         return bus::ResultNoAnswer;
     return wynik;
 }
+
+}  // namespace vyx

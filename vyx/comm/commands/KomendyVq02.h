@@ -9,6 +9,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The commands around a VQ-02 converter (and the device probe that shares its frame):
@@ -72,3 +74,5 @@ int DekodujVQ_info(const QByteArray& odpowiedz, TVQ_info& info);
 // converter: 0 when a converter answered and identified itself, 200 when what answered is
 // not a converter, else the probe's result.
 int SondaKonwerteraVQ(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param);
+
+}  // namespace vyx

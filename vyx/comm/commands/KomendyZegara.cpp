@@ -6,6 +6,8 @@
 #include "vyx/comm/link/ProceduraKomendy.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 namespace {
 
 QByteArray bajty(std::initializer_list<int> wartosci)
@@ -187,3 +189,5 @@ int UsunRejestracjePREK50(TFkomunikacja& kom, std::uint8_t adres, TParamTrans pa
 {
     return WykonajStandardowo(kom, [&] { return proba::UsunRejestracjePREK50(kom, adres, param); });
 }
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 
 #include "vyx/comm/link/ControllerPortParams.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The clock commands (HLS family and converters, Qvex 700, TKR 023), the page
@@ -69,3 +71,5 @@ int CzytajRozmiarRejestracjiPREK50(TFkomunikacja& kom, std::uint32_t& rozmiar, s
 int UsunRejestracjePREK50(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
 
 constexpr int kRozmiarRekorduPREK50 = 11;
+
+}  // namespace vyx

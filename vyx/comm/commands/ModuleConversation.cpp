@@ -2,6 +2,8 @@
 
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 namespace {
 constexpr int kPauseAfterPostMs = 100;
 }
@@ -20,3 +22,5 @@ int moduleConversation(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans
         return cancelled() ? kConversationCancelled : kPanelNotAnswered;
     return collect();
 }
+
+}  // namespace vyx

@@ -8,6 +8,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // One conversation with an HLS-family controller over its communication module:
@@ -32,3 +34,5 @@ constexpr int kConversationCancelled = -2;
 int moduleConversation(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,
                        const std::function<int()>& post, const std::function<int()>& collect,
                        const ModuleConversationOptions& options = {});
+
+}  // namespace vyx

@@ -13,6 +13,8 @@
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kPauzaMs = 100;
@@ -245,3 +247,5 @@ int LanZakonczTransmisje(PolaczenieLan& p)
     // The controller answers this command with a frame of 7 bytes, through the adapter too.
     return odbierz(p, 7, kCzasDlugiMs).size() == 7 ? 0 : kWynikBrakPolaczeniaLan;
 }
+
+}  // namespace vyx

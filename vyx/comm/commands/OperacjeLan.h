@@ -18,6 +18,8 @@ namespace platform {
 class Timing;
 }
 
+namespace vyx {
+
 // The Qvex 700 operations through a LAN adapter, each on one connection that the LAN
 // transport (TFormLan.h) has opened. A request goes out as one message: the
 // controller's serial number (4 bytes, least significant first), then a bus frame to
@@ -85,3 +87,5 @@ int LanCzytajNazweProgramu(PolaczenieLan& p, int indeks, bool mycie, bool litera
 int LanWyslijHaslo(PolaczenieLan& p, std::int32_t haslo);
 // 'G' 0x13; 7 bytes (the controller's end-of-transmission reply), 3000 ms.
 int LanZakonczTransmisje(PolaczenieLan& p);
+
+}  // namespace vyx

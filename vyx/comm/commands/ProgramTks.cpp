@@ -7,6 +7,8 @@
 #include "vyx/comm/link/ProceduraKomendy.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kDlugoscRamki = 133;  // without the CRC
@@ -141,3 +143,5 @@ int CzytajProgramSterownika(TFkomunikacja& kom, TksProgram& program, int numer, 
         return 0;
     });
 }
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 
 #include "vyx/comm/link/ControllerPortParams.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // One program of a TKS 2100's program list: a name of up to 16 characters and 20
@@ -31,3 +33,5 @@ QByteArray RamkaCzytajNazweTks(std::uint8_t adres, int numer);
 // (steps, then the name unless 55); the retry repeats the whole sequence.
 int WyslijProgramSterownika(TFkomunikacja& kom, TksProgram program, int numer, std::uint8_t adres, TParamTrans param);
 int CzytajProgramSterownika(TFkomunikacja& kom, TksProgram& program, int numer, std::uint8_t adres, TParamTrans param);
+
+}  // namespace vyx

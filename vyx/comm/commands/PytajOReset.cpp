@@ -6,6 +6,8 @@
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/StanPrzedWysylka.h"
 
+namespace vyx {
+
 void PytajOReset(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param, ui::Prompt& prompt)
 {
     if (prompt.ownYesNo(QCoreApplication::translate(
@@ -25,3 +27,5 @@ void PytajOReset(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param, ui::
     prompt.ownMessage(QCoreApplication::translate(
         "PytajOReset", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
 }
+
+}  // namespace vyx

@@ -15,6 +15,8 @@
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kProbySondy = 3;
@@ -102,3 +104,5 @@ void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int p
         kod = QString(vyx::kTypeTks2100);
     typ = kod;
 }
+
+}  // namespace vyx

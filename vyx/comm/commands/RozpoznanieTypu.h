@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // Asks the device at an address what it is and turns its answer into a device-type code
@@ -28,3 +30,5 @@ class TFkomunikacja;
 // probe (0: the bus master's usual one).
 void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, QString& typ,
                             int& wynik, bool& konwerter, int czasOdczytuMs = 0);
+
+}  // namespace vyx

@@ -15,6 +15,8 @@
 #include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kRejestrSetupModbus = 0x1600;
@@ -267,3 +269,5 @@ void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int 
         wynik = kCplBrakOdpowiedzi;
     }
 }
+
+}  // namespace vyx

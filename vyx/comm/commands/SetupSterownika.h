@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // Reading and sending a controller's block of SETUP values (F00..F99), by its family.
@@ -59,3 +61,5 @@ int PierwszyNieodczytanySetup(const QString& typ);
 // the grid.
 QString InformacjaSetup();
 void WyczyscInformacjeSetup();
+
+}  // namespace vyx

@@ -3,6 +3,8 @@
 #include "common/bus/TOdczyty.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 
+namespace vyx {
+
 namespace {
 constexpr int kPierwszyStanPracy = 2;
 }
@@ -20,3 +22,5 @@ StanPrzedWysylka SprawdzStanPrzedWysylka(TFkomunikacja& kom, std::uint8_t adres,
         return StanPrzedWysylka::Nieznany;
     return wProcesie(o) ? StanPrzedWysylka::WProcesie : StanPrzedWysylka::Zatrzymany;
 }
+
+}  // namespace vyx

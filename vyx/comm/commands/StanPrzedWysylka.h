@@ -4,10 +4,13 @@
 
 #include "vyx/comm/link/ControllerPortParams.h"
 
-class TFkomunikacja;
 namespace bus {
 struct TOdczyty;
 }
+
+namespace vyx {
+
+class TFkomunikacja;
 
 // The check before a send into an HLS-family controller: its current values are read
 // and tell whether it runs a process. A controller whose values cannot be read may be
@@ -24,3 +27,5 @@ bool WProcesieHLS(const bus::TOdczyty& o);
 
 StanPrzedWysylka SprawdzStanPrzedWysylka(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,
                                          bool (*wProcesie)(const bus::TOdczyty&) = WProcesieHLS);
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 #include "common/platform/Timing.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kDlugoscAdresuIp = 15;
@@ -121,3 +123,5 @@ int TFormLan::ZakonczTransmisje(const vyx::TSterownikUstawienia& u, int proby)
 {
     return wykonaj(u, proby, [&](PolaczenieLan& p) { return LanZakonczTransmisje(p); });
 }
+
+}  // namespace vyx

@@ -19,6 +19,8 @@ namespace platform {
 class Timing;
 }
 
+namespace vyx {
+
 // The LAN transport of the Qvex 700 controllers that sit behind a LAN adapter
 // (LAN_ACTIVE 1): one short TCP connection per try. A runner opens a fresh connection
 // to the adapter (LAN_IP, port 9901), hands it to one operation of OperacjeLan.h and
@@ -75,3 +77,5 @@ private:
     // Recursive: a window's call may wait with events running, and an event may call again.
     std::recursive_mutex mutex_;
 };
+
+}  // namespace vyx

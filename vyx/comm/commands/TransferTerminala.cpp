@@ -14,6 +14,8 @@
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr std::uint8_t kZapisz = 'G';
@@ -248,3 +250,5 @@ int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
     }
     return wynik;
 }
+
+}  // namespace vyx

@@ -7,11 +7,10 @@
 
 #include "vyx/comm/commands/DaneTerminala.h"
 
-class TFkomunikacja;
-
 namespace vyx {
+
+class TFkomunikacja;
 class Tdm1Kev;
-}
 
 // Reading and writing an identification terminal's configuration over the terminal
 // frame ('F'/'G' sub-function 1: the setup block, 2: a list block), 3 tries each.
@@ -44,3 +43,5 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerm
 // has a name (bit 2), the operators (bit 1), the named lists 2 to 8 of the mask.
 int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
                         const TDaneTerminala& dane, const QString& typ, int protokol, int predkosc);
+
+}  // namespace vyx

@@ -17,6 +17,8 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 QDateTime czasZOdczytow(const bus::TOdczyty& o, const QDateTime& poprzedni)
@@ -175,3 +177,5 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
         wynik = bus::ResultNoAnswer;
     }
 }
+
+}  // namespace vyx

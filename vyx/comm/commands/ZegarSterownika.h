@@ -6,6 +6,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The port descriptor of a controller's poll: its COM port, the baud code of its rate
@@ -43,3 +45,5 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
 void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const QDateTime& czas, const QString& typ,
                           int protokol, int dodatkowyCzasMs, int predkosc, int& wynik,
                           int limitPaneluMs = kCzekanieNaPanelMs);
+
+}  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 
+namespace vyx {
+
 void UstawParamTrans(TParamTrans& trans, int com, int baudRate, int liczbaProb, int timeoutOdczytu)
 {
     trans.port = com;
@@ -7,3 +9,5 @@ void UstawParamTrans(TParamTrans& trans, int com, int baudRate, int liczbaProb, 
     trans.IlePowtorzen = liczbaProb;
     trans.ReadTotalTimeoutConstant = timeoutOdczytu;
 }
+
+}  // namespace vyx

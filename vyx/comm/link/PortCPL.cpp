@@ -1,5 +1,7 @@
 #include "vyx/comm/link/PortCPL.h"
 
+namespace vyx {
+
 bus::LineSettings UstawieniaPortuCPL(int predkosc, int bityDanych, int bityStopu, int parzystosc)
 {
     bus::LineSettings s;
@@ -34,3 +36,5 @@ void UstawPortCPL(bus::Port& port, int numerCom, int predkosc)
     SetCPLComPort(port, numerCom, predkosc, 8, 2, 0, true);
     port.setRtsControl(bus::RtsControl::Toggle);
 }
+
+}  // namespace vyx

@@ -2,6 +2,8 @@
 
 #include "common/bus/Port.h"
 
+namespace vyx {
+
 // The bus port set up for a MODBUS or terminal exchange: "COMn", the controller's
 // rate in bit/s, and the framing these devices use.
 
@@ -18,3 +20,5 @@ void SetCPLComPort(bus::Port& port, int numerCom, int predkosc, int bityDanych, 
 
 // 8 data bits, no parity, two stop bits, RTS toggled by the driver.
 void UstawPortCPL(bus::Port& port, int numerCom, int predkosc);
+
+}  // namespace vyx

@@ -2,6 +2,8 @@
 
 #include "common/ini/IniFile.h"
 
+namespace vyx {
+
 namespace {
 
 int integerOr(const QString& text, int fallback)
@@ -34,3 +36,5 @@ PortOptions loadPortOptions(const QString& iniFile)
     const ini::IniFile file(iniFile);
     return readPortOptions([&](const QString& key) { return file.ReadString(QStringLiteral("Parametry"), key); });
 }
+
+}  // namespace vyx

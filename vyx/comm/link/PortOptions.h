@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace vyx {
+
 // The bus port options of "ustawienia.ini" section [Parametry], read once at
 // start and fixed for the run.
 struct PortOptions {
@@ -26,3 +28,5 @@ PortOptions readPortOptions(const std::function<QString(const QString& key)>& pa
 
 // The same from an ini file (normally "ustawienia.ini" of the program folder).
 PortOptions loadPortOptions(const QString& iniFile);
+
+}  // namespace vyx

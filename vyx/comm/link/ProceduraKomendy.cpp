@@ -4,6 +4,8 @@
 #include "common/bus/Frame.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 
+namespace vyx {
+
 int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const std::function<int()>& proba)
 {
     kom.UstawStalaOdczytu(stalaOdczytuMs);
@@ -36,3 +38,5 @@ QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, c
 {
     return bus::buildFrame(adres, static_cast<std::uint8_t>(litera), podkomenda, dane);
 }
+
+}  // namespace vyx

@@ -6,6 +6,8 @@
 
 #include "vyx/comm/link/ControllerPortParams.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The pattern of the command procedures: set the port's read time-out constant
@@ -34,3 +36,5 @@ int Wymiana(TFkomunikacja& kom, const QByteArray& zapytanie, QByteArray& odpowie
 // A request of the usual form: address, letter, sub-command, the fixed length
 // field (total frame size, CRC included), the command's own bytes, the CRC.
 QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& dane = {});
+
+}  // namespace vyx

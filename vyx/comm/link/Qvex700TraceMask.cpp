@@ -1,5 +1,7 @@
 #include "vyx/comm/link/Qvex700TraceMask.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kPoczatekDanych = 5;   // address, letter, sub-command, two length bytes
@@ -27,3 +29,5 @@ bus::TraceMask MaskaSladuQvex700(const QByteArray& zapytanie, const QByteArray& 
     }
     return m;
 }
+
+}  // namespace vyx

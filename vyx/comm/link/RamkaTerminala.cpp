@@ -10,6 +10,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransakcjaCPL.h"
 
+namespace vyx {
+
 namespace {
 
 bool poczatkiRowne(const QByteArray& a, const QByteArray& b, int n)
@@ -176,3 +178,5 @@ bool PorownajSzesc(const QByteArray& a, const QByteArray& b)
 {
     return poczatkiRowne(a, b, 6);
 }
+
+}  // namespace vyx

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The identification terminals' frame: address, function, sub-function, the total
@@ -52,3 +54,5 @@ int ZapytanieTerminala(TFkomunikacja& kom, int numerCom, int predkosc, int proby
 // True when the first three (six) bytes of the two buffers are equal.
 bool PorownajNaglowek(const QByteArray& a, const QByteArray& b);
 bool PorownajSzesc(const QByteArray& a, const QByteArray& b);
+
+}  // namespace vyx

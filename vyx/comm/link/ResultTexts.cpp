@@ -7,6 +7,8 @@
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 bool usesFirstTable(const QString& typ)
@@ -142,3 +144,5 @@ QString OpisNieudanegoKroku(int kod, const QString& typSterownika, const QString
     }
     return tekst;
 }
+
+}  // namespace vyx

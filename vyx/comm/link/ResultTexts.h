@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vyx {
+
 // The text a window shows for a bus result code, by the controller's device-type
 // code. An empty text means the caller shows nothing for that code.
 QString OpisBleduTransmisji(int kod, const QString& typSterownika);
@@ -25,3 +27,5 @@ inline void OpisBleduTransmisji(int kod, const QString& typSterownika, QString& 
 {
     tekst = OpisBleduTransmisji(kod, typSterownika);
 }
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 #include "common/platform/ProgramFolder.h"
 #include "vyx/comm/link/Qvex700TraceMask.h"
 
+namespace vyx {
+
 namespace {
 
 thread_local std::function<bool()> tPrzerwano;
@@ -217,3 +219,5 @@ void TFkomunikacja::setBityStopu(const QString& tekst)
     s.stopBits = static_cast<bus::StopBits>(wezBityStopu(tekst));
     port_->setSettings(s);
 }
+
+}  // namespace vyx

@@ -13,6 +13,8 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/link/PortOptions.h"
 
+namespace vyx {
+
 // The bus master: owns the serial port of the bus and performs transactions of
 // the controllers' frame protocol on it. One object for the whole run, shared by
 // the main thread and the worker threads; a recursive mutex lets one transaction
@@ -103,3 +105,5 @@ private:
     int settleMs_ = 10;
     platform::Timing& timing_;
 };
+
+}  // namespace vyx

@@ -14,6 +14,8 @@
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/TextLogs.h"
 
+namespace vyx {
+
 namespace {
 
 // A wait that ran out or a read that came short: ends the exchange.
@@ -213,3 +215,5 @@ int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std:
         return vyx::BreakTransmit ? kCplPrzerwano : kCplBrakOdpowiedzi;
     }
 }
+
+}  // namespace vyx

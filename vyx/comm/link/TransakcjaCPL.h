@@ -6,13 +6,16 @@
 
 #include "common/bus/Frame.h"
 
-class TFkomunikacja;
 namespace bus {
 class Port;
 }
 namespace platform {
 class Timing;
 }
+
+namespace vyx {
+
+class TFkomunikacja;
 
 // Result codes of the MODBUS and terminal exchanges, besides 0 and 300: no reply in time,
 // head too long or any other failure; BreakTransmit set while waiting; an exception reply,
@@ -60,3 +63,5 @@ bool CzekajNaBajty(bus::Port& port, platform::Timing& timing, int ile, int czasM
 // `odpowiedz` is kBuforCPL bytes long afterwards.
 int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std::uint8_t adres, std::uint8_t funkcja,
                   int rejestr, int ile, const QByteArray& dane, QByteArray& odpowiedz);
+
+}  // namespace vyx

@@ -8,8 +8,10 @@
 #include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/comm/logs/KeptWriters.h"
 
+namespace vyx {
 class TFkomunikacja;
 struct TRekordOdczytu;
+}  // namespace vyx
 
 // The log read of one device family as the log-read thread runs it (TThreadVYXReadlog):
 // the thread opens the reader's process store, hands it with the controller's address to

@@ -6,6 +6,8 @@
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Transaction.h"
 
+namespace vyx {
+
 LogStore::LogStore(db::Connection& polaczenie, ProcessStore store, const char* co)
     : polaczenie_(polaczenie)
     , store_(std::move(store))
@@ -56,3 +58,5 @@ void LogStore::zapiszWskaznik(qint32 wskaznik, qint32 idSterownika)
     vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik,
                                    idSterownika);
 }
+
+}  // namespace vyx

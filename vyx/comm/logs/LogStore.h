@@ -11,6 +11,8 @@ class Connection;
 class Transaction;
 }  // namespace db
 
+namespace vyx {
+
 // What every log store throws when a run's rows cannot be kept: a statement of the
 // run failed (the commit is refused) or a row the run needs was not given.
 struct LogStoreFailure : std::runtime_error {
@@ -56,3 +58,5 @@ private:
     const char* co_;
     std::unique_ptr<db::Transaction> przebieg_;
 };
+
+}  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/comm/logs/TMemPageIter.h"
 
+namespace vyx {
+
 TMemPageIter::TMemPageIter(qint32 last_, bool inclusiveStart_, qint32 step_)
     : last(last_)
     , step(step_ > 0 ? step_ : 1)
@@ -53,3 +55,5 @@ void TMemPageIter::Krok(qint32 n)
     if (current > last)
         current = 0;
 }
+
+}  // namespace vyx

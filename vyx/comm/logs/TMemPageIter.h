@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace vyx {
+
 // A walk over a ring of positions 0..last (for example the record addresses of a Qvex 700
 // log) from a start to an end position, in steps, counting what is left.
 //
@@ -34,3 +36,5 @@ public:
     bool inclusiveStart = false;
     qint32 remaining = 0;
 };
+
+}  // namespace vyx

@@ -2,6 +2,8 @@
 
 #include <QMetaType>
 
+namespace vyx {
+
 // The read record of one log read: the controller, the result, and the two log
 // positions the last measurement left in the live-state record. The main window
 // keeps one; a reader works on a copy and hands it back when it ends.
@@ -12,4 +14,6 @@ struct TRekordOdczytu {
     qint32 WskaznikOdczytu = 0;  // the read position (HLS family: the PC read page the controller reports)
 };
 
-Q_DECLARE_METATYPE(TRekordOdczytu)
+}  // namespace vyx
+
+Q_DECLARE_METATYPE(vyx::TRekordOdczytu)

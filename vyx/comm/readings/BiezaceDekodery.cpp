@@ -8,6 +8,8 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 
+namespace vyx {
+
 double CzasZPolUrzadzenia(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda)
 {
     const QDate data(rok, miesiac, dzien);
@@ -64,3 +66,5 @@ QString WezOpisWersji(int wersja)
         return QStringLiteral("%1.%2").arg(wersja / 1000).arg(wersja % 1000);
     return QStringLiteral("%1.%2").arg(wersja / 100).arg(wersja % 100, 2, 10, QLatin1Char('0'));
 }
+
+}  // namespace vyx

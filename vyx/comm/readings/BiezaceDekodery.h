@@ -6,6 +6,8 @@
 #include "common/bus/Qvex700Codec.h"
 #include "common/bus/TOdczyty.h"
 
+namespace vyx {
+
 // The Prek-50's and the Qvex 700's current-values decoders, apart from the commands that
 // fetch them; the HLS family, kTypeVrl500 and TKR 023 replies fill bus::TOdczyty
 // (common/bus/TOdczyty.h).
@@ -62,3 +64,5 @@ bool DekodujStatusQVEX700Lan(const QByteArray& odpowiedz, bus::TOdczyty& o);
 // divided by 1000 (999 "0.999", 1005 "1.5"); below, the value divided by 100 with two
 // digits after the point (998 "9.98", 504 "5.04").
 QString WezOpisWersji(int wersja);
+
+}  // namespace vyx

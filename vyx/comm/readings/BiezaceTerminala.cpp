@@ -10,6 +10,8 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 float dziesiate(const QByteArray& b, int off)
@@ -120,3 +122,5 @@ int CzytajBiezaceFyn120(TFkomunikacja& kom, int numerCom, int adresRS, int predk
 {
     return CzytajBiezaceTerminala(kom, UkladTerminala::Fyn120, numerCom, adresRS, predkosc, d);
 }
+
+}  // namespace vyx

@@ -5,6 +5,8 @@
 
 #include "vyx/core/catalog/TDaneBiezace.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The identification terminals' current values: 'F' sub-function 0, decoded into the
@@ -30,3 +32,5 @@ int CzytajBiezaceTerminala(TFkomunikacja& kom, UkladTerminala uklad, int numerCo
 int CzytajBiezaceKev120(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, vyx::TDaneBiezace& d);
 int CzytajBiezaceRav120(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, vyx::TDaneBiezace& d);
 int CzytajBiezaceFyn120(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, vyx::TDaneBiezace& d);
+
+}  // namespace vyx

@@ -11,6 +11,8 @@
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 // The relay outputs of the TKS 100 and 106: the bits of b40 and b41 in relay order.
@@ -151,3 +153,5 @@ int CzytajBiezaceTKS(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc
         DekodujBiezaceTks(odpowiedz.left(2 * kLiczbaRejestrowBiezacychTks), typ, protokol, d);
     return wynik;
 }
+
+}  // namespace vyx

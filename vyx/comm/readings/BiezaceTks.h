@@ -5,6 +5,8 @@
 
 #include "vyx/core/catalog/TDaneBiezace.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // The TKS-type controllers' current values: 128 input registers from 512, read with
@@ -21,3 +23,5 @@ void DekodujBiezaceTks(const QByteArray& b, const QString& typ, int protokol, vy
 // when the protocol is not 1. `d` stays cleared on a failure.
 int CzytajBiezaceTKS(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, int czas,
                      const QString& typ, vyx::TDaneBiezace& d);
+
+}  // namespace vyx

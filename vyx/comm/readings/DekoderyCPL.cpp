@@ -2,6 +2,8 @@
 
 #include "common/bus/ByteToolkit.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kDlugoscIdentyfikatora = 128;
@@ -79,3 +81,5 @@ void CzytajListeIdentyfikatorow(QString& cel, int& pozycja, const QByteArray& ob
     cel.truncate(kDlugoscIdentyfikatora);
     pozycja += ile * 8 + 1;
 }
+
+}  // namespace vyx

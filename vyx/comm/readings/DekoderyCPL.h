@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace vyx {
+
 // Fields of the terminals' and TKS controllers' replies.
 
 // Six bytes at `off`: year - 2000, month, day, hour, minute, second; 2000-01-01 00:00
@@ -34,3 +36,5 @@ quint16 PoleBitowe(const QByteArray& b, int off, int pomin, int ileBitow);
 // (`cel` keeps at most 128 characters); `pozycja` moves on by count * 8 + 1. An
 // identifier that does not lie wholly inside the area is not taken.
 void CzytajListeIdentyfikatorow(QString& cel, int& pozycja, const QByteArray& obszar);
+
+}  // namespace vyx

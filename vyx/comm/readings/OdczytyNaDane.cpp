@@ -5,6 +5,8 @@
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 void wspolne(const bus::TOdczyty& o, vyx::TDaneBiezace& d)
@@ -163,3 +165,5 @@ QString NazwaKrokuBelora(const QByteArray& tekst)
     }
     return s;
 }
+
+}  // namespace vyx

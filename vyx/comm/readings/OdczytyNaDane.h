@@ -8,6 +8,8 @@
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
+
 // How each family's decoded readings become the family-independent live state.
 // Only the measured fields are written; the caller clears the record first.
 
@@ -43,3 +45,5 @@ void PodzielIdentyfikator(const QString& identyfikator, const vyx::TSterownikUst
 // characters 1..20 without '_', '-', 0x00 and 0xFF; when it holds a blank and the text
 // before the first blank is an integer, the text after that blank, else the whole text.
 QString NazwaKrokuBelora(const QByteArray& tekst);
+
+}  // namespace vyx

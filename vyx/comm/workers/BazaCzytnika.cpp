@@ -3,6 +3,8 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
+namespace vyx {
+
 BazaCzytnika::BazaCzytnika(std::unique_ptr<TDataModule1> modul)
     : modul_(std::move(modul))
     , pisarze_(std::make_unique<vyx::logread::KeptWriters>(*modul_))
@@ -64,3 +66,5 @@ void ZwrotBazyCzytnika::operator()(BazaCzytnika* baza) const
     if (zapas)
         zapas->oddaj(std::move(zwracana));
 }
+
+}  // namespace vyx

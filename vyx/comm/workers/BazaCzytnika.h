@@ -6,9 +6,11 @@
 #include "vyx/comm/logs/KeptWriters.h"
 #include "vyx/core/db/Connection.h"
 
-class ZapasBazCzytnikow;
-
 class TDataModule1;
+
+namespace vyx {
+
+class ZapasBazCzytnikow;
 
 // A log reader's process store with the writers made on it. The readers of a polling cycle
 // keep it from one run to the next (ZapasBazCzytnikow): the connection stays attached and
@@ -67,3 +69,5 @@ struct ZwrotBazyCzytnika {
     void operator()(BazaCzytnika* baza) const;
 };
 using UchwytBazy = std::unique_ptr<BazaCzytnika, ZwrotBazyCzytnika>;
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 #include "vyx/comm/logs/tkr/TkrReader.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 
+namespace vyx {
+
 RodzajCzytnika rodzajCzytnika(const QString& typ)
 {
     switch (vyx::deviceProfile(typ).logReader) {
@@ -70,3 +72,5 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
         t->setImportTKS(std::move(importTKS));
     return t;
 }
+
+}  // namespace vyx

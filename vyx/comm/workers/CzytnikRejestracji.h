@@ -6,6 +6,8 @@
 
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
+namespace vyx {
+
 // The family log reader of each device-type code.
 enum class RodzajCzytnika {
     Ogolny,   // the generic reader: TKS register images and every code without a reader of its own
@@ -27,3 +29,5 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
                                                             TFkomunikacja& port, const TRekordOdczytu& dane,
                                                             const db::ConnectionParams& parametryBazy,
                                                             TThreadVYXReadlog::ImportTKS importTKS = {});
+
+}  // namespace vyx

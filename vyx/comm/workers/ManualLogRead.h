@@ -15,8 +15,8 @@
 
 namespace vyx {
 class Qvex700Writer;
-}  // namespace vyx
 class TFkomunikacja;
+}  // namespace vyx
 namespace vyx::hlslog {
 class HlsPageStore;
 }

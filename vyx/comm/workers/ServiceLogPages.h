@@ -12,7 +12,9 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class TDataModule1;
+namespace vyx {
 class TFkomunikacja;
+}  // namespace vyx
 
 // The service functions of the registrations page, apart from the window: the service
 // read copies the log pages the PC has not read into page files, one file a page

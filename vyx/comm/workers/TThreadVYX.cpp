@@ -6,6 +6,8 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 
+namespace vyx {
+
 TThreadVYX::TThreadVYX(const Polaczenie& polaczenie, TFkomunikacja& port, QObject* parent)
     : QThread(parent)
     , port_(port)
@@ -52,3 +54,5 @@ void TThreadVYX::run()
     emit koniecWatku(wynik);
     zapiszDebug(QStringLiteral(" : execute po post "));
 }
+
+}  // namespace vyx

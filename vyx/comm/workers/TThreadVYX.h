@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+namespace vyx {
+
 class TFkomunikacja;
 
 // A worker thread of the polling cycle: carries one controller's connection data,
@@ -65,3 +67,5 @@ private:
     bool samoUsuwanie_ = true;
     std::function<void(const QString&)> dziennik_;
 };
+
+}  // namespace vyx

@@ -22,6 +22,8 @@
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 
+namespace vyx {
+
 namespace {
 
 // The extra time-out of each register read of a TKS-type controller.
@@ -294,3 +296,5 @@ void TThreadVYXMeasure::oddajWynik(int wynik)
 {
     emit pomiarZakonczony(dane_, wynik);
 }
+
+}  // namespace vyx

@@ -14,6 +14,8 @@
 
 Q_DECLARE_METATYPE(vyx::TDaneBiezace)
 
+namespace vyx {
+
 // What the measurement needs from the database, through a connection of its own
 // (the process store of this thread, or one kept between runs): taken at the start of
 // the work routine and given up at its end. Errors may be thrown; the poll then ends
@@ -92,3 +94,5 @@ private:
     FabrykaMagazynuPomiaru fabryka_;
     Opcje opcje_;
 };
+
+}  // namespace vyx

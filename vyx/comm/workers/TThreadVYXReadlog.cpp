@@ -7,6 +7,8 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
+namespace vyx {
+
 using vyx::logread::LogFamilyReader;
 using vyx::logread::LogReadRun;
 
@@ -130,3 +132,5 @@ void TThreadVYXReadlog::oddajWynik(int wynik)
 {
     emit odczytZakonczony(rekord_, wynik);
 }
+
+}  // namespace vyx

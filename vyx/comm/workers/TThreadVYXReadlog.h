@@ -12,6 +12,8 @@
 
 class TDataModule1;
 
+namespace vyx {
+
 // The log-read thread: one run of a family's log reader on its worker.
 //
 // A run opens its process store (`Baza`, a connection made from the main database's
@@ -96,3 +98,5 @@ private:
     ImportTKS importTKS_;
     int pauzaPostepuMs_ = 5;
 };
+
+}  // namespace vyx

@@ -12,7 +12,6 @@
 #include "vyx/comm/commands/TransferTerminala.h"
 
 class Tdm1;
-class TFkomunikacja;
 
 namespace db {
 class Query;
@@ -22,6 +21,7 @@ class SettingsRows;
 }
 
 namespace vyx {
+class TFkomunikacja;
 
 class Tdm1Kev;
 class Tdm1Sterowniki;

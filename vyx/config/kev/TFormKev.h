@@ -14,10 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class TFkomunikacja;
 class Tdm1;
 
 namespace vyx {
+class TFkomunikacja;
 
 class Tdm1Sterowniki;
 

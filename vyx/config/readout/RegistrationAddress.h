@@ -8,10 +8,9 @@
 #include "common/bus/TOdczyty.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
 class TFkomunikacja;
 class TFormLan;
-
-namespace vyx {
 
 // Tries and read time-out of the reads behind the registration counter (the status of a
 // Qvex 700, the counter of a TKR 023, the pages of the date search).

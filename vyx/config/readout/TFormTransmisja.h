@@ -16,8 +16,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
-class TFkomunikacja;
-class TFormLan;
 class Tdm1;
 
 namespace db {
@@ -25,6 +23,8 @@ class Query;
 }
 
 namespace vyx {
+class TFkomunikacja;
+class TFormLan;
 
 class Tdm1Sterowniki;
 

@@ -7,10 +7,9 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
 class TFkomunikacja;
 class TFormLan;
-
-namespace vyx {
 
 // What the device part of the test is given: the record of the device operation (its
 // LAN_ACTIVE chooses the RS-485 bus or the LAN) and the port descriptor of the selectors.

@@ -8,12 +8,12 @@
 
 #include "vyx/comm/link/ControllerPortParams.h"
 
-class TFkomunikacja;
 namespace ui {
 class Prompt;
 }
 
 namespace vyx {
+class TFkomunikacja;
 
 class TechnologyRecord;
 

@@ -8,14 +8,14 @@
 #include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
-class TFkomunikacja;
-class TFormLan;
 class Tdm1;
 namespace platform {
 class Timing;
 }
 
 namespace vyx {
+class TFkomunikacja;
+class TFormLan;
 
 // What the Qvex 700 read of the names page takes from the settings window: its check
 // before a transfer (0 or 1: go ahead; 2: the controller runs a process), the lock's

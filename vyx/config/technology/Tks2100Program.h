@@ -4,12 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-struct TksProgram;
 namespace ui {
 class Prompt;
 }
 
 namespace vyx {
+struct TksProgram;
 
 // One program of a TKS 2100 as the program table and a "*.poo" file keep it: 817 bytes,
 // the name (length byte and up to 16 characters, Windows-1251) and 20 steps of 40 bytes

@@ -10,10 +10,10 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/core/dictionaries/TksProgramNameRows.h"
 
-class TFkomunikacja;
 class Tdm1;
 
 namespace vyx {
+class TFkomunikacja;
 
 class Tks2100Record;
 

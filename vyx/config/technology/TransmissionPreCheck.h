@@ -4,10 +4,9 @@
 
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
 class TFkomunikacja;
 class TFormLan;
-
-namespace vyx {
 
 class TLockedTransmissionPrg;
 

@@ -8,12 +8,12 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
-class TFkomunikacja;
 namespace ui {
 class Prompt;
 }
 
 namespace vyx {
+class TFkomunikacja;
 
 // What a washing-program transfer shows and asks of its caller, on the caller's thread.
 struct ZdarzeniaTransferuMycia {

@@ -28,6 +28,7 @@
 using namespace vyx::hlslog;
 using sim::HlsPageBuilder;
 using namespace hlstest;
+using namespace vyx;
 
 namespace {
 

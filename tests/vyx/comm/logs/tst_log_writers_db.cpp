@@ -21,6 +21,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using namespace store;
+using namespace vyx;
 
 Q_DECLARE_METATYPE(store::PlainLayout)
 

@@ -26,6 +26,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using sim::PrekRecordBuilder;
+using namespace vyx;
 
 namespace {
 

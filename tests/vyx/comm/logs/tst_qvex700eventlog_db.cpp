@@ -13,6 +13,7 @@
 #include "vyx/core/db/Error.h"
 
 using B = sim::Qvex700RecordBuilder;
+using namespace vyx;
 
 namespace {
 

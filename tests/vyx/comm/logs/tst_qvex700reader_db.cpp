@@ -22,6 +22,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using B = sim::Qvex700RecordBuilder;
+using namespace vyx;
 
 namespace {
 

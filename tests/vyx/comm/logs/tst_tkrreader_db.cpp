@@ -22,6 +22,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using sim::TkrRecordBuilder;
+using namespace vyx;
 
 namespace {
 

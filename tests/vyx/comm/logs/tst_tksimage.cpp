@@ -8,6 +8,7 @@
 #include "vyx/comm/logs/tks/TksParser.h"
 #include "vyx/comm/logs/tks/TksRegistrationFile.h"
 
+using namespace vyx;
 using namespace vyx::tkslog;
 using Builder = sim::TksImageBuilder;
 

@@ -25,6 +25,7 @@
 #include "vyx/core/store/ProcessStore.h"
 
 using Builder = sim::TksImageBuilder;
+using namespace vyx;
 
 namespace {
 

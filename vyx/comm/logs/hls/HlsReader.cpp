@@ -10,6 +10,8 @@
 
 using vyx::hlslog::HlsParseOptions;
 
+namespace vyx {
+
 HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString& typ)
 {
     HlsParseOptions o;
@@ -21,6 +23,8 @@ HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString
         o.splitLengths[i] = u.DLUGOSC_PODZIAL[i];
     return o;
 }
+
+}  // namespace vyx
 
 namespace vyx::hlslog {
 

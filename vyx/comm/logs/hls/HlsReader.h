@@ -73,6 +73,10 @@ private:
 
 }  // namespace vyx::hlslog
 
+namespace vyx {
+
 // The decoding options of a controller's settings (device type, ERASEBUFFER,
 // PODZIEL_ID_WYROBU, DLUGOSC_PODZIAL_1..8); `typ` when the settings have none.
 vyx::hlslog::HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString& typ);
+
+}  // namespace vyx

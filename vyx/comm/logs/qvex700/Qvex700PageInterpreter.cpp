@@ -296,6 +296,8 @@ private:
 
 }  // namespace
 
+namespace vyx {
+
 void PrzetworzStroneQVEX700(const QByteArray& page, vyx::Qvex700Writer& writer, qint32 idSterownika, qint32 adresZapisu,
                             const vyx::TSterownikUstawienia& ustawienia, int firstAddress,
                             const std::function<void(const QString&)>& debug)
@@ -320,3 +322,5 @@ void PrzetworzStroneQVEX700(const QByteArray& page, vyx::Qvex700Writer& writer, 
         }
     }
 }
+
+}  // namespace vyx

@@ -8,8 +8,8 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx {
+
 class Qvex700Writer;
-}  // namespace vyx
 
 // Turns one Qvex 700 log page into processes, samples, events, staged program starts,
 // set values, identifiers and program and step names of the process store, and keeps
@@ -24,3 +24,5 @@ class Qvex700Writer;
 void PrzetworzStroneQVEX700(const QByteArray& page, vyx::Qvex700Writer& writer, qint32 idSterownika, qint32 adresZapisu,
                             const vyx::TSterownikUstawienia& ustawienia, int firstAddress,
                             const std::function<void(const QString&)>& debug = {});
+
+}  // namespace vyx

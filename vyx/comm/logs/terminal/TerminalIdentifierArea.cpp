@@ -6,6 +6,8 @@
 #include "vyx/comm/readings/DekoderyCPL.h"
 #include "vyx/comm/logs/terminal/TerminalParser.h"
 
+namespace vyx {
+
 namespace {
 
 // The bytes of the held lists that a page carries (its bytes 2 to 263).
@@ -64,3 +66,5 @@ QStringList identyfikatoryZObszaru(const QByteArray& obszar)
             CzytajListeIdentyfikatorow(ids[bit], pozycja, obszar);
     return ids;
 }
+
+}  // namespace vyx

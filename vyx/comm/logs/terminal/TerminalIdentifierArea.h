@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace vyx {
+
 // The pending identifier area of a terminal read: the identifier pages of a process
 // that has not started yet are joined here until its first process page comes.
 
@@ -20,3 +22,5 @@ void DolaczStroneIdentyfikatorow(const QByteArray& strona, QByteArray& obszar);
 // lists present (bit 0 = list 1), read one after another from the start. All empty
 // otherwise.
 QStringList identyfikatoryZObszaru(const QByteArray& obszar);
+
+}  // namespace vyx

@@ -9,6 +9,8 @@
 #include "vyx/comm/logs/terminal/TerminalPageProcessing.h"
 #include "vyx/comm/link/TransmitState.h"
 
+namespace vyx {
+
 int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordOdczytu& rekord,
                             const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
                             const QString& folder, TerminalWriter& magazyn, const std::function<void()>& zdarzenia,
@@ -70,3 +72,5 @@ int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::
 {
     return ImportujStronyTerminala(TerminalFamily::Fyn120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }
+
+}  // namespace vyx

@@ -9,6 +9,8 @@
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/comm/logs/terminal/TerminalParser.h"
 
+namespace vyx {
+
 class TerminalWriter;
 
 // A dump file to import: its name in the folder ("nazwa") and its page number ("numer").
@@ -40,3 +42,5 @@ int ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::
 int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
                          const QList<PlikStronyTerminala>& pliki, const QString& folder, TerminalWriter& magazyn,
                          QStringList* pominiete = nullptr);
+
+}  // namespace vyx

@@ -7,6 +7,8 @@
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/core/store/StoreValues.h"
 
+namespace vyx {
+
 namespace {
 
 bool storeSample(TerminalFamily family, ProcessStore& baza, const store::PlainSample& s)
@@ -142,3 +144,5 @@ int PrzetworzStroneFYN120(StanStronTerminala& stan, ProcessStore& baza, const QS
 {
     return PrzetworzStroneTerminala(TerminalFamily::Fyn120, stan, baza, typ, r);
 }
+
+}  // namespace vyx

@@ -8,6 +8,8 @@
 
 class ProcessStore;
 
+namespace vyx {
+
 // What a terminal read carries from page to page.
 struct StanStronTerminala {
     QByteArray strona;              // the page being parsed (264 bytes)
@@ -36,3 +38,5 @@ int PrzetworzStroneRAV120(StanStronTerminala& stan, ProcessStore& baza, const QS
                           const TRekordOdczytu& rekord);
 int PrzetworzStroneFYN120(StanStronTerminala& stan, ProcessStore& baza, const QString& typUrzadzenia,
                           const TRekordOdczytu& rekord);
+
+}  // namespace vyx

@@ -3,6 +3,8 @@
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/readings/DekoderyCPL.h"
 
+namespace vyx {
+
 namespace {
 
 // Where a family's record keeps its fields, as offsets from the record's start, and the
@@ -93,3 +95,5 @@ QList<TerminalRecord> terminalRecords(const QByteArray& page, TerminalFamily fam
     }
     return out;
 }
+
+}  // namespace vyx

@@ -6,6 +6,8 @@
 
 #include "vyx/comm/logs/terminal/TerminalRecords.h"
 
+namespace vyx {
+
 // The identification terminals' log pages (KEV-120, RAV-120, FYN-120), decoded apart
 // from the bus: a 264-byte page holds either a process head with its records or a part
 // of the identifier lists of a process that has not started yet.
@@ -22,3 +24,5 @@ double terminalStepDays(quint8 interval);
 // The records of a process page from byte 21, up to the 243-byte area, a record of six
 // 0xFF bytes, or a record whose fields would lie past the page end.
 QList<TerminalRecord> terminalRecords(const QByteArray& page, TerminalFamily family);
+
+}  // namespace vyx

@@ -10,6 +10,8 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kPrzerwano = 201;
@@ -121,3 +123,5 @@ int TerminalReader::czytaj(vyx::logread::LogReadRun& run)
                           true, magazyn, run.postep);
     return run.rekord.WynikOdczytu;
 }
+
+}  // namespace vyx

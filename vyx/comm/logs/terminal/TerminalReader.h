@@ -10,6 +10,8 @@
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/comm/logs/terminal/TerminalParser.h"
 
+namespace vyx {
+
 class TFkomunikacja;
 class TerminalWriter;
 
@@ -64,3 +66,5 @@ public:
 private:
     TerminalFamily rodzina_;
 };
+
+}  // namespace vyx

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+namespace vyx {
+
 // The records of the identification terminals' log pages (KEV-120, RAV-120, FYN-120): a
 // 264-byte page holds either a process head with its records or a part of the identifier
 // lists of a process that has not started yet.
@@ -35,3 +37,5 @@ struct TerminalRecord {
     int alarmCode(TerminalFamily family) const;
     int closingState() const { return flags & 0x78; }
 };
+
+}  // namespace vyx

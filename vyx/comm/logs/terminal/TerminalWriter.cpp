@@ -1,5 +1,7 @@
 #include "vyx/comm/logs/terminal/TerminalWriter.h"
 
+namespace vyx {
+
 int TerminalWriter::zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ,
                                  TRekordOdczytu& rekord)
 {
@@ -16,3 +18,5 @@ int TerminalWriter::zapiszStrone(TerminalFamily rodzina, StanStronTerminala& sta
         wycofaj();
     return wynik;
 }
+
+}  // namespace vyx

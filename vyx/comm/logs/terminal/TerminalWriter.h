@@ -3,6 +3,8 @@
 #include "vyx/comm/logs/LogStore.h"
 #include "vyx/comm/logs/terminal/TerminalPageProcessing.h"
 
+namespace vyx {
+
 // A terminal page's rows in one transaction of the process store's connection: every
 // read and change of the page runs in it (zacznij), and the page is committed alone
 // (zatwierdz) before the next one is read, or rolled back alone (wycofaj).
@@ -36,3 +38,5 @@ public:
     // the commit failed; a page not stored is rolled back.
     int zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ, TRekordOdczytu& rekord);
 };
+
+}  // namespace vyx

@@ -12,6 +12,8 @@
 #include "vyx/comm/logs/tks/TksParser.h"
 #include "vyx/comm/logs/tks/TksRegistrationFile.h"
 
+namespace vyx {
+
 namespace {
 
 constexpr int kFirstBlockByte = 8192;
@@ -153,3 +155,5 @@ void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int p
     } catch (...) {
     }
 }
+
+}  // namespace vyx

@@ -7,6 +7,9 @@
 #include <QString>
 
 class TDataModule1;
+
+namespace vyx {
+
 class TFkomunikacja;
 
 // The register image of a TKS-type controller: read over MODBUS ('D' block reads of
@@ -47,3 +50,5 @@ QString ZapiszObrazRejestracji(const QByteArray& image, qint32 idLogger, const T
 void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int predkosc, int& wynik,
                           const std::function<void(int count, int phase)>& progress, int protokol, qint32 idLogger,
                           const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& options);
+
+}  // namespace vyx

@@ -15,6 +15,8 @@
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/core/store/StoreValues.h"
 
+namespace vyx {
+
 using namespace vyx::tkslog;
 
 namespace {
@@ -196,3 +198,5 @@ void WeryfikujPlikRejestracjiTKS(const TksProgress& progress, const QString& fil
 {
     wynik = importWith(dm, progress, fileName, deviceType, idLogger, true, processNumber);
 }
+
+}  // namespace vyx

@@ -9,6 +9,8 @@
 class TDataModule1;
 class Tdm1;
 
+namespace vyx {
+
 // The TKS registration files: the register image on file, its import and the
 // verification of one process.
 //
@@ -46,3 +48,5 @@ void WeryfikujPlikRejestracjiTKS(const vyx::tkslog::TksProgress& progress, const
                                  const QString& deviceType, qint32 idLogger, int processNumber, TDataModule1& baza);
 void WeryfikujPlikRejestracjiTKS(const vyx::tkslog::TksProgress& progress, const QString& fileName, int& wynik,
                                  const QString& deviceType, qint32 idLogger, int processNumber, Tdm1& dm);
+
+}  // namespace vyx

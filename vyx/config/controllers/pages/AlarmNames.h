@@ -11,13 +11,12 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/core/dictionaries/AlarmNameRows.h"
 
-class TFkomunikacja;
-
 namespace setup {
 struct TAlarmProj;
 }
 
 namespace vyx {
+class TFkomunikacja;
 
 // The device types whose alarm names the window stores on OK.
 bool ZapisujeNazwyAlarmowPrzyOk(const QString& typ);

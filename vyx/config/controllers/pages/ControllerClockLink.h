@@ -4,10 +4,9 @@
 
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
 class TFkomunikacja;
 class TFormLan;
-
-namespace vyx {
 
 // The clock of the date and time page, on the bus or on the LAN (the record's LAN_ACTIVE
 // decides): the device type goes with "kon-vq" and "kon-vq-q500" taken as "hls-500", one

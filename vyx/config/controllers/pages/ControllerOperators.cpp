@@ -12,7 +12,7 @@ constexpr int kZnakiSlotu = 16;
 constexpr int kZnakiNazwy = 15;
 constexpr int kKodCyrylicy = 17;
 constexpr int kKodPC852 = 18;
-constexpr int kDlugoscOdpowiedziZapisu = 4;
+constexpr int kDlugoscOdpowiedziListy = 4;
 
 int kodZBajtu(int bajt, int dotad)
 {
@@ -74,7 +74,7 @@ int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& 
         for (; czesc < kCzesciOperatorow; ++czesc) {
             const int wynik = moduleConversation(
                 *w.kom, w.adres, w.param, [&] { return ModulZapiszOperatorow(*w.kom, czesc, lista, w.adres, w.param); },
-                [&] { return ModulOdbierzOdpowiedz(*w.kom, kDlugoscOdpowiedziZapisu, w.adres, w.param); }, opcje);
+                [&] { return ModulOdbierzOdpowiedz(*w.kom, kDlugoscOdpowiedziListy, w.adres, w.param); }, opcje);
             if (wynik != 0) {
                 zapiszBlad(wynik, czesc);
                 break;

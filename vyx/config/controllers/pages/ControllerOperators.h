@@ -10,10 +10,9 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/core/dictionaries/ControllerOperatorRows.h"
 
+namespace vyx {
 class TFkomunikacja;
 struct InfoMenu;
-
-namespace vyx {
 
 // The operator list sent to an "hls2000" (the operators' rows: ControllerOperatorRows).
 // The list the controller takes: 30 slots, slot n for operator n, each 16 characters: 16

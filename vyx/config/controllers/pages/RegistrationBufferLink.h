@@ -5,9 +5,8 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
-class TFkomunikacja;
-
 namespace vyx {
+class TFkomunikacja;
 
 // The registration buffer clear and the PC record counter reset of the registrations
 // page (no window): the device type goes with "kon-vq" and "kon-vq-q500" taken as

@@ -18,14 +18,14 @@ class QDialog;
 class QWidget;
 class TDataModule1;
 class Tdm1;
-class TFkomunikacja;
-class TFormLan;
 
 namespace platform {
 class Timing;
 }
 
 namespace vyx {
+class TFkomunikacja;
+class TFormLan;
 
 class TechnologyFiles;
 class Tdm1Sterowniki;

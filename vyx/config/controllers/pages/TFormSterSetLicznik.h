@@ -12,10 +12,10 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TFkomunikacja;
-class TFormLan;
 
 namespace vyx {
+class TFkomunikacja;
+class TFormLan;
 
 // The counters of the registration counter window.
 struct TStanLicznika {

@@ -8,10 +8,9 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+namespace vyx {
 class TFkomunikacja;
 class TFormLan;
-
-namespace vyx {
 
 // A Qvex 700 log page: 32 records of 32 bytes.
 constexpr int kRekordyStronyQvex700 = 32;

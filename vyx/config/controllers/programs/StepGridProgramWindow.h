@@ -13,9 +13,9 @@ class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class TFkomunikacja;
 
 namespace vyx {
+class TFkomunikacja;
 
 // What the step-grid program windows (the washing program and the TKS 2100 program) share:
 // the link to the controller, the step grid with the overlay editors of its cells, the
