@@ -258,7 +258,7 @@ private slots:
         wzor.NazwyList[1] = QStringLiteral("Partia");
         wzor.DlugosciKodow[1] = 6;
         QByteArray blok = packSetupBlock(wzor);
-        blok.resize(207);
+        blok.resize(207, '\0');
         konfiguracja().setup = blok;
         idWpis(2, 0, QStringLiteral("0000000000000000"), "pusty");
         idWpis(2, 1, QStringLiteral("1234567890123456"), "Schab");
@@ -289,7 +289,7 @@ private slots:
         wzor.NazwyList[2] = QStringLiteral("Linia");
         wzor.DlugosciKodow[2] = 4;
         QByteArray blok = packSetupBlock(wzor);
-        blok.resize(207);
+        blok.resize(207, '\0');
         konfiguracja().setup = blok;
         for (int i = 0; i < 10; ++i)
             idWpis(2, i, QStringLiteral("%1000").arg(i + 1, 1, 16), "nowy");
@@ -326,7 +326,7 @@ private slots:
         wzor.NazwyList[1] = QStringLiteral("Partia");
         wzor.DlugosciKodow[1] = 4;
         QByteArray blok = packSetupBlock(wzor);
-        blok.resize(207);
+        blok.resize(207, '\0');
         konfiguracja().setup = blok;
         const int dalej = kTerminalEntriesPerBlock + 3;  // a position of the second block
         idWpis(2, 0, QStringLiteral("2222"), "drugi");
