@@ -62,6 +62,15 @@ function(vyx_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
   set_property(GLOBAL APPEND PROPERTY VYX_PCH_TESTS ${name})
   vyx_unity_build(${name})
+  # moc reads this first: a test includes <QtTest>, whose module header pulls in every QtCore
+  # header; moc needs none of them for a test class (it knows Q_OBJECT and the slot sections,
+  # and still reads the project headers the test includes), and parsing them made moc the
+  # slowest step of a test's build. The compiler still includes the module header.
+  set(_moc_predefs ${PROJECT_BINARY_DIR}/moc_test_predefs.h)
+  if(NOT EXISTS ${_moc_predefs})
+    file(WRITE ${_moc_predefs} "#define QT_QTTEST_MODULE_H\n")
+  endif()
+  set_property(TARGET ${name} APPEND PROPERTY AUTOMOC_MOC_OPTIONS --include ${_moc_predefs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
