@@ -19,6 +19,34 @@ function(vyx_add_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   set_property(GLOBAL APPEND PROPERTY VYX_PCH_LIBRARIES ${name})
+  vyx_unity_build(${name})
+endfunction()
+
+# Unity builds: a target's sources compiled in batches, each batch one translation unit, so
+# the headers they share are parsed and their inline code generated once per batch rather than
+# once per file. -DVYX_UNITY=OFF compiles every file on its own (for checking that each file
+# includes what it uses). A file that cannot share a batch (a file-local name another file of
+# its target defines too) is kept out with vyx_unity_exclude(files...), in the folder that
+# lists the file.
+option(VYX_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(VYX_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+
+macro(vyx_unity_exclude)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endmacro()
+
+function(vyx_unity_build target)
+  if(NOT VYX_UNITY)
+    return()
+  endif()
+  # A target of one source gains nothing from a batch.
+  get_target_property(_sources ${target} SOURCES)
+  list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _sources _count)
+  if(_count GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VYX_UNITY_BATCH_SIZE})
+  endif()
 endfunction()
 
 # vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]
@@ -33,6 +61,16 @@ function(vyx_add_test name)
   # modules lets all tests share one precompiled header.
   target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
   set_property(GLOBAL APPEND PROPERTY VYX_PCH_TESTS ${name})
+  vyx_unity_build(${name})
+  # moc reads this first: a test includes <QtTest>, whose module header pulls in every QtCore
+  # header; moc needs none of them for a test class (it knows Q_OBJECT and the slot sections,
+  # and still reads the project headers the test includes), and parsing them made moc the
+  # slowest step of a test's build. The compiler still includes the module header.
+  set(_moc_predefs ${PROJECT_BINARY_DIR}/moc_test_predefs.h)
+  if(NOT EXISTS ${_moc_predefs})
+    file(WRITE ${_moc_predefs} "#define QT_QTTEST_MODULE_H\n")
+  endif()
+  set_property(TARGET ${name} APPEND PROPERTY AUTOMOC_MOC_OPTIONS --include ${_moc_predefs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
