@@ -116,6 +116,25 @@ bool attachWithin(int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATU
     return true;
 }
 
+// Runs `call` on the caller's thread, or, for a database on a server while the watch has a
+// limit, on a helper within that limit: a call given up marks the server silent and ends as a
+// network error naming `what`.
+void runBounded(const QString& server, int limitMs, const ConnectionParams& params, const AttachCall& call,
+                isc_db_handle& handle, ISC_STATUS* status, const QString& what)
+{
+    if (server.isEmpty() || limitMs <= 0) {
+        call(status, &handle);
+        return;
+    }
+    if (!attachWithin(limitMs, call, handle, status)) {
+        handle = 0;
+        ServerWatch::instance().markSilent(server, params);
+        throw Error(
+            QStringLiteral("The database server %1 did not answer %2 within %3 ms").arg(server, what).arg(limitMs),
+            isc_network_error);
+    }
+}
+
 }  // namespace
 
 void Connection::attach()
@@ -132,21 +151,12 @@ void Connection::attach()
     const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
     const auto start = std::chrono::steady_clock::now();
-    if (!watched) {
-        isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
-    } else if (!attachWithin(
-                   limit,
-                   [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
-                       isc_attach_database(s, short(name.size()), name.constData(), h, short(dpb.size()),
-                                           dpb.constData());
-                   },
-                   handle_, status)) {
-        handle_ = 0;
-        watch.markSilent(server, params_);
-        throw Error(
-            QStringLiteral("The database server %1 did not answer the attach within %2 ms").arg(server).arg(limit),
-            isc_network_error);
-    }
+    runBounded(
+        server, limit, params_,
+        [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
+            isc_attach_database(s, short(name.size()), name.constData(), h, short(dpb.size()), dpb.constData());
+        },
+        handle_, status, QStringLiteral("the attach"));
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
         const auto waited
@@ -184,18 +194,8 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     };
     // On a server the creation is bounded as an attach is: a server that stops answering
     // does not hold the first start without end.
-    ServerWatch& watch = ServerWatch::instance();
-    const QString server = ServerWatch::serverOf(params_.databaseName);
-    const int limit = watch.limitMs();
-    if (server.isEmpty() || limit <= 0) {
-        create(status, &handle_);
-    } else if (!attachWithin(limit, create, handle_, status)) {
-        handle_ = 0;
-        watch.markSilent(server, params_);
-        throw Error(
-            QStringLiteral("The database server %1 did not answer the creation within %2 ms").arg(server).arg(limit),
-            isc_network_error);
-    }
+    runBounded(ServerWatch::serverOf(params_.databaseName), ServerWatch::instance().limitMs(), params_, create, handle_,
+               status, QStringLiteral("the creation"));
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
         throw Error::fromStatus(status);
