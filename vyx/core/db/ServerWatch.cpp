@@ -4,6 +4,9 @@
 #include <chrono>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "vyx/core/DatabaseName.h"
 
 namespace db {
@@ -92,14 +95,24 @@ ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a) noexcept
         return;
     qint64 none = 0;
     // A call inside another call on the same attachment keeps the outer one's start.
-    if (a->waitingSince.compare_exchange_strong(none, nowMs()))
+    if (a->waitingSince.compare_exchange_strong(none, nowMs())) {
+        a->waitingOnWindow.store(onWindowThread());
         attachment_ = a;
+    }
 }
 
 ServerWatch::Wait::~Wait()
 {
-    if (attachment_)
+    if (attachment_) {
+        attachment_->waitingOnWindow.store(false);
         attachment_->waitingSince.store(0);
+    }
+}
+
+bool ServerWatch::onWindowThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 std::shared_ptr<WatchedAttachment> ServerWatch::enter(const ConnectionParams& params, isc_db_handle handle)
@@ -174,30 +187,40 @@ void ServerWatch::run()
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         const int limit = limitMs_.load();
-        const int tick = limit > 0 ? std::clamp(limit / 10, 50, 500) : 500;
+        const int tick = limit > 0 ? std::clamp(std::min(limit, kWindowLimitMs) / 10, 50, 500) : 500;
         wake_.wait_for(lock, std::chrono::milliseconds(tick));
         if (stopping_ || limitMs_.load() <= 0)
             continue;
         const qint64 now = nowMs();
-        std::map<QString, ConnectionParams> toTry;
+        // The servers to try, each with the time its try has (the shortest asked for).
+        std::map<QString, std::pair<ConnectionParams, int>> toTry;
+        const auto want = [&toTry](const QString& server, const ConnectionParams& params, int budget) {
+            const auto it = toTry.find(server);
+            if (it == toTry.end())
+                toTry.emplace(server, std::make_pair(params, budget));
+            else
+                it->second.second = std::min(it->second.second, budget);
+        };
         for (const auto& [server, a] : attachments_) {
             if (silent_.count(server) || a->aborted.load())
                 continue;
             const qint64 since = a->waitingSince.load();
             if (since == 0)
                 continue;
-            if (now - std::max(since, a->triedAt.load()) >= limitMs_.load() / 2)
-                toTry.emplace(server, a->params);
+            const int bound = a->waitingOnWindow.load() ? std::min(limitMs_.load(), kWindowLimitMs) : limitMs_.load();
+            if (now - std::max(since, a->triedAt.load()) >= bound / 2)
+                want(server, a->params, bound - bound / 2);
         }
         for (const QString& server : tryWanted_) {
             const auto it = silent_.find(server);
             if (it != silent_.end())
-                toTry.emplace(server, it->second);
+                want(server, it->second, limitMs_.load() - limitMs_.load() / 2);
         }
         tryWanted_.clear();
-        for (const auto& [server, params] : toTry) {
+        for (const auto& [server, what] : toTry) {
+            const auto& [params, budget] = what;
             lock.unlock();
-            const bool answered = tryServer(params);
+            const bool answered = tryServer(params, budget);
             if (!answered)
                 abortAll(server);
             lock.lock();
@@ -216,12 +239,13 @@ void ServerWatch::run()
     }
 }
 
-bool ServerWatch::tryServer(const ConnectionParams& params)
+bool ServerWatch::tryServer(const ConnectionParams& params, int budgetMs)
 {
     auto result = std::make_shared<TryResult>();
-    // The try has the other half of the limit (the connect time-out counts whole seconds).
-    const int timeoutSec = std::max(1, (limitMs_.load() / 2 + 999) / 1000);
-    const int limit = timeoutSec * 1000 + 500;
+    // The try has the other half of the limit, a second at least (a server that answers at all
+    // makes an attachment within that); the connect time-out counts whole seconds.
+    const int limit = std::max(budgetMs, 1000);
+    const int timeoutSec = (limit + 999) / 1000;
     // In a thread of its own: a server that stops between the connect and the attach
     // would hold it past the connect time-out; the watch then goes on without it.
     triesRunning_.fetch_add(1);

@@ -20,10 +20,11 @@ namespace db {
 struct WatchedAttachment {
     QString server;
     ConnectionParams params;
-    std::mutex mutex;                     // held while the attachment is aborted or let go of
-    isc_db_handle handle = 0;             // 0 once let go of
-    std::atomic<qint64> waitingSince{0};  // ms of the steady clock; 0: no call waits
-    std::atomic<qint64> triedAt{0};       // when the server last answered a try for it
+    std::mutex mutex;                          // held while the attachment is aborted or let go of
+    isc_db_handle handle = 0;                  // 0 once let go of
+    std::atomic<qint64> waitingSince{0};       // ms of the steady clock; 0: no call waits
+    std::atomic<bool> waitingOnWindow{false};  // the waiting call runs on the window thread
+    std::atomic<qint64> triedAt{0};            // when the server last answered a try for it
     std::atomic<bool> aborted{false};
 };
 
@@ -42,6 +43,10 @@ struct WatchedAttachment {
 // server taken as silent, and its attachment, should the server make it later, let go of).
 // A server that is down (the connection refused or broken) fails the calls by itself, as
 // before. Attachments of the embedded engine are not watched.
+//
+// A call made on the window thread has a limit of its own, kWindowLimitMs (or the limit, if
+// shorter): the window must go on answering the user, so the server is tried after half of it
+// and given up after the other half. A slow server still answers the try, and the call waits on.
 class ServerWatch {
 public:
     static ServerWatch& instance();
@@ -49,6 +54,8 @@ public:
     // The limit in milliseconds (0: calls wait as long as the client library does).
     void setLimitMs(int ms);
     int limitMs() const { return limitMs_.load(); }
+    // The limit of a call on the window thread.
+    static constexpr int kWindowLimitMs = 2000;
 
     // The server part of a database name ("host" or "host/port"), empty for a plain path.
     static QString serverOf(const QString& databaseName);
@@ -99,8 +106,9 @@ private:
     void ensureThread();
     void run();
     // One try of the server: true when it answered (an attachment made, or a refusal that
-    // came from the server itself) within the limit.
-    bool tryServer(const ConnectionParams& params);
+    // came from the server itself) within `budgetMs`.
+    bool tryServer(const ConnectionParams& params, int budgetMs);
+    static bool onWindowThread();
     void abortAll(const QString& server);
     static qint64 nowMs();
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <list>
 #include <mutex>
@@ -297,6 +299,87 @@ private slots:
             }(),
             30000);
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
+    }
+
+    // A call on the window thread gives a held server at most the window's limit, however long
+    // the limit of the other calls: the window goes on answering. A call on another thread
+    // waits on until the server runs again.
+    void heldServerCall_data()
+    {
+        QTest::addColumn<bool>("onWindow");
+        QTest::newRow("window thread") << true;
+        QTest::newRow("worker thread") << false;
+    }
+
+    void heldServerCall()
+    {
+        QFETCH(bool, onWindow);
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(600000);
+        auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        // An earlier row may have left the server taken as silent: attaches fail until the
+        // watch finds it answering.
+        db::Connection c(params(port_));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                try {
+                    c.attach();
+                    return true;
+                } catch (const db::Error&) {
+                    return false;
+                }
+            }(),
+            30000);
+        db::Transaction t(c);
+        t.start();
+        std::atomic<bool> done{false};
+        std::atomic<long> code{-1};
+        const auto call = [&] {
+            try {
+                db::Statement s(t, QStringLiteral("select count(*) from RDB$RELATIONS"));
+                s.execute();
+                s.next();
+                code = 0;
+            } catch (const db::Error& e) {
+                code = e.code();
+            }
+            done = true;
+        };
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
+        if (onWindow) {
+            // The server runs again long after the window's limit: a call still waiting then
+            // would end with the server's answer.
+            std::mutex m;
+            std::condition_variable ended;
+            std::thread resumer([&] {
+                std::unique_lock lock(m);
+                if (!ended.wait_for(lock, std::chrono::seconds(30), [&] { return done.load(); }))
+                    ::kill(pid, SIGCONT);
+            });
+            call();
+            {
+                std::lock_guard lock(m);
+                ended.notify_all();
+            }
+            resumer.join();
+            // Given up while the server was held: the connection's error, not its answer.
+            QVERIFY2(code.load() == isc_network_error || code.load() == isc_net_read_err,
+                     qPrintable(QString::number(code.load())));
+        } else {
+            std::thread worker(call);
+            auto join = qScopeGuard([&] {
+                ::kill(pid, SIGCONT);
+                worker.join();
+            });
+            QTest::qWait(3 * db::ServerWatch::kWindowLimitMs);
+            QVERIFY(!done.load());
+            QCOMPARE(::kill(pid, SIGCONT), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+            QCOMPARE(code.load(), 0L);
+        }
     }
 };
 
