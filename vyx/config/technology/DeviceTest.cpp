@@ -76,7 +76,9 @@ void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzen
     const int adres = p.u.ADDRESS485;
     QByteArray odpowiedz;
     TParamTrans param = p.param;
-    param.ReadTotalTimeoutConstant = kCzasOdczytuMs;
+    // A second at most; less when the test's own time-out is shorter.
+    if (param.ReadTotalTimeoutConstant <= 0 || param.ReadTotalTimeoutConstant > kCzasOdczytuMs)
+        param.ReadTotalTimeoutConstant = kCzasOdczytuMs;
     o.wynik = kTestNicNieOdpowiada;
     if (CzytajIdentyfikacjePREK50(kom, odpowiedz, static_cast<std::uint8_t>(adres), param) == 0 && odpowiedz.size() > 5
         && odpowiedz.at(5) == '2') {

@@ -131,6 +131,9 @@ class TestSettingsPages : public QObject {
         k.lan = lan_.get();
         k.poziomUprawnien = [level] { return level; };
         k.zapiszZdarzenie = [this](int kod, qint32 status) { ZapiszZdarzenie(*dm_, kod, 7, status); };
+        // The simulated bus answers within milliseconds: a device that does not answer the
+        // device test costs 400 ms a try here, not the program's 2 s.
+        k.czasOdczytuTestuMs = 400;
         return k;
     }
     void onBus(std::unique_ptr<sim::Personality> p)

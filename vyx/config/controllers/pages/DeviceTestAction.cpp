@@ -22,8 +22,6 @@ struct Teksty {
     Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
-// The read time-out the device is given to answer the test.
-constexpr int kCzasOdczytuTestuMs = 2000;
 constexpr int kZdarzenieZmianaTypu = 60;
 
 }  // namespace
@@ -38,7 +36,7 @@ bool TestujSterownik(SettingsPageHost& okno, bool lan)
     p.param = okno.ParametryTestu();
     if (!okno.UstawieniaDoTransmisji(p.u, lan))
         return false;
-    p.param.ReadTotalTimeoutConstant = kCzasOdczytuTestuMs;
+    p.param.ReadTotalTimeoutConstant = k.czasOdczytuTestuMs;
     // 2. The bus needs its port and baud.
     if (p.u.LAN_ACTIVE == 0) {
         const PolaRs485 pola = okno.polaRs485();

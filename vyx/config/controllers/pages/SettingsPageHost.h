@@ -54,6 +54,10 @@ struct UslugiStron {
     Tdm1* dm = nullptr;
     // The technology records of the run. Unset: the program's (TechnologyFiles::programu()).
     TechnologyFiles* technologia = nullptr;
+    // The read time-out the device is given to answer the device test; the reads of the
+    // terminal and Prek-50 families get at most a second of it. A test on a simulated bus
+    // that answers at once may shorten it.
+    int czasOdczytuTestuMs = 2000;
 };
 
 // What the pages of the window run, registered by the pages' own parts: on arriving at a
