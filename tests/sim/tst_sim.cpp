@@ -19,6 +19,7 @@
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
 #include "sim/TksPersonality.h"
+#include "sim/LoopbackHost.h"
 
 namespace {
 
@@ -585,8 +586,12 @@ private slots:
         QTemporaryDir dir;
         QFile file(dir.filePath("lan.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"lan":[{"name":"LAN1","host":"127.0.0.65","serial":123456,"family":"qvex700"},
-            {"name":"LAN2","host":"127.0.0.66","serial":7,"closeAtOnce":true}]})");
+        const QString host1 = loopbackHost(65);
+        const QString host2 = loopbackHost(66);
+        file.write(QStringLiteral(R"({"lan":[{"name":"LAN1","host":"%1","serial":123456,"family":"qvex700"},
+            {"name":"LAN2","host":"%2","serial":7,"closeAtOnce":true}]})")
+                       .arg(host1, host2)
+                       .toUtf8());
         file.close();
         QProcess devsim;
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
@@ -594,7 +599,8 @@ private slots:
         QByteArray out;
         while (!out.contains("ready\n") && devsim.waitForReadyRead(3000))
             out += devsim.readAllStandardOutput();
-        QVERIFY2(out.contains("LAN1=127.0.0.65:9901\nLAN2=127.0.0.66:9901\n"), out.constData());
+        QVERIFY2(out.contains(QStringLiteral("LAN1=%1:9901\nLAN2=%2:9901\n").arg(host1, host2).toUtf8()),
+                 out.constData());
 
         const auto message = [](quint32 serial) {
             QByteArray m;
@@ -602,7 +608,7 @@ private slots:
             return m + bus::buildFrame(1, 'F', 0x07);
         };
         bus::TcpLine line;
-        QVERIFY2(line.connectTo("127.0.0.65", 9901, 2000), qPrintable(line.errorString()));
+        QVERIFY2(line.connectTo(host1, 9901, 2000), qPrintable(line.errorString()));
         line.setReadTimeout(2000);
         QVERIFY(line.write(message(123456)));
         const QByteArray reply = line.readExact(11);
@@ -613,7 +619,7 @@ private slots:
         QVERIFY(line.readExact(11).isEmpty());
         line.closeGracefully();
 
-        QVERIFY(line.connectTo("127.0.0.66", 9901, 2000));
+        QVERIFY(line.connectTo(host2, 9901, 2000));
         line.setReadTimeout(2000);
         line.write(message(7));
         QVERIFY(line.readExact(11).isEmpty());

@@ -39,6 +39,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -743,7 +744,7 @@ private slots:
         QFETCH(bool, przezLan);
         const int id = przezLan ? 171 : 170;
         const std::uint32_t numerSeryjny = 0x00700071;
-        const QString adresLan = QStringLiteral("127.0.0.71");
+        const QString adresLan = loopbackHost(71);
         {
             db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
             QVERIFY(dm_->WykonajZapis(q));

@@ -14,6 +14,7 @@
 #include "vyx/comm/commands/OperacjeLan.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -23,8 +24,8 @@ class TestLan : public QObject {
     Q_OBJECT
 
     static constexpr std::uint32_t kNumer = 0x01020304;
-    static inline const QString kAdresLan = QStringLiteral("127.0.0.61");
-    static inline const QString kAdresPusty = QStringLiteral("127.0.0.62");  // nothing listens there
+    static inline const QString kAdresLan = loopbackHost(61);
+    static inline const QString kAdresPusty = loopbackHost(62);  // nothing listens there
     static constexpr std::uint8_t kAdresRs = 5;
 
     sim::SimBus lanBus_;

@@ -18,6 +18,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/workers/TThreadVYXMeasure.h"
 #include "vyx/core/ProcessSettings.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -65,7 +66,7 @@ class TestPomiar : public QObject {
     const QDateTime teraz_{QDate(2024, 3, 5), QTime(14, 7, 9)};
     // The LAN adapter in front of the device at address 1 of the same bus.
     static constexpr std::uint32_t kNumerSeryjny = 4242;
-    static inline const QString kAdresLan = QStringLiteral("127.0.0.64");
+    static inline const QString kAdresLan = loopbackHost(64);
     std::unique_ptr<sim::TcpEndpoint> adapter_;
     bool przezLan_ = false;
 

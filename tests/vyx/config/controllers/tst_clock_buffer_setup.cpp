@@ -40,6 +40,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -66,7 +67,7 @@ class TestClockBufferSetup : public QObject {
 
     static constexpr std::uint8_t kAddress = 5;
     static constexpr std::uint32_t kSerial = 61234;
-    static inline const QString kLanHost = QStringLiteral("127.0.0.154");
+    static inline const QString kLanHost = loopbackHost(154);
     static constexpr qint32 kId = 17;
 
     QTemporaryDir dir_;
@@ -331,7 +332,7 @@ private slots:
         // runs on, a send adds no event and says why in a warning.
         sim::FaultRule silent;
         if (lan)
-            w.lanIp()->setText(QStringLiteral("127.0.0.155"));
+            w.lanIp()->setText(loopbackHost(155));
         else
             bus_.addFault(kAddress, silent);
         page.tik();

@@ -25,6 +25,7 @@
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -69,7 +70,7 @@ class TestProgramTransferLock : public QObject {
 
     static constexpr std::uint8_t kAddress = 7;
     static constexpr std::uint32_t kSerial = 70123;
-    static inline const QString kLanHost = QStringLiteral("127.0.0.157");
+    static inline const QString kLanHost = loopbackHost(157);
 
     QTemporaryDir dir_;
     ui::ScriptedPrompt prompt_;

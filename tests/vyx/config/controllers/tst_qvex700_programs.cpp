@@ -42,6 +42,7 @@
 #include "vyx/core/events/ProgramQvex700Store.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -81,7 +82,7 @@ class TestQvex700Programs : public QObject {
     static constexpr std::uint32_t kSerial = 70124;
     static constexpr qint32 kId = 3;
     static constexpr std::uint32_t kPassword = 1234;
-    static inline const QString kLanHost = QStringLiteral("127.0.0.158");
+    static inline const QString kLanHost = loopbackHost(158);
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;

@@ -38,6 +38,7 @@
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -75,7 +76,7 @@ class TestRegistrationCounter : public QObject {
     static constexpr std::uint32_t kSerial = 70456;
     static constexpr std::uint8_t kTkrAddress = 11;
     static constexpr qint32 kId = 21;
-    static inline const QString kLanHost = QStringLiteral("127.0.0.162");
+    static inline const QString kLanHost = loopbackHost(162);
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;

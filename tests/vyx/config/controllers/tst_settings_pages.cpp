@@ -42,6 +42,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
+#include "sim/LoopbackHost.h"
 
 using namespace vyx;
 
@@ -82,7 +83,7 @@ class TestSettingsPages : public QObject {
 
     static constexpr std::uint8_t kAddress = 5;
     static constexpr std::uint32_t kSerial = 61234;
-    static inline const QString kLanHost = QStringLiteral("127.0.0.63");
+    static inline const QString kLanHost = loopbackHost(63);
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
