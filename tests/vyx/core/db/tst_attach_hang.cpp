@@ -181,6 +181,17 @@ class TestAttachHang : public QObject {
         return p;
     }
 
+    // Attaches c; false when the attach fails (a server taken as silent fails it at once).
+    static bool attached(db::Connection& c)
+    {
+        try {
+            c.attach();
+            return true;
+        } catch (const db::Error&) {
+            return false;
+        }
+    }
+
     // Attachments of this process to the database other than the one asking.
     int otherAttachments(db::Connection& c)
     {
@@ -288,16 +299,7 @@ private slots:
         // Once the watch finds the server answering, attaches work again, and no attachment
         // of this process is left on the server but the one asking.
         db::Connection again(params(relay.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                try {
-                    again.attach();
-                    return true;
-                } catch (const db::Error&) {
-                    return false;
-                }
-            }(),
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(again), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
     }
 
@@ -322,16 +324,7 @@ private slots:
         // An earlier row may have left the server taken as silent: attaches fail until the
         // watch finds it answering.
         db::Connection c(params(port_));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                try {
-                    c.attach();
-                    return true;
-                } catch (const db::Error&) {
-                    return false;
-                }
-            }(),
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
         db::Transaction t(c);
         t.start();
         std::atomic<bool> done{false};
