@@ -218,8 +218,10 @@ QByteArray HlsPersonality::reply(const Request& r)
         case 0x03:
             return in.isEmpty() ? bus::buildFrame(r.address, 'F', 0x03, sections_.readIcons()) : QByteArray();
         case 0x08: {
-            // A Qvex 1000 serves the direct commands beside its communication module.
-            const bool direct = !moduleMode_ || model_ == QLatin1String("qvx1000");
+            // A Qvex 1000 and a Qvex 500 panel serve the direct commands beside their
+            // communication module (the Qvex 500's menu descriptor is read through the module).
+            const bool direct
+                = !moduleMode_ || model_ == QLatin1String("qvx1000") || model_ == QLatin1String("kon-vq-q500");
             const QByteArray answer = direct && innerOk ? runInner(in, false) : QByteArray();
             if (answer.isEmpty())
                 return {};

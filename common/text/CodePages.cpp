@@ -228,14 +228,24 @@ QByteArray dekodujWgTrybu(const QByteArray& device)
     return dekodujWgTrybu(TrybKodowania.load(), device);
 }
 
+QByteArray nazwaDoAnsi(int tryb, const QString& name)
+{
+    return encode(ansiPageOf(tryb), name);
+}
+
+QString nazwaZAnsi(int tryb, const QByteArray& ansi)
+{
+    return decode(ansiPageOf(tryb), ansi);
+}
+
 QByteArray nazwaDoUrzadzenia(int tryb, const QString& name)
 {
-    return kodujWgTrybu(tryb, encode(ansiPageOf(tryb), name));
+    return kodujWgTrybu(tryb, nazwaDoAnsi(tryb, name));
 }
 
 QString nazwaZUrzadzenia(int tryb, const QByteArray& device)
 {
-    return decode(ansiPageOf(tryb), dekodujWgTrybu(tryb, device));
+    return nazwaZAnsi(tryb, dekodujWgTrybu(tryb, device));
 }
 
 }  // namespace text

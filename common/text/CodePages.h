@@ -56,11 +56,17 @@ QByteArray dekodujWgTrybu(const QByteArray& device);
 // (Cyrillic), else Windows-1250.
 CodePage ansiPageOf(int tryb);
 
-// A name of the program (Unicode) as the device bytes of `tryb`: through the
-// ANSI page of the selector (Windows-1251 for 1, else Windows-1250), then the
-// device pair. Characters the ANSI page lacks become '?'.
+// The one conversion of names under a selector, used by every place that keeps a name in
+// 8 bits (the technology record, the program records on the wire) and by the sends:
+// a name (Unicode) as the ANSI bytes of the selector's page and back. A character the
+// page lacks becomes '?': the controller's display page cannot show it either.
+QByteArray nazwaDoAnsi(int tryb, const QString& name);
+QString nazwaZAnsi(int tryb, const QByteArray& ansi);
+
+// A name of the program (Unicode) as the device bytes of `tryb`: nazwaDoAnsi, then the
+// device pair.
 QByteArray nazwaDoUrzadzenia(int tryb, const QString& name);
-// Device bytes of `tryb` back to Unicode (device pair, then the ANSI page).
+// Device bytes of `tryb` back to Unicode (device pair, then nazwaZAnsi).
 QString nazwaZUrzadzenia(int tryb, const QByteArray& device);
 
 }  // namespace text

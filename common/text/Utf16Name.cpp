@@ -1,13 +1,9 @@
 #include "common/text/Utf16Name.h"
 
-#include "common/text/Charsets.h"
-#include "common/text/CodePages.h"
-
 namespace text {
 
 QString NazwaZUtf16(const QByteArray& b, int poczatek, int maxZnakow)
 {
-    const CodePage strona = ansiPageOf(TrybKodowania.load());
     QString nazwa;
     for (int i = 0; i < maxZnakow; ++i) {
         const int o = poczatek + 2 * i;
@@ -16,8 +12,7 @@ QString NazwaZUtf16(const QByteArray& b, int poczatek, int maxZnakow)
         const auto znak = static_cast<char16_t>(quint8(b.at(o)) | quint8(b.at(o + 1)) << 8);
         if (znak == 0)
             break;
-        const int bajt = byteOf(strona, znak);
-        nazwa.append(bajt < 0 ? QChar(u'?') : QChar(charOf(strona, static_cast<unsigned char>(bajt))));
+        nazwa.append(QChar(znak));
     }
     return nazwa;
 }

@@ -5,6 +5,7 @@
 
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
+#include "common/text/Utf16Name.h"
 #include "tests/common/text/CodePageTables.h"
 
 using namespace text;
@@ -83,6 +84,59 @@ private slots:
             const QByteArray back = DekodujPC852(KodujPC852(QByteArray(1, static_cast<char>(b))));
             QCOMPARE(static_cast<unsigned char>(back.at(0)), static_cast<unsigned char>(changed.value(b, b)));
         }
+    }
+
+    // The one conversion of each page with its letters: the ANSI bytes of the selector's
+    // page, the device bytes, and back; a letter the page lacks becomes '?'.
+    void namesUnderEachPage_data()
+    {
+        QTest::addColumn<int>("tryb");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("ansi");
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("1 Cyrillic, Windows-1251")
+            << int(Cyrylica) << QStringLiteral("ВАРЁНАЯ ёж")
+            << bytes({0xC2, 0xC0, 0xD0, 0xA8, 0xCD, 0xC0, 0xDF, 0x20, 0xB8, 0xE6})
+            << bytes({0x82, 0x80, 0x90, 0xF0, 0x8D, 0x80, 0x9F, 0x20, 0xF1, 0xA6}) << QStringLiteral("ВАРЁНАЯ ёж");
+        QTest::newRow("2 Polska, Windows-1250, capitals")
+            << int(Polska) << QStringLiteral("PARÓWKI ś") << QByteArray("PAR\xD3WKI \x9C")
+            << QByteArray("PAR\xE0WKI \x97") << QStringLiteral("PARÓWKI Ś");
+        QTest::newRow("3 PC852, Windows-1250, both cases") << int(PC852) << QStringLiteral("Žltá łódź")
+                                                           << QByteArray("\x8Elt\xE1 \xB3\xF3"
+                                                                         "d\x9F")
+                                                           << QByteArray("\xA6lt\xA0 \x88\xE0"
+                                                                         "d\xAB")
+                                                           << QStringLiteral("Žltá łódź");
+        QTest::newRow("Cyrillic on the Polish page")
+            << int(Polska) << QStringLiteral("ЩИ") << QByteArray("??") << QByteArray("??") << QStringLiteral("??");
+    }
+    void namesUnderEachPage()
+    {
+        QFETCH(int, tryb);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, ansi);
+        QFETCH(QByteArray, device);
+        QFETCH(QString, back);
+        QCOMPARE(nazwaDoAnsi(tryb, name), ansi);
+        QCOMPARE(nazwaDoUrzadzenia(tryb, name), device);
+        QCOMPARE(nazwaZUrzadzenia(tryb, device), back);
+        QCOMPARE(nazwaZAnsi(tryb, ansi), name.contains(QChar(u'Щ')) ? back : name);
+    }
+
+    // The Qvex 700's 16-bit names come in whole, whatever the selector.
+    void utf16NameKeepsEveryCharacter()
+    {
+        const QString name = QStringLiteral("КОЛБАСА ŁÓDŹ 𝄞");
+        QByteArray wire("\x01\x02");
+        for (QChar c : name)
+            wire += char(c.unicode() & 0xFF), wire += char(c.unicode() >> 8);
+        wire += QByteArray(4, '\0');
+        TrybKodowania = Polska;
+        QCOMPARE(NazwaZUtf16(wire, 2, 30), name);
+        QCOMPARE(NazwaZUtf16(wire, 2, 3), name.left(3));
+        QCOMPARE(NazwaZUtf16(wire.left(7), 2, 30), name.left(2));  // a half character ends the name
+        TrybKodowania = Cyrylica;
     }
 
     void selector()

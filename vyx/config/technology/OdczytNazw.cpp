@@ -12,6 +12,7 @@
 #include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
 #include "vyx/config/technology/LinkCall.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
@@ -22,8 +23,7 @@ namespace {
 
 constexpr int kBladOdczytu = -1;
 constexpr int kCzekanieModuluMs = 5000;  // 5 x one second
-constexpr int kStronaKodowaDomyslna = 2;
-constexpr int kIndeksWersji = 99;  // the firmware version among the SETUP values
+constexpr int kIndeksWersji = 99;        // the firmware version among the SETUP values
 
 }  // namespace
 
@@ -64,16 +64,6 @@ int OdczytNazw::liczbaWierszy(QStringView typ, bool mycie)
     return laczeBezposrednie(typ) ? 20 : 16;
 }
 
-int OdczytNazw::stronaKodowaMenu(int pierwszy, int drugi)
-{
-    const auto strona = [](int bajt) { return bajt == 17 ? 1 : bajt == 18 ? 3 : 0; };
-    if (strona(drugi) != 0)
-        return strona(drugi);
-    if (strona(pierwszy) != 0)
-        return strona(pierwszy);
-    return kStronaKodowaDomyslna;
-}
-
 int OdczytNazw::naLaczu(const std::function<int()>& wywolanie)
 {
     return WywolajNaLaczu(z_.naLaczu, wywolanie);
@@ -91,14 +81,14 @@ int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::funct
 
 void OdczytNazw::ustawStroneKodowa()
 {
-    text::TrybKodowania = kStronaKodowaDomyslna;
+    text::TrybKodowania = stronaKodowaTypu(typ_);
     if (typ_ != kTypeKonVqQ500)
         return;
     InfoMenu menu;
     const int wynik = rozmowaModulu([&] { return ModulCzytajInfoMenu(kom_, adres_, param_); },
                                     [&] { return ModulOdbierzInfoMenu(kom_, menu, adres_, param_); });
     if (wynik == 0)
-        text::TrybKodowania = stronaKodowaMenu(menu.jezyki[0], menu.jezyki[1]);
+        text::TrybKodowania = stronaKodowaMenu(&menu);
 }
 
 bool OdczytNazw::ustawCzesci(int& wynik)
@@ -148,9 +138,8 @@ int OdczytNazw::czytajProgramy()
                                     [&] { return ModulOdbierzProgram(kom_, program, p - 1, adres_, param_, czesci_); });
             if (wynik != 0)
                 return wynik;
-            // The name as the controller's code page gives it.
-            const QString nazwa
-                = text::decode(text::ansiPageOf(text::TrybKodowania), program.name).left(setup::TProgramProj::NameMax);
+            // The name as the controller's code page gives it; the record keeps it in the same page.
+            const QString nazwa = nazwaZRekordu(program.name).left(setup::TProgramProj::NameMax);
             program.name = nazwaDoRekordu(nazwa, setup::TProgramProj::NameMax);
             program.stepCount = krokiNaProgram_;
             rekord_.ustawProgram(n, program);

@@ -57,8 +57,6 @@ public:
     static int liczbaZapytan(QStringView typ, bool mycie);
     // The rows they fill: 32 for "qvx1000", 20 on the direct link, else 16; washing 16.
     static int liczbaWierszy(QStringView typ, bool mycie);
-    // The code page of a menu descriptor's language bytes (2 when neither is 17 or 18).
-    static int stronaKodowaMenu(int pierwszy, int drugi);
 
 private:
     int naLaczu(const std::function<int()>& wywolanie);

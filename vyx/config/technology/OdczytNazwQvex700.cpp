@@ -8,6 +8,7 @@
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/technology/LinkCall.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -64,7 +65,7 @@ int OdczytNazwQvex700::czytajProgramy()
 {
     if (!prompt_.question(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
         return kBladOdczytu;
-    text::TrybKodowania = text::Polska;
+    text::TrybKodowania = stronaKodowaTypu(QString(kTypeQvex700));
     czas_.waitMs(kPrzerwaPrzedOdczytemMs);
     const int r = sprawdz();
     if (r == kWProcesie)
@@ -81,8 +82,10 @@ int OdczytNazwQvex700::czytajProgramy()
         TProgramQvex700 program;
         const int wynik = naLaczu(
             [&](TFkomunikacja& kom) { return PobierzProgramQVEX700Multi(kom, lan_, u_, n, program, lokalnie); });
-        if (wynik != 0)
+        if (wynik != 0) {
+            ostrzez(OpisNieudanegoKroku(wynik, kTypeQvex700, Teksty::tr("чтение программы %1").arg(n)));
             return wynik;
+        }
         if (blokada_.sprawdzBlokade)
             blokada_.sprawdzBlokade();
         const QString nazwa = program.nazwa.left(TProgramQvex700::kDlugoscNazwy);
@@ -120,8 +123,12 @@ int OdczytNazwQvex700::czytajKroki(bool mycie)
         const int wynik = naLaczu([&](TFkomunikacja& kom) {
             return CzytajNazweProgramuQVEX700Multi(kom, lan_, u_, i, mycie, lokalnie, nazwa);
         });
-        if (wynik != 0)
+        if (wynik != 0) {
+            ostrzez(OpisNieudanegoKroku(
+                wynik, kTypeQvex700,
+                (mycie ? Teksty::tr("чтение названий шагов мойки") : Teksty::tr("чтение названий шагов"))));
             return wynik;
+        }
         nazwy << nazwa.nazwa.left(TNazwaProgramuQvex700::kDlugoscNazwy);
         if (stop_)
             return 0;

@@ -1,7 +1,7 @@
 #include "vyx/config/technology/TechnologyRecord.h"
 
 #include "common/bus/ByteToolkit.h"
-#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
 #include "common/records/ProjectLayout.h"
 #include "common/records/SectionRecords.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -73,12 +73,12 @@ QString stalaNazwaStanu(int n)
 
 QByteArray nazwaDoRekordu(const QString& nazwa, int maks)
 {
-    return text::encode(text::CodePage::Windows1251, nazwa.left(maks));
+    return text::nazwaDoAnsi(text::TrybKodowania.load(), nazwa.left(maks));
 }
 
 QString nazwaZRekordu(const QByteArray& bajty)
 {
-    return text::decode(text::CodePage::Windows1251, bajty);
+    return text::nazwaZAnsi(text::TrybKodowania.load(), bajty);
 }
 
 TechnologyRecord::TechnologyRecord(RodzajTechnologii rodzaj)

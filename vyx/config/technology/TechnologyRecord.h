@@ -45,7 +45,8 @@ QString stalaNazwaStanu(int n);
 
 // One technology record held whole as its bytes: what the program does not interpret is
 // carried unchanged from the file; the members are packed through the setup tool's
-// record codecs. Names are Windows-1251 texts in the record; n counts from 1.
+// record codecs. Names are kept in the ANSI page of the code-page selector
+// (text::TrybKodowania), the page the program records travel in; n counts from 1.
 class TechnologyRecord {
 public:
     explicit TechnologyRecord(RodzajTechnologii rodzaj);
@@ -84,7 +85,8 @@ private:
     QByteArray obraz_;
 };
 
-// Names as the record keeps them (Windows-1251, cut to `maks` characters) and back.
+// Names as the record keeps them (the selector's ANSI page, cut to `maks` characters) and
+// back: text::nazwaDoAnsi and text::nazwaZAnsi under the selector.
 QByteArray nazwaDoRekordu(const QString& nazwa, int maks);
 QString nazwaZRekordu(const QByteArray& bajty);
 

@@ -11,6 +11,7 @@
 #include "common/text/TextUtils.h"
 #include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {
@@ -41,12 +42,12 @@ Tks2100Program::Tks2100Program(const QByteArray& bajty)
 
 QString Tks2100Program::nazwa() const
 {
-    return nazwaZRekordu(bus::getShortString(bajty_, 0, kNazwaMaks));
+    return text::nazwaZAnsi(kStronaTks2100, bus::getShortString(bajty_, 0, kNazwaMaks));
 }
 
 void Tks2100Program::ustawNazwe(const QString& nazwa)
 {
-    bus::putShortString(bajty_, 0, kNazwaMaks, nazwaDoRekordu(nazwa, kNazwaMaks));
+    bus::putShortString(bajty_, 0, kNazwaMaks, text::nazwaDoAnsi(kStronaTks2100, nazwa.left(kNazwaMaks)));
 }
 
 qint32 Tks2100Program::pole(int krok, int pole) const

@@ -1,6 +1,7 @@
 #include "vyx/config/technology/Tks2100Record.h"
 
 #include "common/bus/ByteToolkit.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {
@@ -38,12 +39,13 @@ bool Tks2100Record::ustawSlot(int n, const QByteArray& bajty)
 
 QString Tks2100Record::nazwaProgramu(int n) const
 {
-    return nazwaZRekordu(bus::getShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks));
+    return text::nazwaZAnsi(kStronaTks2100, bus::getShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks));
 }
 
 void Tks2100Record::ustawNazweProgramu(int n, const QString& nazwa)
 {
-    bus::putShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks, nazwaDoRekordu(nazwa, kNazwaMaks));
+    bus::putShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks,
+                        text::nazwaDoAnsi(kStronaTks2100, nazwa.left(kNazwaMaks)));
 }
 
 }  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 
+#include <algorithm>
+
 #include "common/bus/ByteToolkit.h"
 #include "common/text/Charsets.h"
 
@@ -29,10 +31,15 @@ QByteArray ProgramQvex700NaObraz(const TProgramQvex700& program)
 {
     QByteArray obraz(kRozmiarObrazuProgramuQvex700, '\0');
     const QString nazwa = program.nazwa.left(kDlugoscNazwyObrazu);
+    const bool calaW1251 = std::all_of(nazwa.cbegin(), nazwa.cend(), [](QChar z) {
+        return z.unicode() != 0 && text::byteOf(text::CodePage::Windows1251, z.unicode()) >= 0;
+    });
     for (int i = 0; i < nazwa.size(); ++i) {
-        const int bajt = text::byteOf(text::CodePage::Windows1251, nazwa[i].unicode());
-        bus::putU16Le(obraz, 2 * i, quint16(bajt < 0 ? '?' : bajt));
+        const char16_t z = nazwa[i].unicode();
+        bus::putU16Le(obraz, 2 * i, calaW1251 ? quint16(text::byteOf(text::CodePage::Windows1251, z)) : quint16(z));
     }
+    if (!calaW1251)
+        bus::putI32Le(obraz, kPozycjaFormyNazwy, kNazwaUtf16);
     for (int k = 0; k < TProgramQvex700::kLiczbaKrokow; ++k) {
         const TKrokQvex700& krok = program.kroki[size_t(k)];
         const int p = poczatekKroku(k);
@@ -49,12 +56,14 @@ void ObrazNaProgramQvex700(const QByteArray& obraz, TProgramQvex700& program)
 {
     // The toolkit reads a byte outside the buffer as 0: a short image reads zero-padded.
     const QByteArray o = obraz.left(kRozmiarObrazuProgramuQvex700);
+    const bool utf16 = bus::getI32Le(o, kPozycjaFormyNazwy) == kNazwaUtf16;
     program.nazwa.clear();
     for (int i = 0; i < kDlugoscNazwyObrazu; ++i) {
         const quint16 kod = bus::getU16Le(o, 2 * i);
-        if ((kod & 0xFF) == 0)
+        if (utf16 ? kod == 0 : (kod & 0xFF) == 0)
             continue;
-        program.nazwa += QChar(text::charOf(text::CodePage::Windows1251, KodZnakuNaAnsi(kod)));
+        program.nazwa
+            += utf16 ? QChar(char16_t(kod)) : QChar(text::charOf(text::CodePage::Windows1251, KodZnakuNaAnsi(kod)));
     }
     program.nr_prog = bus::getI32Le(o, kPozycjaNrProg);
     for (int k = 0; k < TProgramQvex700::kLiczbaKrokow; ++k) {

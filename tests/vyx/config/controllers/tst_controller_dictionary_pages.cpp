@@ -36,6 +36,7 @@
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/db/Tdm1.h"
 
 using namespace vyx;
@@ -429,8 +430,8 @@ private slots:
         QFETCH(int, page);
         InfoMenu m;
         m.jezyki = {17, d1, 18, d3};
-        QCOMPARE(KodStronyZMenu(&m), page);
-        QCOMPARE(KodStronyZMenu(nullptr), 2);
+        QCOMPARE(stronaKodowaMenu(&m), page);
+        QCOMPARE(stronaKodowaMenu(nullptr), 2);
     }
 
     void operatorsPage()

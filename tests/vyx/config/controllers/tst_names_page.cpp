@@ -235,7 +235,7 @@ private slots:
                 QVERIFY(d);
                 QVERIFY(d->poleNumeru()->isReadOnly());
                 QCOMPARE(d->poleNumeru()->text(), QStringLiteral("7"));
-                d->poleNazwy()->setText(QStringLiteral("Ветчина"));
+                d->poleNazwy()->setText(QStringLiteral("Szynka Łąka"));
                 d->poleCzasu()->setText(QStringLiteral("002:30"));
                 d->poleOdchylki()->setText(QStringLiteral("5"));
                 d->zapisz();
@@ -246,12 +246,14 @@ private slots:
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         QCOMPARE(rows(QStringLiteral("select NAZWA_PROG || '|' || SZAC_CZAS || '|' || ODCHYLKA as R from "
                                      "NAZWY_PROGRAMOW where ID_LOGGER = 23 and NR_PROGRAMU = 7")),
-                 QStringList{QStringLiteral("Ветчина|150|5")});
+                 QStringList{QStringLiteral("Szynka Łąka|150|5")});
         QFile f(dir_.filePath(QStringLiteral("TechProg/23.prg2")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray b = f.readAll();
         QCOMPARE(b.size(), 1796856);
-        const QByteArray name = text::encode(text::CodePage::Windows1251, QStringLiteral("Ветчина"));
+        // The file keeps the name in the page of the controller's code page (2, Windows-1250).
+        const QByteArray name = text::nazwaDoAnsi(text::Polska, QStringLiteral("Szynka Łąka"));
+        QCOMPARE(name, QByteArray("Szynka \xA3\xB9ka"));
         QCOMPARE(b.mid(104 + 17672 * 6, 1 + name.size()), QByteArray(1, char(name.size())) + name);
     }
 
@@ -311,10 +313,14 @@ private slots:
         QTest::addColumn<int>("programReads");
         QTest::addColumn<int>("stepCount");
         QTest::addColumn<int>("nameReads");
-        QTest::newRow("hls2000 500") << "hls2000" << 500 << 'G' << 0x09 << 200 << 30 << 2;
-        QTest::newRow("hls2000 900") << "hls2000" << 900 << 'G' << 0x09 << 500 << 50 << 2;
-        QTest::newRow("hls-500") << "hls-500" << 0 << 'F' << 0x08 << 300 << 30 << 3;
-        QTest::newRow("qvx1000") << "qvx1000" << 700 << 'G' << 0x09 << 300 << 30 << 4;
+        QTest::addColumn<QString>("closing");
+        const QString withWashing = QStringLiteral("Названия отсчитаны и сохранены: программ — 100, названий шагов — "
+                                                   "%1, названий шагов мойки — 16.");
+        QTest::newRow("hls2000 500") << "hls2000" << 500 << 'G' << 0x09 << 200 << 30 << 2 << withWashing.arg(16);
+        QTest::newRow("hls2000 900") << "hls2000" << 900 << 'G' << 0x09 << 500 << 50 << 2 << withWashing.arg(16);
+        QTest::newRow("hls-500") << "hls-500" << 0 << 'F' << 0x08 << 300 << 30 << 3
+                                 << "Названия отсчитаны и сохранены: программ — 100, названий шагов — 20.";
+        QTest::newRow("qvx1000") << "qvx1000" << 700 << 'G' << 0x09 << 300 << 30 << 4 << withWashing.arg(32);
     }
     void readFromController()
     {
@@ -325,6 +331,7 @@ private slots:
         QFETCH(int, programReads);
         QFETCH(int, stepCount);
         QFETCH(int, nameReads);
+        QFETCH(QString, closing);
         sim::HlsPersonality& h = onBus(type);
         h.setModuleMode(letter == 'G');
         h.state().panelDelayPolls = 0;
@@ -340,8 +347,11 @@ private slots:
         prompt_.answerQuestion(true);
         NamesPage& page = *w.stronaNazw();
         page.przyciskCzytaj()->click();
-        QVERIFY2(prompt_.calls().size() == 1, qPrintable(prompt_.calls().constLast().text));
+        QVERIFY2(prompt_.calls().size() == 2, qPrintable(prompt_.calls().constLast().text));
         QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Отсчитать из установки"));
+        // The read ends saying what it brought.
+        QCOMPARE(prompt_.calls()[1].caption, QStringLiteral("Сообщение"));
+        QCOMPARE(prompt_.calls()[1].text, closing);
         QCOMPARE(requests(bus_, letter, std::uint8_t(command), 0x0B), programReads);
         QCOMPARE(requests(bus_, letter, std::uint8_t(command), 0x0D), nameReads);
         QCOMPARE(cell(page.siatkaProgramow(), 4, 1), QStringLiteral("Kielbasa"));
@@ -383,7 +393,8 @@ private slots:
         QCOMPARE(cell(page.siatkaProgramow(), 0, 1), QStringLiteral("Nowa"));
         QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 27")),
                  QStringList{QStringLiteral("Stara")});
-        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[1].text, QStringLiteral("Чтение названий остановлено: ничего не сохранено."));
     }
 
     // A controller that does not answer: the box names the cause. The user's No to the
@@ -405,14 +416,6 @@ private slots:
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].kind, ui::ScriptedPrompt::Kind::Question);
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
-    }
-
-    void menuDescriptorCodePage()
-    {
-        QCOMPARE(OdczytNazw::stronaKodowaMenu(17, 0), 1);
-        QCOMPARE(OdczytNazw::stronaKodowaMenu(18, 0), 3);
-        QCOMPARE(OdczytNazw::stronaKodowaMenu(17, 18), 3);
-        QCOMPARE(OdczytNazw::stronaKodowaMenu(0, 0), 2);
     }
 
     void screenshotOfTheNamesPage()

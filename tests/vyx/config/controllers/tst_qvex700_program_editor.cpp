@@ -147,8 +147,11 @@ private slots:
                                     << "-99";
         QTest::newRow("AI1.3 200") << 5 << " 200 " << 200 << ""
                                    << "200";
-        QTest::newRow("humidity x") << 6 << "x" << 0 << "Это не числовой формат"
-                                    << "0";
+        // Not a number: the step keeps its value; the message names the field and its limits.
+        QTest::newRow("humidity x") << 6 << "x" << 40 << "Это не числовой формат (Влажность: 0 .. 99)"
+                                    << "40";
+        QTest::newRow("AI1.1 empty") << 4 << "" << 64 << "Это не числовой формат (AI1.1 Komora: -99 .. 200)"
+                                     << "64";
         QTest::newRow("delta 1000.0") << 7 << "1000.0" << 9999 << range + "0 ... 999.9"
                                       << "999.9";
         QTest::newRow("delta 12.34") << 7 << "12.34" << 123 << ""
@@ -161,8 +164,8 @@ private slots:
                                           << "-50.0";
         QTest::newRow("addition 8 200.01") << 15 << "200.01" << 2000 << ""
                                            << "200.0";
-        QTest::newRow("addition 3 x") << 10 << "x" << 0 << "Это не числовой формат"
-                                      << "0.0";
+        QTest::newRow("addition 3 x") << 10 << "x" << 5 << "Это не числовой формат (ДОБАВЛЕНИЕ3: -50 ... 200)"
+                                      << "0.5";
     }
     void limits()
     {
@@ -580,6 +583,15 @@ private slots:
         QCOMPARE(e.przyciskCzytaj()->isEnabled(), offline);
         QCOMPARE(e.przyciskWyslij()->isEnabled(), offline);
         QVERIFY(e.przyciskPorownaj()->isEnabled());
+        // Greyed online, Read and Send say why: the note beside them and their hints.
+        QCOMPARE(e.uwagaOnline()->isVisible(), !offline);
+        QCOMPARE(e.uwagaOnline()->text(), QStringLiteral("«Чтение» и «Записать» работают только в режиме OFFLINE"));
+        for (QWidget* b : {static_cast<QWidget*>(e.przyciskCzytaj()), static_cast<QWidget*>(e.przyciskWyslij())})
+            QCOMPARE(b->toolTip().contains(QStringLiteral("Записать в контроллер")), !offline);
+        bool nameLabel = false;
+        for (const QLabel* l : e.findChildren<QLabel*>())
+            nameLabel = nameLabel || l->text() == QStringLiteral("Название программы");
+        QVERIFY(nameLabel);
         type(e, 2, 7, QStringLiteral("4.5"));
         e.edytujKomorke(3, 5);
         QVERIFY(e.grab().save(QStringLiteral("/tmp/qvex700-program-editor-%1.png")

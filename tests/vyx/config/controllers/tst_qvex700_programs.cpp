@@ -580,7 +580,9 @@ private slots:
         QVERIFY(page.przyciskCzytaj()->isEnabled());
         QVERIFY(ui::isBuilt(page.przyciskCzytaj()));
         page.przyciskCzytaj()->click();
-        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('|')));
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("Названия отсчитаны и сохранены: программ — 100, названий "
+                                            "шагов — 32, названий шагов мойки — 16.")});
         QCOMPARE(page.wskaznik()->maximum(), 180);
         QCOMPARE(page.wskaznik()->value(), 148);
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where PRG_BLB is not null and "
@@ -604,6 +606,91 @@ private slots:
         QVERIFY(CzytajProgramQvex700(*dm_, kId, 12, inDb));
         QCOMPARE(inDb.kroki[3].ai1_1, 53);
         QCOMPARE(inDb.kroki[3].delta, 111);
+    }
+
+    // Russian and Polish names over the whole road: the controller's 16-bit characters read
+    // by the page, shown, stored letter for letter (names and the program image), opened in
+    // the editor (online from the controller, offline from the database) and sent back as
+    // the same 16-bit string.
+    void namesKeepTheirLetters_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("online, Russian") << false << 3 << "КОЛБАСА ВАРЁНАЯ";
+        QTest::newRow("offline, Polish") << true << 4 << "PARÓWKI ŁĄCKIE";
+        QTest::newRow("offline, both") << true << 5 << "ŻUR i ЩИ ЁЖ";
+    }
+    void namesKeepTheirLetters()
+    {
+        QFETCH(bool, offline);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        controller(false);
+        device().state().programs[number - 1].name = name;
+        device().state().stepNames[1] = QStringLiteral("ОСАДКА ёЁ");
+        device().state().washingStepNames[2] = QStringLiteral("MYCIE ŻÓŁTE");
+        prompt_.answerQuestion(true);
+        prompt_.answerHiddenText(QString::number(kPassword));
+        QString inEditor;
+        ControllerSettingsWindow w(record(), context([&](QDialog& d) {
+                                       auto* e = qobject_cast<TFormProgramQvex700*>(&d);
+                                       if (!e)
+                                           return 0;
+                                       d.show();
+                                       inEditor = e->poleNazwy()->text();
+                                       if (offline) {
+                                           e->przyciskWyslij()->click();
+                                       } else {
+                                           type(*e, 0, 3, QStringLiteral("45"));  // online, OK sends
+                                       }
+                                       e->przyciskOk()->click();
+                                       return d.result();
+                                   }));
+        w.show();
+        toNames(w);
+        NamesPage& page = *w.stronaNazw();
+        page.przyciskCzytaj()->click();
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("Названия отсчитаны и сохранены: программ — 100, названий "
+                                            "шагов — 32, названий шагов мойки — 16.")});
+        page.siatkaProgramow()->scrollToItem(page.siatkaProgramow()->item(number - 1, 1));
+        QCoreApplication::processEvents();
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-qvex700-read-%1.png").arg(number))));
+        QCOMPARE(cell(page.siatkaProgramow(), number - 1, 1), name);
+        QCOMPARE(cell(page.siatkaKrokow(), 0, 1), QStringLiteral("ОСАДКА ёЁ"));
+        QCOMPARE(cell(page.siatkaMycia(), 1, 1), QStringLiteral("MYCIE ŻÓŁTE"));
+        const QString program = QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where NR_PROGRAMU = %1");
+        QCOMPARE(rows(program.arg(number)), QStringList{name});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_KROKOW where NR_PROGRAMU = 1")),
+                 QStringList{QStringLiteral("ОСАДКА ёЁ")});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_KROKOW where NR_PROGRAMU = 102")),
+                 QStringList{QStringLiteral("MYCIE ŻÓŁTE")});
+        const QStringList image = storedImage(number);
+        if (!image.isEmpty())
+            QCOMPARE(image.value(0), QStringLiteral("name ") + QString::fromLatin1(name.toUtf8().toHex()));
+
+        // Online the editor gets the program from the controller; offline from the database,
+        // so the controller's name is cleared first and the send must bring it back.
+        setOffline(offline);
+        if (offline)
+            device().state().programs[number - 1].name.clear();
+        bus().journal().clear();
+        prompt_.clear();
+        open(w, number);
+        QCOMPARE(inEditor, name);
+        QCOMPARE(device().state().programs[number - 1].name, name);
+        // On the wire: the name's 16-bit characters, low byte first, in the first part sent.
+        QByteArray utf16;
+        for (QChar c : name)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        int carrying = 0;
+        for (const auto& e : bus().journal().entries())
+            if (e.kind == sim::JournalEntry::Kind::Request && e.request.contains(utf16))
+                ++carrying;
+        QVERIFY(carrying >= 1);
+        QCOMPARE(rows(program.arg(number)), QStringList{name});
     }
 
     // A controller in a process ends the read at once: no program read, nothing stored,

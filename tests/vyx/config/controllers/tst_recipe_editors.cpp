@@ -19,6 +19,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "common/records/ProgramStepFields.h"
+#include "common/text/CodePages.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
@@ -897,6 +898,78 @@ private slots:
         QCOMPARE(rec.nazwaProgramu(3), QStringLiteral("Nowa"));
         QCOMPARE(rec.program(3).steps[0].processNumber, processes);
         QCOMPARE(rec.nazwaProcesu(processes), QStringLiteral("Ostatni"));
+    }
+
+    // A name in each of the three code pages over the whole road: read by the names page
+    // (the page from the controller's menu descriptor), shown there, stored letter for letter,
+    // kept in the technology record, shown by the washing-program editor on opening and
+    // after its own read, and sent back byte for byte.
+    void namesKeepTheirLetters_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("menuInfo");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Polska, Windows-1250") << "hls2000" << QByteArray() << int(text::Polska) << "PARÓWKI ŚLĄSKIE";
+        QTest::newRow("Cyrillic, Windows-1251")
+            << "kon-vq-q500" << QByteArray::fromHex("000000110000") << int(text::Cyrylica) << "КОЛБАСА ВАРЁНАЯ";
+        QTest::newRow("PC852, Windows-1250")
+            << "kon-vq-q500" << QByteArray::fromHex("000000120000") << int(text::PC852) << "Łódź Žilina ť";
+    }
+    void namesKeepTheirLetters()
+    {
+        QFETCH(QString, family);
+        QFETCH(QByteArray, menuInfo);
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        const QString shown = name.left(14);
+        const QByteArray onWire = text::nazwaDoUrzadzenia(page, shown);
+        QCOMPARE(text::nazwaZUrzadzenia(page, onWire), shown);
+        // The Qvex 500 panel's menu descriptor comes through its module; its programs directly.
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(family);
+        h.setModuleMode(true);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = 700;
+        if (!menuInfo.isEmpty())
+            h.setMenuInfo(menuInfo);
+        auto& held = h.sections().programs[4];
+        held.name = onWire.leftJustified(14, ' ');
+        files_->rekordTypu(family).wyzeruj();
+        text::TrybKodowania = text::Cyrylica;  // as the program starts
+
+        ControllerSettingsWindow w(record(family, 52), context());
+        w.show();
+        toPage(w, Strona::PN);
+        NamesPage& names = *w.stronaNazw();
+        prompt_.answerQuestion(true);
+        names.przyciskCzytaj()->click();
+        QCOMPARE(int(text::TrybKodowania), page);
+        QCoreApplication::processEvents();
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(
+            QDir(folder).filePath(QStringLiteral("names-page-%1-read-page%2.png").arg(family).arg(page))));
+        QCOMPARE(cell(names.siatkaProgramow(), 4, 1), shown);
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 52 and "
+                                     "NR_PROGRAMU = 5")),
+                 QStringList{shown});
+        QCOMPARE(files_->rekordTypu(family).nazwaProgramu(5), shown);
+
+        QString onOpening, afterRead;
+        names.siatkaProgramow()->setCurrentCell(4, 1);
+        onModal<TFProgramMycia>([&](TFProgramMycia& e) {
+            onOpening = e.poleNazwy()->text();
+            e.przyciskCzytaj()->click();
+            afterRead = e.poleNazwy()->text();
+            held.name = QByteArray(14, ' ');
+            prompt_.answerOwnYesNo(7);  // no restart after a module send
+            e.przyciskWyslij()->click();
+            e.przyciskZapisz()->click();
+        });
+        names.przyciskProgramu()->click();
+        QCOMPARE(onOpening, shown);
+        QCOMPARE(afterRead, shown);
+        QCOMPARE(held.name, onWire.leftJustified(14, ' '));
+        QCOMPARE(files_->rekordTypu(family).nazwaProgramu(5), shown);
     }
 
     // ---- TKS 2100 ----

@@ -87,6 +87,10 @@ private slots:
         QTest::newRow("quote and digits") << "L'Aquila 2" << 99 << "L'Aquila 2";
         QTest::newRow("50 characters") << QString(50, u'Ж') << 3 << QString(50, u'Ж');
         QTest::newRow("longer than 50") << QString(50, u'x') + "ABC" << 3 << QString(50, u'x');
+        // Letters Windows-1251 lacks: the name keeps its 16-bit characters.
+        QTest::newRow("Polish name") << "PARÓWKI" << 4 << "PARÓWKI";
+        QTest::newRow("Polish and Russian in one name") << "KIEŁBASA КОЛБАСА Ś" << 7 << "KIEŁBASA КОЛБАСА Ś";
+        QTest::newRow("50 Polish letters and more") << QString(52, u'Ł') << 8 << QString(50, u'Ł');
     }
     void packAndUnpack()
     {
@@ -152,23 +156,31 @@ private slots:
     void nameCodes_data()
     {
         QTest::addColumn<QList<quint16>>("kody");
+        QTest::addColumn<bool>("utf16");
         QTest::addColumn<QString>("nazwa");
-        QTest::newRow("419 is a question mark") << QList<quint16>{0x41, 419, 0x42} << "A?B";
-        QTest::newRow("256 gives nothing, the rest closes up") << QList<quint16>{0x41, 256, 0x42} << "AB";
-        QTest::newRow("a zero does not end the name") << QList<quint16>{0x41, 0, 0, 0x43} << "AC";
-        QTest::newRow("high byte dropped") << QList<quint16>{0x0141, 0x04C0} << "AА";
-        QTest::newRow("Windows-1251 bytes") << QList<quint16>{0xCC, 0xCE, 0xC9, 0xCA, 0xC0} << "МОЙКА";
-        QTest::newRow("all zero") << QList<quint16>{} << "";
+        QTest::newRow("419 is a question mark") << QList<quint16>{0x41, 419, 0x42} << false << "A?B";
+        QTest::newRow("256 gives nothing, the rest closes up") << QList<quint16>{0x41, 256, 0x42} << false << "AB";
+        QTest::newRow("a zero does not end the name") << QList<quint16>{0x41, 0, 0, 0x43} << false << "AC";
+        QTest::newRow("high byte dropped") << QList<quint16>{0x0141, 0x04C0} << false << "AА";
+        QTest::newRow("Windows-1251 bytes") << QList<quint16>{0xCC, 0xCE, 0xC9, 0xCA, 0xC0} << false << "МОЙКА";
+        QTest::newRow("all zero") << QList<quint16>{} << false << "";
         QList<quint16> pelna(50, 0x5A);
-        QTest::newRow("50 positions") << pelna << QString(50, u'Z');
+        QTest::newRow("50 positions") << pelna << false << QString(50, u'Z');
+        QTest::newRow("16-bit form: characters as they stand")
+            << QList<quint16>{0x0141, 0x00F3, 0x0434, 419, 256} << true << "Łóдƣ\u0100";
+        QTest::newRow("16-bit form: a zero does not end the name") << QList<quint16>{0x0104, 0, 0x0104} << true << "ĄĄ";
     }
     void nameCodes()
     {
         QFETCH(QList<quint16>, kody);
+        QFETCH(bool, utf16);
         QFETCH(QString, nazwa);
         TProgramQvex700 p;
         p.nazwa = QStringLiteral("stale");
-        ObrazNaProgramQvex700(obrazNazwy(kody), p);
+        QByteArray obraz = obrazNazwy(kody);
+        if (utf16)
+            qToLittleEndian(kNazwaUtf16, obraz.data() + kPozycjaFormyNazwy);
+        ObrazNaProgramQvex700(obraz, p);
         QCOMPARE(p.nazwa, nazwa);
     }
 
@@ -180,12 +192,22 @@ private slots:
         QCOMPARE(KodZnakuNaAnsi(256), quint8(0));
     }
 
-    // A character Windows-1251 lacks is packed as '?'.
+    // A name with a character Windows-1251 lacks keeps each character's own 16-bit code and
+    // says so after nr_prog; a name it holds whole stays in its bytes with 0 there.
     void characterOutsideTheCodePage()
     {
-        const QByteArray obraz = ProgramQvex700NaObraz(programWzorcowy(QStringLiteral("Żur"), 0));
-        QCOMPARE(qFromLittleEndian<quint16>(obraz.constData()), quint16('?'));
-        QCOMPARE(qFromLittleEndian<quint16>(obraz.constData() + 2), quint16('u'));
+        const QByteArray obraz = ProgramQvex700NaObraz(programWzorcowy(QStringLiteral("Żur В"), 0));
+        const QList<quint16> oczekiwane{0x017B, 'u', 'r', ' ', 0x0412, 0};
+        for (int i = 0; i < oczekiwane.size(); ++i)
+            QCOMPARE(qFromLittleEndian<quint16>(obraz.constData() + 2 * i), oczekiwane[i]);
+        QCOMPARE(qFromLittleEndian<qint32>(obraz.constData() + kPozycjaFormyNazwy), kNazwaUtf16);
+        TProgramQvex700 cel;
+        ObrazNaProgramQvex700(obraz, cel);
+        QCOMPARE(cel.nazwa, QStringLiteral("Żur В"));
+
+        const QByteArray w1251 = ProgramQvex700NaObraz(programWzorcowy(QStringLiteral("Жур"), 0));
+        QCOMPARE(qFromLittleEndian<quint16>(w1251.constData()), quint16(0xC6));
+        QCOMPARE(qFromLittleEndian<qint32>(w1251.constData() + kPozycjaFormyNazwy), 0);
     }
 
     // A short image reads as zero-padded; bytes past the image are ignored.

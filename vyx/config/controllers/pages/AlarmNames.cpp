@@ -1,6 +1,5 @@
 #include "vyx/config/controllers/pages/AlarmNames.h"
 
-#include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
@@ -33,8 +32,8 @@ void WstawNazwyCzesci(NazwyAlarmow& nazwy, int czesc, const std::vector<setup::T
         const int wiersz = czesc * kAlarmyWBloku + s;
         if (wiersz > kLiczbaNazwAlarmow)
             break;
-        const QByteArray ansi = text::DekodujCyrylica(alarmy[static_cast<size_t>(s - 1)].message);
-        nazwy[static_cast<size_t>(wiersz - 1)] = text::decode(text::CodePage::Windows1251, ansi).left(kDlugoscNazwy);
+        nazwy[static_cast<size_t>(wiersz - 1)]
+            = text::nazwaZUrzadzenia(text::Cyrylica, alarmy[static_cast<size_t>(s - 1)].message).left(kDlugoscNazwy);
     }
 }
 

@@ -4,24 +4,14 @@
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
+#include "vyx/config/technology/NameCodePage.h"
 
 namespace vyx {
 
 namespace {
 constexpr int kZnakiSlotu = 16;
 constexpr int kZnakiNazwy = 15;
-constexpr int kKodCyrylicy = 17;
-constexpr int kKodPC852 = 18;
 constexpr int kDlugoscOdpowiedziListy = 4;
-
-int kodZBajtu(int bajt, int dotad)
-{
-    if (bajt == kKodCyrylicy)
-        return text::Cyrylica;
-    if (bajt == kKodPC852)
-        return text::PC852;
-    return dotad;
-}
 }  // namespace
 
 std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& operatorzy)
@@ -36,15 +26,6 @@ std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& 
         lista[static_cast<size_t>(n - 1)] = slot;
     }
     return lista;
-}
-
-int KodStronyZMenu(const InfoMenu* menu)
-{
-    int kod = text::Polska;
-    if (!menu)
-        return kod;
-    kod = kodZBajtu(menu->jezyki[1], kod);
-    return kodZBajtu(menu->jezyki[3], kod);
 }
 
 int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, NieudanaWysylkaOperatorow* blad)
@@ -63,7 +44,7 @@ int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& 
         const int odczytMenu = moduleConversation(
             *w.kom, w.adres, w.param, [&] { return ModulCzytajInfoMenu(*w.kom, w.adres, w.param); },
             [&] { return ModulOdbierzInfoMenu(*w.kom, menu, w.adres, w.param); }, opcje);
-        text::TrybKodowania = KodStronyZMenu(odczytMenu == 0 ? &menu : nullptr);
+        text::TrybKodowania = stronaKodowaMenu(odczytMenu == 0 ? &menu : nullptr);
     } catch (const std::exception&) {
         zapiszBlad(kBezKodu, -1);
         return 0;

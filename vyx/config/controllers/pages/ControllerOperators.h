@@ -12,18 +12,12 @@
 
 namespace vyx {
 class TFkomunikacja;
-struct InfoMenu;
 
 // The operator list sent to an "hls2000" (the operators' rows: ControllerOperatorRows).
 // The list the controller takes: 30 slots, slot n for operator n, each 16 characters: 16
 // blanks, characters 1 to 15 replaced by the operator's name when operator n exists (a
 // longer name is cut, character 16 stays a blank). Numbers above 30 are not sent.
 std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& operatorzy);
-
-// The device code page of the names (text::TrybKodowania) after a menu-descriptor read:
-// 2; its first code-page byte (d1) 17 gives 1 and 18 gives 3; its second one (d3), when
-// 17 or 18, decides instead. A failed read (`menu` null) leaves 2.
-int KodStronyZMenu(const InfoMenu* menu);
 
 struct WysylkaOperatorow {
     TFkomunikacja* kom = nullptr;

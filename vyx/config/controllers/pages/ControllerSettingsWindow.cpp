@@ -39,7 +39,9 @@
 #include "vyx/config/controllers/pages/RegistrationBufferPage.h"
 #include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
+#include "common/text/CodePages.h"
 #include "vyx/config/technology/DeviceTest.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 
@@ -68,6 +70,9 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     }
     // The program-transmission lock of the window, its callbacks installed at once (the
     // device ones on the window's bus master and LAN runner).
+    // The names of this controller (names page, program editors, sends) in its code page.
+    if (const int strona = stronaKodowaTypu(typ_); strona != 0)
+        text::TrybKodowania = strona;
     blokada_ = std::make_unique<TLockedTransmissionPrg>(timing());
     if (kontekst_.kom)
         ZainstalujWywolaniaBlokady(*blokada_, *kontekst_.kom, kontekst_.lan ? *kontekst_.lan : TFormLan::instance());

@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/pages/NamesPage.h"
 
+#include <set>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -289,6 +291,10 @@ void NamesPage::czytajZUrzadzenia()
     czytaj_->setEnabled(false);
     okno_.ustawLaczeZajete(true);
     int wynik = -1;
+    // What arrived, for the closing message (a program's name comes with each of its parts).
+    struct {
+        std::set<int> programy, kroki, krokiMycia;
+    } odczytane;
     TSterownikUstawienia u;
     const bool ustawieniaPrzyjete = okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna());
     if (ustawieniaPrzyjete) {
@@ -305,12 +311,17 @@ void NamesPage::czytajZUrzadzenia()
             wskaznik_->setValue(wskaznik_->value() + 1);
             QApplication::processEvents();
         };
-        z.program = [this](int n, const QString& nazwa) { ustawTekst(programy_, n - 1, kNazwa, nazwa); };
-        z.krok = [this](int n, const QString& nazwa) {
+        z.program = [this, &odczytane](int n, const QString& nazwa) {
+            odczytane.programy.insert(n);
+            ustawTekst(programy_, n - 1, kNazwa, nazwa);
+        };
+        z.krok = [this, &odczytane](int n, const QString& nazwa) {
+            odczytane.kroki.insert(n);
             if (n <= kroki_->rowCount())
                 ustawTekst(kroki_, n - 1, 1, nazwa);
         };
-        z.krokMycia = [this](int n, const QString& nazwa) {
+        z.krokMycia = [this, &odczytane](int n, const QString& nazwa) {
+            odczytane.krokiMycia.insert(n);
             if (n <= mycie_->rowCount())
                 ustawTekst(mycie_, n - 1, 1, nazwa);
         };
@@ -335,6 +346,18 @@ void NamesPage::czytajZUrzadzenia()
     if (wynik == 0 && !przerwij_) {
         zaladowana_ = true;
         zapisz();
+        const bool zMyciem = !odczytane.krokiMycia.empty();
+        const QString tekst = zMyciem
+            ? tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.")
+                  .arg(odczytane.programy.size())
+                  .arg(odczytane.kroki.size())
+                  .arg(odczytane.krokiMycia.size())
+            : tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2.")
+                  .arg(odczytane.programy.size())
+                  .arg(odczytane.kroki.size());
+        ui::PokazInformacje(tr("Сообщение"), tekst);
+    } else if (wynik == 0 && przerwij_) {
+        ui::PokazInformacje(tr("Сообщение"), tr("Чтение названий остановлено: ничего не сохранено."));
     } else if (wynik != 0 && wynik != OdczytNazw::kOdmowa && !qvex700) {
         // Nothing went out when the window's link settings were refused: the box says so.
         const QString krok = ustawieniaPrzyjete

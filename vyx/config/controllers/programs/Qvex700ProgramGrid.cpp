@@ -29,6 +29,14 @@ QString dziesiateJakoTekst(qint32 v)
     return QString::number(double(v) / 10.0);
 }
 
+// Not a number: the field keeps its value; the message names the field and its limits.
+Wpisana nieLiczba(const QString& pole, const QString& od, const QString& separator, const QString& doo)
+{
+    const QString granice = od + separator + doo;
+    const QString opis = pole.isEmpty() ? granice : pole + QStringLiteral(": ") + granice;
+    return {0, Teksty::tr("Это не числовой формат") + QStringLiteral(" (") + opis + QLatin1Char(')'), false};
+}
+
 }  // namespace
 
 Limity limity(int kolumna)
@@ -175,13 +183,13 @@ QStringList listaNazwKrokow(const TProgramQvex700& wzor, bool mycie)
     return l;
 }
 
-Wpisana przyjmijCalkowita(int kolumna, const QString& tekst)
+Wpisana przyjmijCalkowita(int kolumna, const QString& tekst, const QString& pole)
 {
     bool ok = false;
     const qint32 v = tekst.trimmed().toInt(&ok);
-    if (!ok)
-        return {0, Teksty::tr("Это не числовой формат")};
     const Limity l = limity(kolumna);
+    if (!ok)
+        return nieLiczba(pole, QString::number(l.minimum), QStringLiteral(" .. "), QString::number(l.maksimum));
     const QString komunikat = zakres(QString::number(l.minimum), QStringLiteral(" .. "), QString::number(l.maksimum));
     if (v < l.minimum)
         return {l.minimum, komunikat};
@@ -190,15 +198,15 @@ Wpisana przyjmijCalkowita(int kolumna, const QString& tekst)
     return {v, {}};
 }
 
-Wpisana przyjmijDziesietna(int kolumna, const QString& tekst)
+Wpisana przyjmijDziesietna(int kolumna, const QString& tekst, const QString& pole)
 {
     QString t = tekst.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return {0, Teksty::tr("Это не числовой формат")};
     const Limity l = limity(kolumna);
+    if (!ok || !std::isfinite(d))
+        return nieLiczba(pole, dziesiateJakoTekst(l.minimum), QStringLiteral(" ... "), dziesiateJakoTekst(l.maksimum));
     const QString komunikat
         = zakres(dziesiateJakoTekst(l.minimum), QStringLiteral(" ... "), dziesiateJakoTekst(l.maksimum));
     const double dziesiate = std::nearbyint(d * 10.0);

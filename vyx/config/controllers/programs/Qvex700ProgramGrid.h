@@ -50,17 +50,19 @@ QString tekstKomorki(const TProgramQvex700& p, bool mycie, int krok, int kolumna
 QStringList listaNazwKrokow(const TProgramQvex700& wzor, bool mycie);
 
 // A typed value: what goes into the field, and the message shown first (empty when the
-// value passed).
+// value passed). Not taken (`przyjeta` false): the field keeps the value it had.
 struct Wpisana {
     qint32 wartosc = 0;
     QString komunikat;
+    bool przyjeta = true;
 };
-// Columns 2..6: a whole number; not a number gives "Это не числовой формат" and 0, a value
-// outside the limits the range message and the crossed limit.
-Wpisana przyjmijCalkowita(int kolumna, const QString& tekst);
-// Columns 7..15: a decimal in units, stored as tenths (ties to even); the range message
-// names the limits in units.
-Wpisana przyjmijDziesietna(int kolumna, const QString& tekst);
+// Columns 2..6: a whole number; a value outside the limits gives the range message and the
+// crossed limit. Not a number is not taken: "Это не числовой формат" with the field's name
+// `pole` and its limits ("Это не числовой формат (Влажность: 0 .. 99)").
+Wpisana przyjmijCalkowita(int kolumna, const QString& tekst, const QString& pole = {});
+// Columns 7..15: a decimal in units, stored as tenths (ties to even); the messages name the
+// limits in units.
+Wpisana przyjmijDziesietna(int kolumna, const QString& tekst, const QString& pole = {});
 
 // Steps 1..50 whose field of columns 2..15 lies outside its limits, one line each
 // ("Шаг 3, Дельта: 1200.0 (0.0 .. 999.9)"), in step order; `tytuly` names the columns.

@@ -42,7 +42,7 @@ QString zRozszerzeniem(const QString& sciezka)
 TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     : QDialog(parent)
     , numer_(new QLabel(this))
-    , etykietaNazwy_(new QLabel(tr("Название программа"), this))
+    , etykietaNazwy_(new QLabel(tr("Название программы"), this))
     , nazwa_(new QLineEdit(this))
     , siatka_(new QTableWidget(q7grid::kWiersze - 1, q7grid::kKolumny, this))
     , czytaj_(new QPushButton(tr("Чтение"), this))
@@ -51,6 +51,7 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     , zapisz_(new QPushButton(tr("Запиши"), this))
     , wyczysc_(new QPushButton(tr("Очистить"), this))
     , porownaj_(new QPushButton(tr("Сравни (PC <--> Qvex 700)"), this))
+    , uwagaOnline_(new QLabel(tr("«Чтение» и «Записать» работают только в режиме OFFLINE"), this))
     , dol_(new QWidget(this))
     , ok_(new QPushButton(tr("Записать"), dol_))
     , anuluj_(new QPushButton(tr("аннулируй"), dol_))
@@ -90,6 +91,7 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     auto* przyciski = new QHBoxLayout;
     for (QPushButton* b : {czytaj_, wyslij_, otworz_, zapisz_, wyczysc_, porownaj_})
         przyciski->addWidget(b);
+    przyciski->addWidget(uwagaOnline_);
     przyciski->addStretch();
     dol_->setMinimumHeight(ok_->sizeHint().height() + 8);
     auto* l = new QVBoxLayout(this);
@@ -147,6 +149,15 @@ void TFormProgramQvex700::otworz(const TProgramQvex700& program, const TParamTra
     anuluj_->setFixedWidth(kSzerokoscAnuluj);
     czytaj_->setEnabled(offline);
     wyslij_->setEnabled(offline);
+    // Online the OK button sends and the settings window reads the program back to compare.
+    const QString dlaczego = offline ? QString()
+                                     : tr("В режиме online программу отправляет кнопка «Записать в контроллер», "
+                                          "после чего она читается из контроллера и сравнивается. "
+                                          "«Чтение» и «Записать» работают только в режиме OFFLINE.");
+    czytaj_->setToolTip(dlaczego);
+    wyslij_->setToolTip(dlaczego);
+    uwagaOnline_->setToolTip(dlaczego);
+    uwagaOnline_->setVisible(!offline);
     ulozPrzyciski();
 }
 
@@ -240,11 +251,13 @@ void TFormProgramQvex700::wezWartosc(int wiersz, int kolumna)
         q7grid::ustawPole(krok, kolumna, qMax(0, lista_->currentIndex()));
     } else {
         const QString tekst = (q7grid::kolumnaDziesietna(kolumna) ? dziesietne_ : calkowite_)->text();
-        const q7grid::Wpisana w = q7grid::kolumnaDziesietna(kolumna) ? q7grid::przyjmijDziesietna(kolumna, tekst)
-                                                                     : q7grid::przyjmijCalkowita(kolumna, tekst);
+        const QString pole = q7grid::tytuly(kanal1_, kanal2_).value(kolumna).trimmed();
+        const q7grid::Wpisana w = q7grid::kolumnaDziesietna(kolumna) ? q7grid::przyjmijDziesietna(kolumna, tekst, pole)
+                                                                     : q7grid::przyjmijCalkowita(kolumna, tekst, pole);
         if (!w.komunikat.isEmpty())
             ui::PokazKomunikat(w.komunikat);
-        q7grid::ustawPole(krok, kolumna, w.wartosc);
+        if (w.przyjeta)
+            q7grid::ustawPole(krok, kolumna, w.wartosc);
     }
     rysuj();
 }

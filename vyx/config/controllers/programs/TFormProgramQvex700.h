@@ -77,6 +77,8 @@ public:
     QPushButton* przyciskZapisz() const { return zapisz_; }
     QPushButton* przyciskWyczysc() const { return wyczysc_; }
     QPushButton* przyciskPorownaj() const { return porownaj_; }
+    // Online, beside the greyed Read and Send: why they are greyed.
+    QLabel* uwagaOnline() const { return uwagaOnline_; }
     TFormPorownaj& porownanie() const { return *porownanie_; }
     bool zmieniony() const { return zmieniony_; }
 
@@ -120,6 +122,7 @@ private:
     QPushButton* zapisz_;
     QPushButton* wyczysc_;
     QPushButton* porownaj_;
+    QLabel* uwagaOnline_;
     QWidget* dol_;
     QPushButton* ok_;
     QPushButton* anuluj_;
