@@ -6068,24 +6068,24 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+278"/>
+        <location line="-95"/>
+        <location line="+279"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+295"/>
+        <location line="-278"/>
+        <location line="+296"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-295"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6110,7 +6110,7 @@ Proszę czekać...</source>
         <translation>Правка параметров программ</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Правка параметров программ - OFFLINE </source>
         <translation>Правка параметров программ - OFFLINE </translation>
     </message>
@@ -6136,7 +6136,7 @@ Proszę czekać...</source>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -6273,12 +6273,12 @@ Proszę czekać...</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-231"/>
         <source>Название программы</source>
         <translation>Название программы</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>

@@ -91,12 +91,14 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     auto* przyciski = new QHBoxLayout;
     for (QPushButton* b : {czytaj_, wyslij_, otworz_, zapisz_, wyczysc_, porownaj_})
         przyciski->addWidget(b);
-    przyciski->addWidget(uwagaOnline_);
     przyciski->addStretch();
+    // Its own row, wrapped: the note never widens the window.
+    uwagaOnline_->setWordWrap(true);
     dol_->setMinimumHeight(ok_->sizeHint().height() + 8);
     auto* l = new QVBoxLayout(this);
     l->addLayout(gora);
     l->addLayout(przyciski);
+    l->addWidget(uwagaOnline_);
     l->addWidget(siatka_, 1);
     l->addWidget(dol_);
 
