@@ -125,7 +125,7 @@
     <message>
         <location line="+2"/>
         <source>Max. trasmit errors</source>
-        <translation>Max. trasmit errors</translation>
+        <translation>Max. transmit errors</translation>
     </message>
     <message>
         <location line="+1"/>

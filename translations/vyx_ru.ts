@@ -1647,6 +1647,14 @@
     </message>
 </context>
 <context>
+    <name>vyx::DeviceProfile</name>
+    <message>
+        <location filename="../vyx/core/catalog/DeviceProfile.cpp" line="+30"/>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::DictionaryWindow</name>
     <message>
         <location filename="../vyx/config/dictionaries/DictionaryWindow.cpp" line="+41"/>
@@ -2930,7 +2938,7 @@
     <message>
         <location line="+1"/>
         <source>Петля On/Off</source>
-        <translation>Петля On/Off</translation>
+        <translation>Петля вкл./выкл.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3076,7 +3084,7 @@
         <location line="+7"/>
         <location line="+75"/>
         <source>Menu info</source>
-        <translation>Menu info</translation>
+        <translation>Меню инфо</translation>
     </message>
     <message>
         <location line="-74"/>
@@ -3100,7 +3108,7 @@
         <location line="+74"/>
         <location line="+81"/>
         <source>ТРЕВОГА BEEP</source>
-        <translation>ТРЕВОГА BEEP</translation>
+        <translation>ЗВУК ТРЕВОГИ</translation>
     </message>
     <message>
         <location line="-225"/>
@@ -3445,7 +3453,7 @@
         <location line="-73"/>
         <location line="+74"/>
         <source>ВРЕМя ВЫКЛ. INFO</source>
-        <translation>ВРЕМя ВЫКЛ. INFO</translation>
+        <translation>ВРЕМЯ ВЫКЛ. ИНФО</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -3925,7 +3933,7 @@
         <location line="-100"/>
         <location line="+101"/>
         <source>0 - TAVERON BUS</source>
-        <translation>0 - TAVERON BUS</translation>
+        <translation>0 - TAVERON_BUS</translation>
     </message>
     <message>
         <location line="-100"/>
@@ -4012,12 +4020,12 @@
     <message>
         <location line="+1"/>
         <source>0 - Channel 1</source>
-        <translation>0 - Channel 1</translation>
+        <translation>0 - Канал 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 - Channel 6</source>
-        <translation>1 - Channel 6</translation>
+        <translation>1 - Канал 6</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4785,6 +4793,11 @@
         <translation>индекс, город</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>KONIEC WYDRUKU</source>
+        <translation>КОНЕЦ РАСПЕЧАТКИ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Нижний колонтитул распечатки</source>
         <translation>Нижний колонтитул распечатки</translation>
@@ -4792,7 +4805,7 @@
     <message>
         <location line="+1"/>
         <source>Ступень диафрагмы</source>
-        <translation>Ступень диафрагмы</translation>
+        <translation>Нижний колонтитул графика</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4807,17 +4820,17 @@
     <message>
         <location line="+0"/>
         <source>Температура Батона</source>
-        <translation>Температура Батона</translation>
+        <translation>Температура батона</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Температура Батона (and) Влажность</source>
-        <translation>Температура Батона (and) Влажность</translation>
+        <translation>Температура батона и влажность</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Температура Батона (and) F0/P0</source>
-        <translation>Температура Батона (and) F0/P0</translation>
+        <translation>Температура батона и F0/P0</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5067,12 +5080,12 @@
     <message>
         <location line="+29"/>
         <source>i (and)</source>
-        <translation>и (and)</translation>
+        <translation>и</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lub (or)</source>
-        <translation>или (or)</translation>
+        <translation>или</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6112,12 +6125,12 @@ Proszę czekać...</source>
     <message>
         <location line="+70"/>
         <source>Правка параметров программ - OFFLINE </source>
-        <translation>Правка параметров программ - OFFLINE </translation>
+        <translation>Правка параметров программ - офлайн </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Правка параметров программ - online </source>
-        <translation>Правка параметров программ - online </translation>
+        <translation>Правка параметров программ - онлайн </translation>
     </message>
     <message>
         <location line="+18"/>
@@ -7939,7 +7952,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location line="+1"/>
         <source> Delta</source>
-        <translation> Delta</translation>
+        <translation> Дельта</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8156,12 +8169,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location line="+1"/>
         <source>Delta</source>
-        <translation>Delta</translation>
+        <translation>Дельта</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delta On/Off</source>
-        <translation>Delta On/Off</translation>
+        <translation>Дельта вкл./выкл.</translation>
     </message>
     <message>
         <location line="+1"/>

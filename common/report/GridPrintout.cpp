@@ -33,15 +33,20 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     }
     lewe << szerokosc;
     // A row as high as its tallest cell: a cell wider than its column wraps inside it (up to
-    // three lines), never into its neighbour or past the edge.
-    const auto wiersz = [&](const QStringList& komorki, const QFont& f) {
+    // three lines), never into its neighbour or past the edge. Column titles break only between
+    // words.
+    const auto wiersz = [&](const QStringList& komorki, const QFont& f, bool tytuly) {
         Pasmo p;
         int linie = 1;
         for (int i = 0; i < n; ++i) {
             Tekst t{lewe.at(i) + 2, 2, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - 4), komorki.value(i), f};
-            t.zawijaj = true;
+            t.zawijaj = !tytuly;
+            t.tytulKolumny = tytuly;
             if (!t.tekst.isEmpty())
-                linie = std::max(linie, int(linieWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii).size()));
+                linie = std::max(linie,
+                                 int((tytuly ? linieTytulu(t.tekst, f, t.szerokosc, t.maksLinii)
+                                             : linieWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii))
+                                         .size()));
             p.teksty << t;
         }
         p.wysokosc = wysWiersza + (linie - 1) * QFontMetricsF(f).lineSpacing();
@@ -56,11 +61,11 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     tytul.teksty << Tekst{0, 0, szerokosc, s.tytul, tytulFont, Qt::AlignHCenter};
     r.tytulowe << tytul;
     // Column titles wrap inside their columns (up to three lines); the band grows with them.
-    Pasmo naglowek = wiersz(s.kolumny, naglowekFont);
+    Pasmo naglowek = wiersz(s.kolumny, naglowekFont, true);
     naglowek.prostokaty << Prostokat{QRectF(0, naglowek.wysokosc, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;
     for (const QStringList& komorki : s.wiersze)
-        r.wiersze << wiersz(komorki, wierszFont);
+        r.wiersze << wiersz(komorki, wierszFont, false);
     r.stopkaStrony = [szerokosc, wysWiersza, wierszFont](int strona, int stron) {
         Pasmo p;
         p.wysokosc = wysWiersza * 2;

@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "common/report/ColumnTitle.h"
+
 namespace report {
 
 namespace {
@@ -64,10 +66,11 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
                              linia.value(0));
             continue;
         }
-        if (t.szerokosc > 0 && (t.zawijaj || t.przytnij)) {
+        if (t.szerokosc > 0 && (t.zawijaj || t.przytnij || t.tytulKolumny)) {
             // Kept inside its column: a title never runs into its neighbour.
-            const QStringList linie
-                = linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? std::max(1, t.maksLinii) : 1, painter.device());
+            const QStringList linie = t.tytulKolumny
+                ? linieTytulu(t.tekst, t.czcionka, w, t.maksLinii, painter.device())
+                : linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? std::max(1, t.maksLinii) : 1, painter.device());
             for (int i = 0; i < linie.size(); ++i)
                 painter.drawText(QRectF(t.x, t.y + i * fm.lineSpacing(), w, fm.height()),
                                  int(t.wyrownanie | Qt::AlignTop) | Qt::TextSingleLine, linie.at(i));
@@ -146,6 +149,14 @@ QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double
         linie << skrocona(reszta);
     }
     return linie;
+}
+
+QStringList linieTytulu(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                        const QPaintDevice* urzadzenie)
+{
+    const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
+    // The allowance linieWSzerokosci leaves for the rounding of glyph advances.
+    return ColumnTitle::fit(tekst, fm, std::max(1.0, szerokosc - 1.0), maksLinii).lines;
 }
 
 QFont czcionka(double punkty, bool pogrubiona)

@@ -33,6 +33,9 @@ struct Tekst {
     bool zawijaj = false;  // wraps at the width (up to `maksLinii` lines), never wider than it
     int maksLinii = 3;
     bool przytnij = false;  // one line cut short with an ellipsis at the width (column titles)
+    // A column title: broken only between words over up to `maksLinii` lines, a word too wide
+    // cut short with an ellipsis (ColumnTitle, as the grids' headers show titles).
+    bool tytulKolumny = false;
     // One line; a text wider than the width is drawn smaller to fit (down to 6 points), cut
     // short only below that (cells and units of a column).
     bool zmniejszaj = false;
@@ -62,6 +65,11 @@ struct Pasmo {
 // on `urzadzenie`, by default on a PDF writer: a printer's glyph advances differ from the screen's.
 QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie = nullptr);
+
+// The lines of a column title (Tekst::tytulKolumny) in the width, measured as linieWSzerokosci
+// measures.
+QStringList linieTytulu(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                        const QPaintDevice* urzadzenie = nullptr);
 
 // The font of the reports (Arial where the fonts have it) at a point size.
 QFont czcionka(double punkty, bool pogrubiona = false);

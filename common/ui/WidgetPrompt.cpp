@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "common/ui/CaptionFallback.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TFMyMessageDLG.h"
@@ -137,6 +138,7 @@ void useWidgetPrompt()
 {
     static WidgetPrompt widgets;
     setDefaultPrompt(&widgets);
+    CaptionFallback::install();
 }
 
 }  // namespace ui

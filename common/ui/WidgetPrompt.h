@@ -29,7 +29,8 @@ public:
 };
 
 // Makes a WidgetPrompt the default prompt of the program (called once at start
-// by every windowed program).
+// by every windowed program) and gives windows shown without a caption their
+// owner's (CaptionFallback).
 void useWidgetPrompt();
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
+#include "common/ui/CaptionFallback.h"
 #include "setup/app/Tfpodgladhelpa.h"
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupWidgetPrompt.h"
@@ -103,6 +104,7 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
     setup::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
+    ui::CaptionFallback::install();
     SetupProgram program(build, platform::programFolder(), options);
     program.window().show();
     return app.exec();

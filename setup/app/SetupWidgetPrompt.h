@@ -7,7 +7,8 @@
 namespace setup {
 
 // The prompt of the setup tool's programs: as the shared one, but its own
-// yes/no box has an empty caption (its own OK box has none anyway). The
+// yes/no box is given no caption of its own (it shows the caption of the window
+// it opens over, ui::CaptionFallback; its own OK box has none anyway). The
 // buttons' English texts of the second and third builds come from their
 // translations. Install it with ui::setPrompt at start-up.
 class SetupWidgetPrompt : public ui::WidgetPrompt {

@@ -7,7 +7,15 @@ translated) is reported, and so is one the committed file leaves unfinished or e
 still in Polish (no program translates into Polish) and one with a control character
 written out as text.
 
-Usage: translations_complete.py <source root> <lupdate> <work folder>
+A window speaks one language: an English word in a Russian translation, or in a Polish
+source text (the Polish programs show their source texts), is reported too. A word is a run
+of three or more Latin letters found in the English word list; names the controllers and
+programs show (codes such as "ERROR-17", file and folder names, quoted names) and the short
+lists of names and Polish words below pass.
+
+Usage: translations_complete.py <source root> <lupdate> <work folder> <English word list>
+       translations_complete.py --words <English word list> <file.ts>...
+         (only the checks of the given files, as the committed files are checked)
 """
 import glob
 import os
@@ -20,6 +28,46 @@ import xml.etree.ElementTree as ET
 # None of the programs' translations is Polish: a translation holding one of these letters
 # is a Polish text left standing.
 POLISH_LETTERS = re.compile("[ąćęłńśźżĄĆĘŁŃŚŹŻ]")
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+# A source text with one of these letters (and no Cyrillic) is Polish.
+POLISH_SOURCE = re.compile("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")
+
+# Latin words a window shows as they stand: the controllers' parameter block and keys,
+# acronyms, abbreviations and the first login.
+NAMES = {"admin", "com", "email", "ftp", "mail", "max", "min", "pin", "restart", "set", "setup", "stop"}
+RUSSIAN_KEEPS = NAMES
+# Polish words that are English words too.
+POLISH_KEEPS = NAMES | {"alarm", "info", "jest", "menu", "operator", "port", "reset", "stan", "temp", "test"}
+
+# A run of letters, digits and underscores; only one made of letters alone is a word.
+TOKEN = re.compile(r"\w+")
+QUOTED = re.compile(r'"[^"]*"')
+
+
+def english_words(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return {w.strip().lower() for w in f if "'" not in w and len(w.strip()) >= 3}
+
+
+def foreign_words(text, english, keeps):
+    """The English words of a Russian or Polish text, names and kept words left out."""
+    text = re.sub(r"<[^>]*>", " ", text)  # rich-text tags
+    text = QUOTED.sub(" ", text)
+    found = []
+    for m in TOKEN.finditer(text):
+        w = m.group(0)
+        if len(w) < 3 or not re.fullmatch("[A-Za-z]+", w):
+            continue
+        before = text[m.start() - 1] if m.start() > 0 else " "
+        after = text[m.end()] if m.end() < len(text) else " "
+        after2 = text[m.end() + 1] if m.end() + 1 < len(text) else " "
+        # A file or folder name ("vyx3.ini", ".\\BACKUP"), or a code ("ERROR-17").
+        if before in ".\\" or after == "\\" or (after == "." and not after2.isspace()) \
+                or (after == "-" and after2.isdigit()):
+            continue
+        if w.lower() in english and w.lower() not in keeps:
+            found.append(w)
+    return found
 
 
 def converter_library(root):
@@ -52,8 +100,9 @@ def table(root):
     ]
 
 
-def untranslated(path):
+def untranslated(path, english):
     found = []
+    russian = os.path.basename(path).endswith("_ru.ts")
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -65,6 +114,10 @@ def untranslated(path):
             kind = translation.get("type")
             if kind in ("obsolete", "vanished"):
                 continue
+            if POLISH_SOURCE.search(source) and not CYRILLIC.search(source):
+                words = foreign_words(source, english, POLISH_KEEPS)
+                if words:
+                    found.append((name, source, "English in a Polish source text: " + ", ".join(words)))
             text = "".join(translation.itertext())
             if kind == "unfinished":
                 found.append((name, source, "unfinished"))
@@ -74,14 +127,51 @@ def untranslated(path):
                 found.append((name, source, "translation still in Polish"))
             elif "<byte value=" in text:
                 found.append((name, source, "a control character written out as text"))
+            elif russian and foreign_words(text, english, RUSSIAN_KEEPS):
+                words = ", ".join(foreign_words(text, english, RUSSIAN_KEEPS))
+                found.append((name, source, "English in a Russian translation: " + words))
     return found
 
 
+def polish_only(root):
+    # CFGBELORA and Vq02 show their Polish source texts: no translation file.
+    own = sorted(glob.glob(os.path.join(root, "configurators", "converter_window", "*.cpp")))
+    own += [n for n in sorted(glob.glob(os.path.join(root, "configurators", "*.cpp")))
+            if os.path.basename(n).startswith(("Converter", "Belora"))]
+    return [os.path.relpath(n, root) for n in own]
+
+
+def words_only(english, files):
+    failures = 0
+    for path in files:
+        for context, source, why in untranslated(path, english):
+            print(f"{path}: [{context}] {source!r}: {why}")
+            failures += 1
+    return failures
+
+
 def main():
-    root, lupdate, work = sys.argv[1:4]
+    if sys.argv[1:2] == ["--words"]:
+        return 1 if words_only(english_words(sys.argv[2]), sys.argv[3:]) else 0
+    root, lupdate, work, wordlist = sys.argv[1:5]
+    if not os.path.isfile(wordlist):
+        print(f"{wordlist}: no English word list (Debian package wamerican; scripts/bootstrap installs it)")
+        return 1
+    english = english_words(wordlist)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     failures = 0
+    polish = os.path.join(work, "polish_only.ts")
+    run = subprocess.run([lupdate, "-locations", "none", "-I", ".", *polish_only(root), "-ts", polish],
+                         cwd=root, capture_output=True, text=True)
+    if run.returncode != 0:
+        print(f"CFGBELORA and Vq02: lupdate failed:\n{run.stdout}{run.stderr}")
+        failures += 1
+    else:
+        for context, source, why in untranslated(polish, english):
+            if why.startswith("English"):
+                print(f"CFGBELORA and Vq02 (Polish): [{context}] {source!r}: {why}")
+                failures += 1
     for ts, program, sources in table(root):
         committed = os.path.join(root, ts)
         copy = os.path.join(work, os.path.basename(ts))
@@ -92,15 +182,15 @@ def main():
             print(f"{ts}: lupdate failed:\n{run.stdout}{run.stderr}")
             failures += 1
             continue
-        problems = {(c, s, "in the committed file: " + why) for c, s, why in untranslated(committed)}
-        problems |= {(c, s, "in the sources: " + why) for c, s, why in untranslated(copy)}
+        problems = {(c, s, "in the committed file: " + why) for c, s, why in untranslated(committed, english)}
+        problems |= {(c, s, "in the sources: " + why) for c, s, why in untranslated(copy, english)}
         for context, source, why in sorted(problems):
             print(f"{ts} ({program}): [{context}] {source!r}: {why}")
         failures += len(problems)
     if failures:
-        print(f"{failures} text(s) without a translation; refresh the file as the CMakeLists.txt beside "
+        print(f"{failures} text(s) without a translation or in two languages; refresh the file as the CMakeLists.txt beside "
               "its program says and translate them (a text already in the program's language is its own "
-              "translation).")
+              "translation; a text in two languages gets a translation in one).")
         return 1
     return 0
 

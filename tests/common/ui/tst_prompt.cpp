@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -12,11 +13,13 @@
 
 #include "common/prompt/GuiThreadPrompt.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/CaptionFallback.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TFKomunikat.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/TFormHaslo.h"
+#include "common/ui/TpasekPostepu.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetPrompt.h"
 
@@ -322,6 +325,50 @@ private slots:
         QVERIFY(shown.count(QLatin1Char('\n')) >= 1);
         const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         QCOMPARE(squeezed(shown), squeezed(text));
+    }
+    // A window shown without a caption takes its owner's, else the main window's, never the
+    // program's inner name; a caption of its own stays.
+    void captionlessWindowsTakeTheOwnersCaption()
+    {
+        QApplication::setApplicationName(QStringLiteral("SetupHLS"));
+        useWidgetPrompt();
+        QMainWindow main;
+        main.setWindowTitle(QStringLiteral("HLS Setup 2.01"));
+        main.show();
+
+        // The progress window (no parent, no caption) over the main window, shown twice: the
+        // second show takes the caption of the window it then opens over.
+        TpasekPostepu progress;
+        progress.pokaz(1, 10, QStringLiteral("..."), false);
+        QCOMPARE(progress.windowTitle(), QStringLiteral("HLS Setup 2.01"));
+        progress.hide();
+        main.setWindowTitle(QStringLiteral("Projekt"));
+        progress.pokaz(2, 10, QStringLiteral("..."), false);
+        QCOMPARE(progress.windowTitle(), QStringLiteral("Projekt"));
+        progress.hide();
+
+        // The own Yes/No box with an empty caption, opened over a dialog: the dialog's caption.
+        QDialog transfer(&main);
+        transfer.setWindowTitle(QStringLiteral("Transmisja projektu do sterownika"));
+        transfer.show();
+        QString shown;
+        whenModalShown([&shown](QWidget* box) {
+            shown = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        TFMyMessageDLG question(QStringLiteral("Reset device?"), QString(), &transfer);
+        question.exec();
+        QCOMPARE(shown, QStringLiteral("Transmisja projektu do sterownika"));
+
+        // A caption of its own stays.
+        whenModalShown([&shown](QWidget* box) {
+            shown = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        TFMyMessageDLG own(QStringLiteral("?"), &transfer);
+        own.exec();
+        QCOMPARE(shown, QStringLiteral("Brindelax"));
+        QCOMPARE(CaptionFallback::captionFor(&own), QStringLiteral("Transmisja projektu do sterownika"));
     }
 };
 

@@ -155,13 +155,14 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
         naglowek.teksty << report::Tekst{0, 4, szerokosc, tr("Установка пульта"), tytul, Qt::AlignHCenter};
         const QStringList tytuly{tr("Наименование"),   tr("Tип"),   tr("Порт COM"), tr("RS-485"), tr("Скор.трансм."),
                                  tr("Серийный номер"), tr("LAN IP")};
-        // A title wider than its column takes a second line; the band grows with it.
+        // A title wider than its column takes a second line, broken between words; the band
+        // grows with it.
         int linie = 1;
         for (int i = 0; i < 7; ++i) {
             report::Tekst t{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
-            t.zawijaj = true;
+            t.tytulKolumny = true;
             t.maksLinii = 2;
-            linie = std::max(linie, int(report::linieWSzerokosci(t.tekst, podpis, t.szerokosc, 2).size()));
+            linie = std::max(linie, int(report::linieTytulu(t.tekst, podpis, t.szerokosc, 2).size()));
             naglowek.teksty << t;
         }
         const double dodatek = (linie - 1) * QFontMetricsF(podpis).lineSpacing();

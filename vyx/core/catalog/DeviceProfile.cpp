@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -22,12 +23,19 @@ QList<int> columns(std::initializer_list<std::pair<int, int>> ranges)
     return c;
 }
 
-// Rows 4 to 13 named `prefix` and 3 .. 12 ("Channel 3", "K 3", ...). The names are data
-// (stored in LOGGERS as typed), not window texts.
-void numberedFromRow4(Names& n, const QString& prefix)
+// "Channel n" in the program's language: the default names land in LOGGERS and in the chart
+// legends, where an English word would stand among the Russian names.
+QString channelLabel(int number)
+{
+    return QCoreApplication::translate("vyx::DeviceProfile", "Channel %1").arg(number);
+}
+
+// Rows 4 to 13 named 3 .. 12 ("Channel 3" or "K 3", ...). The names are data (stored in
+// LOGGERS as typed), given in the program's language.
+void numberedFromRow4(Names& n, bool channelWord)
 {
     for (int i = 3; i < TSterownikUstawienia::kLiczbaKanalow; ++i)
-        n[size_t(i)] = prefix + QString::number(i);
+        n[size_t(i)] = channelWord ? channelLabel(i) : QStringLiteral("K ") + QString::number(i);
 }
 
 // What the full reader gives a type whose first channel name is empty.
@@ -39,7 +47,7 @@ Names namesWhenEmpty(QStringView code)
         n[1] = QStringLiteral("ОБОРОТЫ");
         // channel 3 stays empty
         for (int k = 4; k <= 13; ++k)
-            n[size_t(k - 1)] = QStringLiteral("Channel %1").arg(k - 1);
+            n[size_t(k - 1)] = channelLabel(k - 1);
         return n;
     }
     // The chamber, the core and the humidity first, on the Belora as on the others.
@@ -47,14 +55,14 @@ Names namesWhenEmpty(QStringView code)
     n[1] = QStringLiteral("Температура батона");
     n[2] = QStringLiteral("Влажность");
     if (code == kTypeBelora) {
-        numberedFromRow4(n, QStringLiteral("K "));
+        numberedFromRow4(n, false);
     } else {
         // Latin "T" in the three smoke, plate and wet-bulb labels.
         n[3] = QStringLiteral("T. дыма");
         n[4] = QStringLiteral("T. плиты");
         n[5] = QStringLiteral("T. мокрый");
         for (int k = 7; k <= 13; ++k)
-            n[size_t(k - 1)] = QStringLiteral("Channel %1").arg(k - 1);
+            n[size_t(k - 1)] = channelLabel(k - 1);
     }
     return n;
 }
@@ -76,7 +84,7 @@ Names namesAfterTestRpm(bool rpmSecond)
     Names n;
     n[0] = QStringLiteral("Температура");
     n[rpmSecond ? 1 : 2] = QStringLiteral("ОБОРОТЫ");
-    numberedFromRow4(n, QStringLiteral("Channel "));
+    numberedFromRow4(n, true);
     return n;
 }
 
@@ -103,7 +111,7 @@ Names namesAfterTestChamberCoreHumidity()
     n[0] = QStringLiteral("Температура в камере");
     n[1] = QStringLiteral("Температура батона");
     n[2] = QStringLiteral("Влажность");
-    numberedFromRow4(n, QStringLiteral("K "));
+    numberedFromRow4(n, false);
     return n;
 }
 

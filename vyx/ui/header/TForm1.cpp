@@ -36,8 +36,10 @@ TForm1::TForm1(bool jestPaster, QWidget* parent)
     naglowek_ = pole(uklad, tr("Заглавие"),
                      tr("НАЗВАНИЕ ПРЕДПРИЯТИЯ") + QLatin1Char('\n') + tr("улица, дом") + QLatin1Char('\n')
                          + tr("индекс, город"));
-    stopka_ = pole(uklad, tr("Нижний колонтитул распечатки"), QStringLiteral("KONIEC WYDRUKU"));
-    stopkaWykresu_ = pole(uklad, tr("Ступень диафрагмы"), QStringLiteral("KONIEC WYDRUKU"));
+    // The design text of both footers, in the window's language.
+    const QString koniec = tr("KONIEC WYDRUKU");
+    stopka_ = pole(uklad, tr("Нижний колонтитул распечатки"), koniec);
+    stopkaWykresu_ = pole(uklad, tr("Ступень диафрагмы"), koniec);
 
     auto* grupa = new QGroupBox(tr("Второй канал на распечатке"));
     auto* ukladGrupy = new QVBoxLayout(grupa);

@@ -205,7 +205,7 @@ private slots:
         const auto row = isqlRow(
             QStringLiteral(
                 "select CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, FORMAT_TEMPERATURE, TYP_PRODUKTU, NUMER_PRODUKTU, "
-                "KANAL1_NAZWA, KANAL2_NAZWA, TYP_WARTOSCI1, MAXK1, MINK1, IKONAP3, IKONAP4, LAN_ACTIVE, LAN_IP, "
+                "KANAL1_NAZWA, KANAL2_NAZWA, KANAL7_NAZWA, TYP_WARTOSCI1, MAXK1, MINK1, IKONAP3, IKONAP4, LAN_ACTIVE, LAN_IP, "
                 "NUMER_SERYJNY, PROTOCOL, ACTIVE_STATUS, AUTO_SYNCHR_TIME from LOGGERS where ID_LOGGER = %1")
                 .arg(id));
         QCOMPARE(row.value("CAPTION_LOGGER"), QStringLiteral("Wędzarnia O'Neill"));
@@ -217,6 +217,7 @@ private slots:
         QCOMPARE(row.value("NUMER_PRODUKTU"), QStringLiteral("5"));
         QCOMPARE(row.value("KANAL1_NAZWA"), QStringLiteral("Kanał A"));
         QCOMPARE(row.value("KANAL2_NAZWA"), QStringLiteral("Температура батона"));
+        QCOMPARE(row.value("KANAL7_NAZWA"), QStringLiteral("Канал 6"));  // in the program's language
         QCOMPARE(row.value("TYP_WARTOSCI1"), QStringLiteral("1"));
         QCOMPARE(row.value("MAXK1"), QStringLiteral("855"));
         QCOMPARE(row.value("MINK1"), QStringLiteral("-25"));
