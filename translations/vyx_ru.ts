@@ -4,7 +4,7 @@
 <context>
     <name>CzekajNaGotowosc</name>
     <message>
-        <location filename="../vyx/comm/commands/CzekajNaGotowosc.cpp" line="+22"/>
+        <location filename="../vyx/comm/commands/CzekajNaGotowosc.cpp" line="+24"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>PytajOReset</name>
     <message>
-        <location filename="../vyx/comm/commands/PytajOReset.cpp" line="+11"/>
+        <location filename="../vyx/comm/commands/PytajOReset.cpp" line="+13"/>
         <source>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</source>
         <translation>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</translation>
     </message>
@@ -48,7 +48,7 @@
 <context>
     <name>ResultTexts</name>
     <message>
-        <location filename="../vyx/comm/link/ResultTexts.cpp" line="+19"/>
+        <location filename="../vyx/comm/link/ResultTexts.cpp" line="+21"/>
         <source>Ошибка нр.</source>
         <translation>Ошибка нр.</translation>
     </message>
@@ -213,7 +213,7 @@
 <context>
     <name>TFormProbki</name>
     <message>
-        <location filename="../vyx/history/SampleColumnSet.cpp" line="+29"/>
+        <location filename="../vyx/history/SampleColumnSet.cpp" line="+13"/>
         <source>Дата записи</source>
         <translation>Дата записи</translation>
     </message>
@@ -265,17 +265,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Дополнения</source>
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>Заданное </source>
         <translation>Заданное </translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+36"/>
         <source>Заданное Фаза 1 </source>
         <translation>Заданное Фаза 1 </translation>
     </message>
@@ -387,7 +387,7 @@
 <context>
     <name>TransferTerminala</name>
     <message>
-        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+59"/>
+        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+62"/>
         <source>Запись данных операторов</source>
         <translation>Запись данных операторов</translation>
     </message>
@@ -522,14 +522,14 @@
         <translation>Дата: </translation>
     </message>
     <message>
-        <location filename="../vyx/history/ChartPrintout.cpp" line="+41"/>
-        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="+254"/>
+        <location filename="../vyx/history/ChartPrintout.cpp" line="+42"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="+256"/>
         <source>F0 / P0</source>
         <translation>F0 / P0</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-214"/>
+        <location line="+15"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-216"/>
         <source>Температура</source>
         <translation>Температура</translation>
     </message>
@@ -585,13 +585,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+117"/>
+        <location line="+119"/>
         <location line="+63"/>
         <source>Время шага</source>
         <translation>Время шага</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-180"/>
         <source>Влажность</source>
         <translation>Влажность</translation>
     </message>
@@ -621,7 +621,7 @@
         <translation>Темп. батона</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>Заданное </source>
         <translation>Заданное </translation>
     </message>
@@ -726,7 +726,7 @@
 <context>
     <name>vyx::ClockPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ClockPage.cpp" line="+47"/>
+        <location filename="../vyx/config/controllers/pages/ClockPage.cpp" line="+46"/>
         <source>Дата и время компьютера</source>
         <translation>Дата и время компьютера</translation>
     </message>
@@ -885,7 +885,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+61"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+62"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -900,14 +900,14 @@
         <translation>Активные</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+158"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+758"/>
+        <location line="+822"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-743"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-807"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1067,12 +1067,12 @@
     <message>
         <location line="+124"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+96"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+102"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+197"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+194"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1084,8 +1084,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-11"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+63"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-10"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+62"/>
         <source>Порт COM</source>
         <translation>Порт COM</translation>
     </message>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+1"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+0"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+5"/>
         <source>Скорость передачи</source>
         <translation>Скорость передачи</translation>
@@ -1156,10 +1156,10 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+63"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+56"/>
-        <location line="+33"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-149"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+61"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+60"/>
+        <location line="+31"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-147"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1184,9 +1184,9 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+166"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-66"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+135"/>
+        <location line="+230"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1214,26 +1214,26 @@
         <location line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+40"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-109"/>
-        <location line="+65"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-110"/>
+        <location line="+66"/>
         <location line="+51"/>
-        <location line="+24"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-21"/>
-        <location line="+29"/>
-        <location line="+84"/>
-        <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-194"/>
         <location line="+22"/>
-        <location line="+91"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
+        <location line="+26"/>
+        <location line="+82"/>
+        <location line="+2"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-187"/>
+        <location line="+22"/>
+        <location line="+87"/>
+        <location line="+46"/>
+        <location line="+28"/>
         <location line="+48"/>
-        <location line="+29"/>
-        <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+196"/>
+        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+198"/>
         <source>чтение типа контроллера по LAN</source>
         <translation>чтение типа контроллера по LAN</translation>
     </message>
@@ -1248,9 +1248,9 @@
         <translation>Версия программы: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+13"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-112"/>
-        <location line="+29"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+12"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-107"/>
+        <location line="+26"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -1265,17 +1265,17 @@
         <translation>Предупреждение!!!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Тип контроллера изменился!</source>
         <translation>Тип контроллера изменился!</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Ранее: </source>
         <translation>Ранее: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Теперь</source>
         <translation>Теперь</translation>
     </message>
@@ -1285,13 +1285,13 @@
         <translation>Вы принимаете изменение?</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+173"/>
+        <location line="-15"/>
+        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+167"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-43"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-40"/>
         <source>Подтвердить удаление буфера регистрации</source>
         <translation>Подтвердить удаление буфера регистрации</translation>
     </message>
@@ -1301,27 +1301,27 @@
         <translation>удаление буфера регистрации</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Выполнено удаление буфера</source>
         <translation>Выполнено удаление буфера</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Очистить счетчик PC ? </source>
         <translation>Очистить счетчик PC ? </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>обнуление счетчика PC</source>
         <translation>обнуление счетчика PC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Очищено счетчик записей PC</source>
         <translation>Очищено счетчик записей PC</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>чтение текущих значений</source>
         <translation>чтение текущих значений</translation>
     </message>
@@ -1351,12 +1351,12 @@
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-214"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-208"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
         <source>Отсчитать из установки</source>
         <translation>Отсчитать из установки</translation>
     </message>
@@ -1371,7 +1371,7 @@
         <translation>В файле %1 нет ни одной целой записи: ничего не импортировано.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1386,7 +1386,7 @@
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-74"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-72"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1406,12 +1406,12 @@
         <translation>Обнаружены различия в параметрах программы </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Причиной могут быть ограничения  наложенные в настройках контроллера </source>
         <translation>Причиной могут быть ограничения  наложенные в настройках контроллера </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Настройки успешно отправлены</source>
         <translation>Настройки успешно отправлены</translation>
     </message>
@@ -1421,7 +1421,7 @@
         <translation>Жди ... </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+120"/>
+        <location filename="../vyx/config/controllers/settings/RegistrationVerification.cpp" line="+120"/>
         <source>%1: последняя запись обрезана (%2 байт из %3)</source>
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
@@ -1955,7 +1955,7 @@
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+1"/>
         <source>чтение названий</source>
         <translation>чтение названий</translation>
@@ -1974,7 +1974,7 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+129"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+130"/>
         <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -2083,7 +2083,7 @@
 <context>
     <name>vyx::PlikStrony</name>
     <message>
-        <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+42"/>
+        <location filename="../vyx/comm/logs/terminal/TerminalPageImport.cpp" line="+44"/>
         <source>страница не разобрана (код %1)</source>
         <translation>страница не разобрана (код %1)</translation>
     </message>
@@ -2118,7 +2118,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+181"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+183"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2194,7 +2194,7 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/core/history/ProcessList.cpp" line="+146"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+147"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
@@ -2211,6 +2211,29 @@
         <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ProgramTransferMessages</name>
+    <message>
+        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+9"/>
+        <source>Программа мойки считана из контроллера.</source>
+        <translation>Программа мойки считана из контроллера.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа %1 считана из контроллера.</source>
+        <translation>Программа %1 считана из контроллера.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Программа мойки записана в контроллер.</source>
+        <translation>Программа мойки записана в контроллер.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа %1 записана в контроллер.</source>
+        <translation>Программа %1 записана в контроллер.</translation>
     </message>
 </context>
 <context>
@@ -2242,9 +2265,22 @@
     </message>
 </context>
 <context>
+    <name>vyx::ServiceTools</name>
+    <message>
+        <location filename="../vyx/ui/service/ServiceTools.cpp" line="+39"/>
+        <source>Программа не установлена: файл не найден:</source>
+        <translation>Программа не установлена: файл не найден:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Программа не запустилась:</source>
+        <translation>Программа не запустилась:</translation>
+    </message>
+</context>
+<context>
     <name>vyx::SetupFile</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/SetupFile.cpp" line="+32"/>
+        <location filename="../vyx/config/controllers/settings/SetupFile.cpp" line="+32"/>
         <source>%1, строка %2: %3</source>
         <translation>%1, строка %2: %3</translation>
     </message>
@@ -2272,7 +2308,7 @@
 <context>
     <name>vyx::SetupPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+59"/>
+        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+58"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -3774,7 +3810,7 @@
 <context>
     <name>vyx::SetupParameterTable</name>
     <message>
-        <location filename="../vyx/core/catalog/SetupParameterTable.cpp" line="+26"/>
+        <location filename="../vyx/core/catalog/SetupParameterTable.cpp" line="+27"/>
         <location line="+162"/>
         <location line="+30"/>
         <location line="+71"/>
@@ -3792,20 +3828,18 @@
         <location line="-293"/>
         <location line="+126"/>
         <location line="+106"/>
-        <location line="+69"/>
         <source>0 - Цельсия</source>
         <translation>0 - Цельсия</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-231"/>
         <location line="+126"/>
         <location line="+106"/>
-        <location line="+69"/>
         <source>1 - Фаренгейта</source>
         <translation>1 - Фаренгейта</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-134"/>
         <source>0 – Отсутствие блокировки</source>
         <translation>0 – Отсутствие блокировки</translation>
     </message>
@@ -5633,7 +5667,7 @@
 <context>
     <name>vyx::TFormProbki</name>
     <message>
-        <location filename="../vyx/history/TFormProbki.cpp" line="+32"/>
+        <location filename="../vyx/history/TFormProbki.cpp" line="+33"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
@@ -5664,17 +5698,17 @@
     </message>
     <message>
         <location line="+24"/>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-95"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Выгрузка завершена</source>
         <translation>Выгрузка завершена</translation>
     </message>
@@ -6031,7 +6065,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+45"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+46"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6049,18 +6083,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-91"/>
-        <location line="+264"/>
+        <location line="+268"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+281"/>
+        <location line="-267"/>
+        <location line="+285"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-284"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6111,13 +6145,13 @@ Proszę czekać...</source>
         <translation>чтение программы</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <location line="+44"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -6224,22 +6258,22 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-100"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-103"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-69"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6288,7 +6322,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormSterSetLicznik</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationAddress.cpp" line="+40"/>
+        <location filename="../vyx/config/readout/RegistrationAddress.cpp" line="+41"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -6426,7 +6460,7 @@ Proszę czekać...</source>
         <translation>Записывание</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
     </message>
@@ -6442,23 +6476,58 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+79"/>
+        <source>%1: считано страниц: %2</source>
+        <translation>%1: считано страниц: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: новых регистраций нет</source>
+        <translation>%1: новых регистраций нет</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Считывание прервано.</source>
+        <translation>Считывание прервано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Регистрации считаны:</source>
+        <translation>Регистрации считаны:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни один контроллер не считан.</source>
+        <translation>Ни один контроллер не считан.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+81"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-86"/>
         <source>Регистрации не считаны:</source>
         <translation>Регистрации не считаны:</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+5"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Нет соединения с базой данных</source>
         <translation>Нет соединения с базой данных</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location line="+6"/>
+        <source>%1: регистры считаны</source>
+        <translation>%1: регистры считаны</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
         <source>Ошибка записи в базу данных: </source>
         <translation>Ошибка записи в базу данных: </translation>
     </message>
@@ -6869,7 +6938,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormWykres</name>
     <message>
-        <location filename="../vyx/history/ChartLayout.cpp" line="+83"/>
+        <location filename="../vyx/history/ChartLayout.cpp" line="+75"/>
         <source>Температура [</source>
         <translation>Температура [</translation>
     </message>
@@ -6879,7 +6948,7 @@ Proszę czekać...</source>
         <translation>Влажность [%]</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Температура в камере</source>
         <translation>Температура в камере</translation>
     </message>
@@ -6889,22 +6958,22 @@ Proszę czekać...</source>
         <translation>Плотность [%]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source> F0</source>
         <translation> F0</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Температура</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Próżnia</source>
         <translation>Вакуум</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ChartTableColumns.cpp" line="+56"/>
+        <location filename="../vyx/history/ChartTableColumns.cpp" line="+13"/>
         <source>Заданное </source>
         <translation>Заданное </translation>
     </message>
@@ -7581,12 +7650,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfProgramySerwisowe</name>
     <message>
-        <location filename="../vyx/ui/service/TfProgramySerwisowe.cpp" line="+14"/>
+        <location filename="../vyx/ui/service/TfProgramySerwisowe.cpp" line="+15"/>
         <source>Инструменты настройки</source>
         <translation>Инструменты настройки</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -7760,7 +7834,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Считывание </translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileModel.cpp" line="+24"/>
+        <location filename="../vyx/acquisition/TileModel.cpp" line="+25"/>
         <location line="+9"/>
         <source> В Р У Ч Н У Ю </source>
         <translation> В Р У Ч Н У Ю </translation>
@@ -7807,18 +7881,18 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
     <message>
         <location line="+1"/>
-        <location line="+255"/>
+        <location line="+260"/>
         <source>Время шага</source>
         <translation>Время шага</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-259"/>
         <location line="+1"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+243"/>
         <source>Состояние</source>
         <translation>Состояние</translation>
     </message>
@@ -7828,8 +7902,8 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+52"/>
+        <location line="+15"/>
+        <location line="+56"/>
         <source>Фаза</source>
         <translation>Фаза</translation>
     </message>
@@ -7839,7 +7913,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>[Фаза:%1] %2 </translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Стоп</source>
         <translation>Стоп</translation>
     </message>
@@ -7854,7 +7928,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+166"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+169"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -7960,7 +8034,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TksNamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/TksNamesPage.cpp" line="+49"/>
+        <location filename="../vyx/config/controllers/pages/TksNamesPage.cpp" line="+48"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -8075,12 +8149,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+38"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+39"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8150,12 +8224,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+178"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
@@ -8183,7 +8257,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+77"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+78"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -8212,7 +8286,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+124"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
+        <source>Программа уже запущена.</source>
+        <translation>Программа уже запущена.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>

@@ -463,8 +463,9 @@ private slots:
         QVERIFY(t.wyslij(p));
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
         QCOMPARE(progress.constLast(), (std::pair{2 * blocks, 2 * blocks}));
-        // The restart question follows a module send.
+        // The send says so; the restart question follows a module send.
         QCOMPARE(prompt_.calls().constLast().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+        QCOMPARE(messages().value(messages().size() - 2), QStringLiteral("Программа 4 записана в контроллер."));
         QCOMPARE(h.sections().programs[3].steps[size_t(blocks * 10 - 1)].values[0], 123);
 
         // Read back: the steps in use follow the block count.
@@ -476,6 +477,7 @@ private slots:
         QCOMPARE(back.stepCount, blocks > 4 ? 50 : 30);
         QCOMPARE(back.steps[blocks * 10 - 1].chamberTemp, 123);
         QCOMPARE(back.name, QByteArray("WEDZENIE"));
+        QCOMPARE(messages().constLast(), QStringLiteral("Программа 4 считана из контроллера."));
     }
 
     // A running controller refuses the send; an unreadable state refuses it too.
@@ -815,8 +817,8 @@ private slots:
         bus_.clearFaults(kAddress);
     }
 
-    // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА";
-    // accepted, the record comes back.
+    // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА",
+    // and the read says so; accepted, the record comes back.
     void washingProgramReadInTheWindow()
     {
         sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
@@ -843,7 +845,7 @@ private slots:
         QCOMPARE(p.steps[44].chamberTemp, 55);
         QCOMPARE(nazwaZRekordu(p.name), QStringLiteral("МОЙКА"));
         QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), 5);
-        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа мойки считана из контроллера.")});
     }
 
     // The names page opens its program: the button of an "hls-500", the double click of a
