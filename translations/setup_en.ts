@@ -256,6 +256,10 @@
         <source>Różnica</source>
         <translation>Difference</translation>
     </message>
+    <message>
+        <source>Nic nie zaznaczono: zaznacz części projektu do transmisji.</source>
+        <translation>Nothing is ticked: tick the parts of the project to transfer.</translation>
+    </message>
 </context>
 <context>
     <name>setup::SetupMainWindow</name>

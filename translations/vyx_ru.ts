@@ -886,6 +886,7 @@
     <name>vyx::ControllerSettingsWindow</name>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+64"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+62"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1979,6 +1980,7 @@
     </message>
     <message>
         <location line="+4"/>
+        <location line="+69"/>
         <location line="+1"/>
         <source>чтение названий</source>
         <translation>чтение названий</translation>
@@ -2001,6 +2003,8 @@
     <message>
         <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+120"/>
         <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+66"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+130"/>
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2254,6 +2258,29 @@
     </message>
 </context>
 <context>
+    <name>vyx::ProgramTransferMessages</name>
+    <message>
+        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+9"/>
+        <source>Программа мойки считана из контроллера.</source>
+        <translation>Программа мойки считана из контроллера.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа %1 считана из контроллера.</source>
+        <translation>Программа %1 считана из контроллера.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Программа мойки записана в контроллер.</source>
+        <translation>Программа мойки записана в контроллер.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа %1 записана в контроллер.</source>
+        <translation>Программа %1 записана в контроллер.</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Qvex700History</name>
     <message>
         <location filename="../vyx/ui/details/Qvex700History.cpp" line="+111"/>
@@ -2279,6 +2306,19 @@
         <location line="+2"/>
         <source>Id procesu</source>
         <translation>Id процесса</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ServiceTools</name>
+    <message>
+        <location filename="../vyx/ui/service/ServiceTools.cpp" line="+39"/>
+        <source>Программа не установлена: файл не найден:</source>
+        <translation>Программа не установлена: файл не найден:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Программа не запустилась:</source>
+        <translation>Программа не запустилась:</translation>
     </message>
 </context>
 <context>
@@ -6075,6 +6115,12 @@ Proszę czekać...</source>
     <name>vyx::TFormProgramQvex700</name>
     <message>
         <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+48"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+46"/>
+        <source>Название программа</source>
+        <translation>Название программа</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Чтение</source>
         <translation>Чтение</translation>
     </message>
@@ -6088,17 +6134,22 @@ Proszę czekać...</source>
     <message>
         <location line="-95"/>
         <location line="+279"/>
+        <location line="-91"/>
+        <location line="+268"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+296"/>
+        <location line="-267"/>
+        <location line="+285"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
         <location line="-295"/>
+        <location line="-284"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6159,13 +6210,13 @@ Proszę czekać...</source>
         <translation>чтение программы</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <location line="+44"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -6271,17 +6322,17 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-100"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-103"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-69"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
@@ -6292,6 +6343,7 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+273"/>
+        <location line="+43"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6478,7 +6530,7 @@ Proszę czekać...</source>
         <translation>Записывание</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
     </message>
@@ -6494,23 +6546,58 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+79"/>
+        <source>%1: считано страниц: %2</source>
+        <translation>%1: считано страниц: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: новых регистраций нет</source>
+        <translation>%1: новых регистраций нет</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Считывание прервано.</source>
+        <translation>Считывание прервано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Регистрации считаны:</source>
+        <translation>Регистрации считаны:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни один контроллер не считан.</source>
+        <translation>Ни один контроллер не считан.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+81"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-86"/>
         <source>Регистрации не считаны:</source>
         <translation>Регистрации не считаны:</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+5"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Нет соединения с базой данных</source>
         <translation>Нет соединения с базой данных</translation>
     </message>
     <message>
-        <location line="+10"/>
         <location line="+6"/>
+        <source>%1: регистры считаны</source>
+        <translation>%1: регистры считаны</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
         <source>Ошибка записи в базу данных: </source>
         <translation>Ошибка записи в базу данных: </translation>
     </message>
@@ -7633,12 +7720,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfProgramySerwisowe</name>
     <message>
-        <location filename="../vyx/ui/service/TfProgramySerwisowe.cpp" line="+14"/>
+        <location filename="../vyx/ui/service/TfProgramySerwisowe.cpp" line="+15"/>
         <source>Инструменты настройки</source>
         <translation>Инструменты настройки</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -8235,7 +8327,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+77"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+78"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -8265,6 +8357,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <name>vyxapp::ProgramBody</name>
     <message>
         <location filename="../vyx/app/ProgramBody.cpp" line="+125"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
+        <source>Программа уже запущена.</source>
+        <translation>Программа уже запущена.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>

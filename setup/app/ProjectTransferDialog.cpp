@@ -217,11 +217,31 @@ const ProjectTransferDialog::Row* ProjectTransferDialog::rowOf(S section) const
     return nullptr;
 }
 
+QSet<S> ProjectTransferDialog::tickedSections() const
+{
+    QSet<S> ticked;
+    for (const Row& row : rows_)
+        if (row.tick->isChecked())
+            ticked << row.row.section;
+    return ticked;
+}
+
+bool ProjectTransferDialog::somethingTicked()
+{
+    if (!tickedSections().isEmpty())
+        return true;
+    link_.prompt.ownMessage(tr("Nic nie zaznaczono: zaznacz części projektu do transmisji."));
+    return false;
+}
+
 void ProjectTransferDialog::startClicked()
 {
     if (!running_) {
         if (runActive_)
             return;  // a stopped run has not reached its cancel check yet
+        // Nothing ticked: nothing runs, nothing counts as sent.
+        if (!somethingTicked())
+            return;
         if (direction_ == TransferDirection::Send && !valuesWithinLimits())
             return;
         for (const Row& row : std::as_const(rows_)) {
@@ -276,6 +296,8 @@ void ProjectTransferDialog::selectAllClicked()
 
 void ProjectTransferDialog::comparisonClicked()
 {
+    if (!running_ && !runActive_ && !somethingTicked())
+        return;
     comparison_ = true;
     startClicked();
     compare_->setEnabled(false);
@@ -284,10 +306,7 @@ void ProjectTransferDialog::comparisonClicked()
 void ProjectTransferDialog::run()
 {
     runActive_ = true;
-    QSet<S> ticked;
-    for (const Row& row : std::as_const(rows_))
-        if (row.tick->isChecked())
-            ticked << row.row.section;
+    const QSet<S> ticked = tickedSections();
 
     setuplink::ProjectTransfer transfer(link_.commands, link_.settings, link_.prompt, link_.connection(), members_);
     setuplink::ProjectTransfer::Observer observer;

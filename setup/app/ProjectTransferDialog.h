@@ -19,7 +19,8 @@ namespace setup {
 class PieGauge;
 
 // The send and read-back dialogs: one row per section (tick box, pie gauge, result),
-// START / Stop, "Zaznacz wszystko" and, when reading, " Porównanie". The run starts
+// START / Stop, "Zaznacz wszystko" and, when reading, " Porównanie" (with nothing ticked
+// they say so and run nothing). The run starts
 // from a one-shot timer and runs on the window thread through ProjectTransfer, whose
 // waits let events through, so Stop is taken during a run; the run stops at its next
 // cancel check, and until then START stays disabled and the dialog does not close.
@@ -86,6 +87,9 @@ private:
         const Row* row = rowOf(section);
         return row ? row->*part : nullptr;
     }
+    QSet<setuplink::TransferSection> tickedSections() const;
+    // True when a section is ticked; otherwise the user is told that nothing was chosen.
+    bool somethingTicked();
     // A send starts only while every value of the ticked sections lies within its
     // limits; otherwise the first ones outside are shown.
     bool valuesWithinLimits();

@@ -39,10 +39,12 @@ int ProgramBody::run()
     // 1. The command line.
     frameTrace_ = frameTraceRequested(options_.arguments);
 
-    // 2. One copy per user session; a second one ends without a trace.
+    // 2. One copy per user session; a second one says so and ends, before any splash or
+    // window of its own (the box stays on top of the running copy's splash).
     vyx::InstanceGuard guard(options_.lockFolder);
     if (!guard.acquire()) {
         outcome_ = Outcome::SecondInstance;
+        ui::PokazKomunikat(QCoreApplication::translate("vyxapp::ProgramBody", "Программа уже запущена."));
         return 0;
     }
 

@@ -13,6 +13,8 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
     if (settings.build != BuildKind::SetupHLS || !settings.PytajOReset || !settings.WyslanoDoSterownika)
         return r;
     if (prompt.ownYesNo(QString::fromLatin1(kResetDeviceQuestion)) != ui::kOwnYes) {
+        // The answer covers what was sent: closing the program does not ask about it again.
+        settings.WyslanoDoSterownika = false;
         r.outcome = ResetOutcome::Declined;
         return r;
     }

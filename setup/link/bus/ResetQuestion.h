@@ -31,7 +31,8 @@ inline constexpr const char* kStateUnknownRetry = "The controller state could no
 // when `PytajOReset` and `WyslanoDoSterownika` are set. The controller is
 // restarted only when its readings were read and show it stopped (state 0
 // or 1); when the readings cannot be read the user may try again, otherwise
-// nothing is restarted and the flag stays set. A restart clears the flag.
+// nothing is restarted and the flag stays set. A restart clears the flag, and
+// so does "no": a send is asked about once, not again when the program closes.
 ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
                                          const std::function<SetupConnection()>& pobierzParametryPolaczenia);
 

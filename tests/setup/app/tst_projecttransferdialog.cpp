@@ -130,6 +130,21 @@ struct Bench {
     ui::ScriptedPrompt prompt;
 };
 
+const BuildProfile& profileNamed(const QString& build)
+{
+    return build == QLatin1String("SetupQvex500") ? BuildProfile::setupQvex500()
+        : build == QLatin1String("SetupQvex1000") ? BuildProfile::setupQvex1000()
+                                                  : BuildProfile::setupHls();
+}
+
+// The send or the read dialog over the bench.
+std::unique_ptr<ProjectTransferDialog> transferDialog(Bench& b, bool sending)
+{
+    if (sending)
+        return std::make_unique<TFProjektRsOut>(b.build, b.link(), b.members());
+    return std::make_unique<TFProjektRSIn>(b.build, b.link(), b.members());
+}
+
 // Saves the dialog's picture when SETUP_SCREENSHOTS names a folder.
 void screenshot(QWidget& w, const QString& name)
 {
@@ -148,6 +163,7 @@ class TestProjectTransferDialog : public QObject {
     Q_OBJECT
 private slots:
     void firstBuildRows();
+    void nothingTicked_data();
     void nothingTicked();
     void stopDuringProgramsThenStartAgain();
     void comparisonInEnglish_data();
@@ -186,16 +202,57 @@ void TestProjectTransferDialog::firstBuildRows()
     QVERIFY(!out.tickBox(S::WashingProcesses)->isChecked());
 }
 
+void TestProjectTransferDialog::nothingTicked_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("sending");
+    QTest::addColumn<bool>("comparison");
+    QTest::addColumn<QString>("message");
+    const QString polish = "Nic nie zaznaczono: zaznacz części projektu do transmisji.";
+    const QString english = "Nothing is ticked: tick the parts of the project to transfer.";
+    QTest::newRow("SetupQvex500 send") << "SetupQvex500" << true << false << polish;
+    QTest::newRow("SetupQvex500 read") << "SetupQvex500" << false << false << polish;
+    QTest::newRow("SetupQvex500 comparison") << "SetupQvex500" << false << true << polish;
+    QTest::newRow("SetupHLS send") << "SetupHLS" << true << false << english;
+    QTest::newRow("SetupQvex1000 comparison") << "SetupQvex1000" << false << true << english;
+}
+
+// START (or " Porównanie") with nothing ticked says so: nothing runs, nothing counts as sent,
+// no reset question, and the dialog stays ready for a choice.
 void TestProjectTransferDialog::nothingTicked()
 {
-    Bench b(BuildProfile::setupQvex500());
-    TFProjektRsOut d(b.build, b.link(), b.members());
-    d.show();
-    QVERIFY(Bench::runToEnd(d));
-    QVERIFY(b.settings.WyslanoDoSterownika);
-    QCOMPARE(b.messages(), QStringList{"Operacja zakończona"});
-    QCOMPARE(d.startButton()->text(), QString("Start"));
+    QFETCH(QString, build);
+    QFETCH(bool, sending);
+    QFETCH(bool, comparison);
+    QFETCH(QString, message);
+    const BuildProfile& profile = profileNamed(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    const auto removeTranslators = qScopeGuard([] {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(t);
+    });
+    Bench b(profile);
+    const std::unique_ptr<ProjectTransferDialog> d = transferDialog(b, sending);
+    d->show();
+    (comparison ? d->comparisonButton() : d->startButton())->click();
+    QVERIFY(!d->running());
+    QTest::qWait(sending ? 400 : 200);  // past the start delay: no run was armed
+    QVERIFY(!d->runActive());
+    QVERIFY(!b.settings.WyslanoDoSterownika);
+    QCOMPARE(b.messages(), QStringList{message});
     QVERIFY(b.bus.journal().entries().empty());
+    QVERIFY(d->startButton()->isEnabled());
+    if (comparison) {
+        QVERIFY(!d->comparisonMode());
+        QVERIFY(d->comparisonButton()->isEnabled());
+    }
+
+    // Once something is ticked the same button runs.
+    b.prompt.clear();
+    d->tickBox(S::SpecialStates)->setChecked(true);
+    QVERIFY(Bench::runToEnd(*d, comparison ? d->comparisonButton() : d->startButton()));
+    QVERIFY(!d->resultLabel(S::SpecialStates)->text().isEmpty());
+    QVERIFY(!b.bus.journal().entries().empty());
 }
 
 // Stop pressed while program 5 goes out: the run ends at the next cancel check, the
@@ -260,9 +317,7 @@ void TestProjectTransferDialog::comparisonInEnglish()
 {
     QFETCH(QString, build);
     QFETCH(bool, moduleLink);
-    const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
-        : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
-                                                          : BuildProfile::setupHls();
+    const BuildProfile& profile = profileNamed(build);
     const bool english = profile.englishTexts;
     QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
     Bench b(profile, moduleLink);
@@ -401,8 +456,14 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     QCOMPARE(w.document().projekt().alarms[20].delay, 100);
     QVERIFY(w.shell().editorsEnabled());
     QVERIFY(prompt.calls().size() >= 2);
-    qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
+    QVERIFY(!w.isVisible());
+    qputenv("PROGRAM_FOLDER", oldFolder);
+    // One send, one reset question: its "no" is not asked again when the program closes.
+    int resetQuestions = 0;
+    for (const auto& c : prompt.calls())
+        resetQuestions += c.kind == ui::ScriptedPrompt::Kind::OwnYesNo && c.text == "Reset device?";
+    QCOMPARE(resetQuestions, 1);
 }
 
 // A file of random bytes of the right size: opened with one message listing the values
@@ -530,15 +591,8 @@ void TestProjectTransferDialog::fitsTheScreen()
 {
     QFETCH(QString, build);
     QFETCH(bool, sending);
-    const BuildProfile& profile = build == QLatin1String("SetupQvex500") ? BuildProfile::setupQvex500()
-        : build == QLatin1String("SetupQvex1000")                        ? BuildProfile::setupQvex1000()
-                                                                         : BuildProfile::setupHls();
-    Bench b(profile);
-    std::unique_ptr<ProjectTransferDialog> d;
-    if (sending)
-        d = std::make_unique<TFProjektRsOut>(b.build, b.link(), b.members());
-    else
-        d = std::make_unique<TFProjektRSIn>(b.build, b.link(), b.members());
+    Bench b(profileNamed(build));
+    const std::unique_ptr<ProjectTransferDialog> d = transferDialog(b, sending);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     const QRect room = d->screen()->availableGeometry();

@@ -29,7 +29,7 @@ const QMap<QString, QString>& windowControls()
         {"PlikZapisz", "file picker"},
         {"PlikZapiszJako", "file picker"},
         {"PlikWyjscie", "window closed"},
-        {"ResetUrzadzenia", "sent mark set"},
+        {"ResetUrzadzenia", "reset asked"},
         {"EmulatorHLS", "emulator started"},
         {"AOLButton2", "test result shown"},
         {"CheckBox1", "module link switched"},
@@ -195,8 +195,11 @@ private slots:
                 seen = prompt.calls().size() > promptCalls
                     && (prompt.calls().last().kind == ui::ScriptedPrompt::Kind::OpenFile
                         || prompt.calls().last().kind == ui::ScriptedPrompt::Kind::SaveFile);
-            else if (expected == "sent mark set")
-                seen = program.link().linkSettings().WyslanoDoSterownika;
+            else if (expected == "reset asked")
+                // The third build asks at once (a "no" clears the mark); the others keep the mark.
+                seen = w.build().kind == BuildKind::SetupHLS
+                    ? prompt.calls().size() > promptCalls && prompt.calls().last().text == "Reset device?"
+                    : program.link().linkSettings().WyslanoDoSterownika;
             else if (expected == "emulator started")
                 seen = QTest::qWaitFor([&] { return QFile::exists(folder.filePath("emulator-started")); }, 5000);
             else if (expected == "test result shown")

@@ -240,14 +240,21 @@ private slots:
         QVERIFY(!body.frameTrace());
     }
 
+    // A second copy says that the program runs already, in the program's own box, and ends
+    // before anything else.
     void secondCopyEndsAtOnce()
     {
         vyx::InstanceGuard first(lockFolder_.path());
         QVERIFY(first.acquire());
         FakeDatabase db;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
         ProgramBody body(options(), db);
         QCOMPARE(body.run(), 0);
         QCOMPARE(body.outcome(), ProgramBody::Outcome::SecondInstance);
+        QCOMPARE(prompt.calls().size(), 1);
+        QCOMPARE(prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnMessage);
+        QCOMPARE(prompt.calls().first().text, QStringLiteral("Программа уже запущена."));
         QVERIFY(db.calls.isEmpty());
         QVERIFY(!QFile::exists(file(QLatin1String(vyx::kRunLogFile))));
         QVERIFY(!body.mainForm());

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -52,6 +53,7 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/MainProgramOptions.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
@@ -2295,8 +2297,8 @@ private slots:
             if (prompt.calls().size() != 1 || prompt.calls().first().kind != ui::ScriptedPrompt::Kind::Message)
                 problems << QStringLiteral("the failed write was not reported");
 
-            // The service programs: the traffic stopped while open; a missing tool does
-            // nothing, a present one starts.
+            // The service programs: the traffic stopped while open; a missing tool is named
+            // with the file looked for, a present one starts.
             bool stoppedWhileOpen = false;
             prompt.clear();
             controltest::whenModalOpens(form, form, [&](QWidget* modal) {
@@ -2313,8 +2315,10 @@ private slots:
             form->menuAction(QStringLiteral("Narzdziakonfiguracyjne1"))->trigger();
             if (!stoppedWhileOpen || vyx::BreakTransmit.load())
                 problems << QStringLiteral("traffic not stopped exactly while open");
-            if (!prompt.calls().isEmpty())
-                problems << QStringLiteral("a message for a missing tool");
+            const QString missing = QDir(dir.path()).filePath(QStringLiteral("hls2000/SetupHLS2.exe"));
+            if (prompt.calls().size() != 1 || !prompt.calls().first().text.endsWith(QLatin1Char('\n') + missing))
+                problems << QStringLiteral("the missing tool is not named once: ")
+                        + (prompt.calls().isEmpty() ? QString() : prompt.calls().first().text);
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
@@ -2611,6 +2615,123 @@ private slots:
         QVERIFY(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).isEmpty());
         QVERIFY(sink.tones.load() > 0);
         QCOMPARE(statusSeen, QStringLiteral("ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... "));
+    }
+
+    // The road every device action starts from, in the running program: the administrator
+    // opens "Установка устройст управления" -> "Установка пульта" and double-clicks a
+    // controller's row; its settings window opens on that controller. With
+    // VYX_SCREENSHOT_DIR set the list and the window are saved for the guide.
+    void controllerSettingsWindowFromTheList()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
+        QVERIFY(loadProgramTranslations(*QCoreApplication::instance()));
+        const auto dropTranslations = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+                QCoreApplication::removeTranslator(t);
+        });
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        QString opened;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            // Controllers as the demonstration registers them.
+            const struct {
+                int id, com, address;
+                const char *caption, *type;
+            } controllers[]
+                = {{1, 1, 1, "Komora 1 (HLS 2000)", "hls2000"},  {2, 1, 3, "Komora 3 (HLS 500)", "hls-500"},
+                   {3, 2, 5, "Komora 5 (Qvex 700)", "qvex700"},  {4, 3, 1, "Komora 6 (Qvex 500)", "kon-vq-q500"},
+                   {5, 3, 2, "Komora 7 (Qvex 1000)", "qvx1000"}, {6, 6, 1, "Komora 8 (TKS 2100)", "tks2100"}};
+            for (const auto& c : controllers) {
+                db::Query q(dm1->IBTransactionSet,
+                            {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,",
+                             "ACTIVE_STATUS) values (:ID, :CAPTION, :COM, :ADDRESS, 19200, :TYP, 1)"});
+                q.setParam(QStringLiteral("ID"), c.id);
+                q.setParam(QStringLiteral("CAPTION"), QString::fromUtf8(c.caption));
+                q.setParam(QStringLiteral("COM"), c.com);
+                q.setParam(QStringLiteral("ADDRESS"), c.address);
+                q.setParam(QStringLiteral("TYP"), QString::fromUtf8(c.type));
+                if (!dm1->WykonajZapis(q))
+                    problems << QStringLiteral("%1 not stored").arg(c.caption);
+            }
+            wiring.polling()->odswiezListe();
+            const QString wanted = QStringLiteral("Komora 1 (HLS 2000)");
+            bool clicked = false;
+            bool settingsSeen = false;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                vyx::ControllerSettingsWindow* settings = nullptr;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* s = qobject_cast<vyx::ControllerSettingsWindow*>(t); s && s->isVisible())
+                        settings = s;
+                QWidget* w = controltest::modalWindow(form);
+                if (settings) {
+                    if (settingsSeen)
+                        return;
+                    settingsSeen = true;
+                    opened = settings->kopia().CAPTION_LOGGER;
+                    testshots::save(*settings, QStringLiteral("vyx-controller-settings"));
+                    QTimer::singleShot(0, settings, [settings] { settings->reject(); });
+                } else if (auto* list = qobject_cast<vyx::ControllerListWindow*>(w)) {
+                    if (settingsSeen) {
+                        list->reject();
+                        return;
+                    }
+                    if (clicked)
+                        return;
+                    QTableView* grid = list->siatka();
+                    int row = -1;
+                    for (int r = 0; r < grid->model()->rowCount(); ++r)
+                        if (grid->model()->index(r, 0).data().toString() == wanted)
+                            row = r;
+                    if (row < 0)
+                        return;  // the rows are still being read
+                    clicked = true;
+                    grid->selectRow(row);
+                    testshots::save(*list, QStringLiteral("vyx-controller-list"));
+                    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+                    QTimer::singleShot(0, grid, [grid, at] {
+                        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    });
+                } else if (w) {
+                    problems << QStringLiteral("unexpected window %1").arg(w->metaObject()->className());
+                    w->close();
+                }
+            });
+            watch.start();
+            QAction* item = form->menuAction(QStringLiteral("Listasterownikw1"));
+            if (!item || !item->isEnabled())
+                problems << QStringLiteral("the controller list's menu item is not there for the administrator");
+            else
+                item->trigger();
+            watch.stop();
+            if (!settingsSeen)
+                problems << QStringLiteral("no settings window");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(opened, QStringLiteral("Komora 1 (HLS 2000)"));
     }
 
     // A Qvex 700 in the running program: the names page's program-edit button opens the

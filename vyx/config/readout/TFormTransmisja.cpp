@@ -119,6 +119,8 @@ int TFormTransmisja::Pokaz()
     gauge2_->setValue(0);
     strony_->setCurrentIndex(0);
     nieudane_.clear();
+    odczytane_.clear();
+    przerwano_ = false;
 
     lista_->clear();
     lista_->addItem(tr("< все >"));
@@ -142,7 +144,8 @@ int TFormTransmisja::Pokaz()
         // Closed while a chain ran: it ends with the controller that was being read.
         trwa_ = false;
         wynikTks_ = 0;
-        pokazNieudane();
+        przerwano_ = true;
+        pokazPodsumowanie();
     }
     return wynik;
 }
@@ -179,6 +182,7 @@ void TFormTransmisja::TimerTimer()
         return;
     trwa_ = true;
     nieudane_.clear();
+    odczytane_.clear();
     bool jest = false;
     try {
         zapytanie_->close();
@@ -206,12 +210,26 @@ void TFormTransmisja::dodajNieudany(const QString& nazwa, const QString& tekst)
     nieudane_ << (nazwa.isEmpty() ? tekst : nazwa + QStringLiteral(": ") + tekst);
 }
 
-void TFormTransmisja::pokazNieudane()
+void TFormTransmisja::dodajOdczytany(const QString& nazwa, int strony)
 {
-    if (nieudane_.isEmpty())
-        return;
-    ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"),
-                         tr("Регистрации не считаны:") + QLatin1Char('\n') + nieudane_.join(QLatin1Char('\n')));
+    odczytane_ << (strony > 0 ? tr("%1: считано страниц: %2").arg(nazwa).arg(strony)
+                              : tr("%1: новых регистраций нет").arg(nazwa));
+}
+
+void TFormTransmisja::pokazPodsumowanie()
+{
+    QStringList czesci;
+    if (przerwano_)
+        czesci << tr("Считывание прервано.");
+    if (!odczytane_.isEmpty())
+        czesci << tr("Регистрации считаны:") + QLatin1Char('\n') + odczytane_.join(QLatin1Char('\n'));
+    if (!nieudane_.isEmpty())
+        czesci << tr("Регистрации не считаны:") + QLatin1Char('\n') + nieudane_.join(QLatin1Char('\n'));
+    if (czesci.isEmpty())
+        czesci << tr("Ни один контроллер не считан.");
+    const bool ostrzezenie = przerwano_ || !nieudane_.isEmpty() || odczytane_.isEmpty();
+    ui::prompt().message(ostrzezenie ? ui::MessageIcon::Warning : ui::MessageIcon::Information,
+                         ostrzezenie ? tr("Предупреждение") : tr("Сообщение"), czesci.join(QStringLiteral("\n\n")));
 }
 
 void TFormTransmisja::CzytajSterownikRecznie()
@@ -287,12 +305,16 @@ void TFormTransmisja::CzytajSterownikRecznie()
             wynikTks_ = w.wynikTks;
             if (w.wynikTks != 0)
                 dodajNieudany(nazwa, OpisBleduTransmisji(w.wynikTks, typ));
+            else
+                odczytane_ << tr("%1: регистры считаны").arg(nazwa);
         } else if (w.sciezka == reczny::Sciezka::Qvex700) {
             if (w.qvex.wynik != 0)
                 ui::prompt().message(ui::MessageIcon::Information, tr("Предупреждение"),
                                      OpisBleduTransmisji(w.qvex.wynik, QString(kTypeQvex700)));
             else if (!w.qvex.blad.isEmpty())
                 dodajNieudany(nazwa, tr("Ошибка записи в базу данных: ") + w.qvex.blad);
+            else
+                dodajOdczytany(nazwa, int(w.qvex.adresy.size()));
         } else if (w.hls.zleWskazniki) {
             dodajNieudany(
                 nazwa,
@@ -302,6 +324,8 @@ void TFormTransmisja::CzytajSterownikRecznie()
         } else if (w.hls.wynik != 0) {
             const QString tekst = OpisBleduTransmisji(w.hls.wynik, typ);
             dodajNieudany(nazwa, w.hls.nieudana >= 0 ? tr("страница %1: ").arg(w.hls.nieudana) + tekst : tekst);
+        } else {
+            dodajOdczytany(nazwa, int(w.hls.strony.size()));
         }
     }
     emit sterownikZakonczony(nazwa);
@@ -323,9 +347,10 @@ void TFormTransmisja::NastepnySterownik()
 void TFormTransmisja::Zakoncz()
 {
     wynikTks_ = 0;
+    przerwano_ = przerwano_ || BreakTransmit;
     BreakTransmit = false;
     trwa_ = false;
-    pokazNieudane();
+    pokazPodsumowanie();
     zamknij_.start(k_.pauzaMs);
 }
 

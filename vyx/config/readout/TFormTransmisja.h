@@ -46,8 +46,9 @@ struct KontekstOdczytuRecznego {
 // "< все >" of them one after the other, read while the main window's polling is stopped.
 // The work of each controller runs on a worker (ManualLogRead.h) while the window's
 // events go on; the next controller follows as a queued call. "Przerwij" or closing the
-// window ends the read after the controller being read. At the end the window lists the
-// controllers whose read failed, with the result's text.
+// window ends the read after the controller being read. At the end the window says what
+// was read (the pages of each controller, or that it had no new registrations), which
+// controllers failed, with the result's text, and whether the read was broken off.
 class TFormTransmisja : public QDialog {
     Q_OBJECT
 public:
@@ -79,6 +80,8 @@ public:
     int wynikTks() const { return wynikTks_; }
     // "<name>: <text>" of each controller whose read failed in this showing.
     const QStringList& nieudane() const { return nieudane_; }
+    // "<name>: <what was read>" of each controller read in this showing.
+    const QStringList& odczytane() const { return odczytane_; }
 
 signals:
     // A controller's read begins (its name) and has ended.
@@ -91,7 +94,9 @@ private:
     // Moves the query to the next row the list offers (its current row when `biezacy`).
     bool doWiersza(bool biezacy);
     void dodajNieudany(const QString& nazwa, const QString& tekst);
-    void pokazNieudane();
+    void dodajOdczytany(const QString& nazwa, int strony);
+    // The closing message of a read.
+    void pokazPodsumowanie();
 
     KontekstOdczytuRecznego k_;
     std::unique_ptr<db::Query> zapytanie_;  // IBQuerySterownikiMonitor's text
@@ -101,6 +106,8 @@ private:
     int wynikTks_ = 0;
     bool trwa_ = false;  // a chain of controllers runs
     QStringList nieudane_;
+    QStringList odczytane_;
+    bool przerwano_ = false;  // "Przerwij", or the window closed, during a chain
 
     QStackedWidget* strony_ = nullptr;
     QListWidget* lista_ = nullptr;

@@ -10,6 +10,7 @@
 #include "vyx/comm/commands/PytajOReset.h"
 #include "vyx/comm/commands/StanPrzedWysylka.h"
 #include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/config/technology/ProgramTransferMessages.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
@@ -156,6 +157,8 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();
+    if (ok)
+        prompt_.ownMessage(tekstProgramuWyslanego(program.number, program.number == kProgramMycia));
     if (ok && modul_)
         PytajOReset(kom_, adres_, param_, prompt_);
     return ok;
@@ -197,6 +200,8 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();
+    if (ok)
+        prompt_.ownMessage(tekstProgramuOdczytanego(program.number, program.number == kProgramMycia));
     return ok;
 }
 

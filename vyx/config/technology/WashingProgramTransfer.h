@@ -24,9 +24,9 @@ struct ZdarzeniaTransferuMycia {
 };
 
 // Sending and reading one program of an HLS-family controller block by block, over the
-// direct link or through its communication module. Every failure has been shown
-// ("Нет связи", or the STOP message) when a call returns false; blocks already sent stay
-// sent and blocks already read stay in the record.
+// direct link or through its communication module. A transfer that went through says so;
+// every failure has been shown ("Нет связи", or the STOP message) when a call returns
+// false; blocks already sent stay sent and blocks already read stay in the record.
 class WashingProgramTransfer {
 public:
     WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param,
@@ -38,7 +38,8 @@ public:
     int liczbaBlokow();
     static int blokiWersji(int wersja);
 
-    // The send; through the module followed by the restart question (PytajOReset).
+    // The send, ended by its message; through the module followed by the restart question
+    // (PytajOReset).
     bool wyslij(const setup::TProgramProj& program);
     // The read into `program` (its number says which); afterwards the step count is 50
     // after more than 4 blocks, else 30, and program 101 is named "МОЙКА".

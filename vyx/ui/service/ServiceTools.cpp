@@ -1,5 +1,6 @@
 #include "vyx/ui/service/ServiceTools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,12 +18,31 @@ const QList<NarzedzieSerwisowe>& narzedziaSerwisowe()
     return lista;
 }
 
-bool UruchomNarzedzie(const QString& folderProgramu, const QString& program)
+StartNarzedzia UruchomNarzedzie(const QString& folderProgramu, const QString& program)
 {
     const QFileInfo plik(QDir(folderProgramu).absoluteFilePath(program));
+    StartNarzedzia start;
+    start.plik = QDir::cleanPath(plik.absoluteFilePath());
     if (!plik.isFile())
-        return false;
-    return QProcess::startDetached(plik.absoluteFilePath(), {}, plik.absolutePath());
+        return start;
+    start.wynik = QProcess::startDetached(start.plik, {}, plik.absolutePath()) ? StartNarzedzia::Wynik::Uruchomiono
+                                                                               : StartNarzedzia::Wynik::NieUruchomiono;
+    return start;
+}
+
+QString OpisStartuNarzedzia(const StartNarzedzia& start)
+{
+    switch (start.wynik) {
+    case StartNarzedzia::Wynik::Uruchomiono:
+        return {};
+    case StartNarzedzia::Wynik::BrakPliku:
+        return QCoreApplication::translate("vyx::ServiceTools", "Программа не установлена: файл не найден:")
+            + QLatin1Char('\n') + start.plik;
+    case StartNarzedzia::Wynik::NieUruchomiono:
+        break;
+    }
+    return QCoreApplication::translate("vyx::ServiceTools", "Программа не запустилась:") + QLatin1Char('\n')
+        + start.plik;
 }
 
 }  // namespace vyx

@@ -14,9 +14,19 @@ struct NarzedzieSerwisowe {
 };
 const QList<NarzedzieSerwisowe>& narzedziaSerwisowe();
 
+// How the start of a tool went, and the file that was looked for.
+struct StartNarzedzia {
+    enum class Wynik { Uruchomiono, BrakPliku, NieUruchomiono };
+    Wynik wynik = Wynik::BrakPliku;
+    QString plik;  // the absolute path of the tool's file
+};
+
 // Starts the tool of the program folder when its file exists: no arguments, its own
-// folder as the working folder, not waited for. False (and nothing shown) when the file
-// is missing or the start failed.
-bool UruchomNarzedzie(const QString& folderProgramu, const QString& program);
+// folder as the working folder, not waited for.
+StartNarzedzia UruchomNarzedzie(const QString& folderProgramu, const QString& program);
+
+// What the user is told about a start that did not happen (empty for a started tool):
+// the missing file, or the file that would not start.
+QString OpisStartuNarzedzia(const StartNarzedzia& start);
 
 }  // namespace vyx

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/MessageBoxes.h"
 #include "vyx/ui/service/ServiceTools.h"
 
 namespace vyx {
@@ -18,8 +19,12 @@ TfProgramySerwisowe::TfProgramySerwisowe(const QString& folderProgramu, QWidget*
         b->setObjectName(QLatin1String(n.przycisk));
         b->setMinimumHeight(36);
         const QString program = QString::fromUtf8(n.program);
-        connect(b, &QPushButton::clicked, this,
-                [folderProgramu, program] { UruchomNarzedzie(folderProgramu, program); });
+        connect(b, &QPushButton::clicked, this, [this, folderProgramu, program] {
+            // A tool that is not installed, or does not start, is named with its file.
+            const QString opis = OpisStartuNarzedzia(UruchomNarzedzie(folderProgramu, program));
+            if (!opis.isEmpty())
+                ui::PokazOstrzezenie(tr("Предупреждение"), opis);
+        });
         uklad->addWidget(b);
     }
     uklad->addStretch();

@@ -7,7 +7,8 @@ class QPushButton;
 namespace vyx {
 
 // TfProgramySerwisowe ("Инструменты настройки"): a button for each service tool, which
-// starts it when it is installed, and the close button.
+// starts it when it is installed and otherwise names the file it looked for, and the
+// close button.
 class TfProgramySerwisowe : public QDialog {
     Q_OBJECT
 public:

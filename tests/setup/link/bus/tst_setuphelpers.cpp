@@ -114,7 +114,7 @@ void TestSetupHelpers::resetQuestion_data()
     QTest::newRow("direct, stopped") << false << 0 << true << ui::kOwnYes << int(ResetOutcome::Restarted) << 1 << false;
     QTest::newRow("direct, in process") << false << 5 << true << ui::kOwnYes << int(ResetOutcome::ControllerBusy) << 0
                                         << true;
-    QTest::newRow("declined") << true << 0 << true << ui::kOwnNo << int(ResetOutcome::Declined) << 0 << true;
+    QTest::newRow("declined") << true << 0 << true << ui::kOwnNo << int(ResetOutcome::Declined) << 0 << false;
     QTest::newRow("state unknown") << true << 0 << false << ui::kOwnYes << int(ResetOutcome::StateUnknown) << 0 << true;
 }
 

@@ -441,7 +441,10 @@ private slots:
         prompt_.clear();
         QVERIFY(!e.przyciskOk()->isEnabled());
         link.readResult = 0;
-        e.czytaj();
+        e.przyciskCzytaj()->click();
+        // A good read says so.
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message),
+                 QStringList{QStringLiteral("Программа 9 считана из контроллера.")});
         QCOMPARE(e.program().nazwa, QStringLiteral("Sterownik"));
         QCOMPARE(e.program().nr_prog, 8);
         QCOMPARE(e.poleNazwy()->text(), QStringLiteral("Sterownik"));
@@ -469,7 +472,8 @@ private slots:
         QCOMPARE(e.program().kroki[5].minuty, 13);  // the working record stays
     }
 
-    // Send (offline): a refused check shows its text in an error box and sends nothing.
+    // Send (offline): a refused check shows its text in an error box and sends nothing; a
+    // program that went out says so.
     void sendButton()
     {
         FakeLink link;
@@ -485,7 +489,8 @@ private slots:
         e.przyciskWyslij()->click();
         QCOMPARE(link.sends, 1);
         QCOMPARE(link.sent.nr_prog, 8);
-        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).size(), 1);
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).size(), 2);
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).last(), QStringLiteral("Программа 9 записана в контроллер."));
     }
 
     // A failed send names the step that failed and why, a bare code with its kind.

@@ -464,8 +464,9 @@ private slots:
         QVERIFY(t.wyslij(p));
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
         QCOMPARE(progress.constLast(), (std::pair{2 * blocks, 2 * blocks}));
-        // The restart question follows a module send.
+        // The send says so; the restart question follows a module send.
         QCOMPARE(prompt_.calls().constLast().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+        QCOMPARE(messages().value(messages().size() - 2), QStringLiteral("Программа 4 записана в контроллер."));
         QCOMPARE(h.sections().programs[3].steps[size_t(blocks * 10 - 1)].values[0], 123);
 
         // Read back: the steps in use follow the block count.
@@ -477,6 +478,7 @@ private slots:
         QCOMPARE(back.stepCount, blocks > 4 ? 50 : 30);
         QCOMPARE(back.steps[blocks * 10 - 1].chamberTemp, 123);
         QCOMPARE(back.name, QByteArray("WEDZENIE"));
+        QCOMPARE(messages().constLast(), QStringLiteral("Программа 4 считана из контроллера."));
     }
 
     // A running controller refuses the send; an unreadable state refuses it too.
@@ -816,8 +818,8 @@ private slots:
         bus_.clearFaults(kAddress);
     }
 
-    // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА";
-    // accepted, the record comes back.
+    // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА",
+    // and the read says so; accepted, the record comes back.
     void washingProgramReadInTheWindow()
     {
         sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
@@ -844,7 +846,7 @@ private slots:
         QCOMPARE(p.steps[44].chamberTemp, 55);
         QCOMPARE(nazwaZRekordu(p.name), QStringLiteral("МОЙКА"));
         QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), 5);
-        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа мойки считана из контроллера.")});
     }
 
     // The names page opens its program: the button of an "hls-500", the double click of a

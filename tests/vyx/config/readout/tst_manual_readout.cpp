@@ -128,7 +128,8 @@ private slots:
     }
 
     // "< все >" reads the active controllers of the list's types in the query's order (by
-    // name); a TKS controller whose read fails is listed with its result text at the end.
+    // name); the closing message says what each controller gave, and lists a TKS controller
+    // whose read failed with its result text.
     void allControllersInQueryOrder()
     {
         exec(QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE, "
@@ -162,19 +163,23 @@ private slots:
         QCOMPARE(hls().state().readPage, 12);
         QCOMPARE(w.nieudane().size(), 1);
         QVERIFY2(w.nieudane()[0].startsWith(QLatin1String("Beta: ")), qPrintable(w.nieudane()[0]));
-        bool shown = false;
-        for (const auto& c : prompt_.calls())
-            shown = shown || (c.caption == QStringLiteral("Предупреждение") && c.text.contains(w.nieudane()[0]));
-        QVERIFY(shown);
+        QCOMPARE(w.odczytane(), QStringList{QStringLiteral("Alfa: считано страниц: 2")});
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
+        QCOMPARE(prompt_.calls()[0].text,
+                 QStringLiteral("Регистрации считаны:\nAlfa: считано страниц: 2\n\n"
+                                "Регистрации не считаны:\n")
+                     + w.nieudane()[0]);
         QCOMPARE(w.wynikTks(), 0);
         QVERIFY(!BreakTransmit);
     }
 
-    // "Przerwij" during "< все >" ends after the controller being read.
+    // "Przerwij" during "< все >" ends after the controller being read, and says so.
     void abortEndsAfterTheCurrentController()
     {
         hls().state().readPage = 12;
         hls().state().writePage = 16;
+        prompt_.clear();
         TFormTransmisja w(context());
         QStringList started;
         connect(&w, &TFormTransmisja::sterownikRozpoczety, this, [&](const QString& n) {
@@ -184,18 +189,28 @@ private slots:
         QCOMPARE(run(w, 0), int(QDialog::Rejected));
         QCOMPARE(started, QStringList{"Alfa"});
         QVERIFY(!w.isVisible());
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
+        QVERIFY2(
+            prompt_.calls()[0].text.startsWith(QStringLiteral("Считывание прервано.\n\nРегистрации считаны:\nAlfa: ")),
+            qPrintable(prompt_.calls()[0].text));
     }
 
-    // One chosen controller: only it is read; the TKS progress moves the gauges.
+    // One chosen controller: only it is read, and with nothing new the read says so; the TKS
+    // progress moves the gauges.
     void singleControllerAndTheProgressMessage()
     {
         hls().state().readPage = 14;
         hls().state().writePage = 16;
+        prompt_.clear();
         TFormTransmisja w(context());
         QStringList started;
         connect(&w, &TFormTransmisja::sterownikRozpoczety, this, [&](const QString& n) { started << n; });
         run(w, 2);
         QCOMPARE(started, QStringList{"Alfa"});
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Сообщение"));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Регистрации считаны:\nAlfa: новых регистраций нет"));
         w.gauge1()->setMaximum(50);
         w.PostepOdczytu(30, 0);
         QCOMPARE(w.gauge1()->value(), 30);
@@ -238,6 +253,7 @@ private slots:
                      .toInt(),
                  40);
         QVERIFY(w.nieudane().isEmpty());
+        QCOMPARE(w.odczytane(), QStringList{QStringLiteral("Gamma: считано страниц: 3")});
     }
 };
 

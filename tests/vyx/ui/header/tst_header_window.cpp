@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/db/Tdm1.h"
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(okno.naglowek()->toPlainText(), QStringLiteral("Firma <A&B>\nMiasto"));
     }
 
-    // Each tool button starts its program, without arguments, when the file is there;
-    // a missing file does nothing.
+    // Each tool button starts its program, without arguments, when the file is there and
+    // says nothing; a missing file, or one that does not start, is named in a warning.
     void serviceToolStarted_data()
     {
         QTest::addColumn<QString>("button");
@@ -196,22 +197,40 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, program);
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
         QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath(program);
         TfProgramySerwisowe okno(folder.path());
-        okno.przycisk(button)->click();  // not installed: nothing happens
+
+        // Not installed: the file looked for is named.
+        okno.przycisk(button)->click();
+        QCOMPARE(prompt.calls().size(), 1);
+        QCOMPARE(prompt.calls().first().caption, QStringLiteral("Предупреждение"));
+        QCOMPARE(prompt.calls().first().text, QStringLiteral("Программа не установлена: файл не найден:\n") + file);
+
+        // There but not executable: it does not start, and the file is named.
         const QString log = folder.filePath(QStringLiteral("tool.log"));
         QVERIFY(QDir(folder.path()).mkpath(QFileInfo(program).path()));
-        QFile stub(folder.filePath(program));
+        QFile stub(file);
         QVERIFY(stub.open(QIODevice::WriteOnly));
         stub.write(QStringLiteral("#!/bin/sh\necho \"$(basename \"$0\") $#\" >> '%1'\n").arg(log).toUtf8());
         stub.close();
+        prompt.clear();
+        okno.przycisk(button)->click();
+        QCOMPARE(prompt.calls().size(), 1);
+        QCOMPARE(prompt.calls().first().text, QStringLiteral("Программа не запустилась:\n") + file);
+
+        // Installed: started, nothing shown.
         stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        prompt.clear();
         okno.przycisk(button)->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
         QTest::qWait(200);
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()), QFileInfo(program).fileName() + QStringLiteral(" 0\n"));
+        QVERIFY(prompt.calls().isEmpty());
     }
 
     void serviceProgramsWindow()

@@ -16,6 +16,7 @@
 #include "vyx/config/controllers/programs/TFormPorownaj.h"
 #include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
+#include "vyx/config/technology/ProgramTransferMessages.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -291,6 +292,7 @@ void TFormProgramQvex700::czytaj()
         return;
     zaladuj();
     ok_->setEnabled(true);
+    ui::PokazInfo(tekstProgramuOdczytanego(indeks_ + 1, mycie()));
 }
 
 bool TFormProgramQvex700::wartosciWGranicach()
@@ -321,6 +323,9 @@ void TFormProgramQvex700::wyslij()
     postep.wyczyscPrzerwanie();
     if (offline_)
         postep.hide();
+    // Online the settings window reads the program back and reports on the comparison.
+    if (offline_ && wynik == 0 && (r == 0 || r == 1))
+        ui::PokazInfo(tekstProgramuWyslanego(indeks_ + 1, mycie()));
 }
 
 void TFormProgramQvex700::otworzPlik()
