@@ -5282,6 +5282,16 @@
 <context>
     <name>vyx::TFormKev</name>
     <message>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <source>Установки KEV не сохранены в базе данных, ничего не отправлено.</source>
+        <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <source>Конфигурация KEV не отправлена.</source>
+        <translation>Конфигурация KEV не отправлена.</translation>
+    </message>
+    <message>
         <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+181"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>

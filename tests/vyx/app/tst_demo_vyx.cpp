@@ -312,8 +312,9 @@ class DemoVyxTour : public QObject {
                 act(who, QStringLiteral("service read"), click(service), 2);
             act(who, QStringLiteral("buffer clear"), click(w.przyciskKasowania()), 2);
         }
-        // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
-        // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
+        // Before the SETUP send: the module read keeps positions 0..97 only; the send reads 98
+        // and 99 back from the controller first (99 is the firmware version the names read
+        // goes by).
         if (QWidget* p = page(Strona::PN)) {
             namesRead(w);
             if (QPushButton* edit = w.stronaNazw()->przyciskProgramu(); edit && edit->isVisibleTo(p)) {

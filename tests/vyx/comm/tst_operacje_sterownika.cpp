@@ -318,9 +318,10 @@ private slots:
         QCOMPARE(hls(std::uint8_t(adres)).sections().setup[5], 0);
     }
 
-    // To a stopped hls2000: the values a module read does not bring (F97..F99, the firmware
-    // word among them) read back first, then post, wait for the panel, collect; on the line
-    // F97..F99 go as the controller holds them, not as the caller's copy has them.
+    // To a stopped hls2000: the values a module read does not bring (positions 98 and 99,
+    // the information and firmware words) read back first, then post, wait for the panel,
+    // collect; on the line they go as the controller holds them, not as the caller's copy
+    // has them; position 97, the last function, goes as the caller has it.
     void wyslijPrzezModul()
     {
         hls().state().panelDelayPolls = 3;
@@ -337,19 +338,19 @@ private slots:
         QCOMPARE(przebieg(), QStringList{"F00"} + rozmowa + rozmowa);
         QCOMPARE(bloki('G', 0x0A).size(), 1);
         const QByteArray wyslany = bloki('G', 0x0A).first();
-        QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 97), 12);
+        QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 97), 10 * 97 - 300);
         QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 98), -4);
         QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 99), 950);
         QCOMPARE(s[0], 1);  // F00 goes as 0, a placeholder: the controller keeps its value
-        for (int i = 1; i < 97; ++i)
+        for (int i = 1; i < 98; ++i)
             QCOMPARE(s[std::size_t(i)], 10 * i - 300);
-        QCOMPARE(s[97], 12);
+        QCOMPARE(s[98], -4);
         QCOMPARE(s[99], 950);
         QCOMPARE(s[100], 77);
         QCOMPARE(w[99], 950);  // the caller learns what went out
     }
 
-    // A panel that never answers the read of F97..F99: that read's code once its 8 s have
+    // A panel that never answers the read of positions 98 and 99: that read's code once its 8 s have
     // passed, and nothing is sent.
     void wyslijPanelMilczy()
     {
@@ -390,16 +391,16 @@ private slots:
         }
     }
 
-    // Through the module: values 0..96 and value 98 as the information text.
+    // Through the module: values 0..97 and value 98 as the information text.
     void odczytajPrzezModul()
     {
         for (int i = 0; i < 100; ++i)
             hls().sections().setup[std::size_t(i)] = 3 * i - 150;
         std::vector<int> w(100, -1);
         QCOMPARE(wykonaj(Odczytaj, kHls, "hls2000", 1, &w), 0);
-        for (int i = 0; i < 97; ++i)
+        for (int i = 0; i < 98; ++i)
             QCOMPARE(w[std::size_t(i)], 3 * i - 150);
-        for (int i = 97; i < 100; ++i)
+        for (int i = 98; i < 100; ++i)
             QCOMPARE(w[std::size_t(i)], -1);
         QCOMPARE(InformacjaSetup(), QString::number(3 * 98 - 150));
         QCOMPARE(przebieg().first(), QString("G09"));
@@ -428,14 +429,14 @@ private slots:
         QCOMPARE(InformacjaSetup(), QString());
     }
 
-    // The direct read: hls-500 fills 0..99, vrl-500 0..96.
+    // The direct read: hls-500 fills 0..99, vrl-500 0..97.
     void odczytajBezposrednio_data()
     {
         QTest::addColumn<int>("adres");
         QTest::addColumn<QString>("typ");
         QTest::addColumn<int>("wypelnione");
         QTest::newRow("hls-500") << int(kHls500) << "hls-500" << 100;
-        QTest::newRow("vrl-500") << int(kVrl) << "vrl-500" << 97;
+        QTest::newRow("vrl-500") << int(kVrl) << "vrl-500" << 98;
     }
     void odczytajBezposrednio()
     {

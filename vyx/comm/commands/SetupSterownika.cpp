@@ -25,7 +25,10 @@ constexpr int kWartosciModbus = 60;
 constexpr int kCzasOdczytuModbusMs = 500;
 constexpr int kCzasZapisuModbusMs = 1000;
 constexpr int kBlokZapisuModbus = 128;
-constexpr int kWartosciModulu = 97;
+// What a module read, and the direct read of the HLS 500 VOD and VORL, take of the block:
+// positions 0..97, the 97 functions at positions 1..97 as the setup tool and the SETUP
+// grid number them. Position 98 is the information text, 99 the firmware version.
+constexpr int kWartosciModulu = 98;
 constexpr int kWartosciBloku = 100;
 constexpr int kIndeksInformacji = 98;
 

@@ -22,10 +22,11 @@ constexpr int kCzekanieNaSetupMs = 8000;
 // descriptor (the HLS-family commands used here read with the bus master's
 // timeoutStand); `predkosc` is the rate in bit/s.
 //   kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeHlsmas: through the communication
-//     module (post, up to 8 s for the panel's answer, collect); values 0..96 := the
-//     first 97 values of the block, and value 98 becomes the program-wide information
-//     text (InformacjaSetup) in decimal. 200 when it fails.
-//   kTypeHls500 (values 0..99), kTypeZiz500, kTypeVrl500 (values 0..96): the direct
+//     module (post, up to 8 s for the panel's answer, collect); values 0..97 := the
+//     first 98 values of the block (position 0 and the 97 functions at positions 1..97),
+//     and value 98 becomes the program-wide information text (InformacjaSetup) in
+//     decimal. 200 when it fails.
+//   kTypeHls500 (values 0..99), kTypeZiz500, kTypeVrl500 (values 0..97): the direct
 //     read. 200 when it fails.
 //   Every other type: MODBUS function 4, register 5632, 128 registers, 500 ms extra
 //     waiting time, up to 3 tries; values 0..59 := data bytes 0..59 for the TKS 026 and
@@ -52,8 +53,9 @@ void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int 
                  std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc,
                  bool* odczytNieudany = nullptr);
 
-// The first value a read of the type does not bring: 97 for the module types, "ziz-500"
-// and "vrl-500" (F97..F99; value 99 is the firmware version); 100 (none) for every other.
+// The first value a read of the type does not bring: 98 for the module types, "ziz-500"
+// and "vrl-500" (positions 98 and 99: the information text and the firmware version); 100
+// (none) for every other.
 int PierwszyNieodczytanySetup(const QString& typ);
 
 // The program-wide information text of the last module SETUP read (value 98 of the

@@ -56,17 +56,16 @@ UstawieniaKev WczytajUstawieniaKev(const schema::SettingsRows& w)
     return u;
 }
 
-bool ZapiszUstawieniaKev(schema::SettingsRows& w, const UstawieniaKev& u)
+bool ZapiszUstawieniaKev(schema::SettingsRows& w, const UstawieniaKev& u, QString* blad)
 {
-    if (!w.ZapiszUstawienie(kFirma, u.firma) || !w.ZapiszUstawienie(kNazwa, u.nazwaUrzadzenia)
-        || !w.ZapiszUstawienie(kNumer, u.numerUrzadzenia))
-        return false;
+    QList<std::pair<QString, QString>> wiersze{
+        {kFirma, u.firma}, {kNazwa, u.nazwaUrzadzenia}, {kNumer, u.numerUrzadzenia}};
     for (int n = 1; n <= 8; ++n) {
-        if (!w.ZapiszUstawienie(klucz("KEV120_ID%1_NAME", n), u.nazwyId[size_t(n - 1)])
-            || !w.ZapiszUstawienie(klucz("KEV120_ID%1_CHAR_COUNT", n), PoprawDlugoscId(u.dlugosciId[size_t(n - 1)])))
-            return false;
+        wiersze.append({klucz("KEV120_ID%1_NAME", n), u.nazwyId[size_t(n - 1)]});
+        wiersze.append({klucz("KEV120_ID%1_CHAR_COUNT", n), PoprawDlugoscId(u.dlugosciId[size_t(n - 1)])});
     }
-    return w.ZapiszUstawienie(kZListy, u.zListySterownikow ? QStringLiteral("1") : QStringLiteral("0"));
+    wiersze.append({kZListy, u.zListySterownikow ? QStringLiteral("1") : QStringLiteral("0")});
+    return w.ZapiszUstawienia(wiersze, blad);
 }
 
 void UstawSlowoWyboru(TDaneTerminala& d, quint16 slowo)

@@ -50,9 +50,10 @@ QString PoprawDlugoscId(const QString& tekst);
 // WczytajUstawieniaKev: every field from its row; an empty length becomes "16"; the switch
 // is on only for "1".
 UstawieniaKev WczytajUstawieniaKev(const schema::SettingsRows& wiersze);
-// ZapiszUstawieniaKev: every field into its row (lengths through the length rule first);
-// false at the first row the database refuses (the rows before it stay stored).
-bool ZapiszUstawieniaKev(schema::SettingsRows& wiersze, const UstawieniaKev& u);
+// ZapiszUstawieniaKev: every field into its row (lengths through the length rule first),
+// all rows in one transaction; when the database refuses one, none is stored, false, and
+// `blad` (when given) gets the database's message.
+bool ZapiszUstawieniaKev(schema::SettingsRows& wiersze, const UstawieniaKev& u, QString* blad = nullptr);
 
 // The selection word: bit 0 basic settings, bit 1 operators, bits 2..9 lists ID1..ID8.
 inline constexpr quint16 kWyborParametry = 0x0001;

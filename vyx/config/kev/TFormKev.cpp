@@ -19,6 +19,7 @@
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/kev/TFormOperatorEdit.h"
 #include "vyx/config/kev/TFormListaOperKev120.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
@@ -229,11 +230,11 @@ void TFormKev::WczytajUstawieniaKev()
     ustawPola(vyx::WczytajUstawieniaKev(schema::SettingsRows(session)));
 }
 
-bool TFormKev::ZapiszUstawieniaKev()
+bool TFormKev::ZapiszUstawieniaKev(QString* blad)
 {
     schema::Tdm1SchemaSession session(dm_);
     schema::SettingsRows wiersze(session);
-    return vyx::ZapiszUstawieniaKev(wiersze, pola());
+    return vyx::ZapiszUstawieniaKev(wiersze, pola(), blad);
 }
 
 void TFormKev::UstawPrzyciski()
@@ -284,9 +285,15 @@ void TFormKev::wyslij()
         cele = urzadzenia_;
     else
         cele.append(urzadzenia_.value(ComboUrzadzenia->currentIndex() - 1));
-    int wynik = 0;
     try {
-        ZapiszUstawieniaKev();
+        // What the database refused to store does not go to the terminals either.
+        QString blad;
+        if (!ZapiszUstawieniaKev(&blad)) {
+            ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"),
+                                 tr("Установки KEV не сохранены в базе данных, ничего не отправлено.")
+                                     + QLatin1Char('\n') + blad);
+            return;
+        }
         const UstawieniaKev u = pola();
         const TDaneTerminala rekord = FormularzDoKonfiguracji(u, dm_);
         quint16 slowo = 0;
@@ -303,10 +310,10 @@ void TFormKev::wyslij()
         if (!w.linie.isEmpty())
             ui::prompt().message(w.blad ? ui::MessageIcon::Warning : ui::MessageIcon::Information, tr("Сообщение"),
                                  TekstWynikuKev(w));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         wlaczPrzyciski(true);
         ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"),
-                             OpisBleduTransmisji(wynik, QStringLiteral("KEV-120")));
+                             db::failureText(tr("Конфигурация KEV не отправлена."), e));
     }
 }
 
@@ -360,9 +367,11 @@ void TFormKev::otworzListeId(int n)
 
 void TFormKev::accept()
 {
-    // A store the database refuses is reported; the window stays open.
-    if (!ZapiszUstawieniaKev()) {
-        ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"), tr("Не удалось сохранить установки"));
+    // A store the database refuses is reported with its cause; the window stays open.
+    QString blad;
+    if (!ZapiszUstawieniaKev(&blad)) {
+        ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"),
+                             tr("Не удалось сохранить установки") + QLatin1Char('\n') + blad);
         return;
     }
     QDialog::accept();

@@ -39,7 +39,8 @@ public:
     ~TFormKev() override;
 
     void WczytajUstawieniaKev();
-    bool ZapiszUstawieniaKev();
+    // The fields into the settings rows, all or none; `blad` gets the database's message.
+    bool ZapiszUstawieniaKev(QString* blad = nullptr);
     UstawieniaKev pola() const;
     void ustawPola(const UstawieniaKev& u);
 

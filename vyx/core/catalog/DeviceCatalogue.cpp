@@ -156,6 +156,19 @@ bool readsHlsLogPages(QStringView code)
     return isHlsFamily(code) || code == kTypeVq026;
 }
 
+bool numbersSetupFromF01(QStringView code)
+{
+    return isOneOf(
+        code,
+        {kTypeQvex700, kTypeVrl500, kTypeZiz500, kTypeHls500, kTypeHls2000, kTypeQvx1000, kTypeHlsmas, kTypeVq026});
+}
+
+bool setupRowsFromPositionOne(QStringView code)
+{
+    return isOneOf(code,
+                   {kTypeHls500, kTypeHls2000, kTypeQvx1000, kTypeHlsmas, kTypeZiz500, kTypeVrl500, kTypeKonVqQ500});
+}
+
 bool isTks026(QStringView code)
 {
     return isOneOf(code, {kTypeTks026, kTypeVq026});

@@ -72,6 +72,14 @@ bool isTks050Family(QStringView code);
 // rows keep.
 bool isTk700sab(QStringView code);
 bool isVuv2348(QStringView code);
+// The types whose SETUP grid numbers its rows from F01 rather than F00: Qvex 700, HLS 500
+// VORL, HLS 500 VOD, HLS 500, HLS 2000, Qvex 1000, HLS 200 VOD and VQ-02/TKS 026.
+bool numbersSetupFromF01(QStringView code);
+// The types the setup tool also configures, whose SETUP row F(k) holds block position k,
+// as the setup tool counts them: HLS 500, HLS 2000, Qvex 1000, HLS 200 VOD, HLS 500 VOD,
+// HLS 500 VORL and VQ-02/qVex500 (the HLS 500 behind a converter). Position 0 carries no
+// setting there: every SETUP send writes 0 in its place.
+bool setupRowsFromPositionOne(QStringView code);
 // The TKS-type controllers whose register block carries the clock, the log addresses and
 // the firmware version, and whose clock is set with MODBUS function 'A': TKS 100, 3021,
 // 2100, 051, 500, 106, 700S, 026 and P 401.

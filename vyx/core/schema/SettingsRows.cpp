@@ -11,14 +11,30 @@ QString SettingsRows::CzytajUstawienie(const QString& name) const
     return value.isNull() ? QString() : value.toString();
 }
 
+namespace {
+
+// One statement: concurrent writers of the same new row cannot collide on the key, and
+// the last committed write wins.
+SqlStatement storeRow(const QString& name, const QString& value)
+{
+    return {QStringLiteral("update or insert into MY_STRINGS (VALUE_NAME, VALUE_STR) "
+                           "values (?, ?) matching (VALUE_NAME)"),
+            {name, value}};
+}
+
+}  // namespace
+
 bool SettingsRows::ZapiszUstawienie(const QString& name, const QString& value)
 {
-    // One statement: concurrent writers of the same new row cannot collide on
-    // the key, and the last committed write wins.
-    const SqlStatement store{QStringLiteral("update or insert into MY_STRINGS (VALUE_NAME, VALUE_STR) "
-                                            "values (?, ?) matching (VALUE_NAME)"),
-                             {name, value}};
-    return session_.write(store, nullptr);
+    return session_.write(storeRow(name, value), nullptr);
+}
+
+bool SettingsRows::ZapiszUstawienia(const QList<std::pair<QString, QString>>& rows, QString* error)
+{
+    QList<SqlStatement> statements;
+    for (const auto& [name, value] : rows)
+        statements << storeRow(name, value);
+    return session_.write(statements, error);
 }
 
 int SettingsRows::CzytajWersjeBazy() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include <QList>
 #include <QString>
 
 #include "vyx/core/schema/SchemaSession.h"
@@ -26,6 +29,9 @@ public:
     // table, value longer than 100 characters, lost connection) nothing
     // changes and the result is false; callers of the settings may ignore it.
     bool ZapiszUstawienie(const QString& name, const QString& value);
+    // Several rows (name, value) in one write transaction: all of them or, on an error,
+    // none; *error (when given) then gets the database's message.
+    bool ZapiszUstawienia(const QList<std::pair<QString, QString>>& rows, QString* error);
 
     // The schema version in DB_VERSION; 300 when the row is missing, empty or
     // not a whole number.

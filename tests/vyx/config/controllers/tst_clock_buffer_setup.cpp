@@ -609,24 +609,27 @@ private slots:
         QCOMPARE(events(52), 0);
     }
 
-    // The grid of each type; all zeros ask, No leaves the zeros.
+    // The grid of each type (the hls2000's first row is position 1); all zeros ask, No
+    // leaves the zeros.
     void setupGrid_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
-        QTest::newRow("hls2000") << "hls2000" << 97 << " F01";
-        QTest::newRow("tks150") << "tks150" << 60 << " F00";
-        QTest::newRow("unknown") << "xyz99" << 1 << " F00";
+        QTest::addColumn<int>("position");
+        QTest::newRow("hls2000") << "hls2000" << 97 << " F01" << 1;
+        QTest::newRow("tks150") << "tks150" << 60 << " F00" << 0;
+        QTest::newRow("unknown") << "xyz99" << 1 << " F00" << 0;
     }
     void setupGrid()
     {
         QFETCH(QString, type);
         QFETCH(int, rows);
         QFETCH(QString, first);
+        QFETCH(int, position);
         TSterownikUstawienia r = record(type);
-        r.SETUP[0] = 42;
-        r.SETUP[rows] = 5;  // beyond the grid
+        r.SETUP[size_t(position)] = 42;
+        r.SETUP[size_t(position + rows)] = 5;  // beyond the grid
         ControllerSettingsWindow w(r, context());
         w.stronaSetup()->przyWejsciu();
         QTableWidget* g = w.stronaSetup()->siatka();
@@ -643,7 +646,7 @@ private slots:
         QVERIFY(prompt_.calls().isEmpty());
         // All zeros: the question; No leaves the zeros.
         TSterownikUstawienia zeros = record(type);
-        zeros.SETUP[rows] = 5;
+        zeros.SETUP[size_t(position + rows)] = 5;
         ControllerSettingsWindow z(zeros, context());
         bus_.journal().clear();
         z.strony()->setCurrentWidget(z.strona(Strona::Se));
@@ -658,15 +661,15 @@ private slots:
         w.stronaSetup()->siatka()->item(rows - 1, 2)->setText(QStringLiteral("31"));
         w.stronaSetup()->przyWejsciu();
         QCOMPARE(cell(w, rows - 1, 2), QStringLiteral("     31 "));
-        QCOMPARE(w.kopia().SETUP[size_t(rows - 1)], 31);
+        QCOMPARE(w.kopia().SETUP[size_t(position + rows - 1)], 31);
         // OK takes the grid into the record; a cell that is not a number keeps the window.
         TSterownikUstawienia out = zeros;
         w.stronaSetup()->siatka()->item(0, 2)->setText(QStringLiteral("  -8 "));
         w.accept();
         QCOMPARE(w.result(), int(QDialog::Accepted));
         w.UstawieniaZFormularza(out);
-        QCOMPARE(out.SETUP[0], -8);
-        QCOMPARE(out.SETUP[rows], 5);
+        QCOMPARE(out.SETUP[size_t(position)], -8);
+        QCOMPARE(out.SETUP[size_t(position + rows)], 5);
         w.setResult(0);
         prompt_.clear();
         w.stronaSetup()->siatka()->item(0, 2)->setText(QStringLiteral("9x"));
@@ -680,12 +683,14 @@ private slots:
     void setupRead_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::newRow("hls-500") << "hls-500";
-        QTest::newRow("tks150") << "tks150";
+        QTest::addColumn<int>("position");  // of the first row
+        QTest::newRow("hls-500") << "hls-500" << 1;
+        QTest::newRow("tks150") << "tks150" << 0;
     }
     void setupRead()
     {
         QFETCH(QString, type);
+        QFETCH(int, position);
         onBus(type);
         const bool tks = type == QLatin1String("tks150");
         if (tks) {
@@ -705,8 +710,8 @@ private slots:
         prompt_.answerQuestion(true);
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
         QCOMPARE(lastBox(QStringLiteral("Сообщение")), QStringLiteral("Setup - отсчитанный"));
-        QCOMPARE(cell(w, 0, 2), QStringLiteral("      3 "));
-        QCOMPARE(cell(w, 9, 2), QStringLiteral("     12 "));
+        QCOMPARE(cell(w, 0, 2), QString::asprintf("%7d ", 3 + position));
+        QCOMPARE(cell(w, 9, 2), QString::asprintf("%7d ", 12 + position));
         QCOMPARE(w.kopia().SETUP[59], 62);
         // A failing read: the warning, the values stay.
         sim::FaultRule silent;
@@ -746,7 +751,7 @@ private slots:
         QCOMPARE(rows, 1);
         const int catalogueRow = IndeksUrzadzenia(QStringLiteral("hls-500"));
         QCOMPARE(row,
-                 (QStringList{"   F06", NazwaParametruSetup(catalogueRow, 5), "         7",
+                 (QStringList{"   F05", NazwaParametruSetup(catalogueRow, 4), "         7",
                               QString("%1").arg(factory[5], 10)}));
         QCOMPARE(w.kopia().SETUP[5], factory[5]);  // the PC's values stay
 
@@ -776,16 +781,16 @@ private slots:
         w.stronaSetup()->siatka()->item(7, 2)->setText(QStringLiteral("321"));
         prompt_.clear();
         w.stronaSetup()->przyciskWysylki()->click();  // No
-        QCOMPARE(h.sections().setup[7], factory[7]);
+        QCOMPARE(h.sections().setup[8], factory[8]);
         QCOMPARE(events(53), 0);
         prompt_.clear();
         prompt_.answerQuestion(true);
         w.stronaSetup()->przyciskWysylki()->click();
         QCOMPARE(prompt_.calls().value(0).text, QStringLiteral("Отправить SETUP в контроллер: Komora"));
         QCOMPARE(lastBox(QStringLiteral("Сообщение")), QStringLiteral("Setup - отправленный"));
-        QCOMPARE(h.sections().setup[7], 321);
+        QCOMPARE(h.sections().setup[8], 321);
         for (int i = 1; i < 100; ++i)
-            QCOMPARE(h.sections().setup[size_t(i)], i == 7 ? 321 : factory[size_t(i)]);
+            QCOMPARE(h.sections().setup[size_t(i)], i == 8 ? 321 : factory[size_t(i)]);
         QCOMPARE(events(53), 1);
         // A running process refuses the send: its text, no event.
         h.setState(4);
@@ -800,7 +805,7 @@ private slots:
     void setupEdit()
     {
         TSterownikUstawienia r = record(QStringLiteral("hls2000"));
-        r.SETUP[3] = 55;
+        r.SETUP[4] = 55;  // row F04
         ControllerSettingsWindow w(r, context());
         w.stronaSetup()->przyWejsciu();
         QString caption;
@@ -817,7 +822,7 @@ private slots:
         ParametrSetup p;
         ZakresParametruSetup(IndeksUrzadzenia(QStringLiteral("hls2000")), 3, p);
         QCOMPARE(cell(w, 3, 2), QString::asprintf("%7d ", p.maksimum));
-        QCOMPARE(w.kopia().SETUP[3], 55);  // in the copy only on OK
+        QCOMPARE(w.kopia().SETUP[4], 55);  // in the copy only on OK
         // No row chosen, or too few rows: nothing opens.
         shown_.clear();
         w.stronaSetup()->siatka()->setCurrentCell(-1, -1);

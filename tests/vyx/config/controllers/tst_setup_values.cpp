@@ -57,40 +57,58 @@ class TestSetupValues : public QObject {
     QTemporaryDir dir_;
 
 private slots:
+    // Row F(k) of the types the setup tool also configures holds position k with table
+    // function k - 1; the others keep position k - 1 under their numbering.
     void gridRows_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("position");  // of the first row
         QTest::newRow("hls2000") << "hls2000" << 97 << " F01"
-                                 << " F97";
+                                 << " F97" << 1;
         QTest::newRow("tks150") << "tks150" << 60 << " F00"
-                                << " F59";
-        QTest::newRow("kon-vq-q500 as hls-500") << "kon-vq-q500" << 100 << " F00"
-                                                << " F99";
-        QTest::newRow("hls-500") << "hls-500" << 100 << " F01"
-                                 << " F100";
+                                << " F59" << 0;
+        QTest::newRow("kon-vq-q500 as hls-500") << "kon-vq-q500" << 99 << " F01"
+                                                << " F99" << 1;
+        QTest::newRow("kon-vq keeps F00") << "kon-vq" << 100 << " F00"
+                                          << " F99" << 0;
+        QTest::newRow("hls-500") << "hls-500" << 99 << " F01"
+                                 << " F99" << 1;
+        QTest::newRow("vrl-500") << "vrl-500" << 99 << " F01"
+                                 << " F99" << 1;
+        QTest::newRow("qvex700 keeps position 0 in F01") << "qvex700" << 97 << " F01"
+                                                         << " F97" << 0;
         QTest::newRow("vq-026") << "vq-026" << 22 << " F01"
-                                << " F22";
+                                << " F22" << 0;
         QTest::newRow("unknown") << "xyz99" << 1 << " F00"
-                                 << " F00";
+                                 << " F00" << 0;
     }
     void gridRows()
     {
         QFETCH(QString, type);
         QFETCH(int, rows);
+        QFETCH(int, position);
         const QList<WierszSiatkiSetup> w = WierszeSiatkiSetup(type, numbered(0));
         QCOMPARE(int(w.size()), rows);
         QTEST(w.first().etykieta, "first");
         QTEST(w.last().etykieta, "last");
-        // Row r holds value r - 1 in "%7.1d ".
-        QCOMPARE(w.first().wartosc, QStringLiteral("      0 "));
-        QCOMPARE(w.last().wartosc, QString::asprintf("%7d ", rows - 1));
+        // Row r holds the value at its position in "%7.1d ", and function r - 1's name.
+        QCOMPARE(w.first().wartosc, QString::asprintf("%7d ", position));
+        QCOMPARE(w.last().wartosc, QString::asprintf("%7d ", position + rows - 1));
         const int row = IndeksUrzadzenia(TypSetup(type));
         QCOMPARE(w.first().nazwa, row < 0 ? QString() : NazwaParametruSetup(row, 0));
-        if (row >= 0)
+        if (row >= 0 && type != QLatin1String("qvex700"))
             QVERIFY(!w.first().nazwa.isEmpty());
+        // Taking the grid back writes the same positions, and no other.
+        QStringList cells;
+        for (int i = 0; i < rows; ++i)
+            cells << QString::number(-1 - i);
+        WartosciSetup back = numbered(1000);
+        QCOMPARE(WezWartosciZSiatki(type, cells, back), std::nullopt);
+        for (int p = 0; p < int(back.size()); ++p)
+            QCOMPARE(back[size_t(p)], p >= position && p < position + rows ? position - 1 - p : 1000 + p);
     }
 
     void valueTexts()
@@ -104,17 +122,19 @@ private slots:
     void takingTheGrid()
     {
         WartosciSetup w = numbered(100);
-        QCOMPARE(WezWartosciZSiatki({QStringLiteral("   7 "), QString(), QStringLiteral("-3")}, w), std::nullopt);
+        const QString tks = QStringLiteral("tks150");
+        QCOMPARE(WezWartosciZSiatki(tks, {QStringLiteral("   7 "), QString(), QStringLiteral("-3")}, w), std::nullopt);
         QCOMPARE(w[0], 7);
         QCOMPARE(w[1], 101);
         QCOMPARE(w[2], -3);
         QCOMPARE(w[3], 103);
         const WartosciSetup before = w;
-        QCOMPARE(WezWartosciZSiatki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12a")}, w),
+        QCOMPARE(WezWartosciZSiatki(tks, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12a")}, w),
                  std::optional<int>(2));
         QCOMPARE(w, before);
     }
 
+    // Differences are compared at each row's position and named by the row's number.
     void differences()
     {
         WartosciSetup pc = numbered(0);
@@ -123,14 +143,68 @@ private slots:
         const QStringList names{"a", "b", "c", "d", "e", "f", "g"};
         const QList<RoznicaSetup> d = RozniceSetup(QStringLiteral("hls-500"), names, pc, device);
         QCOMPARE(d.size(), 1);
-        QCOMPARE(d[0].nazwa, QStringLiteral("f"));
-        QCOMPARE(d[0].numer, 6);  // the grid's number: hls-500 counts from F01
+        QCOMPARE(d[0].nazwa, QStringLiteral("e"));  // row F05 holds position 5
+        QCOMPARE(d[0].numer, 5);
         QCOMPARE(d[0].sterownik, 77);
         QCOMPARE(d[0].pc, 5);
         QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).value(0).numer, 5);
-        // Rows the grid does not have are not compared.
+        QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).value(0).nazwa, QStringLiteral("f"));
+        // Position 0 is no row of the hls-500; rows the grid does not have are not compared.
+        device[0] = 9;
         device[50] = 1;
-        QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).size(), 1);
+        QCOMPARE(RozniceSetup(QStringLiteral("hls-500"), names, pc, device).size(), 1);
+        QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).size(), 2);
+    }
+
+    // The check before a send, on a SETUP that is otherwise within its limits (the address
+    // 5 at its position): one value changed; "read" when the controller gave that value.
+    void checkBeforeSend_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("refused");  // "F07: 2 (1 .. 3)", empty when it passes
+        QTest::newRow("hls2000 as the setup tool sets it") << "hls2000" << 4 << 99 << false << "";
+        QTest::newRow("hls2000 alarm beep 4") << "hls2000" << 6 << 4 << false << "";
+        QTest::newRow("hls2000 address 0") << "hls2000" << 1 << 0 << false << "F01: 0 (1 .. 32)";
+        QTest::newRow("hls2000 baud 2") << "hls2000" << 2 << 2 << false << "F02: 2 (0 .. 1)";
+        QTest::newRow("hls-500 baud 4") << "hls-500" << 2 << 4 << false << "";
+        QTest::newRow("qvx1000 unit 2") << "qvx1000" << 7 << 2 << false << "F07: 2 (0 .. 1)";
+        QTest::newRow("position 0 never") << "hls2000" << 0 << 999 << false << "";
+        QTest::newRow("kon-vq position 0 never") << "kon-vq" << 0 << 999 << false << "";
+        QTest::newRow("tks150 F00 is its address") << "tks150" << 0 << 0 << false << "F00: 0 (1 .. 32)";
+        QTest::newRow("typed 5000") << "hls2000" << 9 << 5000 << false << "F09: 5000 (-99 .. 999)";
+        QTest::newRow("read 5000") << "hls2000" << 9 << 5000 << true << "";
+        QTest::newRow("hls-500 F98") << "hls-500" << 98 << 30000 << false << "F98: 30000 (0 .. 999)";
+        QTest::newRow("hls-500 firmware") << "hls-500" << 99 << 30000 << false << "";
+    }
+    void checkBeforeSend()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, position);
+        QFETCH(int, value);
+        QFETCH(bool, read);
+        QFETCH(QString, refused);
+        WartosciSetup w{};
+        w[PierwszaPozycjaSetup(type)] = 5;
+        WartosciSetup asRead = w;
+        w[size_t(position)] = value;
+        if (read)
+            asRead[size_t(position)] = value;
+        else
+            asRead[size_t(position)] = value == 1 ? 2 : 1;
+        QStringList got;
+        for (const WartoscSetupPozaZakresem& p : WartosciSetupPozaZakresem(type, w, &asRead))
+            got << QStringLiteral("%1: %2 (%3 .. %4)")
+                       .arg(p.etykieta.trimmed())
+                       .arg(p.wartosc)
+                       .arg(p.minimum)
+                       .arg(p.maksimum);
+        QCOMPARE(got.join(QLatin1Char('|')), refused);
+        // Without the values as read, the same check.
+        if (!read)
+            QCOMPARE(WartosciSetupPozaZakresem(type, w).size(), got.size());
     }
 
     void fileSavedHasHundredLines()

@@ -21,6 +21,7 @@
 #include "sim/TerminalPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/kev/TFormKev.h"
 #include "vyx/config/kev/TFormOperatorEdit.h"
@@ -272,6 +273,63 @@ private slots:
         QCOMPARE(bus_->journal().entries().size(), 0);
         QVERIFY(messages().isEmpty());
         QVERIFY(rows(QStringLiteral("select EVENT1 as R from MYEVENTS")).isEmpty());
+    }
+
+    // Settings the database refuses to store do not go out: the warning gives the database's
+    // reason, no row of the settings is stored, nothing is on the line, no event.
+    void refusedStoreSendsNothing()
+    {
+        terminal(QStringLiteral("T1"), 4);
+        bus_->addDevice(4, sim::createPersonality("kev120"));
+        const QString before = setting(QStringLiteral("KEV120_USERNAME"));
+        TFormKev f(*dm_, kontekst());
+        f.EditFirma->setText(before + QStringLiteral(" nowa"));
+        f.EditNazwaId[7]->setText(QStringLiteral("ZLA"));  // the last but one row
+        bool asked = false;
+        f.wyborDoWyslania = [&](const QString&, const std::array<QString, 8>&, quint16& w) {
+            asked = true;
+            w = kWyborParametry;
+            return true;
+        };
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        f.BtnZapisz->click();
+        QVERIFY(!asked);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages()[0].caption, QStringLiteral("Предупреждение"));
+        const QString text = messages()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Установки KEV не сохранены в базе данных, ничего не отправлено.\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("CHK_MY_STRINGS_TEST")), qPrintable(text));
+        QCOMPARE(setting(QStringLiteral("KEV120_USERNAME")), before);
+        QCOMPARE(bus_->journal().entries().size(), 0);
+        QVERIFY(rows(QStringLiteral("select EVENT1 as R from MYEVENTS")).isEmpty());
+        QVERIFY(f.BtnZapisz->isEnabled());
+    }
+
+    // A database failure while the form is built names its cause, not a transfer code;
+    // nothing goes out.
+    void formFailureNamesItsCause()
+    {
+        terminal(QStringLiteral("T1"), 4);
+        bus_->addDevice(4, sim::createPersonality("kev120"));
+        QVERIFY(!rows(QStringLiteral("select count(*) as R from KEV120_OPERATORS")).value(0).startsWith('0'));
+        sql(QStringLiteral("alter table KEV120_OPERATORS add BROKEN computed by (1 / 0);\n"));
+        TFormKev f(*dm_, kontekst());
+        f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
+            w = kWyborParametry;
+            return true;
+        };
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        f.BtnZapisz->click();
+        sql(QStringLiteral("alter table KEV120_OPERATORS drop BROKEN;\n"));
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages()[0].caption, QStringLiteral("Предупреждение"));
+        const QString text = messages()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Конфигурация KEV не отправлена.\n")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("divide")), qPrintable(text));
+        QVERIFY(!text.contains(OpisBleduTransmisji(0, QStringLiteral("KEV-120"))));
+        QCOMPARE(bus_->journal().entries().size(), 0);
+        QVERIFY(f.BtnZapisz->isEnabled());
     }
 
     void sendToAllReportsTheSilentOne()

@@ -116,8 +116,8 @@ void SetupPage::przyWejsciu()
         siatka_->setItem(i, kKolumnaWartosci, wartosc);
     }
     bool zera = true;
-    for (int i = 0; i < wiersze.size(); ++i)
-        zera = zera && okno_.kopia().SETUP[size_t(i)] == 0;
+    for (int r = 1; r <= wiersze.size(); ++r)
+        zera = zera && okno_.kopia().SETUP[size_t(PozycjaWiersza(typ, r))] == 0;
     if (zera
         && ui::PytanieTakNie(tr("Подтверждение"),
                              tr("Отсутствие записанных значений SETUP – отсчитать с контроллера?")))
@@ -144,7 +144,7 @@ QStringList SetupPage::nazwyWierszy() const
 bool SetupPage::wezSiatke()
 {
     const QStringList komorki = komorkiWartosci();
-    const std::optional<int> zly = WezWartosciZSiatki(komorki, okno_.kopia().SETUP);
+    const std::optional<int> zly = WezWartosciZSiatki(okno_.typ(), komorki, okno_.kopia().SETUP);
     if (!zly)
         return true;
     siatka_->setCurrentCell(*zly, kKolumnaWartosci);
@@ -156,14 +156,15 @@ bool SetupPage::wezSiatke()
 
 void SetupPage::pokazWartosci()
 {
-    for (int i = 0; i < siatka_->rowCount() && i < TSterownikUstawienia::kLiczbaSetup; ++i) {
+    const QString typ = okno_.typ();
+    for (int i = 0; i < siatka_->rowCount() && PozycjaWiersza(typ, i + 1) < TSterownikUstawienia::kLiczbaSetup; ++i) {
         auto* item = siatka_->item(i, kKolumnaWartosci);
         if (!item) {
             item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             siatka_->setItem(i, kKolumnaWartosci, item);
         }
-        item->setText(TekstWartosciSetup(okno_.kopia().SETUP[size_t(i)]));
+        item->setText(TekstWartosciSetup(okno_.kopia().SETUP[size_t(PozycjaWiersza(typ, i + 1))]));
     }
 }
 
@@ -236,6 +237,7 @@ void SetupPage::czytaj()
         ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP")));
     } else {
         okno_.kopia().SETUP = w;
+        odczytane_ = w;
         informacja_->setText(InformacjaSetup());
         pokazWartosci();
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отсчитанный"));
@@ -261,8 +263,10 @@ void SetupPage::wyslij()
         okno_.ZablokujPrzyciski(false);
         return;
     }
-    // Nothing goes out while a value lies outside the limits its edit dialog keeps.
-    const QList<WartoscSetupPozaZakresem> poza = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP);
+    // Nothing goes out while a value lies outside the limits its edit dialog keeps, unless
+    // it is as the controller gave it.
+    const QList<WartoscSetupPozaZakresem> poza
+        = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP, odczytane_ ? &*odczytane_ : nullptr);
     if (!poza.isEmpty()) {
         QString tekst = tr("SETUP не отправлен: значения вне допустимого диапазона:");
         for (const WartoscSetupPozaZakresem& p : poza)
@@ -307,6 +311,8 @@ void SetupPage::wyslij()
         for (size_t i = size_t(PierwszyNieodczytanySetup(TypSetup(u.DEVICETYPE)));
              i < okno_.kopia().SETUP.size() && i < wartosci.size(); ++i)
             okno_.kopia().SETUP[i] = wartosci[i];
+        // The controller now holds what went out.
+        odczytane_ = okno_.kopia().SETUP;
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
         if (okno_.uslugi().zapiszZdarzenie)
             okno_.uslugi().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
@@ -334,6 +340,7 @@ void SetupPage::porownaj()
         okno_.ZablokujPrzyciski(false);
         return;
     }
+    odczytane_ = sterownik;
     pokazWartosci();
     const QList<RoznicaSetup> roznice = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.kopia().SETUP, sterownik);
     if (roznice.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "vyx/config/controllers/settings/SetupGrid.h"
@@ -37,6 +39,10 @@ public:
     void otworz();
     void zapisz();
 
+    // The values as last read from the controller (or sent to it), beside the working copy
+    // of the settings; none before the first read. A send checks only what differs from them.
+    const std::optional<WartosciSetup>& odczytane() const { return odczytane_; }
+
     QTableWidget* siatka() const { return siatka_; }
     QLabel* informacja() const { return informacja_; }
     QPushButton* przyciskEdycji() const { return edycja_; }
@@ -56,6 +62,7 @@ private:
     int odczytaj(WartosciSetup& w);
 
     SettingsPageHost& okno_;
+    std::optional<WartosciSetup> odczytane_;
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
     QPushButton* edycja_ = nullptr;

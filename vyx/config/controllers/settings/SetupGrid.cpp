@@ -1,5 +1,6 @@
 #include "vyx/config/controllers/settings/SetupGrid.h"
 
+#include "vyx/comm/commands/SetupSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"
 
@@ -10,21 +11,24 @@ QString TypSetup(const QString& typ)
     return TypZastepczyVQ(typ, kTypeHls500);
 }
 
-int LiczbaFunkcjiSetup(const QString& typ)
+int PierwszaPozycjaSetup(const QString& typ)
 {
-    return LiczbaWierszySiatkiSetup(typ);
+    return setupRowsFromPositionOne(typ) ? 1 : 0;
 }
 
-bool NumerujeOdF01(const QString& typ)
+int PozycjaWiersza(const QString& typ, int wiersz)
 {
-    return isOneOf(
-        typ,
-        {kTypeQvex700, kTypeVrl500, kTypeZiz500, kTypeHls500, kTypeHls2000, kTypeQvx1000, kTypeHlsmas, kTypeVq026});
+    return wiersz - 1 + PierwszaPozycjaSetup(typ);
+}
+
+int LiczbaFunkcjiSetup(const QString& typ)
+{
+    return qMin(LiczbaWierszySiatkiSetup(typ), TSterownikUstawienia::kLiczbaSetup - PierwszaPozycjaSetup(typ));
 }
 
 int NumerFunkcjiWiersza(const QString& typ, int wiersz)
 {
-    return NumerujeOdF01(typ) ? wiersz : wiersz - 1;
+    return numbersSetupFromF01(typ) || setupRowsFromPositionOne(typ) ? wiersz : wiersz - 1;
 }
 
 QString EtykietaFunkcjiSetup(const QString& typ, int wiersz)
@@ -46,14 +50,15 @@ QList<WierszSiatkiSetup> WierszeSiatkiSetup(const QString& typ, const WartosciSe
     for (int r = 1; r <= n; ++r)
         wiersze << WierszSiatkiSetup{EtykietaFunkcjiSetup(typ, r),
                                      wierszKatalogu < 0 ? QString() : NazwaParametruSetup(wierszKatalogu, r - 1),
-                                     TekstWartosciSetup(w[size_t(r - 1)])};
+                                     TekstWartosciSetup(w[size_t(PozycjaWiersza(typ, r))])};
     return wiersze;
 }
 
-std::optional<int> WezWartosciZSiatki(const QStringList& komorki, WartosciSetup& w)
+std::optional<int> WezWartosciZSiatki(const QString& typ, const QStringList& komorki, WartosciSetup& w)
 {
     WartosciSetup nowe = w;
-    for (int i = 0; i < komorki.size() && i < int(nowe.size()); ++i) {
+    const int pierwsza = PierwszaPozycjaSetup(typ);
+    for (int i = 0; i < komorki.size() && i + pierwsza < int(nowe.size()); ++i) {
         const QString tekst = komorki[i].trimmed();
         if (tekst.isEmpty())
             continue;
@@ -61,7 +66,7 @@ std::optional<int> WezWartosciZSiatki(const QStringList& komorki, WartosciSetup&
         const int v = tekst.toInt(&ok);
         if (!ok)
             return i;
-        nowe[size_t(i)] = v;
+        nowe[size_t(i + pierwsza)] = v;
     }
     w = nowe;
     return std::nullopt;
@@ -71,22 +76,33 @@ QList<RoznicaSetup> RozniceSetup(const QString& typ, const QStringList& nazwy, c
                                  const WartosciSetup& sterownik)
 {
     QList<RoznicaSetup> roznice;
-    for (int i = 0; i < nazwy.size() && i < int(pc.size()); ++i)
-        if (pc[size_t(i)] != sterownik[size_t(i)])
-            roznice << RoznicaSetup{nazwy[i], NumerFunkcjiWiersza(typ, i + 1), sterownik[size_t(i)], pc[size_t(i)]};
+    for (int i = 0; i < nazwy.size(); ++i) {
+        const size_t p = size_t(PozycjaWiersza(typ, i + 1));
+        if (p < pc.size() && pc[p] != sterownik[p])
+            roznice << RoznicaSetup{nazwy[i], NumerFunkcjiWiersza(typ, i + 1), sterownik[p], pc[p]};
+    }
     return roznice;
 }
 
-QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w)
+QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w,
+                                                          const WartosciSetup* odczytane)
 {
     constexpr int kWersja = 99;
     const int wierszKatalogu = IndeksUrzadzenia(TypSetup(typ));
-    const int n = qBound(0, LiczbaFunkcjiSetup(typ), int(w.size()));
+    const int n = LiczbaFunkcjiSetup(typ);
+    // Every SETUP send of the HLS family writes 0 at position 0, whatever the copy holds.
+    const bool zeroNaPierwszej = isHlsFamily(typ);
+    // The positions a read of the type does not bring are read back right before a send
+    // and go out as the controller holds them.
+    const int nieodczytane = PierwszyNieodczytanySetup(TypSetup(typ));
     QList<WartoscSetupPozaZakresem> poza;
     if (wierszKatalogu < 0)
         return poza;
     for (int i = 0; i < n; ++i) {
-        if (i == kWersja)
+        const int pozycja = PozycjaWiersza(typ, i + 1);
+        const qint32 v = w[size_t(pozycja)];
+        if (pozycja == kWersja || pozycja >= nieodczytane || (pozycja == 0 && zeroNaPierwszej)
+            || (odczytane && (*odczytane)[size_t(pozycja)] == v))
             continue;
         int opcje = 0;
         const ParametrSetup* zakres = nullptr;
@@ -105,9 +121,8 @@ QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, co
         const int maksimum = !zakres                        ? opcje - 1
             : zakres->minimum == 0 && zakres->maksimum == 0 ? 255
                                                             : zakres->maksimum;
-        const qint32 v = w[size_t(i)];
         if (v < minimum || v > maksimum)
-            poza << WartoscSetupPozaZakresem{i, EtykietaFunkcjiSetup(typ, i + 1), v, minimum, maksimum};
+            poza << WartoscSetupPozaZakresem{pozycja, EtykietaFunkcjiSetup(typ, i + 1), v, minimum, maksimum};
     }
     return poza;
 }

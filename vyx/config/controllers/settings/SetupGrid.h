@@ -12,17 +12,23 @@
 namespace vyx {
 
 // The SETUP page's grid without the widget: one header row, then one row per SETUP
-// function of the device type (row r holds value r - 1).
+// function of the device type. Data row i (grid row i + 1) shows table function i with the
+// value at block position i + PierwszaPozycjaSetup(): the setup tool's numbering for the
+// types it also configures, where row F(k) is position k; position k - 1 for the others.
 
 using WartosciSetup = std::array<qint32, TSterownikUstawienia::kLiczbaSetup>;
 
+// The block position of the first data row: 1 for the types whose rows start at position
+// 1 (setupRowsFromPositionOne), else 0.
+int PierwszaPozycjaSetup(const QString& typ);
+// The position data row `wiersz` (1..n) shows.
+int PozycjaWiersza(const QString& typ, int wiersz);
 // The function count n of the type from the catalogue ("kon-vq" and "kon-vq-q500" taken
-// as "hls-500"); 1 for a type the catalogue does not hold.
+// as "hls-500"), as far as the 100 positions reach from the first one; 1 for a type the
+// catalogue does not hold.
 int LiczbaFunkcjiSetup(const QString& typ);
-// The types that number their functions from F01: "qvex700", "vrl-500", "ziz-500",
-// "hls-500", "hls2000", "qvx1000", "hlsmas", "vq-026".
-bool NumerujeOdF01(const QString& typ);
-// The number the grid shows in row r (1..n): r for those types, else r - 1.
+// The number the grid shows in row r (1..n): r for the types numbered from F01 and those
+// whose rows start at position 1 (the position then), else r - 1.
 int NumerFunkcjiWiersza(const QString& typ, int wiersz);
 // Column 0 of row r: " F%2.2d" of that number.
 QString EtykietaFunkcjiSetup(const QString& typ, int wiersz);
@@ -37,10 +43,10 @@ struct WierszSiatkiSetup {
 // The n data rows of the type with the values.
 QList<WierszSiatkiSetup> WierszeSiatkiSetup(const QString& typ, const WartosciSetup& w);
 
-// The grid's column 2 into the values: data row i (grid row i + 1) gives value i; empty
-// cells are skipped. A cell that is not an integer changes nothing and gives its data row
-// index (the first such one); nullopt when all was taken.
-std::optional<int> WezWartosciZSiatki(const QStringList& komorki, WartosciSetup& w);
+// The grid's column 2 into the values: data row i (grid row i + 1) gives the value at its
+// position; empty cells are skipped. A cell that is not an integer changes nothing and
+// gives its data row index (the first such one); nullopt when all was taken.
+std::optional<int> WezWartosciZSiatki(const QString& typ, const QStringList& komorki, WartosciSetup& w);
 
 // One row of the difference list.
 struct RoznicaSetup {
@@ -49,7 +55,7 @@ struct RoznicaSetup {
     qint32 sterownik = 0;
     qint32 pc = 0;
 };
-// The data rows whose PC value differs from the controller's value.
+// The data rows whose PC value differs from the controller's value at the row's position.
 QList<RoznicaSetup> RozniceSetup(const QString& typ, const QStringList& nazwy, const WartosciSetup& pc,
                                  const WartosciSetup& sterownik);
 
@@ -58,7 +64,7 @@ QString TypSetup(const QString& typ);
 
 // A value of the grid outside the limits its function's table row gives.
 struct WartoscSetupPozaZakresem {
-    int indeks = 0;    // value index (data row)
+    int indeks = 0;    // block position (value index)
     QString etykieta;  // " F01"
     qint32 wartosc = 0;
     int minimum = 0;
@@ -66,8 +72,12 @@ struct WartoscSetupPozaZakresem {
 };
 // The grid's values outside their limits, checked before a send as the edit dialog checks
 // one value: a range row gives minimum..maximum, option rows 0..their count - 1; a function
-// without a row is not checked, and neither is value 99, the firmware version the controller
-// holds (a send gives it back as read).
-QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w);
+// without a row is not checked. Not checked either: position 99, the firmware version the
+// controller holds (a send gives it back as read); the positions a read of the type does
+// not bring, which the send reads back first; position 0 of the HLS family, which every
+// send writes as 0; and, given the values as last read from the controller, every
+// value that still is as read: what the controller holds goes back as it came.
+QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w,
+                                                          const WartosciSetup* odczytane = nullptr);
 
 }  // namespace vyx
