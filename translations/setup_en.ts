@@ -2091,6 +2091,50 @@
         <source>Zadane</source>
         <translation>Set value source</translation>
     </message>
+    <message>
+        <source>Częstotliwość próbkowania</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Wzmocnienie</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Czas całkowania Ti</source>
+        <translation>Time Ti</translation>
+    </message>
+    <message>
+        <source>Czas różniczkowania Td</source>
+        <translation>Time Td</translation>
+    </message>
+    <message>
+        <source>Xp</source>
+        <translation>Xp</translation>
+    </message>
+    <message>
+        <source>Ti</source>
+        <translation>Ti</translation>
+    </message>
+    <message>
+        <source>Td</source>
+        <translation>Td</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Wartość ukryta kroku</source>
+        <translation>Hidden step value</translation>
+    </message>
+    <message>
+        <source>%1: %2 (łącze przenosi %3 .. %4)</source>
+        <translation>%1: %2 (the line carries %3 .. %4)</translation>
+    </message>
+    <message>
+        <source>Nic nie wysłano: łącze nie przeniesie tych wartości:</source>
+        <translation>Nothing was sent: the line cannot carry these values:</translation>
+    </message>
 </context>
 <context>
     <name>setup::TFTypWejscPomiarowych</name>

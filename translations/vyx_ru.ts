@@ -2123,6 +2123,10 @@
         <source>... и ещё %1</source>
         <translation>... и ещё %1</translation>
     </message>
+    <message>
+        <source>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</source>
+        <translation>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</translation>
+    </message>
 </context>
 <context>
     <name>vyx::PlikStrony</name>
@@ -2487,6 +2491,14 @@
         <location line="+17"/>
         <source>Файл SETUP не записан.</source>
         <translation>Файл SETUP не записан.</translation>
+    </message>
+    <message>
+        <source>SETUP не отправлен: линия не передаст значения:</source>
+        <translation>SETUP не отправлен: линия не передаст значения:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (линия передаёт %3 .. %4)</source>
+        <translation>%1: %2 (линия передаёт %3 .. %4)</translation>
     </message>
 </context>
 <context>
@@ -6362,6 +6374,10 @@ Proszę czekać...</source>
         <source>проверка перед отправкой</source>
         <translation>проверка перед отправкой</translation>
     </message>
+    <message>
+        <source>Программа не отправлена: линия не передаст значения:</source>
+        <translation>Программа не отправлена: линия не передаст значения:</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFormSetupEdit</name>
@@ -8333,6 +8349,10 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
+    <message>
+        <source>Скрытое значение шага</source>
+        <translation>Скрытое значение шага</translation>
+    </message>
 </context>
 <context>
     <name>vyx::WashingProgramTransfer</name>
@@ -8345,6 +8365,10 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+24"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
+    </message>
+    <message>
+        <source>Программа не отправлена: линия не передаст значения:</source>
+        <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
 </context>
 <context>

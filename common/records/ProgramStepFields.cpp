@@ -80,7 +80,7 @@ void setField(TKrokProj& s, int column, int value)
     }
 }
 
-Limits limits(int top, int column)
+Limits limits(int top, int column, int onOffDeltaMinimum)
 {
     switch (column) {
     case Hours:
@@ -95,7 +95,7 @@ Limits limits(int top, int column)
     case Delta:
         return {0, top};
     case OnOffDelta:
-        return {-999, 1};
+        return {onOffDeltaMinimum, 1};
     case Additional1:
         return {-999, 2000};
     case Additional2:
@@ -109,7 +109,7 @@ Limits limits(int top, int column)
 }
 
 QVector<StepOutOfLimits> stepsOutOfLimits(const TProgramProj& program, int top, int processCount,
-                                          const QVector<int>& noProcessNumbers)
+                                          const QVector<int>& noProcessNumbers, int onOffDeltaMinimum)
 {
     QVector<StepOutOfLimits> found;
     for (int k = 0; k < program.steps.size(); ++k) {
@@ -117,7 +117,7 @@ QVector<StepOutOfLimits> stepsOutOfLimits(const TProgramProj& program, int top, 
         if (!noProcessNumbers.contains(s.processNumber) && (s.processNumber < 0 || s.processNumber > processCount))
             found.append({k, Process, s.processNumber, {0, processCount}});
         for (int column = Hours; column <= PauseTime; ++column) {
-            const Limits l = limits(top, column);
+            const Limits l = limits(top, column, onOffDeltaMinimum);
             const int v = field(s, column);
             if (!l.holds(v))
                 found.append({k, column, v, l});

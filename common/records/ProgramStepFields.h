@@ -31,13 +31,16 @@ void setField(TKrokProj& step, int column, int value);
 
 // The limits of a column's field, the one table the step editors, the file check and
 // the send check go by. `temperatureTop` is the highest chamber and core temperature
-// and Delta (tenths) of the controller family.
+// and Delta (tenths) of the controller family; `onOffDeltaMinimum` the lowest ON/OFF
+// Delta its editor admits (the supervision program's washing-program editor stops at
+// what the wire's signed byte carries).
 struct Limits {
     int minimum = 0;
     int maximum = 0;  // Delta in tenths
     bool holds(qint64 value) const { return value >= minimum && value <= maximum; }
 };
-Limits limits(int temperatureTop, int column);
+constexpr int kOnOffDeltaMinimum = -999;
+Limits limits(int temperatureTop, int column, int onOffDeltaMinimum = kOnOffDeltaMinimum);
 
 // A step field outside its column's limits; `step` counts from 0.
 struct StepOutOfLimits {
@@ -49,6 +52,7 @@ struct StepOutOfLimits {
 // Every step of the record (all of them travel), field by field in column order. A
 // process number is 0..`processCount` or one of the numbers meaning "no process".
 QVector<StepOutOfLimits> stepsOutOfLimits(const TProgramProj& program, int temperatureTop, int processCount,
-                                          const QVector<int>& noProcessNumbers);
+                                          const QVector<int>& noProcessNumbers,
+                                          int onOffDeltaMinimum = kOnOffDeltaMinimum);
 
 }  // namespace setup::programgrid

@@ -1,6 +1,7 @@
 #include "common/records/ProgramStepWire.h"
 
 #include "common/bus/ByteToolkit.h"
+#include "common/records/ProgramStepFields.h"
 
 namespace setup::stepwire {
 
@@ -47,20 +48,27 @@ bool meansNoProcess(StepFamily family, int number)
     return noProcessNumbers(family).contains(number);
 }
 
-void appendStep(QByteArray& out, const TKrokProj& s, int stepBytes, StepFamily family)
+void appendStep(QByteArray& out, const TKrokProj& s, int stepBytes, StepFamily family, wire::WireCheck& check)
 {
-    for (const qint32 v : {s.chamberTemp, s.additional1, s.coreTemp, s.additional2, s.humidity})
-        bus::appendU16Be(out, quint16(v));
-    out.append(char(s.hiddenValue & 0xFF));
-    out.append(char(s.onOffDelta & 0xFF));
-    out.append(char(s.delta & 0xFF));
+    using wire::Kind;
+    namespace pg = programgrid;
+    check.append16Be(out, Kind::Signed16, s.chamberTemp, pg::Chamber);
+    check.append16Be(out, Kind::Signed16, s.additional1, pg::Additional1);
+    check.append16Be(out, Kind::Signed16, s.coreTemp, pg::Core);
+    check.append16Be(out, Kind::Signed16, s.additional2, pg::Additional2);
+    check.append16Be(out, Kind::Signed16, s.humidity, pg::Humidity);
+    check.append8(out, Kind::Unsigned8, s.hiddenValue, kHiddenValueField);
+    check.append8(out, Kind::Signed8, s.onOffDelta, pg::OnOffDelta);
+    check.append8(out, Kind::Unsigned8, s.delta, pg::Delta);
+    // The byte carries the number less one; a number below 1 names no process.
     const int process = s.processNumber < 1 ? noProcessNumber(family) : s.processNumber;
+    check.check(wire::Range{1, 256}, process, pg::Process);
     out.append(char((process - 1) & 0xFF));
-    out.append(char(s.hours & 0xFF));
-    out.append(char(s.minutes & 0xFF));
+    check.append8(out, Kind::Unsigned8, s.hours, pg::Hours);
+    check.append8(out, Kind::Unsigned8, s.minutes, pg::Minutes);
     if (stepBytes == kLongStep) {
-        bus::appendU16Be(out, s.workTime);
-        bus::appendU16Be(out, s.pauseTime);
+        check.append16Be(out, Kind::Unsigned16, s.workTime, pg::WorkTime);
+        check.append16Be(out, Kind::Unsigned16, s.pauseTime, pg::PauseTime);
     }
 }
 

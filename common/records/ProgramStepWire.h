@@ -5,6 +5,7 @@
 
 #include "common/records/BuildProfile.h"
 #include "common/records/ProgramRecord.h"
+#include "common/records/WireCheck.h"
 
 // A program step as it travels in a program block, 16 bytes (two blocks) or 20 (three or
 // five), read and written the same way by the setup tool and the supervision program:
@@ -13,7 +14,9 @@
 //   10 the hidden step value   11 ON/OFF delta (signed)   12 delta x 10
 //   13 process number - 1   14 hours   15 minutes
 //   16 work time   18 pause time (16 bits, big-endian; 20-byte steps only)
-// A step without a process goes out as the number its family reads back as "none".
+// A step without a process goes out as the number its family reads back as "none". Every
+// value goes through the wire check (fields named by their step-grid column, the hidden
+// value by kHiddenValueField).
 namespace setup::stepwire {
 
 constexpr int kShortStep = 16;
@@ -34,7 +37,10 @@ int noProcessNumber(StepFamily family);
 bool meansNoProcess(StepFamily family, int number);
 QVector<int> noProcessNumbers(StepFamily family);
 
-void appendStep(QByteArray& out, const TKrokProj& step, int stepBytes, StepFamily family);
+// The field number of the step value no editor shows (byte 10), after the grid's columns.
+constexpr int kHiddenValueField = 13;
+
+void appendStep(QByteArray& out, const TKrokProj& step, int stepBytes, StepFamily family, wire::WireCheck& check);
 // The step at `at`; fields the wire does not carry keep their values.
 void decodeStep(const QByteArray& in, int at, int stepBytes, TKrokProj& step);
 

@@ -346,7 +346,7 @@ void ProjectTransferDialog::run()
         projectFilled_ = true;
     runActive_ = false;
     start_->setEnabled(true);
-    if (outcome == setuplink::TransferOutcome::Completed) {
+    if (outcome != setuplink::TransferOutcome::Cancelled) {
         start_->setText(tr("Start"));
         running_ = false;
         if (compare_) {

@@ -7,6 +7,9 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/alarms/AlarmLimits.h"
 #include "setup/link/SetupCodePages.h"
+#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/link/bus/WireRefusal.h"
+#include "setup/link/bus/AlarmCommands.h"
 
 namespace setup {
 
@@ -44,7 +47,11 @@ SectionTransferResult AlarmEditing::read()
 
 SectionTransferResult AlarmEditing::send()
 {
-    if (refusedForLimits(context_.prompt, alarmOutOfLimits(record_, record_.number)))
+    if (refusedForLimits(context_.prompt, alarmOutOfLimits(record_, record_.number))
+        || setuplink::refusedForWire(context_.prompt, setuplink::TransferSection::Alarms,
+                                     [&](setup::wire::WireCheck& check) {
+                                         setuplink::singleAlarmInner(record_, record_.number - 1, 0, &check);
+                                     }))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
     return transfer.sendAlarm(record_);
@@ -97,7 +104,9 @@ SectionTransferResult AlarmListing::read()
 
 SectionTransferResult AlarmListing::send()
 {
-    if (refusedForLimits(context_.prompt, alarmTableOutOfLimits(context_.document.projekt())))
+    if (refusedForLimits(context_.prompt, alarmTableOutOfLimits(context_.document.projekt()))
+        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
+                                            context_.document.pids(), {setuplink::TransferSection::Alarms}))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
     return transfer.sendAlarms();

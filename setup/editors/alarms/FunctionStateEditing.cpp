@@ -7,6 +7,9 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/alarms/AlarmLimits.h"
+#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/link/bus/WireRefusal.h"
+#include "setup/link/bus/StateTableCommands.h"
 
 namespace setup {
 
@@ -38,7 +41,10 @@ SectionTransferResult FunctionStateEditing::read()
 
 SectionTransferResult FunctionStateEditing::send()
 {
-    if (refusedForLimits(context_.prompt, specialStateOutOfLimits(record_, record_.number)))
+    if (refusedForLimits(context_.prompt, specialStateOutOfLimits(record_, record_.number))
+        || setuplink::refusedForWire(
+            context_.prompt, setuplink::TransferSection::SpecialStates,
+            [&](setup::wire::WireCheck& check) { setuplink::singleStateInner(record_, record_.number - 1, &check); }))
         return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
     return transfer.sendState(record_);
@@ -91,7 +97,9 @@ SectionTransferResult SpecialStateListing::read()
 
 SectionTransferResult SpecialStateListing::send()
 {
-    if (refusedForLimits(context_.prompt, specialStateTableOutOfLimits(context_.document.projekt())))
+    if (refusedForLimits(context_.prompt, specialStateTableOutOfLimits(context_.document.projekt()))
+        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
+                                            context_.document.pids(), {setuplink::TransferSection::SpecialStates}))
         return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
     return transfer.sendStates();

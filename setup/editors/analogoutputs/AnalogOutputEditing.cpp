@@ -9,6 +9,7 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/analogoutputs/AnalogOutputLimits.h"
+#include "setup/link/bus/ProjectWireCheck.h"
 
 namespace setup {
 
@@ -113,7 +114,9 @@ SectionTransferResult AnalogOutputListing::read()
 
 SectionTransferResult AnalogOutputListing::send()
 {
-    if (refusedForLimits(context_.prompt, analogOutputTableOutOfLimits(context_.document.projekt())))
+    if (refusedForLimits(context_.prompt, analogOutputTableOutOfLimits(context_.document.projekt()))
+        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
+                                            context_.document.pids(), {setuplink::TransferSection::AnalogOutputs}))
         return SectionTransferResult::Failed;
     AnalogOutputTransfer transfer(context_);
     return transfer.sendOutputs();

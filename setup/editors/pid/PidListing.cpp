@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QLocale>
+#include "setup/link/bus/ProjectWireCheck.h"
 
 namespace setup {
 
@@ -94,7 +95,9 @@ SectionTransferResult PidListing::read()
 
 SectionTransferResult PidListing::send()
 {
-    if (refusedForLimits(context_.prompt, pidTableOutOfLimits(context_.document.pids())))
+    if (refusedForLimits(context_.prompt, pidTableOutOfLimits(context_.document.pids()))
+        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
+                                            context_.document.pids(), {setuplink::TransferSection::Pid}))
         return SectionTransferResult::Failed;
     PidTransfer transfer(context_);
     return transfer.sendPids();

@@ -8,6 +8,8 @@
 #include "setup/editors/shared/SectionFile.h"
 #include "setup/editors/processes/ProcessLimits.h"
 #include "setup/link/SetupCodePages.h"
+#include "setup/link/bus/WireRefusal.h"
+#include "setup/link/bus/ProcessCommands.h"
 
 namespace setup {
 
@@ -46,7 +48,13 @@ SectionTransferResult ProcessEditing::read()
 
 SectionTransferResult ProcessEditing::send()
 {
-    if (refusedForLimits(context_.prompt, processOutOfLimits(record_, washing_, record_.number)))
+    if (refusedForLimits(context_.prompt, processOutOfLimits(record_, washing_, record_.number))
+        || setuplink::refusedForWire(
+            context_.prompt,
+            (washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes),
+            [&](setup::wire::WireCheck& check) {
+                setuplink::oneProcessNameInner(record_, record_.number - 1, washing_, 0, &check);
+            }))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcess(record_);

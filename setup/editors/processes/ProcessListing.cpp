@@ -6,6 +6,7 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/processes/ProcessLimits.h"
+#include "setup/link/bus/ProjectWireCheck.h"
 
 namespace setup {
 
@@ -72,7 +73,10 @@ SectionTransferResult ProcessListing::read()
 
 SectionTransferResult ProcessListing::send()
 {
-    if (refusedForLimits(context_.prompt, processTableOutOfLimits(context_.document.projekt(), washing_)))
+    if (refusedForLimits(context_.prompt, processTableOutOfLimits(context_.document.projekt(), washing_))
+        || setuplink::projectRefusedForWire(
+            context_.prompt, context_.build.kind, context_.document.projekt(), context_.document.pids(),
+            {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcesses();

@@ -18,39 +18,6 @@ struct ValueLimits {
 
 }  // namespace
 
-QString programFieldName(int column)
-{
-    namespace pg = programgrid;
-    switch (column) {
-    case pg::Process:
-        return ValueLimits::tr("Proces");
-    case pg::Hours:
-        return ValueLimits::tr("Godziny");
-    case pg::Minutes:
-        return ValueLimits::tr("Minuty");
-    case pg::Chamber:
-        return ValueLimits::tr("Temp. komory");
-    case pg::Core:
-        return ValueLimits::tr("Temp. batonu");
-    case pg::Humidity:
-        return ValueLimits::tr("Wilgotność");
-    case pg::Delta:
-        return ValueLimits::tr("Delta");
-    case pg::OnOffDelta:
-        return ValueLimits::tr("ON/OFF Delta");
-    case pg::Additional1:
-        return ValueLimits::tr("Dodatek 1");
-    case pg::Additional2:
-        return ValueLimits::tr("Dodatek 2");
-    case pg::WorkTime:
-        return ValueLimits::tr("Czas pracy");
-    case pg::PauseTime:
-        return ValueLimits::tr("Czas pauzy");
-    default:
-        return {};
-    }
-}
-
 QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgramProj& program)
 {
     namespace pg = programgrid;

@@ -5,7 +5,7 @@
 #include "setup/editors/shared/TransferStep.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/ProgramCommands.h"
-#include "setup/link/bus/ProgramWireCheck.h"
+#include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
@@ -103,6 +103,18 @@ Result ProgramTransfer::sendOne(const TProgramProj& program, TransferStep& step,
     return Result::Completed;
 }
 
+bool ProgramTransfer::refusedForWire(const QVector<TProgramProj>& programs) const
+{
+    const setuplink::ProgramBlockLayout layout = setuplink::programBlockLayout(context_.build.kind, blocks_);
+    const bool washing = programs.size() == 1 && programs[0].number == BuildProfile::WashingProgramNumber;
+    return setuplink::refusedForWire(
+        context_.prompt, washing ? setuplink::TransferSection::WashingProgram : setuplink::TransferSection::Programs,
+        [&](setup::wire::WireCheck& check) {
+            for (const TProgramProj& p : programs)
+                setuplink::checkProgramWire(p, layout, check);
+        });
+}
+
 Result ProgramTransfer::readProgram(TProgramProj& record)
 {
     TransferStep step(context_);
@@ -119,11 +131,8 @@ Result ProgramTransfer::sendProgram(const TProgramProj& record)
     step.prepare();
     if (!readSetupBlock(step.connection()))
         return Result::NoSetup;
-    const int travelling = setuplink::programBlockLayout(context_.build.kind, blocks_).stepsPerBlock * blocks_;
-    if (const auto fault = setuplink::programWireFault(record, travelling)) {
-        context_.prompt.ownMessage(setuplink::programWireFaultText(context_.build.kind, *fault));
+    if (refusedForWire({record}))
         return Result::Refused;
-    }
     step.show(0, blocks_, QString());
     const Result r = sendOne(record, step, Run::Editor);
     step.end();
@@ -162,13 +171,8 @@ Result ProgramTransfer::sendPrograms()
     setuplink::renumber(programs, int(programs.size()));
     context_.changed();
     const int count = context_.build.programsShown;
-    const int travelling = setuplink::programBlockLayout(context_.build.kind, blocks_).stepsPerBlock * blocks_;
-    for (int i = 0; i < count && i < programs.size(); ++i) {
-        if (const auto fault = setuplink::programWireFault(programs[i], travelling)) {
-            context_.prompt.ownMessage(setuplink::programWireFaultText(context_.build.kind, *fault));
-            return Result::Refused;
-        }
-    }
+    if (refusedForWire(programs.mid(0, count)))
+        return Result::Refused;
     step.show(0, count, QString());
     Result r = Result::Completed;
     for (int i = 0; i < count && i < programs.size() && r == Result::Completed; ++i) {

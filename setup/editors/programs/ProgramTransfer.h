@@ -45,6 +45,9 @@ private:
     bool readSetupBlock(const setuplink::SetupConnection& connection);
     ProgramTransferResult readOne(TProgramProj& into, int number, class TransferStep& step, Run run, int progressBase);
     ProgramTransferResult sendOne(const TProgramProj& program, class TransferStep& step, Run run);
+    // True, after the message, when a value of the programs cannot travel in the blocks of
+    // the controller's setup.
+    bool refusedForWire(const QVector<TProgramProj>& programs) const;
     void afterRead(TProgramProj& program) const;
 
     const EditorContext& context_;

@@ -6,6 +6,7 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/relays/RelayLimits.h"
+#include "setup/link/bus/ProjectWireCheck.h"
 
 namespace setup {
 
@@ -74,7 +75,9 @@ SectionTransferResult RelayListing::read()
 
 SectionTransferResult RelayListing::send()
 {
-    if (refusedForLimits(context_.prompt, relayTableOutOfLimits(context_.build, context_.document.projekt())))
+    if (refusedForLimits(context_.prompt, relayTableOutOfLimits(context_.build, context_.document.projekt()))
+        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
+                                            context_.document.pids(), {setuplink::TransferSection::Relays}))
         return SectionTransferResult::Failed;
     RelayTransfer transfer(context_);
     return transfer.sendRelays();

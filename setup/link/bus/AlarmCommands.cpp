@@ -10,12 +10,13 @@ namespace setuplink {
 
 namespace {
 
-void appendItem(QByteArray& out, const setup::TAlarmProj& a, int strona)
+void appendItem(QByteArray& out, const setup::TAlarmProj& a, int strona, setup::wire::WireCheck& check)
 {
+    using setup::wire::Kind;
     out.append(itemNameToDevice(strona, a.message));
-    bus::appendU16Be(out, quint16(a.delay));
-    out.append(char(a.status));
-    out.append(char(a.relayLogic));
+    check.append16Be(out, Kind::Unsigned16, a.delay, QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"));
+    check.append8(out, Kind::Unsigned8, a.status, QT_TRANSLATE_NOOP("setup::ValueLimits", "Status"));
+    check.append8(out, Kind::Unsigned8, a.relayLogic, QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"));
     appendRelayStates(out, a.relays);
 }
 
@@ -52,18 +53,24 @@ QByteArray alarmReadInner(int czesc)
     return innerBlock('F', kAlarmPartId, QByteArray(1, char(czesc)));
 }
 
-QByteArray alarmWriteInner(std::span<const setup::TAlarmProj> alarms, int czesc, int strona)
+QByteArray alarmWriteInner(std::span<const setup::TAlarmProj> alarms, int czesc, int strona,
+                           setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, char(czesc));
-    for (int p = 0; p < kAlarmsPerPart; ++p)
-        appendItem(data, p < int(alarms.size()) ? alarms[std::size_t(p)] : setup::TAlarmProj{}, strona);
+    for (int p = 0; p < kAlarmsPerPart; ++p) {
+        c.check.at(kAlarmsPerPart * czesc + p + 1);
+        appendItem(data, p < int(alarms.size()) ? alarms[std::size_t(p)] : setup::TAlarmProj{}, strona, c.check);
+    }
     return innerBlock('G', kAlarmPartId, data);
 }
 
-QByteArray singleAlarmInner(const setup::TAlarmProj& alarm, int index, int strona)
+QByteArray singleAlarmInner(const setup::TAlarmProj& alarm, int index, int strona, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
+    c.check.at(index + 1);
     QByteArray data(1, char(index));
-    appendItem(data, alarm, strona);
+    appendItem(data, alarm, strona, c.check);
     return innerBlock('G', kSingleAlarmId, data);
 }
 
@@ -91,25 +98,29 @@ int ModulOdbierzAlarmy(SetupCommands& cmds, std::span<setup::TAlarmProj> alarms,
 int ZapiszAlarmy(SetupCommands& cmds, std::span<const setup::TAlarmProj> alarms, int czesc, std::uint8_t adres,
                  const TParamTrans& param)
 {
-    return cmds.directWrite(alarmWriteInner(alarms, czesc, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return alarmWriteInner(alarms, czesc, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszAlarmy(SetupCommands& cmds, std::span<const setup::TAlarmProj> alarms, int czesc, std::uint8_t adres,
                       const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(alarmWriteInner(alarms, czesc, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return alarmWriteInner(alarms, czesc, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 int ZapiszAlarm(SetupCommands& cmds, const setup::TAlarmProj& alarm, int index, std::uint8_t adres,
                 const TParamTrans& param)
 {
-    return cmds.directWrite(singleAlarmInner(alarm, index, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return singleAlarmInner(alarm, index, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszAlarm(SetupCommands& cmds, const setup::TAlarmProj& alarm, int index, std::uint8_t adres,
                      const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(singleAlarmInner(alarm, index, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return singleAlarmInner(alarm, index, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

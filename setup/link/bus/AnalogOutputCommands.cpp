@@ -14,35 +14,57 @@ namespace {
 
 using Output = setup::TWyjscieAnalogoweProj;
 
-void appendHead(QByteArray& out, const Output& o, int strona)
+void appendHead(QByteArray& out, const Output& o, int strona, setup::wire::WireCheck& check)
 {
+    using setup::wire::Kind;
     out.append(itemNameToDevice(strona, o.name));
-    out.append(char(o.outputType & 0xFF));
-    out.append(char(o.channel & 0xFF));
-    out.append(char(o.setValueSource & 0xFF));
+    check.append8(out, Kind::Unsigned8, o.outputType, QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ wyjścia"));
+    check.append8(out, Kind::Unsigned8, o.channel, QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"));
+    check.append8(out, Kind::Unsigned8, o.setValueSource, QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana"));
 }
 
-void appendValues(QByteArray& out, std::initializer_list<qint32> values)
+void appendLimitValues(QByteArray& out, const Output& o, setup::wire::WireCheck& check)
 {
-    for (const qint32 v : values)
-        bus::appendU16Be(out, quint16(v));
+    using setup::wire::Kind;
+    check.append16Be(out, Kind::Unsigned16, o.valueAt0V, QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 0V"));
+    check.append16Be(out, Kind::Unsigned16, o.valueAt10V, QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 10V"));
+    check.append16Be(out, Kind::Unsigned16, o.stopValue,
+                     QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla STOP"));
+    check.append16Be(out, Kind::Unsigned16, o.pauseValue,
+                     QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla PAUZA"));
 }
 
-void appendItemA(QByteArray& out, const Output& o, int strona)
+void appendFunctionValues(QByteArray& out, const Output& o, setup::wire::WireCheck& check)
 {
-    appendHead(out, o, strona);
-    out.append(char(o.pidNumber));
-    appendValues(out, {o.valueAt0V, o.valueAt10V, o.stopValue, o.pauseValue});
-    appendValues(out, {o.functionValues[0], o.functionValues[1], o.functionValues[2], o.functionValues[3]});
+    static const char* const names[] = {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F1"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F2"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F3"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F4")};
+    for (std::size_t k = 0; k < o.functionValues.size(); ++k)
+        check.append16Be(out, setup::wire::Kind::Unsigned16, o.functionValues[k], names[k]);
 }
 
-void appendItemB(QByteArray& out, const Output& o, int strona)
+void appendItemA(QByteArray& out, const Output& o, int strona, setup::wire::WireCheck& check)
 {
-    appendHead(out, o, strona);
-    appendValues(out, {o.valueAt0V, o.valueAt10V, o.stopValue, o.pauseValue});
-    for (const double v : {o.pidFrequency, o.pidGain, o.pidTi, o.pidTd})
-        bus::appendU32Be(out, quint32(roundedToInt(v * 100.0)));
-    appendValues(out, {o.functionValues[0], o.functionValues[1], o.functionValues[2], o.functionValues[3]});
+    appendHead(out, o, strona, check);
+    check.append8(out, setup::wire::Kind::Unsigned8, o.pidNumber, QT_TRANSLATE_NOOP("setup::ValueLimits", "Nr PID"));
+    appendLimitValues(out, o, check);
+    appendFunctionValues(out, o, check);
+}
+
+void appendItemB(QByteArray& out, const Output& o, int strona, setup::wire::WireCheck& check)
+{
+    appendHead(out, o, strona, check);
+    appendLimitValues(out, o, check);
+    // The PID settings in hundredths.
+    static const char* const names[] = {QT_TRANSLATE_NOOP("setup::ValueLimits", "Częstotliwość próbkowania"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Wzmocnienie"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas całkowania Ti"),
+                                        QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas różniczkowania Td")};
+    const double values[] = {o.pidFrequency, o.pidGain, o.pidTi, o.pidTd};
+    for (int k = 0; k < 4; ++k)
+        check.append32Be(out, roundedForCheck(values[k] * 100.0), names[k]);
+    appendFunctionValues(out, o, check);
 }
 
 void decodeHead(const QByteArray& reply, int at, Output& o, int strona)
@@ -119,19 +141,25 @@ QByteArray analogOutputsReadInner()
     return innerBlock('F', kAnalogOutputsId, QByteArray(1, '\0'));
 }
 
-QByteArray analogOutputsWriteInnerA(std::span<const Output> outputs, int strona)
+QByteArray analogOutputsWriteInnerA(std::span<const Output> outputs, int strona, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, '\0');
-    for (int i = 0; i < kAnalogOutputCount; ++i)
-        appendItemA(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona);
+    for (int i = 0; i < kAnalogOutputCount; ++i) {
+        c.check.at(i + 1);
+        appendItemA(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona, c.check);
+    }
     return innerBlock('G', kAnalogOutputsId, data);
 }
 
-QByteArray analogOutputsWriteInnerB(std::span<const Output> outputs, int strona)
+QByteArray analogOutputsWriteInnerB(std::span<const Output> outputs, int strona, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, '\0');
-    for (int i = 0; i < kAnalogOutputCount; ++i)
-        appendItemB(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona);
+    for (int i = 0; i < kAnalogOutputCount; ++i) {
+        c.check.at(i + 1);
+        appendItemB(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona, c.check);
+    }
     return innerBlock('G', kAnalogOutputsId, data);
 }
 
@@ -155,13 +183,15 @@ int ModulOdbierzWyjsciaAnalogowe(SetupCommands& cmds, std::span<Output> outputs,
 int ZapiszWyjsciaAnalogowe(SetupCommands& cmds, std::span<const Output> outputs, std::uint8_t adres,
                            const TParamTrans& param)
 {
-    return cmds.directWrite(analogOutputsWriteInnerA(outputs, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return analogOutputsWriteInnerA(outputs, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszWyjsciaAnalogowe(SetupCommands& cmds, std::span<const Output> outputs, std::uint8_t adres,
                                 const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(analogOutputsWriteInnerA(outputs, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return analogOutputsWriteInnerA(outputs, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 int CzytajWyjsciaAnalogoweZPID(SetupCommands& cmds, std::span<Output> outputs, int n, std::uint8_t adres,
@@ -185,7 +215,8 @@ int ZapiszWyjsciaAnalogoweZPID(SetupCommands& cmds, std::span<const Output> outp
 {
     if (!layoutBExists(cmds))
         return bus::ResultInvalidRequest;
-    return cmds.directWrite(analogOutputsWriteInnerB(outputs, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return analogOutputsWriteInnerB(outputs, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszWyjsciaAnalogoweZPID(SetupCommands& cmds, std::span<const Output> outputs, std::uint8_t adres,
@@ -193,7 +224,8 @@ int ModulZapiszWyjsciaAnalogoweZPID(SetupCommands& cmds, std::span<const Output>
 {
     if (!layoutBExists(cmds))
         return bus::ResultInvalidRequest;
-    return cmds.moduleHandOverWrite(analogOutputsWriteInnerB(outputs, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return analogOutputsWriteInnerB(outputs, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The five analog outputs as one table (both links): a byte 0x00, then five
@@ -27,8 +28,10 @@ constexpr int kAnalogReadReplyLength = 257;
 // Inner 'F' 0x12 0x00 0x05 0x00.
 QByteArray analogOutputsReadInner();
 // Inner 'G' 0x12: length 175 in layout A, 250 in layout B.
-QByteArray analogOutputsWriteInnerA(std::span<const setup::TWyjscieAnalogoweProj> outputs, int strona);
-QByteArray analogOutputsWriteInnerB(std::span<const setup::TWyjscieAnalogoweProj> outputs, int strona);
+QByteArray analogOutputsWriteInnerA(std::span<const setup::TWyjscieAnalogoweProj> outputs, int strona,
+                                    setup::wire::WireCheck* check = nullptr);
+QByteArray analogOutputsWriteInnerB(std::span<const setup::TWyjscieAnalogoweProj> outputs, int strona,
+                                    setup::wire::WireCheck* check = nullptr);
 
 // Layout A: direct read (reply 257), module hand-over and collect, writes.
 int CzytajWyjsciaAnalogowe(SetupCommands& cmds, std::span<setup::TWyjscieAnalogoweProj> outputs, int n,

@@ -59,6 +59,25 @@ qint32 roundedToInt(double value)
     return qint32(std::nearbyint(value));
 }
 
+qint64 roundedForCheck(double value)
+{
+    constexpr double kFar = 4.0e18;
+    if (!(value > -kFar))
+        return qint64(-kFar);
+    if (!(value < kFar))
+        return qint64(kFar);
+    return qint64(std::nearbyint(value));
+}
+
+int sendChecked(const std::function<QByteArray(setup::wire::WireCheck&)>& build,
+                const std::function<int(const QByteArray&)>& send)
+{
+    QByteArray inner;
+    if (!setup::wire::buildChecked(build, inner))
+        return setup::wire::kRefused;
+    return send(inner);
+}
+
 int retryIndexedRead(SetupCommands& cmds, int index, QByteArray& reply,
                      const std::function<int(QByteArray&)>& exchangeOnce)
 {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // Fields that the items of the section commands (relays, alarms, special states,
@@ -34,6 +35,24 @@ qint32 scaledFromDevice(qint32 wire);
 
 // A value sent as a whole number: rounded to the nearest, ties to even.
 qint32 roundedToInt(double value);
+// The same whole number before it is cut to 32 bits, for the wire check (held within
+// +-2^62 so that any value far outside is still seen as outside).
+qint64 roundedForCheck(double value);
+
+// The write of an inner block built through the wire check: sent by `send` when every
+// value fitted, refused (setup::wire::kRefused, nothing sent) otherwise.
+int sendChecked(const std::function<QByteArray(setup::wire::WireCheck&)>& build,
+                const std::function<int(const QByteArray&)>& send);
+
+// The check an encoder writes through: the caller's, or one of its own.
+struct CheckOrOwn {
+    explicit CheckOrOwn(setup::wire::WireCheck* given)
+        : check(given ? *given : own)
+    {
+    }
+    setup::wire::WireCheck own;
+    setup::wire::WireCheck& check;
+};
 
 // Clears records 0..n of a read's target, never past the records given.
 template <typename Record>

@@ -10,13 +10,18 @@ namespace setuplink {
 
 namespace {
 
-void appendItem(QByteArray& out, const setup::TPIDProj& p)
+void appendItem(QByteArray& out, const setup::TPIDProj& p, setup::wire::WireCheck& check)
 {
-    out.append(char(p.type & 0xFF));
-    out.append(char(p.channel & 0xFF));
-    out.append(char(p.setValueSource & 0xFF));
-    for (const double v : {p.tp, p.xp * 10.0, p.ti, p.td, p.to})
-        bus::appendU32Be(out, quint32(roundedToInt(v)));
+    using setup::wire::Kind;
+    check.append8(out, Kind::Unsigned8, p.type, QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ"));
+    check.append8(out, Kind::Unsigned8, p.channel, QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"));
+    check.append8(out, Kind::Unsigned8, p.setValueSource, QT_TRANSLATE_NOOP("setup::ValueLimits", "Zadane"));
+    // Whole numbers; the proportional band in hundredths of a percent.
+    check.append32Be(out, roundedForCheck(p.tp), QT_TRANSLATE_NOOP("setup::ValueLimits", "Tp"));
+    check.append32Be(out, roundedForCheck(p.xp * 10.0), QT_TRANSLATE_NOOP("setup::ValueLimits", "Xp"));
+    check.append32Be(out, roundedForCheck(p.ti), QT_TRANSLATE_NOOP("setup::ValueLimits", "Ti"));
+    check.append32Be(out, roundedForCheck(p.td), QT_TRANSLATE_NOOP("setup::ValueLimits", "Td"));
+    check.append32Be(out, roundedForCheck(p.to), QT_TRANSLATE_NOOP("setup::ValueLimits", "To"));
 }
 
 int decodeTable(int result, const QByteArray& reply, std::span<setup::TPIDProj> pids)
@@ -46,11 +51,14 @@ QByteArray pidReadInner()
     return innerBlock('F', kPidTableId, QByteArray(1, '\0'));
 }
 
-QByteArray pidWriteInner(std::span<const setup::TPIDProj> pids)
+QByteArray pidWriteInner(std::span<const setup::TPIDProj> pids, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, '\0');
-    for (int i = 0; i < kPidCount; ++i)
-        appendItem(data, i < int(pids.size()) ? pids[std::size_t(i)] : setup::TPIDProj{});
+    for (int i = 0; i < kPidCount; ++i) {
+        c.check.at(i + 1);
+        appendItem(data, i < int(pids.size()) ? pids[std::size_t(i)] : setup::TPIDProj{}, c.check);
+    }
     return innerBlock('G', kPidTableId, data);
 }
 
@@ -76,13 +84,15 @@ int ModulOdbierzPID(SetupCommands& cmds, std::span<setup::TPIDProj> pids, int n,
 
 int ZapiszPID(SetupCommands& cmds, std::span<const setup::TPIDProj> pids, std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.directWrite(pidWriteInner(pids), adres, param);
+    return sendChecked([&](auto& c) { return pidWriteInner(pids, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszPID(SetupCommands& cmds, std::span<const setup::TPIDProj> pids, std::uint8_t adres,
                    const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(pidWriteInner(pids), adres, param);
+    return sendChecked([&](auto& c) { return pidWriteInner(pids, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

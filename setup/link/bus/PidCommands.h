@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "setup/link/SideRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The five PID regulators as one table (both links, every build): a byte 0x00,
@@ -22,7 +23,7 @@ constexpr int kPidReadReplyLength = 257;  // 246 answer bytes, the table and fil
 // Inner 'F' 0x38 0x00 0x05 0x00.
 QByteArray pidReadInner();
 // Inner 'G' 0x38, length 120: 0x00 and five items.
-QByteArray pidWriteInner(std::span<const setup::TPIDProj> pids);
+QByteArray pidWriteInner(std::span<const setup::TPIDProj> pids, setup::wire::WireCheck* check = nullptr);
 
 // Direct read (reply 257).
 int CzytajPID(SetupCommands& cmds, std::span<setup::TPIDProj> pids, int n, std::uint8_t adres,

@@ -42,10 +42,11 @@ std::uint8_t moduleParameter(const SetupCommands& cmds, bool mycie, int polowa)
     return polowa == kUpperHalf ? kUpperHalf : 0;
 }
 
-void appendNameItem(QByteArray& out, const Process& p, int strona)
+void appendNameItem(QByteArray& out, const Process& p, int strona, setup::wire::WireCheck& check)
 {
     out.append(itemNameToDevice(strona, p.name));
-    out.append(char(p.endCondition & 0xFF));
+    check.append8(out, setup::wire::Kind::Unsigned8, p.endCondition,
+                  QT_TRANSLATE_NOOP("setup::ValueLimits", "Warunek końca"));
     appendRelayStates(out, p.relays);
 }
 
@@ -102,11 +103,15 @@ QByteArray processNamesReadInner(bool mycie, int czesc)
     return innerBlock('F', namesId(mycie), QByteArray(1, char(czesc)));
 }
 
-QByteArray processNamesWriteInner(std::span<const Process> processes, bool mycie, int czesc, int strona)
+QByteArray processNamesWriteInner(std::span<const Process> processes, bool mycie, int czesc, int strona,
+                                  setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, char(czesc));
-    for (int p = 0; p < kProcessesPerPart; ++p)
-        appendNameItem(data, p < int(processes.size()) ? processes[std::size_t(p)] : Process{}, strona);
+    for (int p = 0; p < kProcessesPerPart; ++p) {
+        c.check.at(kProcessesPerPart * czesc + p + 1);
+        appendNameItem(data, p < int(processes.size()) ? processes[std::size_t(p)] : Process{}, strona, c.check);
+    }
     return innerBlock('G', namesId(mycie), data);
 }
 
@@ -130,10 +135,12 @@ QByteArray oneSetValuesInner(const Process& process, int index, bool mycie)
     return innerBlock('G', kOneSetValuesId, data);
 }
 
-QByteArray oneProcessNameInner(const Process& process, int index, bool mycie, int strona)
+QByteArray oneProcessNameInner(const Process& process, int index, bool mycie, int strona, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
+    c.check.at(index + 1);
     QByteArray data(1, char(index));
-    appendNameItem(data, process, strona);
+    appendNameItem(data, process, strona, c.check);
     return innerBlock('G', mycie ? kOneWashingNameId : kOneProcessNameId, data);
 }
 
@@ -162,14 +169,17 @@ int ModulOdbierzProcesyNazwy(SetupCommands& cmds, std::span<Process> processes, 
 int ZapiszProcesyNazwy(SetupCommands& cmds, std::span<const Process> processes, bool mycie, int czesc,
                        std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.directWrite(processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage), adres, param);
+    return sendChecked(
+        [&](auto& c) { return processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszProcesyNazwy(SetupCommands& cmds, std::span<const Process> processes, bool mycie, int czesc,
                             std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage), adres,
-                                    param);
+    return sendChecked(
+        [&](auto& c) { return processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 QList<int> setValueHalves(bool moduleLink, bool washing, const setup::BuildProfile& build)
@@ -247,13 +257,17 @@ int ModulZapiszProcesZadane(SetupCommands& cmds, const Process& process, int ind
 int ZapiszProcesNazwa(SetupCommands& cmds, const Process& process, int index, bool mycie, std::uint8_t adres,
                       const TParamTrans& param)
 {
-    return cmds.directWrite(oneProcessNameInner(process, index, mycie, cmds.settings().codePage), adres, param);
+    return sendChecked(
+        [&](auto& c) { return oneProcessNameInner(process, index, mycie, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszProcesNazwa(SetupCommands& cmds, const Process& process, int index, bool mycie, std::uint8_t adres,
                            const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(oneProcessNameInner(process, index, mycie, cmds.settings().codePage), adres, param);
+    return sendChecked(
+        [&](auto& c) { return oneProcessNameInner(process, index, mycie, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

@@ -8,6 +8,7 @@
 
 #include "common/records/BuildProfile.h"
 #include "common/records/SectionRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The processes and the washing processes (both links, every build; `mycie`
@@ -43,7 +44,8 @@ int setValuesReplyLength(int items);
 
 QByteArray processNamesReadInner(bool mycie, int czesc);
 // Inner 'G' 0x0D / 0x10, length 157: part, eight name items.
-QByteArray processNamesWriteInner(std::span<const setup::TProcesProj> processes, bool mycie, int czesc, int strona);
+QByteArray processNamesWriteInner(std::span<const setup::TProcesProj> processes, bool mycie, int czesc, int strona,
+                                  setup::wire::WireCheck* check = nullptr);
 // Inner 'F' 0x13 0x00 0x05 and the parameter byte.
 QByteArray setValuesReadInner(std::uint8_t parameter);
 // Inner 'G' 0x13: the parameter byte, then `items` set-value items from the records in order.
@@ -51,7 +53,8 @@ QByteArray setValuesWriteInner(std::span<const setup::TProcesProj> processes, st
 // Inner 'G' 0x1A, length 15: index (+100 for the washing list), one set-value item.
 QByteArray oneSetValuesInner(const setup::TProcesProj& process, int index, bool mycie);
 // Inner 'G' 0x15 / 0x18, length 24: index, one name item.
-QByteArray oneProcessNameInner(const setup::TProcesProj& process, int index, bool mycie, int strona);
+QByteArray oneProcessNameInner(const setup::TProcesProj& process, int index, bool mycie, int strona,
+                               setup::wire::WireCheck* check = nullptr);
 
 // Names of part `czesc` (processes 8 x czesc + 1 ..): clears records 0..n, 7
 // when the answer carries another part (the records stay cleared).

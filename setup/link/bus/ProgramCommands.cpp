@@ -77,18 +77,27 @@ QByteArray programReadInner(int programIndex, int blok)
     return innerBlock('F', kProgramBlockId, data);
 }
 
-QByteArray programWriteInner(const TProgramProj& program, const ProgramBlockLayout& layout, int blok, int strona)
+QByteArray programWriteInner(const TProgramProj& program, const ProgramBlockLayout& layout, int blok, int strona,
+                             setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data;
     data.append(char(blok));
     data.append(char((program.number - 1) & 0xFF));
     data.append(itemNameToDevice(strona, program.name));
     for (int i = 0; i < layout.stepsPerBlock; ++i) {
         const int s = blok * layout.stepsPerBlock + i;
+        c.check.at(program.number, s + 1);
         setup::stepwire::appendStep(data, s < program.steps.size() ? program.steps[s] : TKrokProj{}, layout.stepBytes,
-                                    layout.family);
+                                    layout.family, c.check);
     }
     return innerBlock('G', kProgramBlockId, data);
+}
+
+void checkProgramWire(const TProgramProj& program, const ProgramBlockLayout& layout, setup::wire::WireCheck& check)
+{
+    for (int blok = 0; blok < layout.blocks; ++blok)
+        programWriteInner(program, layout, blok, 0, &check);
 }
 
 int CzytajKomProgram(SetupCommands& cmds, TProgramProj& program, int programIndex, int bloki, int blok,
@@ -116,15 +125,17 @@ int ModulOdbierzProgram(SetupCommands& cmds, TProgramProj& program, int bloki, i
 int ZapiszKomProgram(SetupCommands& cmds, const TProgramProj& program, int bloki, int blok, std::uint8_t adres,
                      const TParamTrans& param)
 {
-    const QByteArray inner = programWriteInner(program, layoutOf(cmds, bloki), blok, cmds.settings().codePage);
-    return cmds.directWrite(inner, adres, param);
+    return sendChecked(
+        [&](auto& c) { return programWriteInner(program, layoutOf(cmds, bloki), blok, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszProgram(SetupCommands& cmds, const TProgramProj& program, int bloki, int blok, std::uint8_t adres,
                        const TParamTrans& param)
 {
-    const QByteArray inner = programWriteInner(program, layoutOf(cmds, bloki), blok, cmds.settings().codePage);
-    return cmds.moduleHandOverWrite(inner, adres, param);
+    return sendChecked(
+        [&](auto& c) { return programWriteInner(program, layoutOf(cmds, bloki), blok, cmds.settings().codePage, &c); },
+        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

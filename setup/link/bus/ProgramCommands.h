@@ -34,8 +34,8 @@ ProgramBlockLayout programBlockLayout(setup::BuildKind build, int blocks);
 // Inner 'F' 0x0B 0x00 0x06, block index, program index (number - 1).
 QByteArray programReadInner(int programIndex, int blok);
 // Inner 'G' 0x0B: block `blok` of the program, steps from blok x steps-per-block + 1.
-QByteArray programWriteInner(const setup::TProgramProj& program, const ProgramBlockLayout& layout, int blok,
-                             int strona);
+QByteArray programWriteInner(const setup::TProgramProj& program, const ProgramBlockLayout& layout, int blok, int strona,
+                             setup::wire::WireCheck* check = nullptr);
 
 // Direct read of one block. Block 0 first clears the whole record to the build's
 // size (2,708 or 17,672 bytes); later blocks add to it. An answer for another
@@ -45,6 +45,10 @@ int CzytajKomProgram(SetupCommands& cmds, setup::TProgramProj& program, int prog
 int ModulCzytajProgram(SetupCommands& cmds, int programIndex, int blok, std::uint8_t adres, const TParamTrans& param);
 int ModulOdbierzProgram(SetupCommands& cmds, setup::TProgramProj& program, int bloki, int blok, std::uint8_t adres,
                         const TParamTrans& param);
+// Every block of the program in `layout` written through `check` (the frames are dropped).
+void checkProgramWire(const setup::TProgramProj& program, const ProgramBlockLayout& layout,
+                      setup::wire::WireCheck& check);
+
 int ZapiszKomProgram(SetupCommands& cmds, const setup::TProgramProj& program, int bloki, int blok, std::uint8_t adres,
                      const TParamTrans& param);
 int ModulZapiszProgram(SetupCommands& cmds, const setup::TProgramProj& program, int bloki, int blok, std::uint8_t adres,

@@ -9,7 +9,8 @@
 #include "setup/link/bus/PidCommands.h"
 #include "setup/link/bus/ProcessCommands.h"
 #include "setup/link/bus/ProgramCommands.h"
-#include "setup/link/bus/ProgramWireCheck.h"
+#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/ProjectComparison.h"
 #include "setup/link/bus/RelayCommands.h"
 #include "setup/link/bus/ResetQuestion.h"
@@ -273,14 +274,10 @@ ProjectTransfer::Step ProjectTransfer::readProgramBlock(setup::TProgramProj& pro
                      [&] { return ModulOdbierzProgram(cmds_, program, blocks, block, adres, param); });
 }
 
-bool ProjectTransfer::programFitsWire(const setup::TProgramProj& program, int blocks)
+bool ProjectTransfer::programFitsWire(S section, const setup::TProgramProj& program, int blocks)
 {
-    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
-    if (const auto fault = programWireFault(program, travelling)) {
-        prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
-        return false;
-    }
-    return true;
+    const ProgramBlockLayout layout = programBlockLayout(settings_.build, blocks);
+    return !refusedForWire(prompt_, section, [&](auto& check) { checkProgramWire(program, layout, check); });
 }
 
 std::optional<int> ProjectTransfer::startProgramSection(S section)
@@ -302,6 +299,9 @@ std::optional<int> ProjectTransfer::startProgramSection(S section)
 
 TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
 {
+    // Nothing goes out while a value of a ticked section cannot travel.
+    if (projectRefusedForWire(prompt_, settings_.build, m_.projekt, m_.pids, ticked))
+        return TransferOutcome::Refused;
     settings_.WyslanoDoSterownika = true;
     bool cancelled = false;
     for (const S section : transferOrder(settings_.build)) {
@@ -537,7 +537,7 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
     auto& programs = m_.projekt.programs;
     renumber(programs, count);
     for (int p = 0; p < count && p < programs.size(); ++p) {
-        if (!programFitsWire(programs[p], blocks))
+        if (!programFitsWire(S::Programs, programs[p], blocks))
             return Step::Failed;
     }
     return eachGroup(S::Programs, std::min(count, int(programs.size())), cancelled, [&](int p) {
@@ -554,7 +554,7 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
     const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     program.number = BuildProfile::WashingProgramNumber;
-    if (!programFitsWire(program, blocks))
+    if (!programFitsWire(S::WashingProgram, program, blocks))
         return Step::Failed;
     return eachBlock(
         blocks, [&](int b) { return writeProgramBlock(program, blocks, b); },

@@ -32,7 +32,8 @@ struct SectionFailure {
     int code = 0;  // 0 when no call reported one
 };
 
-enum class TransferOutcome { Completed, Cancelled };
+// Refused: a value of a ticked section cannot travel; nothing was sent.
+enum class TransferOutcome { Completed, Cancelled, Refused };
 
 // What a transfer works on: the project record and the members kept beside it.
 struct ProjectMembers {
@@ -72,7 +73,9 @@ public:
     // Read at the cancel checks only.
     void setCancelCheck(std::function<bool()> cancelled) { cancelled_ = std::move(cancelled); }
 
-    // The send: sets WyslanoDoSterownika, sends the ticked sections in row order,
+    // The send: first the wire check of every ticked section (a value that cannot travel
+    // refuses the whole send, with its message); then sets WyslanoDoSterownika, sends the
+    // ticked sections in row order,
     // shows "Operacja zakończona" unless cancelled, then asks the reset question.
     TransferOutcome send(const QSet<TransferSection>& ticked);
     // The read; with `comparison` the project (not the PID records) is copied first,
@@ -132,7 +135,7 @@ private:
     Step writeProgramBlock(const setup::TProgramProj& program, int blocks, int block);
     Step readProgramBlock(setup::TProgramProj& program, int index, int blocks, int block);
     // False, the fault told to the user, when a program does not fit the wire in `blocks` blocks.
-    bool programFitsWire(const setup::TProgramProj& program, int blocks);
+    bool programFitsWire(TransferSection section, const setup::TProgramProj& program, int blocks);
 
     // A section sent (`send`) or read: false when the run was cancelled inside.
     bool runSection(TransferSection section, bool send);

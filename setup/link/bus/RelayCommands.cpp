@@ -11,17 +11,24 @@ namespace setuplink {
 
 namespace {
 
-void appendItem(QByteArray& out, const setup::TPrzekaznikProj& r, int strona)
+void appendItem(QByteArray& out, const setup::TPrzekaznikProj& r, int strona, setup::wire::WireCheck& check)
 {
+    using setup::wire::Kind;
     out.append(itemNameToDevice(strona, r.name));
-    bus::appendU16Be(out, quint16(r.timingType));
-    bus::appendU16Be(out, quint16(r.timeA));
-    bus::appendU16Be(out, quint16(r.timeB));
-    bus::appendU16Be(out, quint16(r.regulatorType));
-    out.append(char(r.inputWord & 0xFF));
-    out.append(char((r.inputWord >> 8) & 0xFF));
-    for (const qint32 tenths : {r.offset, r.window, r.lowerHysteresis, r.upperHysteresis})
-        bus::appendU32Be(out, quint32(qint64(tenths) * 100));
+    check.append16Be(out, Kind::Unsigned16, r.timingType, QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ czasowy"));
+    check.append16Be(out, Kind::Unsigned16, r.timeA, QT_TRANSLATE_NOOP("setup::ValueLimits", "Ta"));
+    check.append16Be(out, Kind::Unsigned16, r.timeB, QT_TRANSLATE_NOOP("setup::ValueLimits", "Tb"));
+    check.append16Be(out, Kind::Unsigned16, r.regulatorType, QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ regulatora"));
+    // The input word's low byte, then its second byte.
+    const qint64 input
+        = check.check(Kind::Unsigned16, r.inputWord, QT_TRANSLATE_NOOP("setup::ValueLimits", "Słowo wejścia"));
+    out.append(char(input & 0xFF));
+    out.append(char((input >> 8) & 0xFF));
+    // Tenths travel as hundredths.
+    check.append32Be(out, r.offset, QT_TRANSLATE_NOOP("setup::ValueLimits", "P5"), 100);
+    check.append32Be(out, r.window, QT_TRANSLATE_NOOP("setup::ValueLimits", "P6"), 100);
+    check.append32Be(out, r.lowerHysteresis, QT_TRANSLATE_NOOP("setup::ValueLimits", "P7"), 100);
+    check.append32Be(out, r.upperHysteresis, QT_TRANSLATE_NOOP("setup::ValueLimits", "P8"), 100);
 }
 
 void decodeBlock(const QByteArray& reply, std::span<setup::TPrzekaznikProj> relays, int blok, int strona)
@@ -67,11 +74,15 @@ QByteArray relayReadInner(int blok)
     return innerBlock('F', kRelayBlockId, QByteArray(1, char(blok)));
 }
 
-QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona)
+QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona,
+                           setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data(1, char(blok));
-    for (int p = 0; p < kRelaysPerBlock; ++p)
-        appendItem(data, p < int(relays.size()) ? relays[std::size_t(p)] : setup::TPrzekaznikProj{}, strona);
+    for (int p = 0; p < kRelaysPerBlock; ++p) {
+        c.check.at(kRelaysPerBlock * blok + p + 1);
+        appendItem(data, p < int(relays.size()) ? relays[std::size_t(p)] : setup::TPrzekaznikProj{}, strona, c.check);
+    }
     return innerBlock('G', kRelayBlockId, data);
 }
 
@@ -99,13 +110,15 @@ int ModulOdbierzPrzekazniki(SetupCommands& cmds, std::span<setup::TPrzekaznikPro
 int ZapiszPrzekazniki(SetupCommands& cmds, std::span<const setup::TPrzekaznikProj> relays, int blok, std::uint8_t adres,
                       const TParamTrans& param)
 {
-    return cmds.directWrite(relayWriteInner(relays, blok, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return relayWriteInner(relays, blok, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszPrzekazniki(SetupCommands& cmds, std::span<const setup::TPrzekaznikProj> relays, int blok,
                            std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(relayWriteInner(relays, blok, cmds.settings().codePage), adres, param);
+    return sendChecked([&](auto& c) { return relayWriteInner(relays, blok, cmds.settings().codePage, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 QByteArray relayIconReadFrame(std::uint8_t adres)

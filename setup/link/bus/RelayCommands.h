@@ -7,6 +7,7 @@
 
 #include "common/records/SectionRecords.h"
 #include "setup/link/SideRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The relay table in blocks of six relays (both links, every build) and the
@@ -29,7 +30,8 @@ constexpr int kRelayIconReplyLength = 39;
 QByteArray relayReadInner(int blok);
 // Inner 'G' 0x0C, length 245: block index, six 40-byte items; names through the
 // device code page `strona`.
-QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona);
+QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona,
+                           setup::wire::WireCheck* check = nullptr);
 
 // Direct read of block `blok` (reply 252); 7 when the answer carries another block
 // index (the records stay cleared). Numbers become 6 x blok + position + 1.

@@ -17,10 +17,12 @@ const setup::BuildProfile& profileOf(const SetupCommands& cmds)
     return setup::BuildProfile::forKind(cmds.settings().build);
 }
 
-void appendItem(QByteArray& out, const setup::TStanSpecProj& s)
+void appendItem(QByteArray& out, const setup::TStanSpecProj& s, setup::wire::WireCheck& check)
 {
-    bus::appendU16Be(out, quint16(s.switchOffTime));
-    out.append(char(s.relayLogic));
+    using setup::wire::Kind;
+    check.append16Be(out, Kind::Unsigned16OrMinusOne, s.switchOffTime,
+                     QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"));
+    check.append8(out, Kind::Unsigned8, s.relayLogic, QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"));
     appendRelayStates(out, s.relays);
 }
 
@@ -33,7 +35,7 @@ int decodeStates(int result, const QByteArray& reply, std::span<setup::TStanSpec
         const int at = kAnswerDataOffset + kSpecialStateItemSize * k;
         setup::TStanSpecProj& s = states[std::size_t(k)];
         s.number = k + 1;
-        s.switchOffTime = bus::getI16Be(reply, at);
+        s.switchOffTime = setup::wire::unsigned16OrMinusOne(bus::getU16Be(reply, at));
         s.relayLogic = bus::getU8(reply, at + 2);
         s.relays = relayStatesAt(reply, at + 3);
     }
@@ -52,18 +54,24 @@ QByteArray specialStatesReadInner()
     return innerBlock('F', kSpecialStatesId);
 }
 
-QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items)
+QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items,
+                                   setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
     QByteArray data;
-    for (int k = 0; k < items; ++k)
-        appendItem(data, k < int(states.size()) ? states[std::size_t(k)] : setup::TStanSpecProj{});
+    for (int k = 0; k < items; ++k) {
+        c.check.at(k + 1);
+        appendItem(data, k < int(states.size()) ? states[std::size_t(k)] : setup::TStanSpecProj{}, c.check);
+    }
     return innerBlock('G', kSpecialStatesId, data);
 }
 
-QByteArray singleStateInner(const setup::TStanSpecProj& state, int index)
+QByteArray singleStateInner(const setup::TStanSpecProj& state, int index, setup::wire::WireCheck* check)
 {
+    CheckOrOwn c(check);
+    c.check.at(index + 1);
     QByteArray data(1, char(index));
-    appendItem(data, state);
+    appendItem(data, state, c.check);
     return innerBlock('G', kSingleStateId, data);
 }
 
@@ -95,25 +103,31 @@ int ModulOdbierzFunkcjeSpec(SetupCommands& cmds, std::span<setup::TStanSpecProj>
 int ZapiszFunkcjeSpec(SetupCommands& cmds, std::span<const setup::TStanSpecProj> states, std::uint8_t adres,
                       const TParamTrans& param)
 {
-    return cmds.directWrite(specialStatesWriteInner(states, profileOf(cmds).specialStatesDirect), adres, param);
+    return sendChecked(
+        [&](auto& c) { return specialStatesWriteInner(states, profileOf(cmds).specialStatesDirect, &c); },
+        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszFunkcjeSpec(SetupCommands& cmds, std::span<const setup::TStanSpecProj> states, std::uint8_t adres,
                            const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(specialStatesWriteInner(states, profileOf(cmds).specialStatesModule), adres, param);
+    return sendChecked(
+        [&](auto& c) { return specialStatesWriteInner(states, profileOf(cmds).specialStatesModule, &c); },
+        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 int ZapiszStanSpec(SetupCommands& cmds, const setup::TStanSpecProj& state, int index, std::uint8_t adres,
                    const TParamTrans& param)
 {
-    return cmds.directWrite(singleStateInner(state, index), adres, param);
+    return sendChecked([&](auto& c) { return singleStateInner(state, index, &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszStanSpec(SetupCommands& cmds, const setup::TStanSpecProj& state, int index, std::uint8_t adres,
                         const TParamTrans& param)
 {
-    return cmds.moduleHandOverWrite(singleStateInner(state, index), adres, param);
+    return sendChecked([&](auto& c) { return singleStateInner(state, index, &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

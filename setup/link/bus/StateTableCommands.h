@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
+#include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The special states (stop, pause, F1 and up) as consecutive 7-byte items with
@@ -24,9 +25,10 @@ int specialStatesReplyLength(int items);
 
 QByteArray specialStatesReadInner();
 // Inner 'G' 0x0E, length 4 + 7 x items.
-QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items);
+QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items,
+                                   setup::wire::WireCheck* check = nullptr);
 // Inner 'G' 0x16, length 12: index (number - 1), one item.
-QByteArray singleStateInner(const setup::TStanSpecProj& state, int index);
+QByteArray singleStateInner(const setup::TStanSpecProj& state, int index, setup::wire::WireCheck* check = nullptr);
 
 // Direct read (the build's direct item count; reply 81 or 53). Numbers become k + 1.
 int CzytajFunkcjeSpec(SetupCommands& cmds, std::span<setup::TStanSpecProj> states, int n, std::uint8_t adres,

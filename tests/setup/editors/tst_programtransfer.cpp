@@ -294,14 +294,17 @@ void TestProgramTransfer::deltaThatCannotTravelStopsEverySend_data()
     QTest::addColumn<int>("delta");
     QTest::addColumn<int>("onOffDelta");
     QTest::addColumn<QString>("message");
+    const QString heading = QStringLiteral("Nic nie wysłano: łącze nie przeniesie tych wartości:\n");
     for (const QString& sender : {QStringLiteral("editor"), QStringLiteral("list"), QStringLiteral("project")}) {
         QTest::newRow(qPrintable("Delta 30.0 " + sender))
             << "SetupQvex500" << sender << 300 << 0
-            << "Program 7, krok 3: Delta 30.0 poza zakresem sterownika 0.0..25.5. Programy nie zostały wysłane.";
+            << heading + "Program 7, krok 3, Delta: 30.0 (łącze przenosi 0.0 .. 25.5)";
         QTest::newRow(qPrintable("ON/OFF -129 " + sender))
             << "SetupHLS" << sender << 0 << -129
-            << "Program 7, step 3: ON/OFF Delta -129 is outside the controller's range -128..127. The programs "
-               "were not sent.";
+            << heading + "Program 7, krok 3, ON/OFF Delta: -129 (łącze przenosi -128 .. 127)";
+        QTest::newRow(qPrintable("ON/OFF -200 " + sender))
+            << "SetupQvex1000" << sender << 0 << -200
+            << heading + "Program 7, krok 3, ON/OFF Delta: -200 (łącze przenosi -128 .. 127)";
     }
 }
 
@@ -330,8 +333,13 @@ void TestProgramTransfer::deltaThatCannotTravelStopsEverySend()
     } else {
         setuplink::ProjectMembers members{b.doc.projekt(), b.doc.pids(), b.doc.relayIcons()};
         setuplink::ProjectTransfer transfer(b.cmds, b.settings, b.prompt, setuplink::SetupConnection{1, {}}, members);
-        transfer.send({setuplink::TransferSection::Programs});
-        QCOMPARE(transfer.result(setuplink::TransferSection::Programs), setuplink::RowResult::Error);
+        const std::size_t framesBefore = b.journal().size();
+        // Refused before the first frame: not even the controller's setup is read.
+        QCOMPARE(transfer.send({setuplink::TransferSection::Setup, setuplink::TransferSection::Programs}),
+                 setuplink::TransferOutcome::Refused);
+        QCOMPARE(transfer.result(setuplink::TransferSection::Setup), setuplink::RowResult::None);
+        QVERIFY(!b.settings.WyslanoDoSterownika);
+        QCOMPARE(b.journal().size(), framesBefore);
     }
     QVERIFY2(b.ownMessages().contains(message), qPrintable(b.ownMessages().join('\n')));
     QVERIFY(b.programFrames('G').isEmpty());

@@ -261,6 +261,52 @@ private slots:
         QCOMPARE(z.kroki[10], vyx::TKrokQvex700{});
     }
 
+    // Every value the Qvex 700 editor admits reads back as itself (the set values below zero
+    // too); a value its field cannot carry is named by its grid column and step.
+    void krokProgramuKrawedzie_data()
+    {
+        QTest::addColumn<int>("pole");     // step field 1..15
+        QTest::addColumn<int>("kolumna");  // the editor grid's column
+        QTest::addColumn<int>("wartosc");
+        QTest::addColumn<bool>("przechodzi");
+        QTest::newRow("AI1.1 -99") << 2 << 4 << -99 << true;
+        QTest::newRow("AI1.1 200") << 2 << 4 << 200 << true;
+        QTest::newRow("AI1.3 -99") << 3 << 5 << -99 << true;
+        QTest::newRow("AI1.3 3277") << 3 << 5 << 3277 << false;
+        QTest::newRow("humidity 65535") << 4 << 6 << 65535 << true;
+        QTest::newRow("humidity -1") << 4 << 6 << -1 << false;
+        QTest::newRow("delta 9999") << 5 << 7 << 9999 << true;
+        QTest::newRow("delta 40000") << 5 << 7 << 40000 << false;
+        QTest::newRow("hours 99") << 6 << 2 << 99 << true;
+        QTest::newRow("hours 1092") << 6 << 2 << 1092 << false;
+        QTest::newRow("minutes 60") << 7 << 3 << 60 << false;
+        QTest::newRow("addition 8 -500") << 15 << 15 << -500 << true;
+        QTest::newRow("step name 256") << 1 << 1 << 256 << false;
+    }
+    void krokProgramuKrawedzie()
+    {
+        QFETCH(int, pole);
+        QFETCH(int, kolumna);
+        QFETCH(int, wartosc);
+        QFETCH(bool, przechodzi);
+        vyx::TProgramQvex700 p;
+        p.nr_prog = 6;
+        p.kroki[23].ustawPole(pole, wartosc);
+        const setup::wire::Faults bledy = ProgramQvex700PozaLinia(p);
+        if (!przechodzi) {
+            QCOMPARE(bledy.size(), 1);
+            QCOMPARE(bledy[0].field.id, kolumna);
+            QCOMPARE(bledy[0].step, 24);
+            QCOMPARE(bledy[0].record, 7);
+            QCOMPARE(bledy[0].value, qint64(wartosc));
+            return;
+        }
+        QVERIFY(bledy.isEmpty());
+        vyx::TProgramQvex700 z;
+        RozpakujKrokiCzesci(SpakujCzescProgramu(p, 2), 0, 2, z);
+        QCOMPARE(z.kroki[23].pole(pole), wartosc);
+    }
+
     void prekProgramIKrotkaOdpowiedz()
     {
         TDanePrek d;

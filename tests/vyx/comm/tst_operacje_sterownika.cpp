@@ -350,6 +350,51 @@ private slots:
         QCOMPARE(w[99], 950);  // the caller learns what went out
     }
 
+    // A value its word cannot carry (typed into a function without limits, or stored) refuses
+    // the send before its first frame; the word's edges go out. F00 never travels, so it is
+    // not checked; the MODBUS types carry unsigned words, the TKS 026 single bytes.
+    void wyslijPozaLinia_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("adres");
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<int>("wartosc");
+        QTest::addColumn<bool>("wyslane");
+        QTest::newRow("hls2000 F05 32767") << "hls2000" << int(kHls) << 5 << 32767 << true;
+        QTest::newRow("hls2000 F05 -32768") << "hls2000" << int(kHls) << 5 << -32768 << true;
+        QTest::newRow("hls2000 F05 40000") << "hls2000" << int(kHls) << 5 << 40000 << false;
+        QTest::newRow("hls2000 F00 40000") << "hls2000" << int(kHls) << 0 << 40000 << true;
+        QTest::newRow("hls-500 F96 -40000") << "hls-500" << int(kHls500) << 96 << -40000 << false;
+        QTest::newRow("tks2100 F10 65535") << "tks2100" << int(kTks) << 10 << 65535 << true;
+        QTest::newRow("tks2100 F10 -1") << "tks2100" << int(kTks) << 10 << -1 << false;
+        QTest::newRow("tks026 F10 255") << "tks026" << int(kTks026) << 10 << 255 << true;
+        QTest::newRow("tks026 F10 256") << "tks026" << int(kTks026) << 10 << 256 << false;
+    }
+    void wyslijPozaLinia()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, adres);
+        QFETCH(int, indeks);
+        QFETCH(int, wartosc);
+        QFETCH(bool, wyslane);
+        std::vector<int> w(100, 0);
+        w[std::size_t(indeks)] = wartosc;
+        const setup::wire::Faults bledy = SetupPozaLinia(typ, 99, w);
+        QCOMPARE(bledy.isEmpty(), wyslane);
+        const int wynik = wykonaj(Wyslij, std::uint8_t(adres), typ, 1, &w);
+        if (wyslane) {
+            QVERIFY(wynik != kSetupPozaLinia);
+            if (typ.startsWith(QLatin1String("hls")))
+                QCOMPARE(wynik, 0);
+            return;
+        }
+        QCOMPARE(bledy.size(), 1);
+        QCOMPARE(bledy[0].field.id, indeks);
+        QCOMPARE(bledy[0].value, qint64(wartosc));
+        QCOMPARE(wynik, kSetupPozaLinia);
+        QCOMPARE(przebieg(), QStringList{});
+    }
+
     // A panel that never answers the read of positions 98 and 99: that read's code once its 8 s have
     // passed, and nothing is sent.
     void wyslijPanelMilczy()

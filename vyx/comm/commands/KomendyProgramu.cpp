@@ -49,8 +49,10 @@ int dlugoscOdpowiedziStrony(int strony)
 }
 
 QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony,
-                             setup::stepwire::StepFamily rodzina)
+                             setup::stepwire::StepFamily rodzina, setup::wire::WireCheck* check)
 {
+    setup::wire::WireCheck wlasny;
+    setup::wire::WireCheck& kontrola = check ? *check : wlasny;
     const int q = krokiNaStrone(strony);
     const int r = bajtyKroku(strony);
     QByteArray dane;
@@ -62,9 +64,17 @@ QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int
     for (int i = 1; i <= q; ++i) {
         const int numer = strona * q + i;
         const setup::TKrokProj k = numer <= program.steps.size() ? program.steps[numer - 1] : setup::TKrokProj{};
-        setup::stepwire::appendStep(dane, k, r, rodzina);
+        kontrola.at(program.number, numer);
+        setup::stepwire::appendStep(dane, k, r, rodzina, kontrola);
     }
     return bus::innerBlock('G', 0x0B, dane);
+}
+
+void SprawdzProgramNaLinii(const setup::TProgramProj& program, int strony, setup::stepwire::StepFamily rodzina,
+                           setup::wire::WireCheck& check)
+{
+    for (int strona = 0; strona < strony; ++strona)
+        BlokZapiszProgram(program, strona, strony, rodzina, &check);
 }
 
 QByteArray BlokCzytajProgram(int numerMinus1, int strona)
@@ -107,7 +117,10 @@ int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& prog
 int ZapiszKomProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
                      TParamTrans param, int strony, setup::stepwire::StepFamily rodzina)
 {
-    const QByteArray blok = BlokZapiszProgram(program, strona, strony, rodzina);
+    QByteArray blok;
+    if (!setup::wire::buildChecked([&](auto& c) { return BlokZapiszProgram(program, strona, strony, rodzina, &c); },
+                                   blok))
+        return setup::wire::kRefused;
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
         return proba::WymianaBezposrednia(kom, blok, odp, kDlugoscOdpowiedziZapisu, adres, param);
@@ -130,7 +143,10 @@ int CzytajKomProgram(TFkomunikacja& kom, setup::TProgramProj& program, int numer
 int ModulZapiszProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
                        TParamTrans param, int strony, setup::stepwire::StepFamily rodzina)
 {
-    const QByteArray blok = BlokZapiszProgram(program, strona, strony, rodzina);
+    QByteArray blok;
+    if (!setup::wire::buildChecked([&](auto& c) { return BlokZapiszProgram(program, strona, strony, rodzina, &c); },
+                                   blok))
+        return setup::wire::kRefused;
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 

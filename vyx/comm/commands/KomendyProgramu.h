@@ -30,9 +30,13 @@ int bajtyKroku(int strony);
 // The reply length of a page read: steps x size + 27.
 int dlugoscOdpowiedziStrony(int strony);
 
-// Inner blocks.
+// Inner blocks. The steps' values go through `check` (when given): a page with a value
+// its field cannot carry is not sent by the commands below (setup::wire::kRefused).
 QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony,
-                             setup::stepwire::StepFamily rodzina);
+                             setup::stepwire::StepFamily rodzina, setup::wire::WireCheck* check = nullptr);
+// Every page of the program in `strony` pages written through `check` (the pages dropped).
+void SprawdzProgramNaLinii(const setup::TProgramProj& program, int strony, setup::stepwire::StepFamily rodzina,
+                           setup::wire::WireCheck& check);
 QByteArray BlokCzytajProgram(int numerMinus1, int strona);
 // Page 0 or 1 of the operator list: 15 fields of 16 bytes (the name in the
 // controller's code page, a 0x00 after a name shorter than 16, zero-filled).

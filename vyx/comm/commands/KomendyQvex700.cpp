@@ -140,6 +140,8 @@ int PobierzProgramQVEX700(TFkomunikacja& kom, int indeks, vyx::TProgramQvex700& 
 int WyslijProgramQVEX700(TFkomunikacja& kom, vyx::TProgramQvex700& program, int numer,
                          const vyx::TSterownikUstawienia& u, bool bezSesji, bool litera)
 {
+    if (!ProgramQvex700PozaLinia(program).isEmpty())
+        return kWynikPozaLinia;
     const TParamTrans p = zUstawien(u);
     const char l = literaZapisu(litera);
     if (!bezSesji) {

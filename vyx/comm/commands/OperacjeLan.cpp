@@ -200,6 +200,8 @@ int LanCzytajSetup(PolaczenieLan& p, TSetupQvex700& wartosci)
 
 int LanWyslijProgram(PolaczenieLan& p, vyx::TProgramQvex700& program, int numer, bool bezSesji, bool litera)
 {
+    if (!ProgramQvex700PozaLinia(program).isEmpty())
+        return kWynikPozaLinia;
     if (!bezSesji && LanSesjaProgramu(p, true, litera) != 0)
         return kWynikBrakPolaczeniaLan;
     for (int czesc = 0; czesc < kLiczbaCzesciProgramu; ++czesc) {

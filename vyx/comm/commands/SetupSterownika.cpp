@@ -172,6 +172,19 @@ int CzytajNieodczytane(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans
 
 }  // namespace
 
+setup::wire::Faults SetupPozaLinia(const QString& typ, int ostatniIndeks, const std::vector<int>& wartosci)
+{
+    using setup::wire::Kind;
+    setup::wire::WireCheck kontrola;
+    const bool blok = przezModul(typ) || bezposrednio(typ);
+    const int od = blok ? 1 : 0;
+    const int doWartosci = blok ? PierwszyNieodczytanySetup(typ) : kWartosciModbus;
+    const Kind rodzaj = blok ? Kind::Signed16 : wBajtach(typ) ? Kind::Unsigned8 : Kind::Unsigned16;
+    for (int i = od; i < doWartosci; ++i)
+        kontrola.check(rodzaj, wartoscZ(wartosci, ostatniIndeks, i), i);
+    return kontrola.faults();
+}
+
 int PierwszyNieodczytanySetup(const QString& typ)
 {
     if (przezModul(typ) || (bezposrednio(typ) && typ != vyx::kTypeHls500))
@@ -231,6 +244,10 @@ void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int 
 {
     const auto adres = static_cast<std::uint8_t>(adresRS);
     const TParamTrans p = parametry(numerCom, predkosc, timeoutMs);
+    if (!SetupPozaLinia(typ, ostatniIndeks, wartosci).isEmpty()) {
+        wynik = kSetupPozaLinia;
+        return;
+    }
     try {
         if (przezModul(typ) || bezposrednio(typ)) {
             switch (SprawdzStanPrzedWysylka(kom, adres, p, procesWToku)) {

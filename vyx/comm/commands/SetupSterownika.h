@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "common/records/WireCheck.h"
+
 namespace vyx {
 
 class TFkomunikacja;
@@ -13,6 +15,9 @@ class TFkomunikacja;
 // exception, or a module answer that did not come; 201 BreakTransmit ended a wait or a
 // retry loop; 2 the controller runs a process (send); 1 the send was not accepted;
 // the exchanges' codes otherwise.
+
+// The result of a send refused because a value cannot travel in its word: nothing sent.
+constexpr int kSetupPozaLinia = 3;
 
 // The panels' wait for a SETUP block handed to the communication module (ms).
 constexpr int kCzekanieNaSetupMs = 8000;
@@ -52,6 +57,14 @@ void OdczytajSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, in
 void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int ostatniIndeks,
                  std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc,
                  bool* odczytNieudany = nullptr);
+
+// The values 0..`ostatniIndeks` a send of the type would carry that their words cannot (the
+// field's id is the value's index): for the module and direct types values 1 up to the
+// first one the send reads back (value 0 goes as 0) in signed 16-bit words, as the read
+// gives them back; for the MODBUS types values 0..59, in single bytes for the TKS 026 and
+// the VQ-02/TKS 026, else in unsigned 16-bit words. WyslijSetup refuses such a send with
+// kSetupPozaLinia before its first frame.
+setup::wire::Faults SetupPozaLinia(const QString& typ, int ostatniIndeks, const std::vector<int>& wartosci);
 
 // The first value a read of the type does not bring: 98 for the module types, "ziz-500"
 // and "vrl-500" (positions 98 and 99: the information text and the firmware version); 100

@@ -20,6 +20,12 @@ QString LiniaPozaGranicami(int krok, const QString& kolumna, const QString& wart
     return Teksty::tr("Шаг %1, %2: %3 (допустимо %4 .. %5)").arg(krok).arg(kolumna, wartosc, minimum, maksimum);
 }
 
+QString LiniaPozaLinia(int krok, const QString& kolumna, const QString& wartosc, const QString& minimum,
+                       const QString& maksimum)
+{
+    return Teksty::tr("Шаг %1, %2: %3 (линия передаёт %4 .. %5)").arg(krok).arg(kolumna, wartosc, minimum, maksimum);
+}
+
 QString TekstPozaGranicami(const QString& naglowek, const QStringList& linie)
 {
     QString tekst = naglowek;

@@ -13,6 +13,10 @@ namespace vyx {
 QString LiniaPozaGranicami(int krok, const QString& kolumna, const QString& wartosc, const QString& minimum,
                            const QString& maksimum);
 
+// A value the wire cannot carry: "Шаг 3, Delta On/Off: -200 (линия передаёт -128 .. 127)".
+QString LiniaPozaLinia(int krok, const QString& kolumna, const QString& wartosc, const QString& minimum,
+                       const QString& maksimum);
+
 // The message of such lines under `naglowek`: the first ten, then "... и ещё N" for the rest.
 QString TekstPozaGranicami(const QString& naglowek, const QStringList& linie);
 

@@ -9,6 +9,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/TextUtils.h"
 #include "common/records/ProgramStepFields.h"
+#include "common/records/WireCheck.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -27,6 +28,8 @@ constexpr int kProcesy16 = 16;
 constexpr int kWierszeNazwMycia32 = 16;
 constexpr double kSkalaDelty = 10.0;
 constexpr int kGornaTemperatura = 200;
+// The ON/OFF delta travels as a signed byte: the editor admits what it carries.
+const int kDolnaDeltaOnOff = int(setup::wire::rangeOf(setup::wire::Kind::Signed8).minimum);
 
 QString wPrawo(const QString& s, int szerokosc)
 {
@@ -187,14 +190,15 @@ QString WashingProgramEditing::tekstEdytora(int krok, int kolumna) const
 
 WashingProgramEditing::Zakres WashingProgramEditing::zakres(int kolumna)
 {
-    const pg::Limits l = pg::limits(kGornaTemperatura, kolumna);
+    const pg::Limits l = pg::limits(kGornaTemperatura, kolumna, kDolnaDeltaOnOff);
     return {l.minimum, l.maximum};
 }
 
 QVector<pg::StepOutOfLimits> WashingProgramEditing::pozaZakresem() const
 {
     const QVector<int> bezProcesow = setup::stepwire::noProcessNumbers(RodzinaKroku(rodzina_));
-    return pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow);
+    return pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow,
+                                kDolnaDeltaOnOff);
 }
 
 QStringList WashingProgramEditing::linie(const QVector<pg::StepOutOfLimits>& wartosci) const
@@ -209,6 +213,23 @@ QStringList WashingProgramEditing::linie(const QVector<pg::StepOutOfLimits>& war
         pole.remove(QStringLiteral(">>"));
         linie << LiniaPozaGranicami(p.step + 1, pole, liczba(p.value), liczba(p.limits.minimum),
                                     liczba(p.limits.maximum));
+    }
+    return linie;
+}
+
+QStringList WashingProgramEditing::liniePozaLinia(const setup::wire::Faults& bledy)
+{
+    const QStringList tytuly = tytulyKolumn();
+    QStringList linie;
+    for (const setup::wire::Fault& b : bledy) {
+        const bool delta = b.field.id == pg::Delta;
+        const auto liczba
+            = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
+        QString pole = b.field.id == setup::stepwire::kHiddenValueField
+            ? QCoreApplication::translate("vyx::WashingProgramEditing", "Скрытое значение шага")
+            : tytuly.value(b.field.id).trimmed();
+        pole.remove(QStringLiteral(">>"));
+        linie << LiniaPozaLinia(b.step, pole, liczba(b.value), liczba(b.range.minimum), liczba(b.range.maximum));
     }
     return linie;
 }

@@ -6,6 +6,7 @@
 
 #include "common/records/ProgramRecord.h"
 #include "common/records/ProgramStepFields.h"
+#include "common/records/WireCheck.h"
 #include "common/records/ProgramStepWire.h"
 
 namespace ui {
@@ -82,6 +83,8 @@ public:
     // Before a send: false, after a message naming the first values outside their limits
     // that differ from what the controller holds (a value read is sent back as it came).
     bool mozeBycWyslany() const;
+    // The step values the wire cannot carry, one line each with the range it carries.
+    static QStringList liniePozaLinia(const setup::wire::Faults& bledy);
 
     // "*.p1w": exactly one 17,672-byte record. A load keeps the window's program number; a
     // file of another size or unreadable is reported and changes nothing; values outside

@@ -11,6 +11,7 @@
 #include "vyx/comm/commands/StanPrzedWysylka.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/technology/ProgramTransferMessages.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
@@ -132,6 +133,16 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
     const int bloki = liczbaBlokow();
     if (bloki == 0)
         return false;
+    // Nothing goes out while a value of a page cannot travel.
+    setup::wire::WireCheck kontrola;
+    SprawdzProgramNaLinii(program, bloki, rodzinaKroku_, kontrola);
+    if (!kontrola.passed()) {
+        prompt_.ownMessage(
+            TekstPozaGranicami(QCoreApplication::translate("vyx::WashingProgramTransfer",
+                                                           "Программа не отправлена: линия не передаст значения:"),
+                               WashingProgramEditing::liniePozaLinia(kontrola.faults())));
+        return false;
+    }
     pozycja_ = 0;
     maksimum_ = modul_ ? 2 * bloki : bloki;
     bool ok = true;

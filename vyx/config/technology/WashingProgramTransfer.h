@@ -39,7 +39,8 @@ public:
     static int blokiWersji(int wersja);
 
     // The send, ended by its message; through the module followed by the restart question
-    // (PytajOReset).
+    // (PytajOReset). A value of a page the wire cannot carry refuses the whole send (the
+    // values named) before the first page goes out.
     bool wyslij(const setup::TProgramProj& program);
     // The read into `program` (its number says which); afterwards the step count is 50
     // after more than 4 blocks, else 30, and program 101 is named "МОЙКА".

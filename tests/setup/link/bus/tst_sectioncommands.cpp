@@ -11,6 +11,8 @@
 #include "common/text/TextUtils.h"
 #include "setup/link/SetupCodePages.h"
 #include "setup/link/bus/AlarmCommands.h"
+#include "setup/link/bus/AnalogOutputCommands.h"
+#include "setup/link/bus/ProgramCommands.h"
 #include "setup/link/bus/PasswordCommands.h"
 #include "setup/link/bus/RelayCommands.h"
 #include "setup/link/bus/SetupBlockWrite.h"
@@ -112,6 +114,8 @@ private slots:
     void relayIconsOnlyInFirstBuild();
     void traceHidesPasswords();
     void faultOnOneSection();
+    void wireCheckBeforeTheLine_data();
+    void wireCheckBeforeTheLine();
 };
 
 void TestSectionCommands::framesByHand_data()
@@ -578,3 +582,113 @@ int runSectionCommandsTests(int argc, char** argv)
 }
 
 #include "tst_sectioncommands.moc"
+
+// Every section's write goes through the wire check: a value its field carries goes out and
+// reads back as itself; one it cannot carry refuses the command with nothing on the line.
+void TestSectionCommands::wireCheckBeforeTheLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("travels");
+    for (const qint64 v : {-1, 0, 65000, 65534})
+        QTest::addRow("switch-off %lld", v) << "switch-off" << v << true;
+    QTest::newRow("switch-off 65535") << "switch-off" << qint64(65535) << false;
+    QTest::newRow("switch-off -2") << "switch-off" << qint64(-2) << false;
+    QTest::newRow("alarm delay 65535") << "alarm delay" << qint64(65535) << true;
+    QTest::newRow("alarm delay 70000") << "alarm delay" << qint64(70000) << false;
+    QTest::newRow("relay P5 -21474836") << "relay P5" << qint64(-21474836) << true;
+    QTest::newRow("relay P5 30000000") << "relay P5" << qint64(30000000) << false;
+    QTest::newRow("analog output 20000") << "analog output" << qint64(20000) << true;
+    QTest::newRow("analog output 65535") << "analog output" << qint64(65535) << true;
+    QTest::newRow("analog output 65536") << "analog output" << qint64(65536) << false;
+    QTest::newRow("ON/OFF delta -128") << "ON/OFF delta" << qint64(-128) << true;
+    QTest::newRow("ON/OFF delta -129") << "ON/OFF delta" << qint64(-129) << false;
+    QTest::newRow("ON/OFF delta -200") << "ON/OFF delta" << qint64(-200) << false;
+}
+
+void TestSectionCommands::wireCheckBeforeTheLine()
+{
+    QFETCH(QString, field);
+    QFETCH(qint64, value);
+    QFETCH(bool, travels);
+    SimBench b;
+    b.settings.build = BuildKind::SetupHLS;
+    b.device->setModuleMode(false);
+    const int v = int(value);
+    std::function<int()> write;
+    std::function<qint64()> readBack;
+    std::vector<TStanSpecProj> states(6);
+    TAlarmProj oneAlarm;
+    std::vector<TPrzekaznikProj> relays(6);
+    std::vector<setup::TWyjscieAnalogoweProj> outputs(5);
+    setup::TProgramProj program = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+    if (field == "switch-off") {
+        states[1].switchOffTime = v;
+        write = [&] { return ZapiszFunkcjeSpec(b.cmds, states, 1, b.param); };
+        readBack = [&] {
+            std::vector<TStanSpecProj> back(6);
+            return CzytajFunkcjeSpec(b.cmds, back, 5, 1, b.param) == 0 ? back[1].switchOffTime : -99999;
+        };
+    } else if (field == "alarm delay") {
+        oneAlarm = alarm("A3", v);
+        write = [&] { return ZapiszAlarm(b.cmds, oneAlarm, 2, 1, b.param); };
+        readBack = [&] {
+            std::vector<TAlarmProj> back(12);
+            return CzytajAlarmy(b.cmds, back, 11, 0, 1, b.param) == 0 ? back[2].delay : -99999;
+        };
+    } else if (field == "relay P5") {
+        relays[4] = relay("R5", v);
+        write = [&] { return ZapiszPrzekazniki(b.cmds, relays, 0, 1, b.param); };
+        readBack = [&] {
+            std::vector<TPrzekaznikProj> back(6);
+            return CzytajPrzekazniki(b.cmds, back, 5, 0, 1, b.param) == 0 ? back[4].offset : -99999;
+        };
+    } else if (field == "analog output") {
+        outputs[3].valueAt10V = v;
+        write = [&] { return ZapiszWyjsciaAnalogowe(b.cmds, outputs, 1, b.param); };
+        readBack = [&] {
+            std::vector<setup::TWyjscieAnalogoweProj> back(5);
+            return CzytajWyjsciaAnalogowe(b.cmds, back, 4, 1, b.param) == 0 ? back[3].valueAt10V : -99999;
+        };
+    } else {
+        program.number = 8;
+        program.steps[13].onOffDelta = v;  // in block 1 of 3
+        write = [&] {
+            for (int blok = 0; blok < 3; ++blok)
+                if (const int r = ZapiszKomProgram(b.cmds, program, 3, blok, 1, b.param); r != 0)
+                    return r;
+            return 0;
+        };
+        readBack = [&] {
+            setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+            for (int blok = 0; blok < 3; ++blok)
+                if (CzytajKomProgram(b.cmds, back, 7, 3, blok, 1, b.param) != 0)
+                    return qint64(-99999);
+            return qint64(back.steps[13].onOffDelta);
+        };
+        // A refused block is refused before the line; the earlier block stands alone here,
+        // so the program's whole check comes first, as every send of programs runs it.
+        setup::wire::WireCheck check;
+        checkProgramWire(program, programBlockLayout(BuildKind::SetupHLS, 3), check);
+        QCOMPARE(check.passed(), travels);
+        if (!travels) {
+            QCOMPARE(check.faults().size(), 1);
+            QCOMPARE(check.faults()[0].step, 14);
+            QCOMPARE(check.faults()[0].record, 8);
+            QCOMPARE(check.faults()[0].value, value);
+            QCOMPARE(check.faults()[0].range.minimum, -128);
+            QCOMPARE(check.faults()[0].range.maximum, 127);
+            QCOMPARE(ZapiszKomProgram(b.cmds, program, 3, 1, 1, b.param), setup::wire::kRefused);
+            QVERIFY(b.journal().empty());
+            return;
+        }
+    }
+    const int result = write();
+    if (!travels) {
+        QCOMPARE(result, setup::wire::kRefused);
+        QVERIFY(b.journal().empty());
+        return;
+    }
+    QCOMPARE(result, 0);
+    QCOMPARE(readBack(), value);
+}

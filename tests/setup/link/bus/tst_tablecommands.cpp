@@ -48,7 +48,7 @@ TWyjscieAnalogoweProj output(const QByteArray& name)
     o.setValueSource = 18;
     o.pidNumber = 4;
     o.valueAt0V = 100;
-    o.valueAt10V = 70000;
+    o.valueAt10V = 60000;  // above the signed range: the word reads back unsigned
     o.stopValue = 1;
     o.pauseValue = 2;
     o.pidFrequency = 1.5;
@@ -145,15 +145,15 @@ void TestTableCommands::framesByHand_data()
             + QByteArray(4 * 23, '\0');
 
     std::vector<TWyjscieAnalogoweProj> outputs{output("ABCDEFGHIJKLMNOP")};
-    QTest::newRow("analog output A: 16-character name, 70000 for 10 V") << analogOutputsWriteInnerA(outputs, 0)
+    QTest::newRow("analog output A: 16-character name, 60000 for 10 V") << analogOutputsWriteInnerA(outputs, 0)
                                                                         << QByteArray::fromHex("47 12 00AF 00")
-            + "ABCDEFGHIJKLMN" + QByteArray::fromHex("02 09 12 04 0064 1170 0001 0002 0005 0006 0007 FFFF")
+            + "ABCDEFGHIJKLMN" + QByteArray::fromHex("02 09 12 04 0064 EA60 0001 0002 0005 0006 0007 FFFF")
             + (QByteArray(14, ' ') + QByteArray(20, '\0')).repeated(4);
     QTest::newRow("analog output B: settings x 100")
         << analogOutputsWriteInnerB(outputs, 0).left(4 + 1 + 49)
         << QByteArray::fromHex("47 12 00FA 00") + "ABCDEFGHIJKLMN"
             + QByteArray::fromHex(
-                "02 09 12 0064 1170 0001 0002 00000096 00000019 00000BB8 0000000C 0005 0006 0007 FFFF");
+                "02 09 12 0064 EA60 0001 0002 00000096 00000019 00000BB8 0000000C 0005 0006 0007 FFFF");
 
     TProcesProj third = process("P3", -5);
     QTest::newRow("washing process 3, set values")
@@ -236,7 +236,7 @@ void TestTableCommands::analogOutputValues()
     QCOMPARE(CzytajWyjsciaAnalogowe(b.cmds, back, 4, 1, b.param), 0);
     QCOMPARE(b.journal().back().reply.size(), 257);
     QCOMPARE(back[0].name, QByteArray("ABCDEFGHIJKLMN"));
-    QCOMPARE(back[0].valueAt10V, 4464);
+    QCOMPARE(back[0].valueAt10V, 60000);
     QCOMPARE(back[0].functionValues[3], 65535);
     QCOMPARE(int(back[4].pidNumber), 4);
     QCOMPARE(back[0].pidGain, 0.0);  // cleared, not a layout-A field
@@ -260,7 +260,7 @@ void TestTableCommands::analogLayoutB()
         QCOMPARE(o.pidTi, 30.0);
         QCOMPARE(o.pidTd, 0.12);
         QCOMPARE(int(o.pidNumber), 0);
-        QCOMPARE(o.valueAt10V, 4464);
+        QCOMPARE(o.valueAt10V, 60000);
         QCOMPARE(o.functionValues[2], 7);
         QCOMPARE(o.pauseValue, 2);
     }

@@ -256,8 +256,12 @@ private slots:
         QTest::newRow("chamber -99") << int(pg::Chamber) << "-99" << -99 << "";
         QTest::newRow("delta 25.0") << int(pg::Delta) << "25.0" << 77 << " Неверный диапазон параметров ! 0..20";
         QTest::newRow("delta 2.5") << int(pg::Delta) << "2.5" << 25 << "";
+        // The ON/OFF delta travels as a signed byte: the editor admits what it carries.
+        QTest::newRow("on/off -128") << int(pg::OnOffDelta) << "-128" << -128 << "";
+        QTest::newRow("on/off -129") << int(pg::OnOffDelta) << "-129" << 77
+                                     << " Неверный диапазон параметров ! -128..1";
         QTest::newRow("on/off -1000") << int(pg::OnOffDelta) << "-1000" << 77
-                                      << " Неверный диапазон параметров ! -999..1";
+                                      << " Неверный диапазон параметров ! -128..1";
         QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 33 << " Неверный диапазон параметров ! 0..59";
         QTest::newRow("pause 65000") << int(pg::PauseTime) << "65000" << 65000 << "";
         // Not a number is refused too: the step keeps its value, the message names the field's limits.
@@ -596,6 +600,48 @@ private slots:
         }
     }
 
+    // An ON/OFF delta held in the record (the technology record, a file) goes out through the
+    // window's send only when its signed byte carries it: -128 reaches the controller and reads
+    // back as itself; -129 and -200 are refused by name with nothing on the line.
+    void washingSendWireCheck_data()
+    {
+        QTest::addColumn<int>("onOffDelta");
+        QTest::addColumn<bool>("travels");
+        QTest::newRow("-128") << -128 << true;
+        QTest::newRow("-129") << -129 << false;
+        QTest::newRow("-200") << -200 << false;
+    }
+    void washingSendWireCheck()
+    {
+        QFETCH(int, onOffDelta);
+        QFETCH(bool, travels);
+        const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(u"hls-500");
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls-500"));
+        h.setModuleMode(false);
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        p.steps[6].onOffDelta = onOffDelta;
+        WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port());
+        prompt_.clear();
+        w.przyciskWyslij()->click();
+        if (!travels) {
+            QCOMPARE(messages(),
+                     QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
+                                                "Шаг 7, Delta On/Off: %1 (линия передаёт -128 .. 127)")
+                                     .arg(onOffDelta)});
+            QVERIFY(bus_.journal().entries().empty());
+            return;
+        }
+        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(h.sections().programs[3].steps[6].onOffDelta, 0x80);
+        setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        back.number = 4;
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
+        QVERIFY(t.czytaj(back));
+        QCOMPARE(back.steps[6].onOffDelta, onOffDelta);
+    }
+
     // A step without a process written by one program reads back as none in the other: the
     // supervision program's family of a device type and the setup tool's build for the same
     // controllers write the same byte, and each reads the other's byte as none.
@@ -626,7 +672,8 @@ private slots:
         QVERIFY(sw::meansNoProcess(setupFamily, byte + 1));
 
         QByteArray fromSetup;
-        sw::appendStep(fromSetup, p.steps[0], sw::kLongStep, setupFamily);
+        setup::wire::WireCheck check;
+        sw::appendStep(fromSetup, p.steps[0], sw::kLongStep, setupFamily, check);
         QCOMPARE(int(quint8(fromSetup.at(13))), byte);
         sw::decodeStep(fromSetup, 0, sw::kLongStep, p.steps[0]);
         WashingProgramEditing e(p, rodzina, names(32, QStringLiteral("P")), prompt_);

@@ -283,6 +283,21 @@ void SetupPage::wyslij()
     TSterownikUstawienia u;
     okno_.UstawieniaDoTransmisji(u, false);
     std::vector<int> wartosci(okno_.kopia().SETUP.begin(), okno_.kopia().SETUP.end());
+    // Nor while a value cannot travel in its word.
+    if (const setup::wire::Faults naLinii = SetupPozaLinia(TypSetup(u.DEVICETYPE), kOstatniIndeks, wartosci);
+        !naLinii.isEmpty()) {
+        QString tekst = tr("SETUP не отправлен: линия не передаст значения:");
+        for (const setup::wire::Fault& f : naLinii)
+            tekst += QLatin1Char('\n')
+                + tr("%1: %2 (линия передаёт %3 .. %4)")
+                      .arg(EtykietaFunkcjiSetup(okno_.typ(), f.field.id + 1).trimmed())
+                      .arg(f.value)
+                      .arg(f.range.minimum)
+                      .arg(f.range.maximum);
+        ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
     bool odczytNieudany = false;
     int wynik = kBrakOdpowiedzi;
     BreakTransmit = false;

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "common/text/ExactBuffer.h"
+#include "vyx/comm/commands/CzescProgramuQvex700.h"
 #include "vyx/config/controllers/programs/ProgramComparison.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
@@ -149,6 +150,20 @@ QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly)
                 linie << LiniaPozaGranicami(krok, tytuly.value(kolumna).trimmed(), tekst(kolumna, v),
                                             tekst(kolumna, l.minimum), tekst(kolumna, l.maksimum));
         }
+    }
+    return linie;
+}
+
+QStringList poZaLinia(const TProgramQvex700& p, const QStringList& tytuly)
+{
+    QStringList linie;
+    for (const setup::wire::Fault& f : ProgramQvex700PozaLinia(p)) {
+        const int kolumna = f.field.id;
+        const auto tekst = [kolumna](qint64 v) {
+            return kolumnaDziesietna(kolumna) ? QString::number(v / 10.0, 'f', 1) : QString::number(v);
+        };
+        linie << LiniaPozaLinia(f.step, tytuly.value(kolumna).trimmed(), tekst(f.value), tekst(f.range.minimum),
+                                tekst(f.range.maximum));
     }
     return linie;
 }

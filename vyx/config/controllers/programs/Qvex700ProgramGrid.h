@@ -68,6 +68,8 @@ Wpisana przyjmijDziesietna(int kolumna, const QString& tekst, const QString& pol
 // ("Шаг 3, Дельта: 1200.0 (0.0 .. 999.9)"), in step order; `tytuly` names the columns.
 // TekstPozaGranicami makes their message.
 QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly);
+// The step values the wire cannot carry, one line each with the range it carries.
+QStringList poZaLinia(const TProgramQvex700& p, const QStringList& tytuly);
 
 // The "*.q7pog" file: exactly one 16,916-byte program image. Reading fills `program`
 // only from a whole, readable file (the step-name lists are kept, nr_prog := `indeks`);

@@ -298,9 +298,14 @@ void TFormProgramQvex700::czytaj()
 bool TFormProgramQvex700::wartosciWGranicach()
 {
     const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
-    if (linie.isEmpty())
+    if (!linie.isEmpty()) {
+        ui::PokazBlad(TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
+        return false;
+    }
+    const QStringList naLinii = q7grid::poZaLinia(program_, q7grid::tytuly(kanal1_, kanal2_));
+    if (naLinii.isEmpty())
         return true;
-    ui::PokazBlad(TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
+    ui::PokazBlad(TekstPozaGranicami(tr("Программа не отправлена: линия не передаст значения:"), naLinii));
     return false;
 }
 
