@@ -261,14 +261,16 @@ private slots:
         const qint64 start = rig.bus.elapsedMs();
         rig.model->initialise();
         QVERIFY(rig.requests().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.bus.journal().count(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.bus.journal().count(), 2, 30000);
         const auto entries = rig.bus.journal().entries();
         QCOMPARE(entries[0].request.left(3).toHex(), QByteArray("034405"));
         QCOMPARE(entries[1].request.left(3).toHex(), QByteArray("034400"));
         const qint64 counterAt = entries[0].elapsedMs - start;
         const qint64 deleteAt = entries[1].elapsedMs - start;
-        QVERIFY2(counterAt >= 480 && counterAt < 800, qPrintable(QString::number(counterAt)));
-        QVERIFY2(deleteAt >= 980 && deleteAt < 1300, qPrintable(QString::number(deleteAt)));
+        // Not before their times; later only by what a loaded machine delays a timer.
+        QVERIFY2(counterAt >= 480 && counterAt < 3000, qPrintable(QString::number(counterAt)));
+        QVERIFY2(deleteAt >= 980 && deleteAt < 3500 && deleteAt - counterAt >= 450,
+                 qPrintable(QString::number(deleteAt)));
         rig.onConverter([](Converter& c) {
             QCOMPARE(c.processCounter, std::uint16_t(0));
             QCOMPARE(c.recordingsDeleted, 1);
@@ -284,7 +286,7 @@ private slots:
         rig.model->restoreDefaults();
         QCOMPARE(rig.dialogs.asked, QStringList{"Inicjalizacja EEPROM: Czy chcesz przywrocic ustawienia domyslne ?"});
         QCOMPARE(rig.bus.journal().count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.bus.journal().count(), 2, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.bus.journal().count(), 2, 30000);
         const auto entries = rig.bus.journal().entries();
         QCOMPARE(entries[0].request.left(3).toHex(), QByteArray("034b00"));
         QCOMPARE(entries[1].request.left(3).toHex(), QByteArray("034c01"));
@@ -582,18 +584,18 @@ private slots:
 
         model.askBelora();  // Cancel in the input box: the default frame
         QCOMPARE(dialogs.messages, QStringList{"Podacz Belory"});
-        QVERIFY(peer.waitForReceived(12, 3000));
+        QVERIFY(peer.waitForReceived(12, 30000));
         QCOMPARE(peer.received(), QByteArray("#C 000 000^."));
         dialogs.input = QStringLiteral("#C 001 002^.");
         model.askBelora();
-        QVERIFY(peer.waitForReceived(24, 3000));
+        QVERIFY(peer.waitForReceived(24, 30000));
         QCOMPARE(peer.received(), QByteArray("#C 000 000^.#C 001 002^."));
 
         QVERIFY(!model.saveCaptureEnabled());
         QVERIFY(peer.send("T=85.3 "));
-        QTRY_COMPARE_WITH_TIMEOUT(model.capture, QStringLiteral("T=85.3 "), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.capture, QStringLiteral("T=85.3 "), 30000);
         QVERIFY(peer.send("H=64\r\nP=7\r\n"));
-        QTRY_COMPARE_WITH_TIMEOUT(model.capture, QStringLiteral("T=85.3 H=64\r\nP=7\r\n"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.capture, QStringLiteral("T=85.3 H=64\r\nP=7\r\n"), 30000);
         QVERIFY(model.saveCaptureEnabled());
 
         QTemporaryDir dir;

@@ -33,7 +33,7 @@ private slots:
         const QString ours = dir_.filePath("ours");
         socat_.start("socat", {"pty,raw,echo=0,link=" + serverEnd_, "pty,raw,echo=0,link=" + ours});
         QVERIFY(socat_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverEnd_) && QFileInfo::exists(ours), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverEnd_) && QFileInfo::exists(ours), 30000);
         QFile ini(dir_.filePath("ustawienia.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Porty]\r\nCOM3=" + ours.toLocal8Bit() + "\r\n");

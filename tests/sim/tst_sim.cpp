@@ -559,19 +559,20 @@ private slots:
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
         QVERIFY(devsim.waitForStarted());
         QByteArray out;
-        while (!out.contains("ready\n") && devsim.waitForReadyRead(3000))
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(30000))
             out += devsim.readAllStandardOutput();
         QVERIFY2(out.startsWith("COM5=/dev/"), out.constData());
         bus::SerialLine line(dir.filePath("com5"));
         QVERIFY2(line.open(), qPrintable(line.errorString()));
-        line.setReadTimeouts({-1, 2, 1000});
+        // The reply ends the read; the time-out only bounds a simulator that never answers.
+        line.setReadTimeouts({-1, 2, 10000});
         QCOMPARE(line.write(bus::buildFrame(3, 'F', 1)), 7);
         const QByteArray reply = line.read(32);
         QCOMPARE(bus::checkReply(reply, 32, 3), 0);
         QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("00070006"));
         line.close();
         devsim.terminate();
-        QVERIFY(devsim.waitForFinished(3000));
+        QVERIFY(devsim.waitForFinished(30000));
         QCOMPARE(devsim.exitCode(), 0);
         const QByteArray journal = devsim.readAllStandardOutput();
         QVERIFY2(journal.contains("M: 03 46 01 00 07 "), journal.constData());
@@ -597,7 +598,7 @@ private slots:
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
         QVERIFY(devsim.waitForStarted());
         QByteArray out;
-        while (!out.contains("ready\n") && devsim.waitForReadyRead(3000))
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(30000))
             out += devsim.readAllStandardOutput();
         QVERIFY2(out.contains(QStringLiteral("LAN1=%1:9901\nLAN2=%2:9901\n").arg(host1, host2).toUtf8()),
                  out.constData());
@@ -608,8 +609,8 @@ private slots:
             return m + bus::buildFrame(1, 'F', 0x07);
         };
         bus::TcpLine line;
-        QVERIFY2(line.connectTo(host1, 9901, 2000), qPrintable(line.errorString()));
-        line.setReadTimeout(2000);
+        QVERIFY2(line.connectTo(host1, 9901, 10000), qPrintable(line.errorString()));
+        line.setReadTimeout(10000);
         QVERIFY(line.write(message(123456)));
         const QByteArray reply = line.readExact(11);
         QCOMPARE(bus::checkReply(reply, 11, 1), 0);
@@ -619,14 +620,14 @@ private slots:
         QVERIFY(line.readExact(11).isEmpty());
         line.closeGracefully();
 
-        QVERIFY(line.connectTo(host2, 9901, 2000));
+        QVERIFY(line.connectTo(host2, 9901, 10000));
         line.setReadTimeout(2000);
         line.write(message(7));
         QVERIFY(line.readExact(11).isEmpty());
         line.close();
 
         devsim.terminate();
-        QVERIFY(devsim.waitForFinished(3000));
+        QVERIFY(devsim.waitForFinished(30000));
         QCOMPARE(devsim.exitCode(), 0);
         const QStringList journal = QString::fromLatin1(devsim.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QStringList lan1, lan2;

@@ -1,6 +1,13 @@
 #include "vyx/standins/MailSender.h"
 
+#include <csignal>
+#include <cstdio>
+
+#include <sys/types.h>
+
 #include <curl/curl.h>
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -124,11 +131,10 @@ void MailSender::dziennik(const QString& linia) const
                     .toUtf8());
 }
 
-void MailSender::odloz(const QString& plik, const QString& powod) const
+void MailSender::odloz(const QString& plik, const QString& powod, const QString& nazwa) const
 {
     const QString nieudane = QDir(folder_).filePath(QStringLiteral("failed"));
     QDir().mkpath(nieudane);
-    const QString nazwa = QFileInfo(plik).fileName();
     QString cel = QDir(nieudane).filePath(nazwa);
     for (int i = 1; QFileInfo::exists(cel); ++i)
         cel = QDir(nieudane).filePath(QStringLiteral("%1.%2").arg(nazwa).arg(i));
@@ -137,27 +143,60 @@ void MailSender::odloz(const QString& plik, const QString& powod) const
     dziennik(QStringLiteral("failed %1: %2").arg(nazwa, powod));
 }
 
+QString MailSender::zajmij(const QString& nazwa) const
+{
+    QDir folder(folder_);
+    const QString zajety = folder.filePath(
+        nazwa + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid()) + QLatin1String(kZajety));
+    // One rename (never a copy): it succeeds for one sender only, another that listed the
+    // file too finds it gone.
+    return ::rename(QFile::encodeName(folder.filePath(nazwa)).constData(), QFile::encodeName(zajety).constData()) == 0
+        ? zajety
+        : QString();
+}
+
+void MailSender::odlozPorzucone() const
+{
+    QDir folder(folder_);
+    for (const QString& nazwa : folder.entryList({QStringLiteral("*.emt.*") + QLatin1String(kZajety)}, QDir::Files)) {
+        // "<task>.<pid>.sending": the sender that claimed it ended while sending it. Its mail
+        // may have gone out: it is set aside, never sent again.
+        const QString srodek = nazwa.chopped(int(qstrlen(kZajety)));
+        const qsizetype kropka = srodek.lastIndexOf(QLatin1Char('.'));
+        bool liczba = false;
+        const qint64 pid = srodek.mid(kropka + 1).toLongLong(&liczba);
+        if (!liczba || pid <= 0 || ::kill(pid_t(pid), 0) == 0)
+            continue;
+        odloz(folder.filePath(nazwa), QStringLiteral("its sender ended while sending it"), srodek.left(kropka));
+    }
+}
+
 int MailSender::przejscie()
 {
     int wyslane = 0;
+    odlozPorzucone();
     QDir folder(folder_);
     const QStringList pliki = folder.entryList({QStringLiteral("*.emt")}, QDir::Files, QDir::Name);
     for (const QString& nazwa : pliki) {
-        const QString sciezka = folder.filePath(nazwa);
+        const QString sciezka = zajmij(nazwa);
+        if (sciezka.isEmpty())
+            continue;  // claimed by another sender, or being removed
         QFile f(sciezka);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;  // perhaps being removed: the next pass sees
+        if (!f.open(QIODevice::ReadOnly)) {
+            odloz(sciezka, f.errorString(), nazwa);
+            continue;
+        }
         const QByteArray tekst = f.readAll();
         f.close();
         ZadanieEmail z;
         QString blad;
         if (!CzytajZadanieEmail(tekst, z, blad)) {
-            odloz(sciezka, blad);
+            odloz(sciezka, blad, nazwa);
             continue;
         }
         const std::optional<QString> haslo = OdkodujHaslo(z.password);
         if (!haslo) {
-            odloz(sciezka, QStringLiteral("the password line cannot be read"));
+            odloz(sciezka, QStringLiteral("the password line cannot be read"), nazwa);
             continue;
         }
         bool przyjeta = false;
@@ -171,12 +210,11 @@ int MailSender::przejscie()
         }
         if (przyjeta) {
             ++wyslane;
-            if (!QFile::remove(sciezka))
-                // Never sent twice: a file that cannot be removed is set aside.
-                QFile::rename(sciezka, sciezka + QStringLiteral(".sent"));
+            // The claimed name is no task: left behind, it is never sent again.
+            QFile::remove(sciezka);
             dziennik(QStringLiteral("sent %1 to %2").arg(nazwa, z.to));
         } else {
-            odloz(sciezka, QStringLiteral("%1 tries: %2").arg(z.repeatcount).arg(blad));
+            odloz(sciezka, QStringLiteral("%1 tries: %2").arg(z.repeatcount).arg(blad), nazwa);
         }
     }
     return wyslane;

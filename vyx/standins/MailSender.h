@@ -28,10 +28,12 @@ struct WynikWysylki {
 // otherwise; AUTH with the user name and the unscrambled password when a user is given.
 WynikWysylki WyslijPrzezSmtp(const ZadanieEmail& z, const QString& haslo, const UstawieniaNadawcy& u);
 
-// The mail sender's work on its folder: each "*.emt" file is read, its password
-// unscrambled and its mail sent; it is deleted only once the server accepted it; after
-// "repeatcount" failed tries (or when it cannot be read) it moves to "failed". The log
-// ("ms.log" of the folder) gets one line per file; never the password.
+// The mail sender's work on its folder: each "*.emt" file is claimed (renamed to
+// "<name>.<pid>.sending", which only one sender can do), read, its password unscrambled and
+// its mail sent; it is deleted only once the server accepted it; after "repeatcount" failed
+// tries (or when it cannot be read) it moves to "failed" under its own name. A claimed file
+// whose sender ended moves there too: its mail may have gone out, and no mail goes out
+// twice. The log ("ms.log" of the folder) gets one line per file; never the password.
 class MailSender {
 public:
     MailSender(QString folder, UstawieniaNadawcy ustawienia);
@@ -44,8 +46,14 @@ public:
     int przejscie();
 
 private:
+    static constexpr char kZajety[] = ".sending";
+
     void dziennik(const QString& linia) const;
-    void odloz(const QString& plik, const QString& powod) const;
+    // Moves `plik` to "failed" as `nazwa` (a number added when that is taken).
+    void odloz(const QString& plik, const QString& powod, const QString& nazwa) const;
+    // Claims the task file `nazwa`: its claimed path, empty when another sender has it.
+    QString zajmij(const QString& nazwa) const;
+    void odlozPorzucone() const;
 
     QString folder_;
     UstawieniaNadawcy u_;

@@ -3,9 +3,11 @@
 //   ms.exe [--folder DIR] [--lock FILE] [--once]
 // sends the mail task files ("*.emt") of its folder (default: the folder it lies in) by
 // SMTP, one pass every IntervalMs of "ms.ini" [smtp], and ends once the program's
-// instance lock FILE is free (no copy runs), or after one pass with --once or without a
-// lock file. One copy works on a folder at a time (lock "ms.lock"); a second one ends
-// at once. A file is deleted only when the server accepted its mail; after its tries
+// instance lock FILE is free (no copy runs), on SIGTERM (after the mail under way; the
+// program sends it as it ends), or after one pass with --once or without a lock file. One
+// copy works on a folder at a time (lock "ms.lock"): a second one waits for it to go (a
+// single pass ends at once instead), and each task file is claimed before its mail goes
+// out, so that no mail goes out twice. A file is deleted only when the server accepted its mail; after its tries
 // it moves to "failed". "ms.ini" [smtp] CAFile names the certificates a TLS server is
 // checked against (the system's by default).
 
@@ -20,6 +22,7 @@
 #include <QLockFile>
 #include <QThread>
 
+#include "vyx/core/mail/MailSenderProcess.h"
 #include "vyx/standins/MailSender.h"
 
 namespace {
@@ -67,16 +70,22 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, onStop);
     std::signal(SIGINT, onStop);
 
-    // One copy per folder: two would send the same files.
-    QLockFile own(QDir(folder).filePath(QStringLiteral("ms.lock")));
+    // One copy at work per folder. A single pass leaves the folder to the copy at work; a
+    // copy started with its program waits for that one to go (the program that started it
+    // ended, or it was asked to end) and takes over, while its own program runs.
+    QLockFile own(QDir(folder).filePath(QLatin1String(vyx::kMailSenderLockFile)));
     own.setStaleLockTime(0);
-    if (!own.tryLock(0))
-        return 0;
+    const bool single = once || lockFile.isEmpty();
+    while (!own.tryLock(0)) {
+        if (single || stopRequested || !programRuns(lockFile))
+            return 0;
+        QThread::msleep(200);
+    }
 
     const vyx::UstawieniaNadawcy settings
         = vyx::CzytajUstawieniaNadawcy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ms.ini")));
     vyx::MailSender sender(folder, settings);
-    if (once || lockFile.isEmpty()) {
+    if (single) {
         sender.przejscie();
         return 0;
     }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "common/text/TextUtils.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -45,12 +44,8 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
     if (process.TrybSieciowy) {
         title += QStringLiteral("   ") + QCoreApplication::translate("vyx::TMainForm", "Сетевой режим");
     } else {
-        const QString sender = programFolder + QLatin1String(kMailSenderProgram);
-        if (QFileInfo(sender).isExecutable())
-            mailSenderStarted = QProcess::startDetached(
-                sender,
-                instanceLockFile.isEmpty() ? QStringList() : QStringList{QStringLiteral("--lock"), instanceLockFile},
-                QFileInfo(sender).absolutePath());
+        mailSender = std::make_unique<MailSenderProcess>(programFolder + QLatin1String(kMailSenderProgram));
+        mailSenderStarted = mailSender->start(instanceLockFile);
     }
     timerLogEnabled = process.TrybSieciowy;
 
@@ -72,6 +67,9 @@ void MainWindowState::formClose()
     const ProcessSettings& process = processSettings();
     if (process.TylkoPodglad)
         return;
+    // The sender ends with the program (after the mail under way).
+    if (mailSender)
+        mailSender->stop();
     writeLastPing(programFolder, process.lastPing);
     writeSoundAlarmMark(programFolder, settings.main.AlarmDzwiek);
     DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("ENDING..."));

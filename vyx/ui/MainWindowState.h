@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <QDateTime>
 #include <QString>
 
 #include "vyx/comm/link/PortOptions.h"
 #include "vyx/core/MainWindowSettings.h"
+#include "vyx/core/mail/MailSenderProcess.h"
 #include "vyx/ui/MainMenuTable.h"
 
 // What the main window decides and remembers apart from its widgets: the
@@ -23,7 +26,7 @@ public:
     // "data" folder unless in archive mode; makes the title and writes
     // "START " + title to the run log (nothing in archive mode); starts the mail
     // sender when not in network mode (when present; errors ignored), telling it the
-    // instance lock file so that it ends with the program.
+    // instance lock file so that it ends by itself should the program end without closing.
     void formCreate(const QString& programFolder, const QDateTime& now);
 
     // First showing: applies the port options' read time-outs to the bus master
@@ -32,7 +35,7 @@ public:
 
     // Closing, after the wait for the workers: in archive mode nothing; otherwise
     // writes LastPing and the sound-alarm mark to "vyx3.ini" and "ENDING..." to
-    // the run log.
+    // the run log; the mail sender is asked to end.
     void formClose();
 
     QString programFolder;
@@ -57,6 +60,7 @@ public:
     QDateTime hourlyReference;
     QDateTime minuteReference;
     bool mailSenderStarted = false;
+    std::unique_ptr<MailSenderProcess> mailSender;
 };
 
 // "Vyx System " + the version text.

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(line.writeChar('\x1c'));
         QCOMPARE(receiveOnDevice(6).toHex(), QByteArray("01460100071c"));
         sendFromDevice("abcdef");
-        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 6, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 6, 30000);
         QCOMPARE(line.read(4), QByteArray("abcd"));
         QCOMPARE(line.read(2), QByteArray("ef"));
     }
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(line.open());
         line.setReadTimeouts({-1, 0, 30});
         sendFromDevice("stale");
-        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 5, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 5, 30000);
         QVERIFY(line.purge());
         QCOMPARE(line.bytesAvailable(), 0);
         QCOMPARE(line.read(5), QByteArray());

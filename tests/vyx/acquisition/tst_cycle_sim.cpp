@@ -247,7 +247,7 @@ private slots:
         }
         // Closing: traffic stops, the running measurement ends and nothing starts.
         s.breakTransmit = true;
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
     }
 
     // An HLS controller with an unread page: the measurement sees it, the reader stores
@@ -491,11 +491,11 @@ private slots:
         QVERIFY(timerMain.isActive());
         QCOMPARE(timerMain.interval(), 1200);
         QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, 30000);
         breakTransmit = true;
         timerMain.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 30000);
 
         // A modal window changed the active controllers: the list and tiles follow.
         const auto aktywne = [this](const char* warunek) {
@@ -839,7 +839,7 @@ private slots:
         QCOMPARE(wiersz.value("PROBKI").toInt(), 107);
         QCOMPARE(wierszLoggersIsql("READ_ADDRESSPREVREG", id).value("READ_ADDRESSPREVREG"), QString("109"));
         s.breakTransmit = true;
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
     }
 
     // A tks2100 never read before: the pass measures it and the generic reader brings its

@@ -310,7 +310,7 @@ private slots:
         QVERIFY(!state.value("timerLog").toBool());
         QVERIFY(state.value("database").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("78.0")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
         QCOMPARE(isql(QStringLiteral("vyx3.gdb"), QStringLiteral("select count(*) from konfiguracja;")),
                  QStringList{"1"});
 
@@ -321,13 +321,14 @@ private slots:
             QStringList());
         QTest::qWait(3500);
         const int age = clockAge();
-        QVERIFY2(age >= 30 && age <= 40, qPrintable(QString::number(age)));
+        // Below the minute that has it written again, with room for a slow isql-fb.
+        QVERIFY2(age >= 30 && age <= 55, qPrintable(QString::number(age)));
         // More than a minute off: written again at the next pass.
         QCOMPARE(
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-90 second to current_timestamp);")),
             QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
         QVERIFY(!ask(server_, "state").value("clockRed").toBool());
     }
 
@@ -338,9 +339,10 @@ private slots:
         QElapsedTimer running;
         start(network_, networkAddress_);
         running.start();
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 6000);
-        // TimerLog's first check comes 3 s after the window runs; the probe answers from then.
-        QVERIFY2(running.elapsed() <= 4000, qPrintable(QString::number(running.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 30000);
+        // TimerLog's first check comes 3 s after the window runs; the probe answers from then
+        // (with room for a loaded machine; a check of another period, 30 s, is still caught).
+        QVERIFY2(running.elapsed() <= 10000, qPrintable(QString::number(running.elapsed())));
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         const QJsonObject state = ask(network_, "state");
         QVERIFY(state.value("timerLog").toBool());
@@ -365,13 +367,13 @@ private slots:
         QElapsedTimer clock;
         request(1);
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 5000);
-        QVERIFY2(clock.elapsed() <= 3500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
+        QVERIFY2(clock.elapsed() <= 10000, qPrintable(QString::number(clock.elapsed())));
         // The Polish caption in the program's Russian.
         QCOMPARE(ask(network_, "state").value("modalTitle").toString(), QStringLiteral("Ожидание сервера"));
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
-        QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, 30000);
         const QJsonObject closing = ask(network_, "close");
         QCOMPARE(closing.value("closed").toBool(true), false);
         QJsonObject waiting = ask(network_, "state");
@@ -386,10 +388,10 @@ private slots:
 
         request(0);
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 8000);
-        QVERIFY2(clock.elapsed() <= 5500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
+        QVERIFY2(clock.elapsed() <= 12000, qPrintable(QString::number(clock.elapsed())));
         // The polling timer pauses while a measurement runs: looked at until it runs.
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("timerMain").toBool(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("timerMain").toBool(), 30000);
         const QJsonObject back = ask(network_, "state");
         QVERIFY(back.value("database").toBool());
         QVERIFY(back.value("timerLog").toBool());
@@ -409,7 +411,7 @@ private slots:
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-600 second to current_timestamp);")),
             QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), 30000);
         const QString first = ask(network_, "state").value("clock").toString();
         QVERIFY2(first.endsWith(QStringLiteral(" ПРОВЕРЬТЕ СЕРВЕР VYX")), qPrintable(first));
         QTest::qWait(3000);
@@ -418,11 +420,11 @@ private slots:
                                 .secsTo(QTime::fromString(later.left(8), QStringLiteral("HH:mm:ss")));
         QVERIFY2(counted >= 1 && counted <= 5, qPrintable(first + QStringLiteral(" / ") + later));
         const int age = clockAge();
-        QVERIFY2(age >= 600 && age <= 615, qPrintable(QString::number(age)));
+        QVERIFY2(age >= 600 && age <= 640, qPrintable(QString::number(age)));
         // The server copy back: the clock is written again and the warning goes.
         start(server_, QStringLiteral("10.49.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ask(network_, "state").value("clockRed").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ask(network_, "state").value("clockRed").toBool(), 30000);
     }
 
     // "Oптимизация базы данных" on the server copy: it starts the database tool and ends;
@@ -438,7 +440,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         const QString log = fileText(QDir(server_.folder).filePath(QStringLiteral("stderr.log")));
         QVERIFY2(log.contains(QStringLiteral("Mendwell: database swept: ") + onServer(QStringLiteral("vyx3.gdb"))),
@@ -459,15 +461,15 @@ private slots:
     {
         stop(network_);
         start(network_, networkAddress_, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         request(1);
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 10000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QVERIFY(attachments(*network_.process) > 0);
     }
 

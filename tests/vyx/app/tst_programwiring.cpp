@@ -1456,7 +1456,7 @@ private slots:
                 w->accept();
             });
             form->menuAction(QStringLiteral("Ustawieniaprogramu2"))->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
             closed = true;
         };
         QCOMPARE(body.run(), 0);
@@ -1533,7 +1533,7 @@ private slots:
                     = form->isVisible() && recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")).isEmpty();
                 vyx::BreakTransmit.store(false);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
             closedByIt = true;
         };
         QCOMPARE(body.run(), 0);

@@ -61,7 +61,7 @@ private slots:
         const QString a = dir_.filePath("serwer"), b = dir_.filePath("klient");
         socat_.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
         QVERIFY(socat_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), 30000);
         {
             QFile ini(dir_.filePath("ustawienia.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));

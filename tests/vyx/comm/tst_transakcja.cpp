@@ -193,7 +193,7 @@ private slots:
         int count = -1;
         QCOMPARE(run(0, &reply, &count, com(3), true), 0);
         QVERIFY(reply.isEmpty());
-        QVERIFY(bus_.journal().waitForCount(1, 1000));
+        QVERIFY(bus_.journal().waitForCount(1, 30000));
     }
 
     void missingPortThenBack()

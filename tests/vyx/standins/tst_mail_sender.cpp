@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include "tests/vyx/standins/SmtpPeer.h"
+#include "vyx/core/mail/MailSenderProcess.h"
 #include "vyx/core/mail/MailTaskWriter.h"
+#include "vyx/standins/MailSender.h"
 #include "vyx/standins/SmtpMessage.h"
 
 using namespace vyx;
@@ -126,7 +131,8 @@ private slots:
     }
 
     // Without --once it keeps sending while the program's instance lock is held and ends
-    // once it is free; one copy per folder.
+    // once it is free; one copy at work per folder: a second one waits, a single pass of a
+    // third ends at once.
     void runsWhileTheProgramRuns()
     {
         SmtpPeer peer(kUser, kPassword, false);
@@ -134,25 +140,99 @@ private slots:
         QTemporaryDir program;
         QTemporaryDir locks;
         const QString sender = installSenderCopy(program.path());
+        const QString folder = QDir(program.path()).filePath("EMAIL_SENDER");
         QLockFile lock(locks.filePath("VyxMutexQJ.lock"));
         QVERIFY(lock.tryLock(0));
         QProcess p;
         p.start(sender, {QStringLiteral("--lock"), lock.fileName()});
         QVERIFY(p.waitForStarted());
-        QTest::qWait(300);
-        QCOMPARE(p.state(), QProcess::Running);
-        // A second copy on the same folder ends at once.
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(folder), p.processId(), 30000);
         QProcess second;
         second.start(sender, {QStringLiteral("--lock"), lock.fileName()});
-        QVERIFY(second.waitForFinished(5000));
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.waitForStarted());
+        QCOMPARE(runOnce(sender), 0);
         QVERIFY(!writeTask(program.path(), peer.port(), false, kPassword).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, 20000);
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, 30000);
+        QTest::qWait(1000);
         QCOMPARE(peer.mails().size(), 1);
+        QCOMPARE(second.state(), QProcess::Running);
+        QCOMPARE(MailSenderProcess::workingSender(folder), p.processId());
         lock.unlock();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(peer.mails().size(), 1);
+    }
+
+    // Two senders at work on one folder at once (as two whose lock did not keep them apart):
+    // each task is claimed by one of them, and each mail goes out once.
+    void concurrentSendersSendEachTaskOnce()
+    {
+        QTemporaryDir program;
+        const QString folder = QDir(program.path()).filePath("EMAIL_SENDER");
+        constexpr int kTasks = 40;
+        for (int i = 0; i < kTasks; ++i)
+            QVERIFY(
+                !writeTask(program.path(), 25, false, kPassword, QStringLiteral("%1@example.test").arg(i)).isEmpty());
+        QCOMPARE(entries(folder, "*.emt").size(), kTasks);
+        QMutex mutex;
+        QStringList sent;
+        const auto makeSender = [&] {
+            auto m = std::make_unique<MailSender>(folder, UstawieniaNadawcy{});
+            m->wyslij = [&](const ZadanieEmail& z, const QString&) {
+                QThread::msleep(2);
+                QMutexLocker locker(&mutex);
+                sent << z.to;
+                return WynikWysylki{true, {}};
+            };
+            return m;
+        };
+        auto a = makeSender();
+        auto b = makeSender();
+        std::atomic<int> total{0};
+        std::thread ta([&] { total += a->przejscie(); });
+        std::thread tb([&] { total += b->przejscie(); });
+        ta.join();
+        tb.join();
+        QCOMPARE(total.load(), kTasks);
+        QCOMPARE(sent.size(), kTasks);
+        QCOMPARE(QSet<QString>(sent.begin(), sent.end()).size(), kTasks);
+        QVERIFY(QDir(folder).entryList({"*.emt*"}, QDir::Files).isEmpty());
+        QVERIFY(!QDir(folder).exists("failed"));
+    }
+
+    // A claimed task whose sender ended while sending it is set aside under its own name,
+    // never sent again; one claimed by a sender that runs is left to it.
+    void abandonedClaimSetAside()
+    {
+        QTemporaryDir program;
+        const QString folder = QDir(program.path()).filePath("EMAIL_SENDER");
+        const QString gone = writeTask(program.path(), 25, false, kPassword);
+        const QString held = writeTask(program.path(), 25, false, kPassword, QStringLiteral("b@example.test"));
+        QVERIFY(!gone.isEmpty() && !held.isEmpty());
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished(30000));
+        const QString goneClaim = QStringLiteral("%1.%2.sending").arg(gone).arg(endedPid);
+        const QString heldClaim = QStringLiteral("%1.%2.sending").arg(held).arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::rename(gone, goneClaim) && QFile::rename(held, heldClaim));
+        MailSender m(folder, UstawieniaNadawcy{});
+        int tries = 0;
+        m.wyslij = [&](const ZadanieEmail&, const QString&) {
+            ++tries;
+            return WynikWysylki{true, {}};
+        };
+        QCOMPARE(m.przejscie(), 0);
+        QCOMPARE(tries, 0);
+        QCOMPARE(entries(folder + "/failed", "*"), QStringList{QFileInfo(gone).fileName()});
+        QVERIFY(QFile::exists(heldClaim));
+        QFile log(QDir(folder).filePath("ms.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains("failed " + QFileInfo(gone).fileName() + ": its sender ended"), qPrintable(text));
     }
 
     void addressesAndHeaders()

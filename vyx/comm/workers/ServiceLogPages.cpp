@@ -150,6 +150,7 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
     opcje.deviceType = typStron;
     hlslog::HlsPageImportStore magazyn(baza);
     int pozycja = 0;
+    int probkiStronCzytanych = 0;
     for (const PlikStronyTerminala& plik : pliki) {
         QByteArray strona;
         QString blad;
@@ -161,9 +162,12 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
                 // The page in a buffer of its own size: a decoder that reads past its end
                 // reads past the buffer, where the address sanitizer sees it.
                 const text::ExactBuffer dokladna(strona);
-                hlslog::PrzetworzStroneHLS(dokladna.bytes(), magazyn, u.ID_LOGGER, opcje);
+                const hlslog::HlsPageSummary podsumowanie
+                    = hlslog::PrzetworzStroneHLS(dokladna.bytes(), magazyn, u.ID_LOGGER, opcje);
                 magazyn.zatwierdz();
                 ++w.strony;
+                // A page read before stops at its first sample: all its samples are stored.
+                probkiStronCzytanych += podsumowanie.samplesReadBefore;
             } catch (const std::exception& e) {
                 magazyn.wycofaj();
                 w.pominiete << plik.nazwa + QStringLiteral(": ") + QString::fromUtf8(e.what());
@@ -173,7 +177,7 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
             postep.pozycja(++pozycja);
         wywolaj(postep.zdarzenia);
     }
-    w.probkiZapisane = magazyn.probkiPominiete();
+    w.probkiZapisane = magazyn.probkiPominiete() + probkiStronCzytanych;
     return w;
 }
 

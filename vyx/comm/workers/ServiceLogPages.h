@@ -74,7 +74,8 @@ struct WynikAnalizy {
 // or whose page fails, is passed over, named in `pominiete`, and leaves the database as
 // it was; the next files go on. A sample whose controller has a sample at its time
 // already, in any of its processes, is not stored again (HlsPageImportStore) and is
-// counted in `probkiZapisane`.
+// counted in `probkiZapisane`, as is every sample of a page whose process is stored from
+// a read before (the page stops at its first sample).
 // The closing message of an analysis that passed files or samples over or imported
 // nothing: the pages imported, the samples passed over as already stored, then the files
 // passed over, one a line.

@@ -78,6 +78,31 @@ class ManualReadTest : public QObject {
         return count(QStringLiteral("select count(*) as N from PROCES_DATA_026 d join PROCES_MAIN m on "
                                     "m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = ?"));
     }
+    // The three pages of one process, as the simulated controller logs it, written to page
+    // files 1 to 3 of the controller in `folder`, each first changed by `change` (page 0 to 2).
+    void writeThreePages(const QString& folder, const std::function<void(int, QByteArray&)>& change)
+    {
+        static const QList<QByteArray> pages = [] {
+            sim::HlsPersonality log("hls2000");
+            log.configure(QJsonObject{
+                {"log",
+                 QJsonArray{QJsonObject{
+                     {"start", kT0.toString(Qt::ISODate)}, {"pages", 3}, {"program", 2}, {"process", 12}}}}});
+            QList<QByteArray> list;
+            for (const auto& [page, bytes] : log.state().pages)
+                list << bytes;
+            return list;
+        }();
+        QCOMPARE(pages.size(), 3);
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 3; ++i) {
+            QByteArray page = pages[i];
+            change(i, page);
+            QFile f(QDir(folder).filePath(QStringLiteral("%1_%2.txt").arg(controller_).arg(i + 1)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text::TekstHex(page).toLatin1() + "\r\n");
+        }
+    }
     reczny::WynikHls readHls(const QString& type = QStringLiteral("hls2000"))
     {
         vyx::HlsWriter store(*module_);
@@ -421,29 +446,12 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, mask);
         QFETCH(int, passedOver);
-        static const QList<QByteArray> pages = [] {
-            sim::HlsPersonality log("hls2000");
-            log.configure(QJsonObject{
-                {"log",
-                 QJsonArray{QJsonObject{
-                     {"start", kT0.toString(Qt::ISODate)}, {"pages", 3}, {"program", 2}, {"process", 12}}}}});
-            QList<QByteArray> list;
-            for (const auto& [page, bytes] : log.state().pages)
-                list << bytes;
-            return list;
-        }();
-        QCOMPARE(pages.size(), 3);
         addController(QStringLiteral("hls2000"));
         const QString folder = dir_.filePath(QStringLiteral("format%1").arg(controller_));
-        QVERIFY(QDir().mkpath(folder));
-        for (int i = 0; i < 3; ++i) {
-            QByteArray page = pages[i];
+        writeThreePages(folder, [&](int i, QByteArray& page) {
             if (i == 1)
                 page[at] = char(quint8(page[at]) ^ mask);
-            QFile f(QDir(folder).filePath(QStringLiteral("%1_%2.txt").arg(controller_).arg(i + 1)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text::TekstHex(page).toLatin1() + "\r\n");
-        }
+        });
         TSterownikUstawienia u;
         u.ID_LOGGER = controller_;
         u.DEVICETYPE = QStringLiteral("hls2000");
@@ -473,6 +481,29 @@ private slots:
         const serwis::WynikAnalizy second = serwis::AnalizujStrony(folder, u, *module_, {});
         QCOMPARE(stored(), once);
         QCOMPARE(second.strony, first.strony);
+    }
+
+    // The same folder imported again stores nothing and counts every sample of it as stored,
+    // those of the page that starts the process (it stops at its first sample) included.
+    void reimportCountsEverySample()
+    {
+        addController(QStringLiteral("hls2000"));
+        const QString folder = dir_.filePath(QStringLiteral("again%1").arg(controller_));
+        writeThreePages(folder, [](int, QByteArray&) {});
+        TSterownikUstawienia u;
+        u.ID_LOGGER = controller_;
+        u.DEVICETYPE = QStringLiteral("hls2000");
+        const serwis::WynikAnalizy first = serwis::AnalizujStrony(folder, u, *module_, {});
+        QCOMPARE(first.strony, 3);
+        QCOMPARE(first.probkiZapisane, 0);
+        const int samples = sampleCount();
+        QCOMPARE(samples, 78);
+        const serwis::WynikAnalizy second = serwis::AnalizujStrony(folder, u, *module_, {});
+        QCOMPARE(sampleCount(), samples);
+        QCOMPARE(second.strony, 3);
+        QCOMPARE(second.probkiZapisane, samples);
+        const QString summary = serwis::OpisAnalizy(second, folder);
+        QVERIFY2(summary.contains(QStringLiteral(": 78.")), qPrintable(summary));
     }
 
     // Files of pages 10, 9 and "x" are parsed 9 then 10; a short first line is skipped; the

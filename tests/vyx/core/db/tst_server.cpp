@@ -84,12 +84,12 @@ private slots:
     void slowCallOnAnAnsweringServerWaitsOn()
     {
         db::ServerWatch& watch = db::ServerWatch::instance();
-        watch.setLimitMs(300);
-        auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         db::ConnectionParams p;
         p.databaseName = connectionName();
         p.user = DatabaseLogin::defaultUser();
         p.password = DatabaseLogin::defaultPassword();
+        // The attachments and the transactions' set-up have the program's own limit: only
+        // the waiting call meets the short one.
         db::Connection a(p), b(p);
         a.attach();
         b.attach();
@@ -98,6 +98,10 @@ private slots:
         ta.start();
         db::Statement(ta, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
         tb.start();
+        // The watch tries the server after 300 ms of waiting and then at each tick: many tries
+        // within the wait below, each with a second at least to get its answer.
+        watch.setLimitMs(600);
+        auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         std::atomic<bool> done{false};
         std::atomic<long> code{0};
         std::thread waiting([&] {

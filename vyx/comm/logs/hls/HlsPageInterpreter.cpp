@@ -82,6 +82,19 @@ private:
 
     bool haveProcess() const { return e_.idProcesu > 0; }
 
+    // The samples the records from `first` on would store: measurements and repeats.
+    int samplesFrom(size_t first) const
+    {
+        int n = 0;
+        for (size_t i = first; i < records_.size(); ++i) {
+            const auto& r = records_[i].data;
+            const auto* s = std::get_if<HlsStatus>(&r);
+            if (std::holds_alternative<TPomiarHls>(r) || (s && s->repeatLastSample))
+                ++n;
+        }
+        return n;
+    }
+
     // A stored process met by the last start record is not yet known to be this
     // page's process: the first sample may still show the page read before, or a
     // new process of the same numbers.
@@ -213,6 +226,7 @@ private:
                 // started at the record's start.
                 if (recordStart_ == e_.czasStartu || store_.procesPoStarcie(e_.idSterownika, recordStart_) > 0) {
                     summary.readBefore = true;
+                    summary.samplesReadBefore = samplesFrom(next_ - 1);
                     return false;
                 }
                 // The same program and process number started again: a process of its own.

@@ -9,11 +9,12 @@ namespace vyx::hlslog {
 
 // What one page gave.
 struct HlsPageSummary {
-    int headersFound = 0;     // start records that met a stored process
-    int headersInserted = 0;  // new process headers
-    int samples = 0;          // samples handed to the store (repeats included)
-    int closed = 0;           // processes closed by a status change
-    bool readBefore = false;  // the page met a process it had stored before and stopped there
+    int headersFound = 0;       // start records that met a stored process
+    int headersInserted = 0;    // new process headers
+    int samples = 0;            // samples handed to the store (repeats included)
+    int closed = 0;             // processes closed by a status change
+    bool readBefore = false;    // the page met a process it had stored before and stopped there
+    int samplesReadBefore = 0;  // the samples from there to the page's end (repeats included), stored before
 };
 
 // Stores one log page of an HLS-family controller through `store`: process
