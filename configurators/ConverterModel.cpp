@@ -329,12 +329,13 @@ void ConverterModel::readInfo()
 void ConverterModel::takeFormValues(const QStringList& texts)
 {
     if (kind.belora) {
-        // Sampling, logging, the RS-485 address as a digit and the Belora query frame.
+        // Sampling, logging and the Belora query frame. The record's RS-485 address is one
+        // character (byte + 48) that cannot tell an address such as 246; the converter
+        // answers at its PC address, so the form keeps the address it just answered at, and
+        // a send of the settings leaves it there unless the user changes it.
         samplingMs = texts.value(2).toInt();
         loggingMin = texts.value(3).toInt();
-        const QString digit = texts.value(7);
-        if (!digit.isEmpty())
-            pcAddress = digit.at(0).unicode() - u'0';
+        pcAddress = address;
         queryFrame = texts.value(8).left(kQueryFrameMaxLength);
     } else {
         samplingMs = texts.value(0).toInt();

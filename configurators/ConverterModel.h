@@ -62,7 +62,8 @@ public:
     QString capture;       // the memo of "Capture"
     bool linkBusy = false;
     // The form holds the converter's values: the info read filled the periods, the
-    // addresses (and CFGBELORA's query frame); the pattern read filled the patterns.
+    // addresses (CFGBELORA: the PC address is the one the converter answered the read at)
+    // and CFGBELORA's query frame; the pattern read filled the patterns.
     // Until then the window keeps their "Wyslij" buttons disabled.
     bool settingsRead = false;
     bool patternsRead = false;

@@ -48,6 +48,11 @@ public:
 
     // Takes the scenario's "state" object of this device; unknown keys are ignored.
     virtual void configure(const QJsonObject& state) { Q_UNUSED(state); }
+
+    // The address the device answers at from now on, when the request it just answered
+    // gave it a new one (a converter's line settings), else -1. Asked once after each
+    // reply; the bus then moves the device, its fault plan with it.
+    virtual int takeNewAddress() { return -1; }
 };
 
 }  // namespace sim

@@ -85,6 +85,15 @@ SimBus::Response SimBus::handle(const QByteArray& frame)
                 response.bytes = outcome.reply;
                 response.delayMs = outcome.delayMs;
                 entry.fault = outcome.applied;
+                // A device that took a new address answers there from the next request on;
+                // one that was at that address before is gone from the line.
+                const int moved = it->second.personality->takeNewAddress();
+                if (moved >= 0 && moved != entry.address) {
+                    auto node = devices_.extract(it);
+                    node.key() = static_cast<std::uint8_t>(moved);
+                    devices_.erase(node.key());
+                    devices_.insert(std::move(node));
+                }
             }
         }
     }

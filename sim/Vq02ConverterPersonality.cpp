@@ -1,5 +1,7 @@
 #include "sim/Vq02ConverterPersonality.h"
 
+#include <utility>
+
 #include <QJsonObject>
 
 #include "common/bus/ByteToolkit.h"
@@ -99,7 +101,7 @@ QByteArray Vq02ConverterPersonality::infoReply(const Request& request) const
     putWord(data, 4, processCounter);
     putWord(data, 6, readPage);
     putWord(data, 8, writePage);
-    data[10] = static_cast<char>(pcAddress);
+    data[10] = static_cast<char>(request.address);
     data[11] = static_cast<char>(controllerAddress);
     putWord(data, 12, compiler);
     putWord(data, 14, build);
@@ -118,7 +120,7 @@ QByteArray Vq02ConverterPersonality::beloraInfoReply(const Request& request) con
     putWord(data, 31, processCounter);
     putWord(data, 33, readPage);   // the page the PC reads next
     putWord(data, 35, writePage);  // the page the Belora data go to
-    data[37] = static_cast<char>(rs485AddressByte);
+    data[37] = static_cast<char>(request.address);
     data.replace(38, 32, beloraAddressText.leftJustified(32, '\0', true));
     return bus::buildFrame(request.address, 'D', 0x64, data);
 }
@@ -129,10 +131,7 @@ QByteArray Vq02ConverterPersonality::beloraReply(const Request& request)
     case 0x64:
         return beloraInfoReply(request);
     case 0x0C:
-        if (request.data.size() != 5)
-            return {};
-        lineSettings = request.data;
-        return bus::buildFrame(request.address, 'D', 0x0C, request.data);
+        return settingsReply(request, 5);
     case 0x0B: {
         const int length = request.data.isEmpty() ? -1 : std::uint8_t(request.data.at(0));
         if (length < 0 || length > 32 || length != request.data.size() - 1)
@@ -179,6 +178,20 @@ QByteArray Vq02ConverterPersonality::currentValuesReply(const Request& request) 
     return bus::buildFrame(request.address, 'F', 0x00, data);
 }
 
+QByteArray Vq02ConverterPersonality::settingsReply(const Request& request, int size)
+{
+    if (request.data.size() != size)
+        return {};
+    lineSettings = request.data;
+    newAddress_ = static_cast<std::uint8_t>(request.data.at(2));  // AdresPC
+    return bus::buildFrame(request.address, 'D', 0x0C, request.data);
+}
+
+int Vq02ConverterPersonality::takeNewAddress()
+{
+    return std::exchange(newAddress_, -1);
+}
+
 QByteArray Vq02ConverterPersonality::reply(const Request& request)
 {
     const QByteArray& frame = request.frame;
@@ -216,10 +229,7 @@ QByteArray Vq02ConverterPersonality::reply(const Request& request)
         case 0x64:
             return infoReply(request);
         case 0x0C:
-            if (request.data.size() != 6)
-                return {};
-            lineSettings = request.data;
-            return bus::buildFrame(request.address, 'D', 0x0C, request.data);
+            return settingsReply(request, 6);
         case 0x04:
             if (request.data.size() != 4)
                 return {};

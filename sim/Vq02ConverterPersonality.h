@@ -11,7 +11,9 @@
 namespace sim {
 
 // A VQ-02 converter: it logs the process data of the controller behind it and answers
-// its own commands at its address on the PC line.
+// its own commands at its address on the PC line. Its info records report that address
+// (the one the request reached it at), and a line-settings write moves it to the
+// settings' PC address, as the converter applies them.
 //   identification ('F', length field 0)  132 bytes, type "kon-vq-" at bytes 65..77; its
 //             length field is the frame's length - 4, as a MODBUS 'F' answer counts it
 //   'F' 0x28  type of the controller behind (132 bytes), only when one answers: the type
@@ -27,7 +29,7 @@ namespace sim {
 // As the Belora converter (`belora`) it also answers
 //   'D' 0x64  the long info reply (77 bytes): compiler text (4) at frame offset 5, build
 //             text (19) at 13, sampling, logging, process counter, PC page and Belora page
-//             (16-bit) at 32..41, the RS-485 address byte at 42, the Belora address text (32) at 43
+//             (16-bit) at 32..41, its RS-485 address byte at 42, the Belora address text (32) at 43
 //   'D' 0x0C  five settings bytes (no controller address)
 //   'D' 0x0B  the query frame for the Belora controller: a length byte and at most 32 characters
 //   'D' 0x32  the 242-byte pattern table (stored)      'D' 0x28  the stored table (249 bytes)
@@ -42,6 +44,7 @@ public:
     QString family() const override { return QStringLiteral("vq02"); }
     QByteArray reply(const Request& request) override;
     void configure(const QJsonObject& state) override;
+    int takeNewAddress() override;
 
     // Info record.
     std::uint16_t samplingMs = 5000;
@@ -49,13 +52,13 @@ public:
     std::uint16_t processCounter = 0;
     std::uint16_t readPage = 0;
     std::uint16_t writePage = 0;
-    std::uint8_t pcAddress = 246;
     std::uint8_t controllerAddress = 1;
     std::uint16_t compiler = 0;
     std::uint16_t build = 0;
     std::uint8_t soft = 0;
 
-    // Line settings as last written (6 bytes), empty before the first write.
+    // Line settings as last written (6 bytes, 5 for the Belora converter), empty before
+    // the first write.
     QByteArray lineSettings;
 
     // The controller behind: its type text ("" = it does not answer 'F' 0x28) and values.
@@ -77,7 +80,6 @@ public:
     QByteArray compilerText = "C51";
     QByteArray buildText = "1.08 2024-05-06";
     QByteArray beloraAddressText = "#C 000 000^.";
-    std::uint8_t rs485AddressByte = 1;  // shown by the configurator as the character byte + 48
     QByteArray queryFrame = "#C 000 000^.";
     QByteArray patternTable = QByteArray(242, '\0');
     int patternWrites = 0;
@@ -107,12 +109,15 @@ private:
     QByteArray currentValuesReply(const Request& request) const;
     QByteArray vq026Reply(const Request& request) const;
     QByteArray identificationReply(const Request& request) const;
+    // Keeps the written line settings; the PC address among them takes effect after the reply.
+    QByteArray settingsReply(const Request& request, int size);
     // The type text the device behind gives to the identification frame ("" for none).
     QByteArray typeBehind(std::uint8_t address) const;
 
     std::unique_ptr<Personality> behind_;
 
     bool prepared_ = false;  // 'K' seen, waiting for 'L'
+    int newAddress_ = -1;    // the PC address of settings just written
 };
 
 }  // namespace sim

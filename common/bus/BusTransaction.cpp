@@ -87,6 +87,27 @@ int readReply(Port& port, platform::Timing& timing, const TransactionOptions& o,
     return static_cast<int>(reply.size());
 }
 
+constexpr int kAbandonCheckMs = 20;
+
+// Waits for the reply's first byte in short steps, asking `abandoned` between them; false
+// when the work was abandoned. Otherwise `leftMs` is what is left of the time-out's
+// constant part for the reads that follow (at least 1 ms: they must not wait without end).
+bool firstByteAwaited(Port& port, platform::Timing& timing, const std::function<bool()>& abandoned, int budgetMs,
+                      int& leftMs)
+{
+    const qint64 start = timing.nowMs();
+    for (;;) {
+        if (abandoned())
+            return false;
+        const qint64 waited = timing.nowMs() - start;
+        if (port.bytesAvailable() > 0 || waited >= budgetMs) {
+            leftMs = static_cast<int>(qMax<qint64>(1, budgetMs - waited));
+            return true;
+        }
+        timing.sleepMs(static_cast<int>(qMin<qint64>(kAbandonCheckMs, budgetMs - waited)));
+    }
+}
+
 void traceFrames(const TransactionOptions& o, const QByteArray& request, const QByteArray& reply, int code)
 {
     if (o.trace)
@@ -154,7 +175,18 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
         received = static_cast<int>(reply.size());
         return code;
     }
+    const ReadTimeouts timeouts = port.readTimeouts();
+    if (o.abandoned && timeouts.constantMs > 0) {
+        int leftMs = 0;
+        if (!firstByteAwaited(port, timing, o.abandoned, timeouts.constantMs, leftMs))
+            return ResultWorkEnding;
+        ReadTimeouts rest = timeouts;
+        rest.constantMs = leftMs;
+        port.setReadTimeouts(rest);
+    }
     received = readReply(port, timing, o, reply, expected);
+    if (o.abandoned && timeouts.constantMs > 0)
+        port.setReadTimeouts(timeouts);
     if (o.emptyRequestInvalid && request.isEmpty())
         return ResultInvalidRequest;
     const auto address = request.isEmpty() ? std::uint8_t(0) : static_cast<std::uint8_t>(request.at(0));

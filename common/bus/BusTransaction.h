@@ -25,6 +25,10 @@ enum class LineCheck {
 struct TransactionOptions {
     // Set: the transaction gives ResultWorkEnding at once.
     bool workEnding = false;
+    // Set: asked every 20 ms while the reply's first byte is awaited (within the read
+    // time-out's constant part); true ends the wait with ResultWorkEnding, so a user's
+    // cancel does not wait out the time-out of a device that does not answer.
+    std::function<bool()> abandoned;
     // Sleep before the transaction.
     int settleMs = 0;
     // An expected length of -1 asks for a reply of variable length: a head of 7 bytes,

@@ -144,6 +144,7 @@ Postep2Linie PokazPostep2Linie(int overallMin, int overallMax, int itemMin, int 
     window->overallLabel()->setText(overallText);
     window->itemLabel()->setText(itemText);
     centreOnScreen(window);
+    joinActiveModal(window);
     window->show();
     return link;
 }

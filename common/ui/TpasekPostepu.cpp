@@ -41,6 +41,7 @@ void TpasekPostepu::pokaz(int position, int maximum, const QString& text, bool n
     Gauge1->setMaximum(qMax(0, maximum));
     Gauge1->setValue(qBound(Gauge1->minimum(), position, Gauge1->maximum()));
     Label1->setText(text);
+    joinActiveModal(this);
     if (isHidden())
         show();
     if (!noTopMostRestore)

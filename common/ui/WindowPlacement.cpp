@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -14,6 +15,20 @@ void centreOnScreen(QWidget* window)
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - window->rect().center());
+}
+
+void resizeWithinScreen(QWidget* window, const QSize& wanted)
+{
+    // A desktop's frame and title bar, which the window's own size leaves out.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 40;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QSize size = wanted;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        size = size.boundedTo(QSize(area.width() - kFrameWidth, area.height() - kFrameHeight));
+    }
+    window->resize(size.expandedTo(window->minimumSizeHint()));
 }
 
 namespace {
@@ -32,6 +47,20 @@ QWidget* dialogOwner()
     if (QWidget* w = lastingWindow(QApplication::activeWindow()))
         return w;
     return lastingWindow(QApplication::activeModalWidget());
+}
+
+void joinActiveModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w = window; w && modal; w = w->parentWidget())
+        if (w == modal)
+            return;  // a child of the modal window: its clicks are let through
+    if (!modal && window->parentWidget())
+        return;       // it belongs to its parent's window, as Qt set it up
+    window->winId();  // the native window, whose owner the modality check asks
+    QWindow* owner = modal ? modal->window()->windowHandle() : nullptr;
+    if (window->windowHandle() && window->windowHandle()->transientParent() != owner)
+        window->windowHandle()->setTransientParent(owner);
 }
 
 }  // namespace ui

@@ -129,8 +129,12 @@ QWidget* ConverterWindow::buildSettingsTab()
     auto* pc = new QGroupBox(tr("Parametry transmisji z PC"), page);
     auto* pcForm = new QFormLayout(pc);
     pcForm->addRow(tr("Prędkość"), list(QStringLiteral("cbPcBaud"), pcBaudTexts(), &ConverterModel::pcBaud));
-    pcForm->addRow(belora ? tr("adres modbus") : tr("adres "),
-                   spin(QStringLiteral("sePcAddress"), 0, ConverterModel::kMaxAddress, &ConverterModel::pcAddress));
+    QSpinBox* pcAddress
+        = spin(QStringLiteral("sePcAddress"), 0, ConverterModel::kMaxAddress, &ConverterModel::pcAddress);
+    if (belora)
+        pcAddress->setToolTip(tr("Adres konwertera na linii PC. \"Czytaj\" wpisuje tu adres, pod którym konwerter "
+                                 "odpowiedział; \"Wyslij\" ustawia konwerterowi adres z tego pola."));
+    pcForm->addRow(belora ? tr("adres modbus") : tr("adres "), pcAddress);
     layout->addWidget(pc);
 
     auto* controller = new QGroupBox(

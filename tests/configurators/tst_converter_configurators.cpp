@@ -385,13 +385,13 @@ private slots:
             QVERIFY(p.isEmpty());
     }
 
+    // The converter's RS-485 address byte is the address it answers at (3: "3").
     void beloraInfo()
     {
         Rig rig(true);
-        rig.onConverter([](Converter& c) { c.rs485AddressByte = 12; });
         rig.model->readInfo();
         QCOMPARE(rig.model->info,
-                 (QStringList{"C51", "1.08 2024-05-06", "2000", "5", "17", "40", "42", "<", "#C 000 000^."}));
+                 (QStringList{"C51", "1.08 2024-05-06", "2000", "5", "17", "40", "42", "3", "#C 000 000^."}));
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
 
@@ -403,6 +403,7 @@ private slots:
         QTest::newRow("12") << 12 << "<";
         QTest::newRow("0") << 0 << "0";
         QTest::newRow("1") << 1 << "1";
+        QTest::newRow("246") << 246 << "&";
         QTest::newRow("255") << 255 << "/";
     }
     void infoAddressCharacter()
@@ -451,7 +452,7 @@ private slots:
     {
         Rig rig(false);
         rig.model->readInfo();
-        QCOMPARE(rig.model->info, (QStringList{"2000", "5", "17", "40", "42", "246", "9", "515", "1029", "110"}));
+        QCOMPARE(rig.model->info, (QStringList{"2000", "5", "17", "40", "42", "3", "9", "515", "1029", "110"}));
         sim::FaultRule rule;
         rule.kind = sim::FaultKind::BadCrc;
         rig.bus.addFault(kAddress, rule);

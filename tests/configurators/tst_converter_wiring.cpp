@@ -185,8 +185,10 @@ private slots:
     }
 
     // "Wyslij" stays disabled until "Czytaj" has put the converter's values into the form;
-    // then the form shows them, whatever their size (the factory's address 246 too), and a
-    // send says what it did.
+    // then the form shows them, whatever their size, and a send says what it did. The
+    // converter at the factory's address 246: the PC address read is 246 (CFGBELORA: the
+    // address it answered at, which its one-character record cannot hold), the settings
+    // sent as read leave it answering there, and an address the user types moves it.
     void formFilledByRead_data()
     {
         QTest::addColumn<bool>("belora");
@@ -197,21 +199,15 @@ private slots:
     {
         QFETCH(bool, belora);
         const ConverterProgramKind kind = belora ? beloraConfigurator() : vq02Configurator();
+        constexpr std::uint8_t kFactory = 246;
         sim::SimBus bus;
         auto c = std::make_unique<sim::Vq02ConverterPersonality>();
         c->belora = belora;
         c->samplingMs = 20000;
         c->loggingMin = 90;
-        c->pcAddress = 246;
         c->controllerAddress = 100;
-        c->rs485AddressByte = 5;
         c->beloraAddressText = "#C 001 002^.";
-        bus.addDevice(std::uint8_t(kind.defaultAddress), std::move(c));
-        if (kind.defaultAddress != 0xF6) {  // the settings frame goes to 246 always
-            auto settingsPeer = std::make_unique<sim::Vq02ConverterPersonality>();
-            settingsPeer->belora = belora;
-            bus.addDevice(0xF6, std::move(settingsPeer));
-        }
+        bus.addDevice(kFactory, std::move(c));
         sim::MemoryPort port(bus);
         TextLinePort beloraLine;
         ScriptedConverterDialogs dialogs;
@@ -220,6 +216,10 @@ private slots:
             kind, port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
         ConverterWindow& w = program.mainWindow();
         w.show();
+        auto* address = w.findChild<QSpinBox*>("seAddress");
+        address->selectAll();
+        QTest::keyClicks(address, "246");
+        QCOMPARE(address->value(), 246);
         w.findChild<QPushButton*>("butComPc")->click();
         QStringList sends{"butSendSettings", "butSendTiming"};
         if (belora)
@@ -227,7 +227,8 @@ private slots:
         for (const QString& name : sends)
             QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
 
-        w.findChild<QPushButton*>("butReadInfo")->click();
+        auto* read = w.findChild<QPushButton*>("butReadInfo");
+        read->click();
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
         for (const QString& name : sends)
             QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
@@ -235,11 +236,11 @@ private slots:
         QCOMPARE(w.findChild<QSpinBox*>("seLogging")->value(), 90);
         QCOMPARE(w.findChild<QComboBox*>("cbPcBaud")->currentText(), QStringLiteral("19200"));
         auto* pcAddress = w.findChild<QSpinBox*>("sePcAddress");
+        QCOMPARE(pcAddress->value(), 246);
         if (belora) {
-            QCOMPARE(pcAddress->value(), 5);
+            QCOMPARE(program.model().info.value(7), QStringLiteral("&"));  // 246 + 48, one character
             QCOMPARE(w.findChild<QLineEdit*>("edQueryFrame")->text(), QStringLiteral("#C 001 002^."));
         } else {
-            QCOMPARE(pcAddress->value(), 246);
             QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), 100);
         }
         // What the form shows goes out as it is, and the window says so.
@@ -249,17 +250,33 @@ private slots:
         QCOMPARE(bus.journal().entries().back().request.mid(5, 4).toHex(), QByteArray("4e20005a"));
         QCOMPARE(dialogs.messages, QStringList{"Wysłano zależności czasowe (20000 ms, 90 min)"});
 
-        // The address a user types is the address sent (the settings go to 246 always).
+        // The settings as read: the converter still answers at 246.
+        auto* send = w.findChild<QPushButton*>("butSendSettings");
+        send->click();
+        QByteArray settings = bus.journal().entries().back().request;
+        QCOMPARE(std::uint8_t(settings.at(0)), kFactory);
+        QCOMPARE(std::uint8_t(settings.at(5 + 2)), kFactory);
+        QCOMPARE(dialogs.messages.last(), QStringLiteral("Wysłano ustawienia transmisji (adres PC 246)"));
+        QVERIFY(bus.hasDevice(kFactory));
+        dialogs.messages.clear();
+        read->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+        QCOMPARE(pcAddress->value(), 246);
+
+        // The address a user types is the address sent (the settings go to 246 always),
+        // and the converter answers there from then on.
         pcAddress->selectAll();
         QTest::keyClicks(pcAddress, "247");
         QCOMPARE(pcAddress->value(), 247);
-        w.findChild<QPushButton*>("butSendSettings")->click();
-        const QByteArray settings = bus.journal().entries().back().request;
-        QCOMPARE(std::uint8_t(settings.at(0)), std::uint8_t(0xF6));
+        send->click();
+        settings = bus.journal().entries().back().request;
+        QCOMPARE(std::uint8_t(settings.at(0)), kFactory);
         QCOMPARE(std::uint8_t(settings.at(5 + 2)), std::uint8_t(247));
         if (!belora)
             QCOMPARE(std::uint8_t(settings.at(5 + 5)), std::uint8_t(100));
         QCOMPARE(dialogs.messages.last(), QStringLiteral("Wysłano ustawienia transmisji (adres PC 247)"));
+        QVERIFY(bus.hasDevice(247));
+        QVERIFY(!bus.hasDevice(kFactory));
     }
 
     // An empty pattern box takes the focus and nothing goes out; a read fills the boxes

@@ -164,9 +164,14 @@ private slots:
         QPushButton* send = button("butSendSettings");
         QVERIFY(send);
         send->click();
-        // The send says what it did.
-        QCOMPARE(dialogs.messages,
-                 QStringList{QStringLiteral("Wysłano ustawienia transmisji (adres PC %1)").arg(model.pcAddress)});
+        // The send says what it did; the converter, reached at 246, keeps that address and
+        // answers there still.
+        QCOMPARE(model.pcAddress, 246);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Wysłano ustawienia transmisji (adres PC 246)")});
+        dialogs.messages.clear();
+        QVERIFY(button("butReadInfo"));
+        button("butReadInfo")->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
         w.close();
     }
 

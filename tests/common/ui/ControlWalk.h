@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <QWidgetAction>
+#include <QtTest>
 
 // The wiring tests of the programs' main windows: every menu item and button of a window,
 // and a way to use one and see which modal window it opened.
@@ -68,6 +69,15 @@ inline void use(QObject* control)
         a->trigger();
     else if (auto* b = qobject_cast<QAbstractButton*>(control))
         b->click();
+}
+
+// A mouse click as a user makes it: through the window system's input of the widget's window,
+// so that a window a modal window blocks does not get it (QTest::mouseClick on a widget
+// hands the event to the widget straight).
+inline void clickAsAUser(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
 }
 
 // The visible modal window other than `except`, if any.

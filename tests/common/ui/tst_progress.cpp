@@ -13,6 +13,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/TForm_ProcesInfo2.h"
 #include "common/ui/WidgetPrompt.h"
+#include "tests/common/ui/ControlWalk.h"
 
 using namespace ui;
 
@@ -40,7 +41,9 @@ struct BoxWatch {
             owner = b->parentWidget();
             if (whileOpen)
                 whileOpen();
-            QTimer::singleShot(100, [this] {
+            // Tied to the watch: a watch gone before it fires (its box went with its owner)
+            // leaves nothing behind that a later test would meet.
+            QTimer::singleShot(100, &timer, [this] {
                 survived = !box.isNull() && box->isVisible();
                 if (box)
                     box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
@@ -209,6 +212,50 @@ private slots:
         bar.wyczyscPrzerwanie();
         QVERIFY(!bar.przerwano());
         bar.hide();
+    }
+
+    // A task started from a window run with exec() shows its progress while that window is
+    // modal: the progress window's cancel button takes a mouse click all the same. The
+    // two-bar window is tried with no owner and with an owner outside the modal window.
+    void cancelClickedWhileAModalWindowRuns_data()
+    {
+        QTest::addColumn<int>("window");  // 0 one-bar, 1 two-bar without owner, 2 two-bar of another window
+        QTest::newRow("one-bar") << 0;
+        QTest::newRow("two-bar, no owner") << 1;
+        QTest::newRow("two-bar, owner outside") << 2;
+    }
+    void cancelClickedWhileAModalWindowRuns()
+    {
+        QFETCH(int, window);
+        QWidget outside;
+        outside.show();
+        QDialog modal;
+        bool cancelled = false;
+        bool shown = false;
+        QTimer::singleShot(0, &modal, [&] {
+            if (window == 0) {
+                TpasekPostepu& bar = pasekPostepu();
+                bar.wyczyscPrzerwanie();
+                PokazPostep(1, 10, QStringLiteral("Odczyt"));
+                shown = QTest::qWaitForWindowExposed(&bar);
+                controltest::clickAsAUser(bar.cancelButton());
+                cancelled = bar.przerwano();
+                bar.hide();
+                bar.wyczyscPrzerwanie();
+            } else {
+                Postep2Linie link = PokazPostep2Linie(0, 10, 0, 10, QString(), false, window == 2 ? &outside : nullptr,
+                                                      QString(), QString());
+                TForm_ProcesInfo2* progress = link->window();
+                QObject::connect(progress, &TForm_ProcesInfo2::cancelRequested, [&] { cancelled = true; });
+                shown = QTest::qWaitForWindowExposed(progress);
+                controltest::clickAsAUser(progress->cancelButton());
+                ZamknijPostep2Linie(link);
+            }
+            modal.reject();
+        });
+        modal.exec();
+        QVERIFY(shown);
+        QVERIFY(cancelled);
     }
 };
 

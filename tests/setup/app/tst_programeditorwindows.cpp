@@ -19,6 +19,7 @@
 #include "setup/editors/programs/ProgramStepTable.h"
 #include "setup/editors/shared/OneBarTransferProgress.h"
 #include "tests/common/report/PdfText.h"
+#include "tests/common/ui/ControlWalk.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -253,7 +254,7 @@ void TestProgramEditorWindows::printoutTitlesAndColumns()
 }
 
 // While an editor runs a transfer, its progress window takes the input, so its cancel
-// button works; afterwards the editor has it back.
+// button works for a mouse click; afterwards the editor has it back.
 void TestProgramEditorWindows::progressCancelReachableFromEditor()
 {
     EditorBench b(BuildProfile::setupHls());
@@ -267,7 +268,8 @@ void TestProgramEditorWindows::progressCancelReachableFromEditor()
     progress.clearCancel();
     progress.show(1, 3, QString());
     modalDuring = QApplication::activeModalWidget();
-    ui::pasekPostepu().cancelButton()->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&ui::pasekPostepu()));
+    controltest::clickAsAUser(ui::pasekPostepu().cancelButton());
     cancelled = progress.cancelled();
     progress.hide();
     QCOMPARE(modalDuring, static_cast<QWidget*>(&ui::pasekPostepu()));

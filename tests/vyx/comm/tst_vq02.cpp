@@ -260,7 +260,6 @@ private slots:
         k.processCounter = 0x1234;
         k.readPage = 513;
         k.writePage = 4000;
-        k.pcAddress = 246;
         k.controllerAddress = 3;
         k.compiler = 0x0102;
         k.build = 777;
@@ -272,7 +271,7 @@ private slots:
         QCOMPARE(i.licznikProcesow, 0x1234);
         QCOMPARE(i.StronaOdczyt, 513);
         QCOMPARE(i.StronaZapis, 4000);
-        QCOMPARE(i.adresPc, 246);
+        QCOMPARE(i.adresPc, kAdres);  // the address it answers at
         QCOMPARE(i.adres, 3);
         QCOMPARE(i.kompilator, 0x0102);
         QCOMPARE(i.build, 777);

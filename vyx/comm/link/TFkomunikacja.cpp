@@ -70,6 +70,8 @@ int TFkomunikacja::Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOcz
 {
     bus::TransactionOptions o;
     o.workEnding = przerwanoWatek();
+    if (tPrzerwano)
+        o.abandoned = [] { return przerwanoWatek(); };
     o.settleMs = settleMs_;
     o.variableLength = true;
     o.lock = &mutex_;

@@ -53,7 +53,9 @@ bool sumaZgodna(const QByteArray& b, int n)
 bool CzekajNaBajty(bus::Port& port, platform::Timing& timing, int ile, int czasMs)
 {
     const qint64 start = timing.nowMs();
-    while (port.bytesAvailable() < ile && timing.nowMs() - start < czasMs && !vyx::BreakTransmit)
+    // The user's cancel (of the whole transfer, or of the work on this thread) ends the wait.
+    while (port.bytesAvailable() < ile && timing.nowMs() - start < czasMs && !vyx::BreakTransmit
+           && !TFkomunikacja::przerwanoWatek())
         timing.waitMs(20);
     timing.waitMs(100);
     return port.bytesAvailable() >= ile;
@@ -212,6 +214,8 @@ int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std:
         return wynik;
     } catch (const std::exception& e) {
         debug(QString::fromLatin1(e.what()));
+        if (TFkomunikacja::przerwanoWatek())
+            return bus::ResultWorkEnding;
         return vyx::BreakTransmit ? kCplPrzerwano : kCplBrakOdpowiedzi;
     }
 }

@@ -25,6 +25,7 @@
 #include "sim/TcpEndpoint.h"
 #include "sim/TerminalPersonality.h"
 #include "tests/vyx/comm/logs/HlsTestPages.h"
+#include "tests/common/ui/ControlWalk.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -540,6 +541,50 @@ private slots:
         QCOMPARE(w.typ(), QStringLiteral("hls2000"));
         QVERIFY2(prompt_.calls().isEmpty(), qPrintable(lastBox(QStringLiteral("Предупреждение"))));
         QVERIFY(w.przyciskTestRs()->isEnabled());
+        QVERIFY(!ui::pasekPostepu().isVisible());
+    }
+
+    // The same as a user meets it: the settings window runs modal (exec), the test of a dead
+    // address waits the program's 2 s a try, and the progress window's cancel button is
+    // clicked with the mouse once the first request is out. The test ends within a second
+    // of the click (generous: the cancel is seen within 20 ms), with no box and the type kept.
+    void cancelledTestByAMouseClick()
+    {
+        onBus(nullptr);
+        KontekstOknaSterownika k = context();
+        k.czasOdczytuTestuMs = KontekstOknaSterownika().czasOdczytuTestuMs;
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), k);
+        const int before = bus_.journal().count();
+        QElapsedTimer sinceClick;
+        qint64 endedAfterMs = -1;
+        bool barShown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, &w, [&] {
+            ui::TpasekPostepu& bar = ui::pasekPostepu();
+            if (!sinceClick.isValid() && bar.isVisible() && bus_.journal().count() > before) {
+                barShown = true;
+                sinceClick.start();
+                controltest::clickAsAUser(bar.cancelButton());
+            }
+        });
+        // Connected after the window's own handler: runs once the test has returned.
+        connect(w.przyciskTestRs(), &QPushButton::clicked, &w, [&] {
+            if (sinceClick.isValid())
+                endedAfterMs = sinceClick.elapsed();
+            w.reject();
+        });
+        QTimer::singleShot(0, &w, [&] {
+            watch.start();
+            controltest::clickAsAUser(w.przyciskTestRs());
+        });
+        w.exec();
+        watch.stop();
+        QVERIFY(barShown);
+        qInfo() << "the test ended" << endedAfterMs << "ms after the click";
+        QVERIFY2(endedAfterMs >= 0 && endedAfterMs < 1000, qPrintable(QString::number(endedAfterMs)));
+        QCOMPARE(w.typ(), QStringLiteral("hls2000"));
+        QVERIFY2(prompt_.calls().isEmpty(), qPrintable(lastBox(QStringLiteral("Предупреждение"))));
         QVERIFY(!ui::pasekPostepu().isVisible());
     }
 
