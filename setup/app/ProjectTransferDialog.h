@@ -86,8 +86,9 @@ private:
         const Row* row = rowOf(section);
         return row ? row->*part : nullptr;
     }
-    // A send starts only while every value of the ticked sections lies within its
-    // limits; otherwise the first ones outside are shown.
+    // A send starts only while every value of the ticked sections lies within its limits
+    // or is what the controller holds (as the members' as-read copy says); otherwise the
+    // first ones outside are shown.
     bool valuesWithinLimits();
     void run();
 

@@ -7,8 +7,15 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/alarms/AlarmLimits.h"
 #include "setup/link/SetupCodePages.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
+
+namespace {
+
+using S = setuplink::TransferSection;
+
+}  // namespace
 
 QByteArray foldedName(const QString& typed, int boxLength, int strona, int maxLength)
 {
@@ -92,15 +99,16 @@ bool AlarmListing::edit(int nr, const AlarmOpener& opener)
 SectionTransferResult AlarmListing::read()
 {
     AlarmTransfer transfer(context_);
-    return transfer.readAlarms();
+    return controllerHoldsSection(context_, S::Alarms, transfer.readAlarms());
 }
 
 SectionTransferResult AlarmListing::send()
 {
-    if (refusedForLimits(context_.prompt, alarmTableOutOfLimits(context_.document.projekt())))
+    if (sendRefusedForLimits(context_, S::Alarms,
+                             [](const TProjekt& p, const PidSet&) { return alarmTableOutOfLimits(p); }))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
-    return transfer.sendAlarms();
+    return controllerHoldsSection(context_, S::Alarms, transfer.sendAlarms());
 }
 
 bool AlarmListing::load(const QString& path)
