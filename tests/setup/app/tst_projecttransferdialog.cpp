@@ -398,13 +398,35 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
 
     w.document().projekt().relays[4].name = "LOCAL";
     w.document().projekt().alarms[20].delay = 1;
+    device->sections().analogOutputs[1].values[0] = 20000;  // beyond the editor's 9999
     QStringList read;
     runDialog("OdczytajProjekt", read);
     QCOMPARE(read, sent);
     QCOMPARE(w.document().projekt().relays[4].name, QByteArray("RELAY 5"));
     QCOMPARE(w.document().projekt().alarms[20].delay, 100);
+    QCOMPARE(w.document().projekt().analogOutputs[1].valueAt0V, 20000);
     QVERIFY(w.shell().editorsEnabled());
     QVERIFY(prompt.calls().size() >= 2);
+
+    // The controller's 20000 goes back as it came; after New the same value is checked.
+    QStringList again;
+    runDialog("WyslijProjekt", again);
+    QCOMPARE(again, sent);
+    w.newProject();
+    w.document().projekt().analogOutputs[1].valueAt0V = 20000;
+    prompt.clear();
+    QAction* send = w.findChild<QAction*>("WyslijProjekt");
+    const QString refused = controltest::modalOpenedBy([send] { send->trigger(); }, &w, [&](QWidget* window) {
+        auto* d = qobject_cast<ProjectTransferDialog*>(window);
+        QVERIFY(d);
+        d->tickBox(S::AnalogOutputs)->setChecked(true);
+        d->startButton()->click();
+        QVERIFY(!d->running());
+        d->reject();
+    });
+    QVERIFY(!refused.isEmpty());
+    QCOMPARE(prompt.calls().size(), 1);
+    QVERIFY(prompt.calls().first().text.contains(QStringLiteral(": 20000 (")));
     qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
 }
