@@ -103,9 +103,10 @@ ProjectResult ProjectShell::newProject()
     if (!offerSave())
         return ProjectResult::NoProject;
     const ProjectResult result = doc_.NowyProjekt();
-    if (result == ProjectResult::Ok)
+    if (result == ProjectResult::Ok) {
+        asRead_.clear();
         showLoaded(result);
-    else
+    } else
         reportFailure(
             QCoreApplication::translate("setup::ProjectShell", "Nie udało się utworzyć nowego projektu z szablonu."));
     return result;
@@ -128,6 +129,8 @@ ProjectResult ProjectShell::openFromCommandLine(const QString& path)
 
 ProjectResult ProjectShell::opened(const QString& path, ProjectResult result)
 {
+    if (result == ProjectResult::Ok)
+        asRead_.clear();
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "setup/link/ProjectDocument.h"
+#include "setup/link/bus/ProjectAsRead.h"
 
 namespace ui {
 class Prompt;
@@ -19,6 +20,9 @@ public:
 
     ProjectDocument& document() { return doc_; }
     const ProjectDocument& document() const { return doc_; }
+    // The project as the controller holds it: emptied by New and Open (nothing of a file
+    // is known to be in the controller), kept current by the reads and sends.
+    setuplink::ProjectAsRead& asRead() { return asRead_; }
 
     // "..." until the first project command, then the project's full path
     // (empty while none is loaded).
@@ -67,6 +71,7 @@ private:
     void reportFailure(const QString& what);
 
     ProjectDocument& doc_;
+    setuplink::ProjectAsRead asRead_;
     ui::Prompt& prompt_;
     QString programFolder_;
     QString nameLabel_ = QStringLiteral("...");

@@ -281,7 +281,9 @@ bool ProjectTransferDialog::valuesWithinLimits()
     for (const Row& row : std::as_const(rows_))
         if (row.tick->isChecked())
             ticked << row.row.section;
-    const QVector<OutOfLimits> found = projectOutOfLimits(build_, members_.projekt, members_.pids, ticked);
+    const setuplink::ProjectAsRead nothingRead;
+    const QVector<OutOfLimits> found = projectOutOfLimits(build_, members_.projekt, members_.pids, ticked,
+                                                          members_.asRead ? *members_.asRead : nothingRead);
     if (found.isEmpty())
         return true;
     link_.prompt.ownMessage(sendRefusedText(found));

@@ -90,8 +90,9 @@ private:
     QSet<setuplink::TransferSection> tickedSections() const;
     // True when a section is ticked; otherwise the user is told that nothing was chosen.
     bool somethingTicked();
-    // A send starts only while every value of the ticked sections lies within its
-    // limits; otherwise the first ones outside are shown.
+    // A send starts only while every value of the ticked sections lies within its limits
+    // or is what the controller holds (as the members' as-read copy says); otherwise the
+    // first ones outside are shown.
     bool valuesWithinLimits();
     void run();
 

@@ -27,6 +27,7 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     : link_(build, line_, ui::prompt(), programFolder)
     , window_(build, programFolder, options, ui::prompt(), link_)
     , editors_{window_.document(),
+               window_.shell().asRead(),
                build,
                link_.commands(),
                link_.linkSettings(),
@@ -70,7 +71,7 @@ bool SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
     const BuildProfile& build = window_.build();
     const auto connection = [this] { return connectionValues(); };
     ProjectDocument& doc = window_.document();
-    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons()};
+    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons(), &window_.shell().asRead()};
     const ProjectTransferDialog::Link link{link_.commands(), link_.linkSettings(), ui::prompt(), connection};
     std::unique_ptr<ProjectTransferDialog> dialog;
     if (direction == setuplink::TransferDirection::Send)

@@ -16,50 +16,55 @@ QSet<setuplink::TransferSection> allSections(BuildKind build)
     return QSet<setuplink::TransferSection>(order.begin(), order.end());
 }
 
+SectionCheck sectionCheck(const BuildProfile& build, setuplink::TransferSection section)
+{
+    using S = setuplink::TransferSection;
+    const BuildProfile* b = &build;
+    switch (section) {
+    case S::Setup:
+        return [b](const TProjekt& p, const PidSet&) { return setupOutOfLimits(b->kind, p.setupBlock); };
+    case S::Relays:
+        return [b](const TProjekt& p, const PidSet&) { return relayTableOutOfLimits(*b, p); };
+    case S::Processes:
+        return [](const TProjekt& p, const PidSet&) { return processTableOutOfLimits(p, false); };
+    case S::WashingProcesses:
+        return [](const TProjekt& p, const PidSet&) { return processTableOutOfLimits(p, true); };
+    case S::Alarms:
+        return [](const TProjekt& p, const PidSet&) { return alarmTableOutOfLimits(p); };
+    case S::SpecialStates:
+        return [](const TProjekt& p, const PidSet&) { return specialStateTableOutOfLimits(p); };
+    case S::Programs:
+        return [b](const TProjekt& p, const PidSet&) { return programTableOutOfLimits(*b, p); };
+    case S::WashingProgram:
+        return [b](const TProjekt& p, const PidSet&) { return washingProgramOutOfLimits(*b, p); };
+    case S::InputTypes:
+        return [](const TProjekt& p, const PidSet&) { return inputTypesOutOfLimits(p.inputTypes); };
+    case S::Pid:
+        return [](const TProjekt&, const PidSet& pids) { return pidTableOutOfLimits(pids); };
+    case S::AnalogOutputs:
+        return [](const TProjekt& p, const PidSet&) { return analogOutputTableOutOfLimits(p); };
+    }
+    return [](const TProjekt&, const PidSet&) { return QVector<OutOfLimits>(); };
+}
+
 QVector<OutOfLimits> projectOutOfLimits(const BuildProfile& build, const TProjekt& p, const PidSet& pids,
                                         const QSet<setuplink::TransferSection>& sections)
 {
-    using S = setuplink::TransferSection;
     QVector<OutOfLimits> found;
-    for (S section : setuplink::transferOrder(build.kind)) {
-        if (!sections.contains(section))
-            continue;
-        switch (section) {
-        case S::Setup:
-            found += setupOutOfLimits(build.kind, p.setupBlock);
-            break;
-        case S::Relays:
-            found += relayTableOutOfLimits(build, p);
-            break;
-        case S::Processes:
-            found += processTableOutOfLimits(p, false);
-            break;
-        case S::WashingProcesses:
-            found += processTableOutOfLimits(p, true);
-            break;
-        case S::Alarms:
-            found += alarmTableOutOfLimits(p);
-            break;
-        case S::SpecialStates:
-            found += specialStateTableOutOfLimits(p);
-            break;
-        case S::Programs:
-            found += programTableOutOfLimits(build, p);
-            break;
-        case S::WashingProgram:
-            found += washingProgramOutOfLimits(build, p);
-            break;
-        case S::InputTypes:
-            found += inputTypesOutOfLimits(p.inputTypes);
-            break;
-        case S::Pid:
-            found += pidTableOutOfLimits(pids);
-            break;
-        case S::AnalogOutputs:
-            found += analogOutputTableOutOfLimits(p);
-            break;
-        }
-    }
+    for (const setuplink::TransferSection section : setuplink::transferOrder(build.kind))
+        if (sections.contains(section))
+            found += sectionCheck(build, section)(p, pids);
+    return found;
+}
+
+QVector<OutOfLimits> projectOutOfLimits(const BuildProfile& build, const TProjekt& p, const PidSet& pids,
+                                        const QSet<setuplink::TransferSection>& sections,
+                                        const setuplink::ProjectAsRead& asRead)
+{
+    QVector<OutOfLimits> found;
+    for (const setuplink::TransferSection section : setuplink::transferOrder(build.kind))
+        if (sections.contains(section))
+            found += sectionOutOfLimits(section, sectionCheck(build, section), p, pids, asRead);
     return found;
 }
 

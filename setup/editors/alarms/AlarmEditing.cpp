@@ -7,11 +7,17 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/alarms/AlarmLimits.h"
 #include "setup/link/SetupCodePages.h"
-#include "setup/link/bus/ProjectWireCheck.h"
 #include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/AlarmCommands.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
+
+namespace {
+
+using S = setuplink::TransferSection;
+
+}  // namespace
 
 QByteArray foldedName(const QString& typed, int boxLength, int strona, int maxLength)
 {
@@ -99,17 +105,16 @@ bool AlarmListing::edit(int nr, const AlarmOpener& opener)
 SectionTransferResult AlarmListing::read()
 {
     AlarmTransfer transfer(context_);
-    return transfer.readAlarms();
+    return controllerHoldsSection(context_, S::Alarms, transfer.readAlarms());
 }
 
 SectionTransferResult AlarmListing::send()
 {
-    if (refusedForLimits(context_.prompt, alarmTableOutOfLimits(context_.document.projekt()))
-        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
-                                            context_.document.pids(), {setuplink::TransferSection::Alarms}))
+    if (sendRefusedForLimits(context_, S::Alarms,
+                             [](const TProjekt& p, const PidSet&) { return alarmTableOutOfLimits(p); }))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
-    return transfer.sendAlarms();
+    return controllerHoldsSection(context_, S::Alarms, transfer.sendAlarms());
 }
 
 bool AlarmListing::load(const QString& path)

@@ -7,11 +7,17 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/alarms/AlarmLimits.h"
-#include "setup/link/bus/ProjectWireCheck.h"
 #include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/StateTableCommands.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
+
+namespace {
+
+using S = setuplink::TransferSection;
+
+}  // namespace
 
 FunctionStateEditing::FunctionStateEditing(const EditorContext& context, const TStanSpecProj& record)
     : context_(context)
@@ -92,17 +98,16 @@ bool SpecialStateListing::edit(int nr, const StateOpener& opener)
 SectionTransferResult SpecialStateListing::read()
 {
     SpecialStateTransfer transfer(context_);
-    return transfer.readStates();
+    return controllerHoldsSection(context_, S::SpecialStates, transfer.readStates());
 }
 
 SectionTransferResult SpecialStateListing::send()
 {
-    if (refusedForLimits(context_.prompt, specialStateTableOutOfLimits(context_.document.projekt()))
-        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
-                                            context_.document.pids(), {setuplink::TransferSection::SpecialStates}))
+    if (sendRefusedForLimits(context_, S::SpecialStates,
+                             [](const TProjekt& p, const PidSet&) { return specialStateTableOutOfLimits(p); }))
         return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
-    return transfer.sendStates();
+    return controllerHoldsSection(context_, S::SpecialStates, transfer.sendStates());
 }
 
 bool SpecialStateListing::load(const QString& path)

@@ -9,11 +9,13 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/analogoutputs/AnalogOutputLimits.h"
-#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
 
 namespace {
+
+using S = setuplink::TransferSection;
 
 using Output = TWyjscieAnalogoweProj;
 
@@ -59,23 +61,25 @@ void AnalogOutputEditing::accept(const AnalogOutputControls& c)
 {
     Output& r = record_;
     r.name = text::encode(text::ansiPageOf(context_.settings.codePage), c.name.left(Output::NameMax));
-    r.outputType = quint16(std::max(0, c.type));
-    r.channel = quint16(std::max(0, c.channel));
-    r.setValueSource = quint16(std::max(0, c.source));
-    std::array<int, 8> v = c.values;
-    for (int& x : v)
-        x = std::max(0, x);  // no message: a negative value is simply 0
-    r.valueAt0V = v[0];
-    r.valueAt10V = v[1];
-    r.stopValue = v[2];
-    r.pauseValue = v[3];
-    for (int k = 0; k < 4; ++k)
-        r.functionValues[std::size_t(k)] = v[std::size_t(4 + k)];
+    // A combo box that shows nothing (the record's value is none of its items) keeps the value.
+    const auto chosen = [](int index, quint16 kept) { return index >= 0 ? quint16(index) : kept; };
+    r.outputType = chosen(c.type, r.outputType);
+    r.channel = chosen(c.channel, r.channel);
+    r.setValueSource = chosen(c.source, r.setValueSource);
+    const std::array<qint32*, 8> fields{&r.valueAt0V,         &r.valueAt10V,        &r.stopValue,
+                                        &r.pauseValue,        &r.functionValues[0], &r.functionValues[1],
+                                        &r.functionValues[2], &r.functionValues[3]};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        // A value above what the box can show (a controller's 20000) stays unless the box was edited.
+        if (!c.edited[k] && *fields[k] > AnalogValueBoxMax)
+            continue;
+        *fields[k] = std::max(0, c.values[k]);  // no message: a negative value is simply 0
+    }
     r.pidFrequency = double(c.sampling);
     r.pidGain = floatOr(c.gain, r.pidGain);
     r.pidTi = floatOr(c.ti, r.pidTi);
     r.pidTd = floatOr(c.td, r.pidTd);
-    r.pidNumber = quint8(std::max(0, c.pidNumber));
+    r.pidNumber = c.pidNumber >= 0 ? quint8(c.pidNumber) : r.pidNumber;
 }
 
 AnalogOutputListing::AnalogOutputListing(const EditorContext& context)
@@ -109,17 +113,16 @@ bool AnalogOutputListing::edit(int nr, const OutputOpener& opener)
 SectionTransferResult AnalogOutputListing::read()
 {
     AnalogOutputTransfer transfer(context_);
-    return transfer.readOutputs();
+    return controllerHoldsSection(context_, S::AnalogOutputs, transfer.readOutputs());
 }
 
 SectionTransferResult AnalogOutputListing::send()
 {
-    if (refusedForLimits(context_.prompt, analogOutputTableOutOfLimits(context_.document.projekt()))
-        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
-                                            context_.document.pids(), {setuplink::TransferSection::AnalogOutputs}))
+    if (sendRefusedForLimits(context_, S::AnalogOutputs,
+                             [](const TProjekt& p, const PidSet&) { return analogOutputTableOutOfLimits(p); }))
         return SectionTransferResult::Failed;
     AnalogOutputTransfer transfer(context_);
-    return transfer.sendOutputs();
+    return controllerHoldsSection(context_, S::AnalogOutputs, transfer.sendOutputs());
 }
 
 bool AnalogOutputListing::load(const QString& path)

@@ -18,7 +18,8 @@ namespace setup {
 inline constexpr int AnalogValueBoxMax = 9999;
 inline constexpr int AnalogOutputTypeCount = 3;
 
-// What the window's controls show. `values`: 0 V, 10 V, STOP, PAUSE, F1..F4. The PID
+// What the window's controls show. `values`: 0 V, 10 V, STOP, PAUSE, F1..F4, and which of
+// them the user changed. A combo box's index is -1 when it shows none of its items. The PID
 // settings sit in a group no build shows; they are still filled and taken.
 struct AnalogOutputControls {
     QString name;
@@ -27,6 +28,7 @@ struct AnalogOutputControls {
     int source = 0;
     int pidNumber = 0;
     std::array<int, 8> values{};
+    std::array<bool, 8> edited{};
     int sampling = 0;  // whole number
     QString gain, ti, td;
 };
@@ -39,7 +41,8 @@ public:
     AnalogOutputControls controls() const;
     // Accept: the name as typed (100 characters), the combos' indexes, every negative
     // value as 0, the sampling as a whole number, the float boxes (a box that holds no
-    // number keeps the record's value).
+    // number keeps the record's value). What the controls cannot show is kept unless the
+    // user changed it: a combo showing none of its items, a value above the boxes' 9999.
     void accept(const AnalogOutputControls& c);
 
 private:

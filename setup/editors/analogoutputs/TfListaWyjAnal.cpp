@@ -132,8 +132,10 @@ TFkonfigwyjsc::TFkonfigwyjsc(const EditorContext& context, const TWyjscieAnalogo
     channel_->setCurrentIndex(c.channel);
     source_->setCurrentIndex(c.source);
     pid_->setCurrentIndex(c.pidNumber);
-    for (int k = 0; k < ValueBoxes; ++k)
+    for (int k = 0; k < ValueBoxes; ++k) {
         values_[k]->setValue(c.values[std::size_t(k)]);
+        connect(values_[k], &QSpinBox::valueChanged, this, [this, k] { edited_[std::size_t(k)] = true; });
+    }
     sampling_->setValue(c.sampling);
     gain_->setText(c.gain);
     ti_->setText(c.ti);
@@ -150,6 +152,7 @@ void TFkonfigwyjsc::takeAndClose()
     c.pidNumber = pid_->currentIndex();
     for (int k = 0; k < ValueBoxes; ++k)
         c.values[std::size_t(k)] = values_[k]->value();
+    c.edited = edited_;
     c.sampling = sampling_->value();
     c.gain = gain_->text();
     c.ti = ti_->text();

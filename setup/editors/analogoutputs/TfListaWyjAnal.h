@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QDialog>
 
 #include "setup/editors/analogoutputs/AnalogOutputEditing.h"
@@ -65,6 +67,7 @@ private:
     QComboBox* source_ = nullptr;
     QComboBox* pid_ = nullptr;
     QList<QSpinBox*> values_;
+    std::array<bool, ValueBoxes> edited_{};  // the boxes the user changed
     QGroupBox* pidGroup_ = nullptr;
     QSpinBox* sampling_ = nullptr;
     QLineEdit* gain_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/text/Charsets.h"
+#include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/TransferProgress.h"
 #include "setup/editors/shared/TransferStep.h"
 #include "setup/editors/parameters/SetupLimits.h"
@@ -51,18 +52,28 @@ bool SetupTransfer::readSetup(setuplink::SetupBlock& words)
     step.show(kReadSteps, kReadSteps, QString());
     step.end();
     words = scratch;
+    context_.asRead.takeSetupBlock(words);
     return true;
 }
 
 bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
 {
-    if (refusedForLimits(context_.prompt, setupOutOfLimits(context_.build.kind, words)))
+    // The window's own words, held to the limits where they differ from what the controller holds.
+    TProjekt sent;
+    sent.setupBlock = words;
+    const BuildKind build = context_.build.kind;
+    if (refusedForLimits(
+            context_.prompt,
+            sectionOutOfLimits(
+                setuplink::TransferSection::Setup,
+                [build](const TProjekt& p, const PidSet&) { return setupOutOfLimits(build, p.setupBlock); }, sent,
+                context_.document.pids(), context_.asRead)))
         return false;
     const auto keep = [&] {
         auto& block = context_.document.projekt().setupBlock;
         std::copy(words.begin(), words.end(), block.begin());
     };
-    return sendWithoutStopCheck(
+    const bool sentOk = sendWithoutStopCheck(
         keep,
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ZapiszKomSetup(context_.commands, words, adres, param);
@@ -70,6 +81,9 @@ bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszSetup(context_.commands, words, adres, param);
         });
+    if (sentOk)
+        context_.asRead.takeSetupBlock(words);
+    return sentOk;
 }
 
 bool SetupTransfer::sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct,

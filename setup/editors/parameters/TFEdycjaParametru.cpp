@@ -43,12 +43,14 @@ TFEdycjaParametru::TFEdycjaParametru(const SetupParameters& parameters, int n, i
         real_->setSingleStep(0.1);
         real_->setRange(parameters.MinParametru(n) / 10.0, parameters.MaxParametru(n) / 10.0);
         real_->setValue(value / 10.0);
+        connect(real_, &QDoubleSpinBox::valueChanged, this, [this] { edited_ = true; });
         layout->addWidget(real_);
         break;
     case SetupParameters::EditKind::Integer:
         integer_ = new QSpinBox;
         integer_->setRange(parameters.MinParametru(n), parameters.MaxParametru(n));
         integer_->setValue(value);
+        connect(integer_, &QSpinBox::valueChanged, this, [this] { edited_ = true; });
         layout->addWidget(integer_);
         break;
     }
@@ -79,6 +81,9 @@ int TFEdycjaParametru::value() const
 {
     if (list_)
         return list_->currentIndex() >= 0 ? list_->currentIndex() : old_;
+    // A field shows a value outside its limits at the nearest limit: kept unless edited.
+    if (!edited_)
+        return old_;
     if (real_)
         return tenthsOf(real_->value());
     return heldWithin(integer_->value(), integer_->minimum(), integer_->maximum());

@@ -28,7 +28,8 @@ public:
 
     bool accepted() const { return accepted_; }
     // The edited value: the list's index (the old value when none is selected), the
-    // real field times 10 (halves to even), or the integer field.
+    // real field times 10 (halves to even), or the integer field; the old value while the
+    // field was not changed (a value outside the limits, which the field cannot show, stays).
     int value() const;
 
     QComboBox* list() const { return list_; }
@@ -41,6 +42,7 @@ private:
     SetupParameters::EditKind kind_;
     int old_;
     bool accepted_ = false;
+    bool edited_ = false;
     QLabel* name_ = nullptr;
     QComboBox* list_ = nullptr;
     QSpinBox* integer_ = nullptr;

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include <QLocale>
-#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
 
 namespace {
+
+using S = setuplink::TransferSection;
 
 constexpr double kXpScale = 10.0;  // Xp is kept in tenths of a percent
 
@@ -90,17 +92,16 @@ bool PidListing::edit(int nr, const PidOpener& opener)
 SectionTransferResult PidListing::read()
 {
     PidTransfer transfer(context_);
-    return transfer.readPids();
+    return controllerHoldsSection(context_, S::Pid, transfer.readPids());
 }
 
 SectionTransferResult PidListing::send()
 {
-    if (refusedForLimits(context_.prompt, pidTableOutOfLimits(context_.document.pids()))
-        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
-                                            context_.document.pids(), {setuplink::TransferSection::Pid}))
+    if (sendRefusedForLimits(context_, S::Pid,
+                             [](const TProjekt&, const PidSet& pids) { return pidTableOutOfLimits(pids); }))
         return SectionTransferResult::Failed;
     PidTransfer transfer(context_);
-    return transfer.sendPids();
+    return controllerHoldsSection(context_, S::Pid, transfer.sendPids());
 }
 
 report::SiatkaDoDruku PidListing::printout(const QString& title, const QStringList& columnTitles) const

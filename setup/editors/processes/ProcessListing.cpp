@@ -6,9 +6,15 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/processes/ProcessLimits.h"
-#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
+
+namespace {
+
+using S = setuplink::TransferSection;
+
+}  // namespace
 
 ProcessListing::ProcessListing(const EditorContext& context, bool washing)
     : context_(context)
@@ -68,18 +74,18 @@ bool ProcessListing::edit(int nr, const ProcessOpener& opener)
 SectionTransferResult ProcessListing::read()
 {
     ProcessTransfer transfer(context_, washing_);
-    return transfer.readProcesses();
+    return controllerHoldsSection(context_, section(), transfer.readProcesses());
 }
 
 SectionTransferResult ProcessListing::send()
 {
-    if (refusedForLimits(context_.prompt, processTableOutOfLimits(context_.document.projekt(), washing_))
-        || setuplink::projectRefusedForWire(
-            context_.prompt, context_.build.kind, context_.document.projekt(), context_.document.pids(),
-            {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
+    const bool washing = washing_;
+    if (sendRefusedForLimits(context_, section(), [washing](const TProjekt& p, const PidSet&) {
+            return processTableOutOfLimits(p, washing);
+        }))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
-    return transfer.sendProcesses();
+    return controllerHoldsSection(context_, section(), transfer.sendProcesses());
 }
 
 bool ProcessListing::load(const QString& path)

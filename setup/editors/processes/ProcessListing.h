@@ -21,6 +21,11 @@ public:
     ProcessListing(const EditorContext& context, bool washing);
 
     bool washing() const { return washing_; }
+    // The list's section of a whole-project transfer.
+    setuplink::TransferSection section() const
+    {
+        return washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes;
+    }
     int rowCount() const;
     int number(int row) const;  // "nr": the slot number
     QString name(int row) const;

@@ -8,8 +8,15 @@
 #include "setup/editors/shared/SectionFile.h"
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/programs/ProgramLimits.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
+
+namespace {
+
+using S = setuplink::TransferSection;
+
+}  // namespace
 
 ProgramListing::ProgramListing(const EditorContext& context)
     : context_(context)
@@ -48,15 +55,17 @@ bool ProgramListing::edit(int nr, const ProgramOpener& opener)
 ProgramTransferResult ProgramListing::read()
 {
     ProgramTransfer transfer(context_);
-    return transfer.readPrograms();
+    return controllerHoldsSection(context_, S::Programs, transfer.readPrograms(), context_.build.programsShown);
 }
 
 ProgramTransferResult ProgramListing::send()
 {
-    if (refusedForLimits(context_.prompt, programTableOutOfLimits(context_.build, context_.document.projekt())))
+    const BuildProfile& build = context_.build;
+    if (sendRefusedForLimits(context_, S::Programs,
+                             [&build](const TProjekt& p, const PidSet&) { return programTableOutOfLimits(build, p); }))
         return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
-    return transfer.sendPrograms();
+    return controllerHoldsSection(context_, S::Programs, transfer.sendPrograms(), context_.build.programsShown);
 }
 
 bool ProgramListing::load(const QString& path)

@@ -6,11 +6,13 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/relays/RelayLimits.h"
-#include "setup/link/bus/ProjectWireCheck.h"
+#include "setup/editors/shared/AsReadLimits.h"
 
 namespace setup {
 
 namespace {
+
+using S = setuplink::TransferSection;
 
 QString tenthsText(qint32 v)
 {
@@ -70,17 +72,17 @@ bool RelayListing::edit(int nr, const RelayOpener& opener)
 SectionTransferResult RelayListing::read()
 {
     RelayTransfer transfer(context_);
-    return transfer.readRelays();
+    return controllerHoldsSection(context_, S::Relays, transfer.readRelays());
 }
 
 SectionTransferResult RelayListing::send()
 {
-    if (refusedForLimits(context_.prompt, relayTableOutOfLimits(context_.build, context_.document.projekt()))
-        || setuplink::projectRefusedForWire(context_.prompt, context_.build.kind, context_.document.projekt(),
-                                            context_.document.pids(), {setuplink::TransferSection::Relays}))
+    const BuildProfile& build = context_.build;
+    if (sendRefusedForLimits(context_, S::Relays,
+                             [&build](const TProjekt& p, const PidSet&) { return relayTableOutOfLimits(build, p); }))
         return SectionTransferResult::Failed;
     RelayTransfer transfer(context_);
-    return transfer.sendRelays();
+    return controllerHoldsSection(context_, S::Relays, transfer.sendRelays());
 }
 
 bool RelayListing::load(const QString& path)

@@ -307,8 +307,12 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
     for (const S section : transferOrder(settings_.build)) {
         if (!ticked.contains(section))
             continue;
-        if ((checkAtStart(section) && cancelCheck()) || !runSection(section, true)
-            || (checkAfterSend(section, settings_.build) && cancelCheck())) {
+        if ((checkAtStart(section) && cancelCheck()) || !runSection(section, true)) {
+            cancelled = true;
+            break;
+        }
+        noteControllerHolds(section, true);
+        if (checkAfterSend(section, settings_.build) && cancelCheck()) {
             cancelled = true;
             break;
         }
@@ -358,6 +362,8 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
             restore();
             return TransferOutcome::Cancelled;
         }
+        if (!comparison)
+            noteControllerHolds(section, false);
         compare(section);
         if (leading && cancelCheck()) {
             restore();
@@ -422,6 +428,18 @@ bool ProjectTransfer::runSection(S section, bool send)
         break;
     }
     return showSectionEnd(section, step, cancelled);
+}
+
+void ProjectTransfer::noteControllerHolds(S section, bool send)
+{
+    if (!m_.asRead || result(section) != RowResult::Ok)
+        return;
+    int upTo = -1;
+    if (section == S::Programs)
+        upTo = build().programsNumberedAtStart;
+    else if (!send && (section == S::Pid || section == S::AnalogOutputs))
+        upTo = kRegulatorsReadBack;
+    m_.asRead->take(section, m_.projekt, m_.pids, upTo);
 }
 
 // --- send sections ---

@@ -11,6 +11,7 @@
 #include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ControllerSetupRead.h"
+#include "setup/link/bus/ProjectAsRead.h"
 #include "setup/link/bus/ProjectComparison.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
@@ -35,11 +36,13 @@ struct SectionFailure {
 // Refused: a value of a ticked section cannot travel; nothing was sent.
 enum class TransferOutcome { Completed, Cancelled, Refused };
 
-// What a transfer works on: the project record and the members kept beside it.
+// What a transfer works on: the project record and the members kept beside it; `asRead`,
+// when given, takes each section a read brought in or a send put into the controller.
 struct ProjectMembers {
     setup::TProjekt& projekt;
     setup::PidSet& pids;
     setup::RelayIcons& relayIcons;
+    ProjectAsRead* asRead = nullptr;
 };
 
 // Texts of the transfer's own messages, by build.
@@ -139,6 +142,8 @@ private:
 
     // A section sent (`send`) or read: false when the run was cancelled inside.
     bool runSection(TransferSection section, bool send);
+    // After a section went through: the records it moved are what the controller holds.
+    void noteControllerHolds(TransferSection section, bool send);
 
     Step sendSetup();
     Step sendRelays(bool& cancelled);

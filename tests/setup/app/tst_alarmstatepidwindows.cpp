@@ -125,6 +125,7 @@ private slots:
     void alarmWindow();
     void stateWindow();
     void outputWindow();
+    void outputWindowKeepsWhatItCannotShow();
     void pidDialog_data();
     void pidDialog();
     void pidDecimalRefusesText();
@@ -239,6 +240,30 @@ void TestAlarmStatePidWindows::outputWindow()
     w.valueBox(0)->setValue(5);
     w.cancelButton()->click();
     QVERIFY(!w.accepted());
+}
+
+// What the boxes cannot show (a controller's 20000 or 65535, an output type beyond the list)
+// stays through a save unless the user changes that box.
+void TestAlarmStatePidWindows::outputWindowKeepsWhatItCannotShow()
+{
+    EditorBench b(BuildProfile::setupHls());
+    TWyjscieAnalogoweProj o;
+    o.outputType = 5;
+    o.valueAt0V = 20000;
+    o.valueAt10V = 65535;
+    o.functionValues = {65535, 9999, 0, 0};
+    TFkonfigwyjsc w(b.context, o);
+    w.show();
+    QCOMPARE(w.typeBox()->currentIndex(), -1);
+    QCOMPARE(w.valueBox(0)->value(), 9999);
+    w.valueBox(1)->setValue(500);
+    w.saveButton()->click();
+    QVERIFY(w.accepted());
+    const TWyjscieAnalogoweProj& r = w.editing().record();
+    QCOMPARE(r.outputType, quint16(5));
+    QCOMPARE(r.valueAt0V, 20000);
+    QCOMPARE(r.valueAt10V, 500);
+    QCOMPARE(r.functionValues, (std::array<qint32, 4>{65535, 9999, 0, 0}));
 }
 
 void TestAlarmStatePidWindows::pidDialog_data()

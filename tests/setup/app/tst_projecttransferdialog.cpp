@@ -103,7 +103,8 @@ struct Bench {
     {
         return {cmds, settings, prompt, [] { return setuplink::SetupConnection{1, TParamTrans{}}; }};
     }
-    setuplink::ProjectMembers members() { return {fixture.projekt, fixture.pids, fixture.icons}; }
+    // As the program hands them over: with the copy of the project as the controller holds it.
+    setuplink::ProjectMembers members() { return {fixture.projekt, fixture.pids, fixture.icons, &asRead}; }
     // START, then the event loop until the run has ended.
     static bool runToEnd(ProjectTransferDialog& d, QPushButton* button = nullptr)
     {
@@ -120,6 +121,7 @@ struct Bench {
 
     const BuildProfile& build;
     transfertest::ProjectFixture fixture;
+    setuplink::ProjectAsRead asRead;
     sim::SimBus bus;
     sim::MemoryPort port{bus};
     sim::HlsPersonality* device = nullptr;
@@ -175,6 +177,8 @@ private slots:
     void failedSectionShowsItsCause();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void controllerValuesGoBackAsRead_data();
+    void controllerValuesGoBackAsRead();
 };
 
 void TestProjectTransferDialog::firstBuildRows()
@@ -449,13 +453,36 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
 
     w.document().projekt().relays[4].name = "LOCAL";
     w.document().projekt().alarms[20].delay = 1;
+    device->sections().analogOutputs[1].values[0] = 20000;  // beyond the editor's 9999
     QStringList read;
     runDialog("OdczytajProjekt", read);
     QCOMPARE(read, sent);
     QCOMPARE(w.document().projekt().relays[4].name, QByteArray("RELAY 5"));
     QCOMPARE(w.document().projekt().alarms[20].delay, 100);
+    QCOMPARE(w.document().projekt().analogOutputs[1].valueAt0V, 20000);
     QVERIFY(w.shell().editorsEnabled());
     QVERIFY(prompt.calls().size() >= 2);
+
+    // The controller's 20000 goes back as it came; after New the same value is checked.
+    QStringList again;
+    runDialog("WyslijProjekt", again);
+    QCOMPARE(again, sent);
+    w.newProject();
+    w.document().projekt().analogOutputs[1].valueAt0V = 20000;
+    prompt.clear();
+    QAction* send = w.findChild<QAction*>("WyslijProjekt");
+    const QString refused = controltest::modalOpenedBy([send] { send->trigger(); }, &w, [&](QWidget* window) {
+        auto* d = qobject_cast<ProjectTransferDialog*>(window);
+        QVERIFY(d);
+        d->tickBox(S::AnalogOutputs)->setChecked(true);
+        d->startButton()->click();
+        QVERIFY(!d->running());
+        d->reject();
+    });
+    QVERIFY(!refused.isEmpty());
+    QCOMPARE(prompt.calls().size(), 1);
+    QVERIFY(prompt.calls().first().text.contains(QStringLiteral(": 20000 (")));
+    qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
     QVERIFY(!w.isVisible());
     qputenv("PROGRAM_FOLDER", oldFolder);
@@ -570,6 +597,154 @@ void TestProjectTransferDialog::failedSectionShowsItsCause()
         d.tickBox(s)->setChecked(s == S::Setup);
     QVERIFY(Bench::runToEnd(d));
     QCOMPARE(d.resultLabel(S::Setup)->text(), label);
+}
+
+namespace {
+
+// What the controller holds at the edges of the editors' tables, and what the user does.
+enum class Edge {
+    Factory,           // as the controller leaves the factory
+    AnalogOutputs,     // every value of output 1 set to `value`
+    TimingTypes,       // relays 2 and 3 with timing types 6 and 7
+    SetupWordZero,     // SETUP position 0 = `value`: the direct read puts it into word 100 too
+    TypedOutside,      // output 1 holds 20000; the user then types `value` into it
+    OutsideFromAFile,  // no read: the project (as from a file) holds `value` in output 1
+};
+
+const BuildProfile& profileNamed(const QString& build)
+{
+    return build == "SetupQvex500" ? BuildProfile::setupQvex500()
+        : build == "SetupQvex1000" ? BuildProfile::setupQvex1000()
+                                   : BuildProfile::setupHls();
+}
+
+// The requests and replies of the journal from entry `from` on.
+QList<QPair<QByteArray, QByteArray>> exchangesFrom(const sim::Journal& journal, std::size_t from)
+{
+    QList<QPair<QByteArray, QByteArray>> out;
+    const auto& entries = journal.entries();
+    for (std::size_t i = from; i < entries.size(); ++i)
+        out << qMakePair(entries[i].request, entries[i].reply);
+    return out;
+}
+
+}  // namespace
+
+void TestProjectTransferDialog::controllerValuesGoBackAsRead_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("refused");
+    for (const char* build : {"SetupQvex500", "SetupQvex1000", "SetupHLS"})
+        QTest::addRow("%s, as from the factory", build) << build << int(Edge::Factory) << 0 << false;
+    const QList<QPair<const char*, int>> outputs{
+        {"SetupQvex500", 9999}, {"SetupQvex500", 65535}, {"SetupQvex1000", 20000}, {"SetupHLS", 65535}};
+    for (const auto& [build, value] : outputs)
+        QTest::addRow("%s, analog output values %d", build, value)
+            << build << int(Edge::AnalogOutputs) << value << false;
+    for (const char* build : {"SetupQvex1000", "SetupHLS"})
+        QTest::addRow("%s, timing types 6 and 7", build) << build << int(Edge::TimingTypes) << 0 << false;
+    QTest::newRow("SetupQvex500, SETUP position 0 = 7") << "SetupQvex500" << int(Edge::SetupWordZero) << 7 << false;
+    QTest::newRow("SetupQvex500, 20000 changed to 20001") << "SetupQvex500" << int(Edge::TypedOutside) << 20001 << true;
+    QTest::newRow("SetupHLS, 20000 changed to 10000") << "SetupHLS" << int(Edge::TypedOutside) << 10000 << true;
+    QTest::newRow("SetupHLS, 20000 from a file") << "SetupHLS" << int(Edge::OutsideFromAFile) << 20000 << true;
+}
+
+// A controller holding values no editor can type is read into a new project and sent back:
+// nothing is refused, every row says "OK", and a second read gets from the controller, frame
+// for frame, what the first one got. A value the user changed, or one that no read brought,
+// is still held to its limits: the send is refused and nothing goes on the line.
+void TestProjectTransferDialog::controllerValuesGoBackAsRead()
+{
+    QFETCH(QString, build);
+    QFETCH(int, edge);
+    QFETCH(int, value);
+    QFETCH(bool, refused);
+    Bench b(profileNamed(build));
+    b.fixture.projekt = projectrules::freshProject(b.build);
+    b.fixture.pids = PidSet{};
+    auto& device = b.device->sections();
+    // The washing program's name as the tool sends it (a read gives it the build's name).
+    device.programs[100].name = setuplink::itemNameToDevice(0, b.build.washingProgramName);
+    switch (Edge(edge)) {
+    case Edge::Factory:
+    case Edge::OutsideFromAFile:
+        break;
+    case Edge::AnalogOutputs:
+        device.analogOutputs[0].values.fill(value);
+        break;
+    case Edge::TimingTypes:
+        // Not relay 1: the send fills the places past relay 32 with copies of it.
+        device.relays[1].timing = 6;
+        device.relays[2].timing = 7;
+        break;
+    case Edge::SetupWordZero:
+        device.setup[0] = value;
+        break;
+    case Edge::TypedOutside:
+        device.analogOutputs[0].values.fill(20000);
+        break;
+    }
+
+    const auto runAll = [&b](ProjectTransferDialog& d) {
+        d.show();
+        for (const S s : setuplink::transferOrder(b.build.kind))
+            d.tickBox(s)->setChecked(true);
+        QVERIFY(Bench::runToEnd(d));
+        for (const S s : setuplink::transferOrder(b.build.kind))
+            QVERIFY2(d.resultLabel(s)->text() == "OK",
+                     qPrintable(d.caption(s) + ": " + d.resultLabel(s)->text() + " | " + b.messages().join(" | ")));
+    };
+    const std::size_t firstRead = b.bus.journal().entries().size();
+    if (Edge(edge) != Edge::OutsideFromAFile) {
+        TFProjektRSIn in(b.build, b.link(), b.members());
+        runAll(in);
+    }
+    const std::size_t sent = b.bus.journal().entries().size();
+    if (Edge(edge) == Edge::SetupWordZero)
+        QCOMPARE(b.fixture.projekt.setupBlock[100], qint16(value));
+    if (Edge(edge) == Edge::TypedOutside || Edge(edge) == Edge::OutsideFromAFile)
+        b.fixture.projekt.analogOutputs[0].stopValue = value;
+    b.prompt.clear();
+
+    TFProjektRsOut out(b.build, b.link(), b.members());
+    if (refused) {
+        out.show();
+        out.selectAllButton()->click();
+        out.startButton()->click();
+        QVERIFY(!out.running());
+        QCOMPARE(b.messages().size(), 1);
+        QVERIFY(b.messages().first().startsWith(sendRefusedText({})));
+        QVERIFY2(b.messages().first().contains(QStringLiteral(": %1 (").arg(value)), qPrintable(b.messages().first()));
+        if (Edge(edge) == Edge::TypedOutside)  // the values as read are not named
+            QVERIFY(!b.messages().first().contains(QStringLiteral(": 20000 (")));
+        QCOMPARE(b.bus.journal().entries().size(), sent);
+        return;
+    }
+    runAll(out);
+    QVERIFY2(!b.messages().join('\n').contains(sendRefusedText({})), qPrintable(b.messages().join(" | ")));
+    if (Edge(edge) == Edge::SetupWordZero) {
+        // Position 0 goes out as 0, word 100 as the read gave it.
+        QByteArray words;
+        for (const auto& [request, reply] : exchangesFrom(b.bus.journal(), sent))
+            if (request.mid(5, 2) == QByteArray("G\x0A", 2))
+                words = request.mid(9, 202);
+        QCOMPARE(words.size(), 202);
+        QCOMPARE(words.left(2), QByteArray(2, '\0'));
+        QCOMPARE(words.right(2), QByteArray::fromHex("0007"));
+    }
+
+    const std::size_t secondRead = b.bus.journal().entries().size();
+    TFProjektRSIn again(b.build, b.link(), b.members());
+    runAll(again);
+    const auto before = exchangesFrom(b.bus.journal(), firstRead).mid(0, int(sent - firstRead));
+    const auto after = exchangesFrom(b.bus.journal(), secondRead);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].first.toHex(' '), before[i].first.toHex(' '));
+        QCOMPARE(after[i].second.toHex(' '), before[i].second.toHex(' '));
+    }
 }
 
 QTEST_MAIN(TestProjectTransferDialog)

@@ -106,16 +106,11 @@ struct EditorBench {
     setup::ProjectDocument doc;
     ui::ScriptedPrompt prompt;
     FakeProgress progress;
-    setup::EditorContext context{doc,
-                                 build,
-                                 cmds,
-                                 settings,
-                                 [] {
-                                     return setuplink::SetupConnection{1, TParamTrans{}};
-                                 },
-                                 prompt,
-                                 progress,
-                                 [this] { ++changes; },
+    setuplink::ProjectAsRead asRead;
+    setup::EditorContext context{doc,    asRead,   build,
+                                 cmds,   settings, [] {
+                                     return setuplink::SetupConnection{1, TParamTrans{}}; },
+                                 prompt, progress, [this] { ++changes; },
                                  nullptr};
 
     QStringList ownMessages() const

@@ -134,6 +134,7 @@ private slots:
     void outputsWithoutSetupBlock_data();
     void outputsWithoutSetupBlock();
     void outputEditingAndFile();
+    void outputsSentBackAsRead();
     void pidValues_data();
     void pidValues();
     void pidTransfers();
@@ -444,6 +445,33 @@ void TestAlarmStatePid::outputsWithoutSetupBlock()
 
 // Accept turns a negative value into 0 and keeps the PID settings the window never
 // shows; "*.aou" holds five records and a longer file loads only five.
+// The controller's 20000 and 65535, beyond the boxes' 9999: read by the list and sent back
+// as they came; a value typed since is held to the limits and nothing goes out.
+void TestAlarmStatePid::outputsSentBackAsRead()
+{
+    EditorBench b(BuildProfile::setupHls());
+    QVERIFY(b.started);
+    b.device(
+        [](sim::HlsPersonality& d) { d.sections().analogOutputs[1].values = {20000, 65535, 9999, 0, 1, 2, 3, 65535}; });
+    AnalogOutputListing listing(b.context);
+    QCOMPARE(listing.read(), R::Completed);
+    QCOMPARE(b.doc.projekt().analogOutputs[1].valueAt10V, 65535);
+    QCOMPARE(listing.send(), R::Completed);
+    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    const QList<QByteArray> sent = innerFrames(b, 'G', kOutputs);
+    QCOMPARE(sent.size(), 1);
+    b.device([](sim::HlsPersonality& d) {
+        QCOMPARE(d.sections().analogOutputs[1].values, (std::array<int, 8>{20000, 65535, 9999, 0, 1, 2, 3, 65535}));
+    });
+
+    b.doc.projekt().analogOutputs[1].valueAt0V = 20001;
+    QCOMPARE(listing.send(), R::Failed);
+    QCOMPARE(innerFrames(b, 'G', kOutputs).size(), 1);
+    QCOMPARE(b.ownMessages().size(), 1);
+    QVERIFY(b.ownMessages().first().contains(QStringLiteral(": 20001 (")));
+    QVERIFY(!b.ownMessages().first().contains(QStringLiteral(": 65535 (")));
+}
+
 void TestAlarmStatePid::outputEditingAndFile()
 {
     EditorBench b(BuildProfile::setupHls());

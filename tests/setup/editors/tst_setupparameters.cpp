@@ -191,6 +191,23 @@ void TestSetupParameters::setupRead()
     QCOMPARE(bench.progress.positions.first(), 0);
     QCOMPARE(bench.progress.positions.last(), 3);
     QVERIFY(bench.ownMessages().isEmpty());
+
+    // Sent back as read, though many positions lie outside their limits (in the first build
+    // "Setup 100: 7"); the controller then holds what it held.
+    QVERIFY2(transfer.sendSetup(words), qPrintable(bench.ownMessages().join(" | ")));
+    bench.device([&](sim::HlsPersonality& d) {
+        for (int i = 0; i <= 100; ++i)
+            QCOMPARE(d.sections().setup[std::size_t(i)], words[std::size_t(i)]);
+    });
+    // A position changed since is held to its limits; nothing goes out.
+    bench.prompt.clear();
+    const std::size_t frames = bench.journal().size();
+    words[5] = 1000;
+    QVERIFY(!transfer.sendSetup(words));
+    QCOMPARE(bench.journal().size(), frames);
+    QCOMPARE(bench.ownMessages().size(), 1);
+    QVERIFY(bench.ownMessages().first().contains(QStringLiteral("Setup 5: 1000")));
+    QVERIFY(!bench.ownMessages().first().contains(QStringLiteral("Setup 6:")));
 }
 
 void TestSetupParameters::setupSend_data()

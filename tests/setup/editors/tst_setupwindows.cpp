@@ -80,6 +80,10 @@ void TestSetupWindows::parameterEditor_data()
     QTest::newRow("HLS integer held") << "SetupHLS" << 1 << 5 << "40" << 4;                 // the field refuses the 0
     QTest::newRow("500 integer") << "SetupQvex500" << 43 << 0 << "1" << 1;
     QTest::newRow("HLS smoking relay") << "SetupHLS" << 43 << 0 << "32" << 32;
+    // A value the field cannot show (a controller's) stays unless the field is edited.
+    QTest::newRow("500 word 100 held") << "SetupQvex500" << 100 << 7 << "" << 7;
+    QTest::newRow("500 word 100 typed") << "SetupQvex500" << 100 << 7 << "0" << 0;
+    QTest::newRow("HLS real beyond held") << "SetupHLS" << 26 << 250 << "" << 250;
 }
 
 void TestSetupWindows::parameterEditor()
