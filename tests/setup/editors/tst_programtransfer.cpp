@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "common/records/ProgramStepFields.h"
 #include "setup/editors/programs/ProgramEditing.h"
 #include "setup/editors/programs/ProgramListing.h"
 #include "setup/link/bus/ProjectTransfer.h"
@@ -320,17 +321,29 @@ void TestProgramTransfer::deltaThatCannotTravelStopsEverySend()
     QVERIFY(b.started);
     QVector<TProgramProj>& programs = b.doc.projekt().programs;
     programs[6] = sampleProgram(profile, 7, "SEVEN");
-    programs[6].steps[2].delta = delta;
-    programs[6].steps[2].onOffDelta = onOffDelta;
     if (sender == QLatin1String("editor")) {
+        // Typed into the editor, which admits it: the send refuses it.
+        namespace grid = setup::programgrid;
+        programs[6].steps[2].delta = 0;
+        programs[6].steps[2].onOffDelta = 0;
         ProgramEditing editing(b.context, programs[6]);
+        if (delta != 0)
+            editing.takeTyped(2, grid::Delta, QString::number(delta / 10.0, 'f', 1));
+        else
+            editing.takeTyped(2, grid::OnOffDelta, QString::number(onOffDelta));
+        QCOMPARE(editing.record().steps[2].delta, delta);
+        QCOMPARE(editing.record().steps[2].onOffDelta, onOffDelta);
         QCOMPARE(editing.send(), R::Refused);
         QVERIFY(!b.settings.WyslanoDoSterownika);
     } else if (sender == QLatin1String("list")) {
+        programs[6].steps[2].delta = delta;
+        programs[6].steps[2].onOffDelta = onOffDelta;
         ProgramListing listing(b.context);
         QCOMPARE(listing.send(), R::Refused);
         QVERIFY(!b.settings.WyslanoDoSterownika);
     } else {
+        programs[6].steps[2].delta = delta;
+        programs[6].steps[2].onOffDelta = onOffDelta;
         setuplink::ProjectMembers members{b.doc.projekt(), b.doc.pids(), b.doc.relayIcons()};
         setuplink::ProjectTransfer transfer(b.cmds, b.settings, b.prompt, setuplink::SetupConnection{1, {}}, members);
         const std::size_t framesBefore = b.journal().size();

@@ -801,6 +801,40 @@ private slots:
         QCOMPARE(events(53), 1);
     }
 
+    // A value typed into a function without limits of its own that its word cannot carry:
+    // refused by name with the range the word carries, nothing on the line.
+    void setupValueTheWireCannotCarry()
+    {
+        const QString typ = QStringLiteral("hls-500");
+        onBus(typ);
+        auto& h = device<sim::HlsPersonality>(bus_, kAddress);
+        h.setModuleMode(false);
+        TSterownikUstawienia r = record(typ);
+        for (int i = 0; i < 100; ++i)
+            r.SETUP[size_t(i)] = h.sections().setup[size_t(i)];
+        int free = -1;
+        for (int i = 1; i < 100 && free < 0; ++i) {
+            WartosciSetup probe = r.SETUP;
+            probe[size_t(i)] = 40000;
+            if (WartosciSetupPozaZakresem(typ, probe).size() == WartosciSetupPozaZakresem(typ, r.SETUP).size())
+                free = i;
+        }
+        if (free < 0)
+            QSKIP("every function of the type has limits of its own");
+        ControllerSettingsWindow w(r, context());
+        w.strony()->setCurrentWidget(w.strona(Strona::Se));
+        w.stronaSetup()->siatka()->item(free, 2)->setText(QStringLiteral("40000"));
+        bus_.journal().clear();
+        prompt_.answerQuestion(true);
+        w.stronaSetup()->przyciskWysylki()->click();
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 QStringLiteral(
+                     "SETUP не отправлен: линия не передаст значения:\n%1: 40000 (линия передаёт -32768 .. 32767)")
+                     .arg(EtykietaFunkcjiSetup(typ, free + 1).trimmed()));
+        QCOMPARE(bus_.journal().count(), 0);
+        QCOMPARE(events(53), 0);
+    }
+
     // The value editor from the grid: the range of the device's table, the cell written back.
     void setupEdit()
     {
