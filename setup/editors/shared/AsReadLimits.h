@@ -60,12 +60,11 @@ QVector<OutOfLimits> recordOutOfLimits(const EditorContext& context, setuplink::
 
 // After a single record's read or send: when it went through, the controller holds `record`
 // in its slot of `table`. Gives `result` back.
-template <typename Record>
-SectionTransferResult controllerHoldsRecord(const EditorContext& context, setuplink::TransferSection section,
-                                            QVector<Record> TProjekt::*table, const Record& record,
-                                            SectionTransferResult result)
+template <typename Record, typename Result>
+Result controllerHoldsRecord(const EditorContext& context, setuplink::TransferSection section,
+                             QVector<Record> TProjekt::*table, const Record& record, Result result)
 {
-    if (result == SectionTransferResult::Completed && record.number >= 1) {
+    if (result == Result::Completed && record.number >= 1) {
         TProjekt carrier;
         (carrier.*table).resize(record.number);
         (carrier.*table)[record.number - 1] = record;
