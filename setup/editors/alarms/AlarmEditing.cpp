@@ -10,6 +10,7 @@
 #include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/FieldLimit.h"
 
 namespace setup {
 
@@ -38,9 +39,9 @@ QString AlarmEditing::messageText() const
 void AlarmEditing::takeControls(const QString& message, int delay, int status, int relayLogic,
                                 const RelayPattern& relays)
 {
-    record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
-    record_.status = std::clamp(status, 0, AlarmStatusCount - 1);
-    record_.delay = std::clamp(delay, 0, AlarmDelayMax);
+    record_.relayLogic = takenFromBox(relayLogic, record_.relayLogic, 0, RelayLogicCount - 1);
+    record_.status = takenFromBox(status, record_.status, 0, AlarmStatusCount - 1);
+    record_.delay = takenFromBox(delay, record_.delay, 0, AlarmDelayMax);
     record_.message = foldedName(message, AlarmMessageBoxLength, context_.settings.codePage, TAlarmProj::MessageMax);
     record_.relays = relays;
 }
@@ -48,19 +49,21 @@ void AlarmEditing::takeControls(const QString& message, int delay, int status, i
 SectionTransferResult AlarmEditing::read()
 {
     AlarmTransfer transfer(context_);
-    return transfer.readAlarm(record_);
+    const SectionTransferResult result = transfer.readAlarm(record_);
+    return controllerHoldsRecord(context_, S::Alarms, &TProjekt::alarms, record_, result);
 }
 
 SectionTransferResult AlarmEditing::send()
 {
-    if (refusedForLimits(context_.prompt, alarmOutOfLimits(record_, record_.number))
+    if (refusedForLimits(context_.prompt,
+                         recordOutOfLimits(context_, S::Alarms, &TProjekt::alarms, record_, alarmOutOfLimits))
         || setuplink::refusedForWire(context_.prompt, setuplink::TransferSection::Alarms,
                                      [&](setup::wire::WireCheck& check) {
                                          setuplink::singleAlarmInner(record_, record_.number - 1, 0, &check);
                                      }))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
-    return transfer.sendAlarm(record_);
+    return controllerHoldsRecord(context_, S::Alarms, &TProjekt::alarms, record_, transfer.sendAlarm(record_));
 }
 
 bool AlarmEditing::load(const QString& path)

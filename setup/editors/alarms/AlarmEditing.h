@@ -27,7 +27,8 @@ public:
 
     const TAlarmProj& record() const { return record_; }
     QString messageText() const;
-    // Message (14 characters, Polish letters folded), delay, the combos' indexes, switches.
+    // Message (14 characters, Polish letters folded), delay, the combos' indexes, switches;
+    // a held value the delay box or a combo cannot show stays while that control is left.
     void takeControls(const QString& message, int delay, int status, int relayLogic, const RelayPattern& relays);
 
     SectionTransferResult read();

@@ -10,6 +10,7 @@
 #include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/StateTableCommands.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/FieldLimit.h"
 
 namespace setup {
 
@@ -33,8 +34,8 @@ QString FunctionStateEditing::nameText() const
 void FunctionStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
                                         const RelayPattern& relays)
 {
-    record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
-    record_.switchOffTime = std::clamp(switchOffTime, SwitchOffTimeMin, SwitchOffTimeMax);
+    record_.relayLogic = takenFromBox(relayLogic, record_.relayLogic, 0, RelayLogicCount - 1);
+    record_.switchOffTime = takenFromBox(switchOffTime, record_.switchOffTime, SwitchOffTimeMin, SwitchOffTimeMax);
     record_.name = foldedName(name, TStanSpecProj::NameMax, context_.settings.codePage, TStanSpecProj::NameMax);
     record_.relays = relays;
 }
@@ -42,18 +43,22 @@ void FunctionStateEditing::takeControls(const QString& name, int switchOffTime, 
 SectionTransferResult FunctionStateEditing::read()
 {
     SpecialStateTransfer transfer(context_);
-    return transfer.readState(record_);
+    const SectionTransferResult result = transfer.readState(record_);
+    return controllerHoldsRecord(context_, S::SpecialStates, &TProjekt::specialStates, record_, result);
 }
 
 SectionTransferResult FunctionStateEditing::send()
 {
-    if (refusedForLimits(context_.prompt, specialStateOutOfLimits(record_, record_.number))
+    if (refusedForLimits(
+            context_.prompt,
+            recordOutOfLimits(context_, S::SpecialStates, &TProjekt::specialStates, record_, specialStateOutOfLimits))
         || setuplink::refusedForWire(
             context_.prompt, setuplink::TransferSection::SpecialStates,
             [&](setup::wire::WireCheck& check) { setuplink::singleStateInner(record_, record_.number - 1, &check); }))
         return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
-    return transfer.sendState(record_);
+    return controllerHoldsRecord(context_, S::SpecialStates, &TProjekt::specialStates, record_,
+                                 transfer.sendState(record_));
 }
 
 bool FunctionStateEditing::load(const QString& path)

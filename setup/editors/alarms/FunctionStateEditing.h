@@ -24,6 +24,7 @@ public:
     const TStanSpecProj& record() const { return record_; }
     QString nameText() const;
     // The name label (Polish letters folded), switch-off time, the logic combo, switches.
+    // A held value the box or the combo cannot show stays while that control is left.
     void takeControls(const QString& name, int switchOffTime, int relayLogic, const RelayPattern& relays);
 
     // A read keeps the window's name.

@@ -10,6 +10,8 @@
 #include "setup/link/SetupCodePages.h"
 #include "setup/link/bus/WireRefusal.h"
 #include "setup/link/bus/ProcessCommands.h"
+#include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/FieldLimit.h"
 
 namespace setup {
 
@@ -35,7 +37,7 @@ void ProcessEditing::takeControls(const QString& name, int endCondition, const R
                                   const std::array<qint16, 5>& setValues)
 {
     record_.name = recordName(name, context_.settings.codePage, TProcesProj::NameMax);
-    record_.endCondition = std::clamp(endCondition, 0, EndConditionCount - 1);
+    record_.endCondition = takenFromBox(endCondition, record_.endCondition, 0, EndConditionCount - 1);
     record_.relays = relays;
     record_.setValues = setValues;
 }
@@ -43,12 +45,17 @@ void ProcessEditing::takeControls(const QString& name, int endCondition, const R
 SectionTransferResult ProcessEditing::read()
 {
     ProcessTransfer transfer(context_, washing_);
-    return transfer.readProcess(record_);
+    const SectionTransferResult result = transfer.readProcess(record_);
+    return controllerHoldsRecord(context_, section(), table(), record_, result);
 }
 
 SectionTransferResult ProcessEditing::send()
 {
-    if (refusedForLimits(context_.prompt, processOutOfLimits(record_, washing_, record_.number))
+    const bool washing = washing_;
+    if (refusedForLimits(
+            context_.prompt,
+            recordOutOfLimits(context_, section(), table(), record_,
+                              [washing](const TProcesProj& r, int n) { return processOutOfLimits(r, washing, n); }))
         || setuplink::refusedForWire(
             context_.prompt,
             (washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes),
@@ -57,7 +64,7 @@ SectionTransferResult ProcessEditing::send()
             }))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
-    return transfer.sendProcess(record_);
+    return controllerHoldsRecord(context_, section(), table(), record_, transfer.sendProcess(record_));
 }
 
 bool ProcessEditing::load(const QString& path)

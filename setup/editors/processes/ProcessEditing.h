@@ -22,10 +22,13 @@ public:
 
     QString nameText() const;
     // Name (upper case, 14 characters, Polish letters folded but with "Cyrylica"), end
-    // condition (the combo's index), switches, ZK1..ZK5.
+    // condition (the combo's index; a held one the combo cannot show stays while the combo is
+    // left), switches, ZK1..ZK5.
     void takeControls(const QString& name, int endCondition, const RelayPattern& relays,
                       const std::array<qint16, 5>& setValues);
 
+    // A read or send that went through makes the record what the controller holds in its
+    // slot; a send refuses a value outside its limits unless the controller holds it so.
     SectionTransferResult read();
     SectionTransferResult send();
 
@@ -35,6 +38,16 @@ public:
     static QString fileFilter() { return QStringLiteral("HLS (*.k1w)"); }
 
 private:
+    // The process's section and its table in the project.
+    setuplink::TransferSection section() const
+    {
+        return washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes;
+    }
+    QVector<TProcesProj> TProjekt::*table() const
+    {
+        return washing_ ? &TProjekt::washingProcesses : &TProjekt::processes;
+    }
+
     const EditorContext& context_;
     TProcesProj record_;
     bool washing_;

@@ -6,6 +6,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
+#include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/EditorFiles.h"
 #include "setup/editors/programs/ProgramStepTable.h"
 #include "setup/editors/shared/SectionFile.h"
@@ -92,6 +93,7 @@ ProgramTransferResult ProgramEditing::read()
     const ProgramTransferResult result = transfer.readProgram(record_);
     if (result == ProgramTransferResult::Completed) {
         held_ = record_;
+        controllerHolds();
         const QVector<OutOfLimits> found = programOutOfLimits(context_.build, record_);
         if (!found.isEmpty())
             context_.prompt.ownMessage(outOfLimitsMessage(heldOutOfLimitsHeading(), found));
@@ -110,7 +112,22 @@ ProgramTransferResult ProgramEditing::send()
     if (refusedForLimits(context_.prompt, programOutOfLimits(context_.build, changed)))
         return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
-    return transfer.sendProgram(record_);
+    const ProgramTransferResult result = transfer.sendProgram(record_);
+    if (result == ProgramTransferResult::Completed)
+        controllerHolds();
+    return result;
+}
+
+void ProgramEditing::controllerHolds()
+{
+    if (!isWashingProgram()) {
+        controllerHoldsRecord(context_, setuplink::TransferSection::Programs, &TProjekt::programs, record_,
+                              ProgramTransferResult::Completed);
+        return;
+    }
+    TProjekt carrier;
+    carrier.washingProgram = record_;
+    context_.asRead.take(setuplink::TransferSection::WashingProgram, carrier, context_.document.pids());
 }
 
 bool ProgramEditing::load(const QString& path)

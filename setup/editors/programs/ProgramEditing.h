@@ -52,6 +52,10 @@ public:
     report::SiatkaDoDruku printout(const QStringList& columnTitles, const QString& noData) const;
 
 private:
+    // After a read or send went through: the project's copy as the controller holds it
+    // takes the record in its slot.
+    void controllerHolds();
+
     const EditorContext& context_;
     TProgramProj record_;
     TProgramProj held_;  // as opened or last read

@@ -6,6 +6,7 @@
 
 #include "common/records/Projekt.h"
 #include "setup/editors/shared/EditorContext.h"
+#include "setup/editors/shared/TransferStep.h"
 #include "setup/editors/shared/ValueLimits.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ProjectAsRead.h"
@@ -41,6 +42,35 @@ Result controllerHoldsSection(const EditorContext& context, setuplink::TransferS
 {
     if (result == Result::Completed)
         context.asRead.take(section, context.document.projekt(), context.document.pids(), upTo);
+    return result;
+}
+
+// A single record's values outside their limits (`check(record, number)`) that differ from
+// the as-read copy's record in the same slot of `table`.
+template <typename Record, typename Check>
+QVector<OutOfLimits> recordOutOfLimits(const EditorContext& context, setuplink::TransferSection section,
+                                       QVector<Record> TProjekt::*table, const Record& record, Check check)
+{
+    const int number = record.number;
+    const QVector<OutOfLimits> found = check(record, number);
+    const QVector<Record>& held = context.asRead.projekt().*table;
+    if (found.isEmpty() || !context.asRead.holds(section, number) || number < 1 || number > held.size())
+        return found;
+    return changedSinceRead(found, check(held[number - 1], number));
+}
+
+// After a single record's read or send: when it went through, the controller holds `record`
+// in its slot of `table`. Gives `result` back.
+template <typename Record, typename Result>
+Result controllerHoldsRecord(const EditorContext& context, setuplink::TransferSection section,
+                             QVector<Record> TProjekt::*table, const Record& record, Result result)
+{
+    if (result == Result::Completed && record.number >= 1) {
+        TProjekt carrier;
+        (carrier.*table).resize(record.number);
+        (carrier.*table)[record.number - 1] = record;
+        context.asRead.takeRecord(section, record.number, carrier, context.document.pids());
+    }
     return result;
 }
 

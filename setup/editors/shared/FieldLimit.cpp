@@ -1,5 +1,7 @@
 #include "setup/editors/shared/FieldLimit.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 namespace setup {
@@ -9,6 +11,14 @@ void appendOutOfLimits(QVector<OutOfLimits>& found, const QString& section, int 
 {
     found.append({section, number, 0, QCoreApplication::translate("setup::ValueLimits", name), QString::number(value),
                   QString::number(minimum), QString::number(maximum)});
+}
+
+int takenFromBox(int shown, int held, int minimum, int maximum)
+{
+    const int nearest = std::clamp(held, minimum, maximum);
+    if (held != nearest && (shown == nearest || shown < minimum))
+        return held;
+    return std::clamp(shown, minimum, maximum);
 }
 
 void checkRelayPattern(QVector<OutOfLimits>& found, const QString& section, int number, const RelayPattern& relays)

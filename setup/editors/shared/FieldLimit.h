@@ -36,6 +36,11 @@ void checkFields(QVector<OutOfLimits>& found, const QString& section, int number
     }
 }
 
+// What a window takes from a box or a list whose range is minimum..maximum for a record
+// that held `held`: a held value outside the range shows at its nearest end (a list shows no
+// item), and left so it stays as held; otherwise the box's value within the range.
+int takenFromBox(int shown, int held, int minimum, int maximum);
+
 // The 32 relay switches: each 0 or 1.
 void checkRelayPattern(QVector<OutOfLimits>& found, const QString& section, int number, const RelayPattern& relays);
 

@@ -126,6 +126,7 @@ private slots:
     void stateWindow();
     void outputWindow();
     void outputWindowKeepsWhatItCannotShow();
+    void recordWindowsKeepWhatTheyCannotShow();
     void pidDialog_data();
     void pidDialog();
     void pidDecimalRefusesText();
@@ -240,6 +241,47 @@ void TestAlarmStatePidWindows::outputWindow()
     w.valueBox(0)->setValue(5);
     w.cancelButton()->click();
     QVERIFY(!w.accepted());
+}
+
+// A controller's values beyond the boxes and lists of the alarm, special-state and process
+// windows stay through a save; a box the user changes gives its own value.
+void TestAlarmStatePidWindows::recordWindowsKeepWhatTheyCannotShow()
+{
+    EditorBench b(BuildProfile::setupHls());
+    TAlarmProj a;
+    a.number = 1;
+    a.delay = 65535;
+    a.status = 7;
+    a.relayLogic = 9;
+    {
+        TFAlarmy w(b.context, a);
+        QCOMPARE(w.delayBox()->value(), 65000);
+        w.button(6)->click();
+        QCOMPARE(w.editing().record().delay, 65535);
+        QCOMPARE(w.editing().record().status, 7);
+        QCOMPARE(w.editing().record().relayLogic, 9);
+    }
+    {
+        TFAlarmy w(b.context, a);
+        w.delayBox()->setValue(100);
+        w.statusBox()->setCurrentIndex(1);
+        w.button(6)->click();
+        QCOMPARE(w.editing().record().delay, 100);
+        QCOMPARE(w.editing().record().status, 1);
+        QCOMPARE(w.editing().record().relayLogic, 9);
+    }
+    TStanSpecProj s = b.doc.projekt().specialStates[0];
+    s.switchOffTime = 65534;
+    TFEdycjastanSpec state(b.context, s);
+    state.button(6)->click();
+    QVERIFY(state.accepted());
+    QCOMPARE(state.editing().record().switchOffTime, 65534);
+    TProcesProj p = b.doc.projekt().processes[0];
+    p.endCondition = 30;
+    TFStanPrzekaznikow process(b.context, p, false);
+    process.button(6)->click();
+    QVERIFY(process.accepted());
+    QCOMPARE(process.editing().record().endCondition, 30);
 }
 
 // What the boxes cannot show (a controller's 20000 or 65535, an output type beyond the list)

@@ -471,14 +471,15 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     w.document().projekt().analogOutputs[1].valueAt0V = 20000;
     prompt.clear();
     QAction* send = w.findChild<QAction*>("WyslijProjekt");
-    const QString refused = controltest::modalOpenedBy([send] { send->trigger(); }, &w, [&](QWidget* window) {
-        auto* d = qobject_cast<ProjectTransferDialog*>(window);
-        QVERIFY(d);
-        d->tickBox(S::AnalogOutputs)->setChecked(true);
-        d->startButton()->click();
-        QVERIFY(!d->running());
-        d->reject();
-    });
+    const QString refused = controltest::modalOpenedBy([send] { send->trigger(); }, &w,
+                                                       [&](QWidget* window) {
+                                                           auto* d = qobject_cast<ProjectTransferDialog*>(window);
+                                                           QVERIFY(d);
+                                                           d->tickBox(S::AnalogOutputs)->setChecked(true);
+                                                           d->startButton()->click();
+                                                           QVERIFY(!d->running());
+                                                           d->reject();
+                                                       });
     QVERIFY(!refused.isEmpty());
     QCOMPARE(prompt.calls().size(), 1);
     QVERIFY(prompt.calls().first().text.contains(QStringLiteral(": 20000 (")));

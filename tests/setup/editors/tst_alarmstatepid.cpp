@@ -127,6 +127,7 @@ private slots:
     void alarmList_data();
     void alarmList();
     void singleAlarmSend();
+    void singleAlarmSentBackAsRead();
     void specialStates_data();
     void specialStates();
     void outputLayouts_data();
@@ -269,6 +270,29 @@ void TestAlarmStatePid::singleAlarmSend()
     QCOMPARE(state.send(), R::Failed);
     QVERIFY(innerFrames(b, 'G', kOneState).isEmpty());
     QVERIFY(b.settings.WyslanoDoSterownika);
+}
+
+// An alarm delay of 65535 read alone goes back alone as it came; the same delay in a
+// record no read brought is refused with nothing sent.
+void TestAlarmStatePid::singleAlarmSentBackAsRead()
+{
+    EditorBench b(BuildProfile::setupHls());
+    QVERIFY(b.started);
+    b.device([](sim::HlsPersonality& d) { d.sections().alarms[3].delay = 65535; });
+    AlarmEditing fromFile(b.context, alarm(4, "FOUR", 65535));
+    QCOMPARE(fromFile.send(), R::Failed);
+    QVERIFY(innerFrames(b, 'G', kOneAlarm).isEmpty());
+    QVERIFY(b.ownMessages().value(0).contains(QStringLiteral(": 65535 (")));
+    b.prompt.clear();
+
+    AlarmEditing editing(b.context, alarm(4, "FOUR", 1));
+    QCOMPARE(editing.read(), R::Completed);
+    QCOMPARE(editing.record().delay, 65535);
+    QCOMPARE(editing.send(), R::Completed);
+    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    const QList<QByteArray> sent = innerFrames(b, 'G', kOneAlarm);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].mid(10 + 14, 2), QByteArray::fromHex("ffff"));
 }
 
 void TestAlarmStatePid::specialStates_data()

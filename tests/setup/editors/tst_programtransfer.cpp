@@ -73,6 +73,7 @@ private slots:
     void deltaThatCannotTravelStopsEverySend_data();
     void deltaThatCannotTravelStopsEverySend();
     void onOffDeltaTravelsSigned();
+    void programReadAloneGoesBackByTheList();
     void setupReadFailureEndsTransfer();
 };
 
@@ -356,6 +357,29 @@ void TestProgramTransfer::deltaThatCannotTravelStopsEverySend()
     }
     QVERIFY2(b.ownMessages().contains(message), qPrintable(b.ownMessages().join('\n')));
     QVERIFY(b.programFrames('G').isEmpty());
+}
+
+// A program read alone in its editor with a chamber temperature beyond the build's 400,
+// taken into the project: the list sends it back as it came; a step changed since is refused.
+void TestProgramTransfer::programReadAloneGoesBackByTheList()
+{
+    EditorBench b(BuildProfile::setupHls());
+    QVERIFY(b.started);
+    b.device([](sim::HlsPersonality& d) { d.sections().programs[4].steps[1].values[0] = 1000; });
+    ProgramEditing editing(b.context, b.doc.projekt().programs[4]);
+    QCOMPARE(editing.read(), R::Completed);
+    b.doc.projekt().programs[4] = editing.record();
+    QCOMPARE(b.doc.projekt().programs[4].steps[1].chamberTemp, 1000);
+    b.prompt.clear();
+    ProgramListing listing(b.context);
+    QCOMPARE(listing.send(), R::Completed);
+    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+
+    b.doc.projekt().programs[4].steps[1].chamberTemp = 999;
+    const int frames = b.programFrames('G').size();
+    QCOMPARE(listing.send(), R::Refused);
+    QCOMPARE(b.programFrames('G').size(), frames);
+    QVERIFY(b.ownMessages().value(0).contains(QStringLiteral(": 999 (")));
 }
 
 void TestProgramTransfer::onOffDeltaTravelsSigned()
