@@ -139,6 +139,14 @@ class TestSetupTwoPrograms : public QObject {
         QVERIFY(tool.grid()->item(6, 2)->text().contains(QLatin1String("Fahrenheit")));
     }
 
+    // The controller of the current row's build and link.
+    std::unique_ptr<OneController> rowController()
+    {
+        QFETCH(QString, build);
+        QFETCH(bool, moduleLink);
+        return std::make_unique<OneController>(build, moduleLink, timing_);
+    }
+
     // vyx's settings window of the type, arrived at its SETUP page with an empty SETUP: the
     // question, Yes reads the controller.
     std::unique_ptr<ControllerSettingsWindow> vyxArrive(OneController& c, const QString& type)
@@ -186,10 +194,9 @@ private slots:
     void setupToolThenVyx_data() { programs_data(); }
     void setupToolThenVyx()
     {
-        QFETCH(QString, build);
-        QFETCH(bool, moduleLink);
         QFETCH(QString, type);
-        OneController c(build, moduleLink, timing_);
+        const auto controller = rowController();
+        OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
         setuplink::SetupBlock words = toolRead(bench);
@@ -235,10 +242,9 @@ private slots:
     void vyxThenSetupTool_data() { programs_data(); }
     void vyxThenSetupTool()
     {
-        QFETCH(QString, build);
-        QFETCH(bool, moduleLink);
         QFETCH(QString, type);
-        OneController c(build, moduleLink, timing_);
+        const auto controller = rowController();
+        OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
         const auto window = vyxArrive(c, type);
@@ -275,10 +281,9 @@ private slots:
     void controllerAtTheSetupToolsLimits_data() { programs_data(); }
     void controllerAtTheSetupToolsLimits()
     {
-        QFETCH(QString, build);
-        QFETCH(bool, moduleLink);
         QFETCH(QString, type);
-        OneController c(build, moduleLink, timing_);
+        const auto controller = rowController();
+        OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
         setuplink::SetupBlock words = toolRead(bench);
