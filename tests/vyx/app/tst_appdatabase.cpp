@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(vyx.state(), QProcess::Running);  // held by the box
 
         vyx.terminate();
-        QVERIFY(vyx.waitForFinished(5000));
+        QVERIFY(vyx.waitForFinished(30000));
         QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.exitCode(), 1);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerProbe.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -78,9 +79,13 @@ struct PendingAttach {
 
 using AttachCall = std::function<void(ISC_STATUS* status, isc_db_handle* handle)>;
 
-// Runs `call` within limitMs; false when it gave no result by then (the attempt is given up,
-// its late attachment let go of by the helper).
-bool attachWithin(int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATUS* status)
+// Rounds of the limit an attach to a server at work may wait (a machine under heavy load).
+constexpr int kSlowRounds = 6;
+
+// Runs `call` within limitMs, or, while `server`'s process answers at its port, within up to
+// kSlowRounds rounds of it; false when it gave no result by then (the attempt is given up, its
+// late attachment let go of by the helper).
+bool attachWithin(const QString& server, int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATUS* status)
 {
     auto pending = std::make_shared<PendingAttach>();
     ServerWatch::instance().attachHelperStarted();
@@ -107,9 +112,18 @@ bool attachWithin(int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATU
         ServerWatch::instance().attachHelperEnded();
     }).detach();
     std::unique_lock lock(pending->mutex);
-    if (!pending->done.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return pending->finished; })) {
-        pending->givenUp = true;
-        return false;
+    for (int round = 1;; ++round) {
+        if (pending->done.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return pending->finished; }))
+            break;
+        lock.unlock();
+        const bool slow = round < kSlowRounds && serverAtWork(server, std::clamp(limitMs / 2, 1000, 5000));
+        lock.lock();
+        if (pending->finished)
+            break;
+        if (!slow) {
+            pending->givenUp = true;
+            return false;
+        }
     }
     handle = pending->handle;
     std::copy(std::begin(pending->status), std::end(pending->status), status);
@@ -126,7 +140,7 @@ void runBounded(const QString& server, int limitMs, const ConnectionParams& para
         call(status, &handle);
         return;
     }
-    if (!attachWithin(limitMs, call, handle, status)) {
+    if (!attachWithin(server, limitMs, call, handle, status)) {
         handle = 0;
         ServerWatch::instance().markSilent(server, params);
         throw Error(

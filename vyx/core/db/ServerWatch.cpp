@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "vyx/core/DatabaseName.h"
+#include "vyx/core/db/ServerProbe.h"
 
 namespace db {
 
@@ -46,6 +47,7 @@ struct TryResult {
     std::condition_variable done;
     bool finished = false;
     bool answered = false;
+    std::atomic<bool> atWork{false};  // the server's process answered at its port
 };
 
 }  // namespace
@@ -250,6 +252,7 @@ bool ServerWatch::tryServer(const ConnectionParams& params, int budgetMs)
     // would hold it past the connect time-out; the watch then goes on without it.
     triesRunning_.fetch_add(1);
     std::thread([this, result, params, timeoutSec, limit] {
+        result->atWork = serverAtWork(serverOf(params.databaseName), limit);
         QByteArray dpb;
         dpb.append(char(isc_dpb_version1));
         appendDpbString(dpb, isc_dpb_user_name, params.user.toUtf8());
@@ -279,7 +282,11 @@ bool ServerWatch::tryServer(const ConnectionParams& params, int budgetMs)
     }).detach();
     std::unique_lock lock(result->mutex);
     result->done.wait_for(lock, std::chrono::milliseconds(limit), [&] { return result->finished; });
-    return result->finished && result->answered;
+    if (result->finished)
+        return result->answered;
+    // An attach still under way at a server whose process answers at its port is a slow one
+    // (a machine under heavy load), not a silent server.
+    return result->atWork.load();
 }
 
 void ServerWatch::abortAll(const QString& server)

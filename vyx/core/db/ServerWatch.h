@@ -34,13 +34,16 @@ struct WatchedAttachment {
 // Every attachment to a server is known to the watch, and every call on it tells the watch
 // while it waits (ServerWatch::Wait). A call that waits longer than half the limit makes the
 // watch try the server with a new attachment of its own (bounded by the client's connect
-// time-out): a server that answers it is only slow, and the call goes on waiting. A server
-// that does not answer within the other half is taken as silent: every attachment to it is
+// time-out): a server that answers it is only slow, and the call goes on waiting; so is one
+// whose attach is still under way while its process answers a connect request at its port
+// (serverAtWork: a machine under heavy load). A server that does not answer within the other
+// half is taken as silent: every attachment to it is
 // aborted at once (fb_cancel_abort), so each call waiting on one, now or later, fails with a
 // network error about the limit after it began, and each attach to it fails at once until a
 // try in the background finds it answering again. An attach waits at most the limit too
 // (Connection::attach runs it on a helper thread; one that gets no answer is given up, the
-// server taken as silent, and its attachment, should the server make it later, let go of).
+// server taken as silent, and its attachment, should the server make it later, let go of),
+// or a few rounds of it while the server's process answers at its port.
 // A server that is down (the connection refused or broken) fails the calls by itself, as
 // before. Attachments of the embedded engine are not watched.
 //
@@ -106,7 +109,8 @@ private:
     void ensureThread();
     void run();
     // One try of the server: true when it answered (an attachment made, or a refusal that
-    // came from the server itself) within `budgetMs`.
+    // came from the server itself) within `budgetMs`, or its attach was still under way then
+    // while the server's process answered at its port.
     bool tryServer(const ConnectionParams& params, int budgetMs);
     static bool onWindowThread();
     void abortAll(const QString& server);

@@ -14,10 +14,12 @@
 #include <mutex>
 #include <thread>
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerProbe.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -67,6 +69,14 @@ public:
         armed_ = true;
     }
     bool stoppedServer() const { return stopped_.load(); }
+    // Connections made from now on get the server's replies from number `reply` on (from 1)
+    // `delayMs` late: the server is at work and answers a connect at once, but an attach
+    // takes long, as on a machine under heavy load. 0 ends it for later connections.
+    void delayReplies(int reply, int delayMs)
+    {
+        delayFrom_ = reply;
+        delayMs_ = delayMs;
+    }
 
 private:
     void acceptLoop()
@@ -90,12 +100,14 @@ private:
                 continue;
             }
             const int stopAt = armed_.exchange(false) ? stopAtReply_.load() : 0;
+            const int delayFrom = delayMs_.load() > 0 ? delayFrom_.load() : 0;
             std::lock_guard lock(mutex_);
-            relays_.emplace_back([this, client, upstream, stopAt] { relay(client, upstream, stopAt); });
+            relays_.emplace_back(
+                [this, client, upstream, stopAt, delayFrom] { relay(client, upstream, stopAt, delayFrom); });
         }
     }
 
-    void relay(int client, int upstream, int stopAt)
+    void relay(int client, int upstream, int stopAt, int delayFrom)
     {
         int replies = 0;
         char buf[16384];
@@ -114,6 +126,8 @@ private:
                     break;
                 if (++replies == stopAt && ::kill(server_.load(), SIGSTOP) == 0)
                     stopped_ = true;
+                if (delayFrom > 0 && replies >= delayFrom)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
                 if (::write(client, buf, size_t(n)) != n)
                     break;
             }
@@ -129,6 +143,8 @@ private:
     std::atomic<int> stopAtReply_{0};
     std::atomic<bool> armed_{false};
     std::atomic<bool> stopped_{false};
+    std::atomic<int> delayFrom_{0};
+    std::atomic<int> delayMs_{0};
     std::atomic<bool> ending_{false};
     std::thread acceptor_;
     std::mutex mutex_;
@@ -301,6 +317,116 @@ private slots:
         db::Connection again(params(relay.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(again), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
+    }
+
+    // The probe of a server's process at its port: a server at work answers, a held one and a
+    // closed port do not.
+    void serverAtWorkProbe()
+    {
+        const QString server = db::ServerWatch::serverOf(params(port_).databaseName);
+        QVERIFY(db::serverAtWork(server, 30000));
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        {
+            auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
+            QVERIFY(!db::serverAtWork(server, 1500));
+        }
+        QVERIFY(db::serverAtWork(server, 30000));
+        int closedPort = 0;
+        {
+            StoppingRelay gone;
+            QVERIFY(gone.start(port_));
+            closedPort = gone.port();
+        }
+        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(closedPort), 1500));
+    }
+
+    // An attach to a server at work that answers after the limit (each answer after the
+    // connect comes late) is waited for, a few rounds of the limit at most: the server's
+    // process answers at its port, so it is slow, not silent.
+    void slowAttachToAServerAtWork()
+    {
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        StoppingRelay relay;
+        QVERIFY(relay.start(port_));
+        {
+            // An earlier test may have left the server taken as silent.
+            db::Connection c(params(port_));
+            QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
+        }
+        watch.setLimitMs(2000);
+        relay.delayReplies(2, 1500);
+        auto back = qScopeGuard([&] {
+            watch.setLimitMs(10000);
+            relay.delayReplies(0, 0);
+        });
+        QElapsedTimer t;
+        t.start();
+        db::Connection c(params(relay.port()));
+        try {
+            c.attach();
+        } catch (const db::Error& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        QVERIFY(c.isConnected());
+        QVERIFY2(t.elapsed() > 2000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // A call that waits long on a server at work whose attaches are slow (each try's attach
+    // takes longer than the try has): the server's process answers at its port, so the watch
+    // takes it as slow and the call waits on, to the server's own answer.
+    void slowAttachesOfAServerAtWork()
+    {
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        StoppingRelay relay;
+        QVERIFY(relay.start(port_));
+        db::Connection a(params(relay.port())), b(params(relay.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
+        {
+            db::Transaction t(a);
+            t.start();
+            db::Statement(t, QStringLiteral("recreate table HELD (N integer)")).execute();
+            t.commit();
+            t.start();
+            db::Statement(t, QStringLiteral("insert into HELD values (1)")).execute();
+            t.commit();
+        }
+        db::Transaction ta(a), tb(b);  // both update the row: b waits for a
+        ta.start();
+        db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
+        tb.start();
+        // Each try's attach gets its answers after the connect 4 s late, against a try of 1 s.
+        relay.delayReplies(2, 4000);
+        watch.setLimitMs(600);
+        auto back = qScopeGuard([&] {
+            watch.setLimitMs(10000);
+            relay.delayReplies(0, 0);
+        });
+        std::atomic<bool> done{false};
+        std::atomic<long> code{0};
+        std::thread waiting([&] {
+            try {
+                db::Statement(tb, QStringLiteral("update HELD set N = N + 1")).execute();
+            } catch (const db::Error& e) {
+                code = e.code();
+            }
+            done = true;
+        });
+        auto join = qScopeGuard([&] {
+            if (ta.isActive())
+                ta.rollback();
+            waiting.join();
+        });
+        // Many tries long.
+        QTest::qWait(3000);
+        QVERIFY(!done.load());
+        ta.commit();
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+        QVERIFY2(code.load() == 0 || code.load() == isc_deadlock || code.load() == isc_update_conflict,
+                 qPrintable(QString::number(code.load())));
+        tb.rollback();
     }
 
     // A call on the window thread gives a held server at most the window's limit, however long
