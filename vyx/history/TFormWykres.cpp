@@ -20,6 +20,7 @@
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WindowPlacement.h"
 #include "vyx/history/ProcessPrintouts.h"
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/core/ProcessSettings.h"
@@ -186,7 +187,7 @@ TFormWykres::TFormWykres(ProcessList& lista, QWidget* parent)
     uklad->setContentsMargins(2, 2, 2, 2);
     uklad->addWidget(naglowek);
     uklad->addWidget(podzial_, 1);
-    resize(1200, 900);
+    ui::resizeWithinScreen(this, QSize(1200, 900));
 }
 
 TFormWykres::~TFormWykres() = default;
