@@ -21,6 +21,7 @@
 #include "common/text/DelphiTime.h"
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WindowPlacement.h"
 #include "vyx/history/ProcessPrintouts.h"
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/core/ProcessSettings.h"
@@ -188,7 +189,7 @@ TFormWykres::TFormWykres(ProcessList& lista, QWidget* parent)
     uklad->setContentsMargins(2, 2, 2, 2);
     uklad->addWidget(naglowek);
     uklad->addWidget(podzial_, 1);
-    resize(1200, 900);
+    ui::resizeWithinScreen(this, QSize(1200, 900));
 }
 
 TFormWykres::~TFormWykres() = default;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/WindowPlacement.h"
 #include "setup/editors/shared/EditorFiles.h"
 #include "setup/editors/shared/EditorPrinting.h"
 #include "setup/editors/shared/EditorToolbar.h"
@@ -139,7 +140,8 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         });
 
     refill();
-    resize(1370, 640);
+    // The grid scrolls; the window stays within the screen with its buttons on it.
+    ui::resizeWithinScreen(this, QSize(1370, 640));
 }
 
 QToolButton* TFProgramMycia::button(int n) const

@@ -1,5 +1,6 @@
 #include "setup/editors/relays/Tflistaprzekaznikow.h"
 
+#include "common/ui/WindowPlacement.h"
 #include "setup/editors/relays/RelayEditorOpeners.h"
 #include "setup/editors/shared/EditorPrinting.h"
 
@@ -11,7 +12,7 @@ Tflistaprzekaznikow::Tflistaprzekaznikow(const EditorContext& context, QWidget* 
 {
     setObjectName(QStringLiteral("flistaprzekaznikow"));
     setWindowTitle(tr("Lista przekaźników"));
-    resize(1160, 640);
+    ui::resizeWithinScreen(this, QSize(1160, 640));  // the grid scrolls
     finishSetup();
 }
 

@@ -12,6 +12,7 @@
 #include "setup/app/SetupProgram.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
+#include "tests/common/ui/WindowFitWatch.h"
 
 using namespace setup;
 
@@ -126,6 +127,8 @@ private slots:
                     return row.mid(name.size() + 1);
             return notBuiltHere.contains(name) ? kNotBuilt : windowControls().value(name);
         };
+        // Every window the walk opens fits the screen (1024 x 700).
+        controltest::WindowFitWatch fit;
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
             : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
                                                               : BuildProfile::setupHls();
@@ -225,6 +228,8 @@ private slots:
                          "AOLButton9", "AOLButton15", "AOLButton16"}
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
+        fit.list();
+        QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join('\n')));
     }
 
     // Close, "yes" to the save question, the file dialog cancelled: the program runs on

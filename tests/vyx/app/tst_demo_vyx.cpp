@@ -29,6 +29,7 @@
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
+#include "tests/common/ui/WindowFitWatch.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
@@ -455,6 +456,7 @@ class DemoVyxTour : public QObject {
                            if (!washing)
                                return;
                            opened = true;
+                           testshots::save(*washing, QStringLiteral("demo-washing-editor"));
                            act(who, QStringLiteral("washing-program editor read"), click(washing->przyciskCzytaj()), 2);
                            act(who, QStringLiteral("washing-program editor send"), click(washing->przyciskWyslij()), 2);
                        });
@@ -569,6 +571,9 @@ private slots:
 
     void everyControllerWindowAction()
     {
+        // Every window of the tour (each controller's settings window, the program editors,
+        // the KEV-120 configuration, the read-out) fits the screen (1024 x 700).
+        controltest::WindowFitWatch fit;
         QTemporaryDir lockFolder;
         ui::ScopedPrompt promptInUse(prompt_);
         ProgramOptions options;
@@ -659,6 +664,8 @@ private slots:
             }
         }
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+        fit.list();
+        QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
     }
 };
 

@@ -47,6 +47,7 @@
 #include "sim/TerminalPersonality.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
+#include "tests/common/ui/WindowFitWatch.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -584,6 +585,8 @@ private slots:
     // the sound alarm's timer follows the polling timer.
     void everyEnabledControlIsWired()
     {
+        // Every window the walk opens fits the screen (1024 x 700).
+        controltest::WindowFitWatch fit;
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
@@ -1247,6 +1250,8 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+        fit.list();
+        QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
     }
 
     // A network copy on the same embedded database: TimerLog registers it in PROCESY;

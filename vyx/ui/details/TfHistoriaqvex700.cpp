@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/ui/WindowPlacement.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/grids/TFWybor.h"
 
@@ -18,7 +19,7 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfHistoriaqvex700"));
     setWindowTitle(tr("Historia"));
-    resize(1260, 560);
+    ui::resizeWithinScreen(this, QSize(1260, 560));  // the grid scrolls
 
     historia_ = new Qvex700History(this);
     RxDBGrid1 = new QTableView(this);

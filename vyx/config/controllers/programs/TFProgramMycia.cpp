@@ -14,6 +14,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WindowPlacement.h"
 #include "common/records/ProgramStepFields.h"
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/config/technology/WashingProgramTransfer.h"
@@ -84,7 +85,8 @@ TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom
         zaakceptowano_ = false;
         reject();
     });
-    resize(1100, 600);
+    // The grid scrolls; the window stays within the screen with its buttons on it.
+    ui::resizeWithinScreen(this, QSize(1100, 600));
     rysuj();
 }
 
