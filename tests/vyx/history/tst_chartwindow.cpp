@@ -16,6 +16,7 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/report/Report.h"
+#include "common/ui/ColumnTitleHeader.h"
 #include "common/ui/ReportPreview.h"
 #include "tests/common/report/PdfText.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -281,6 +282,8 @@ private slots:
                 QCOMPARE(*okno_->czasKursora(), czas);
                 QCOMPARE(okno_->RxDBGridProbki()->currentIndex().row(), wiersz);
                 okno_->zaznaczenie(WierszKomory)->setChecked(true);
+                // The samples' column titles break between words (the header the grids share).
+                QVERIFY(qobject_cast<ui::ColumnTitleHeader*>(okno_->RxDBGridProbki()->horizontalHeader()));
             },
             false);
     }

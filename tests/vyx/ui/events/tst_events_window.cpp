@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/ColumnTitleHeader.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -166,6 +167,14 @@ private slots:
         QCOMPARE(h->sectionSize(0), 110);
         QCOMPARE(h->sectionSize(1), 350);
         QCOMPARE(h->sectionSize(2), 200);
+        // Titles laid into their columns between words (the header the grids share).
+        const auto* titles = qobject_cast<const ui::ColumnTitleHeader*>(h);
+        QVERIFY(titles);
+        for (int c = 0; c < h->count(); ++c) {
+            const report::ColumnTitle t = titles->shownTitle(c);
+            QVERIFY(t.shortened
+                    || t.lines.join(' ') == w.model()->headerData(c, Qt::Horizontal).toString().simplified());
+        }
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The close button at the panel's right edge closes with OK.
