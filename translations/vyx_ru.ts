@@ -1123,7 +1123,7 @@
     <message>
         <location line="-124"/>
         <source>Название программа</source>
-        <translation>Название программа</translation>
+        <translation>Название программы</translation>
     </message>
     <message>
         <location line="+1"/>
