@@ -12,7 +12,7 @@ namespace report {
 Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
 {
     const QFont tytulFont = czcionka(14, true);
-    const QFont naglowekFont = czcionka(9, true);
+    QFont naglowekFont = czcionka(9, true);
     const QFont wierszFont = czcionka(9);
     const double wysWiersza = QFontMetricsF(wierszFont).height() + 4;
 
@@ -44,7 +44,7 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
             t.tytulKolumny = tytuly;
             if (!t.tekst.isEmpty())
                 linie = std::max(linie,
-                                 int((tytuly ? linieTytulu(t.tekst, f, t.szerokosc, t.maksLinii)
+                                 int((tytuly ? tytulWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii).lines
                                              : linieWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii))
                                          .size()));
             p.teksty << t;
@@ -61,6 +61,17 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     tytul.teksty << Tekst{0, 0, szerokosc, s.tytul, tytulFont, Qt::AlignHCenter};
     r.tytulowe << tytul;
     // Column titles wrap inside their columns (up to three lines); the band grows with them.
+    // Where a word of a title is wider than its column, the titles' font gets smaller (down
+    // to 6 points) before the word is cut short.
+    const auto skrocony = [&](const QFont& f) {
+        for (int i = 0; i < n; ++i)
+            if (tytulWSzerokosci(s.kolumny.value(i), f, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - 4), 3).shortened)
+                return true;
+        return false;
+    };
+    const int najmniejsza = czcionka(6, true).pixelSize();
+    while (naglowekFont.pixelSize() > najmniejsza && skrocony(naglowekFont))
+        naglowekFont.setPixelSize(naglowekFont.pixelSize() - 1);
     Pasmo naglowek = wiersz(s.kolumny, naglowekFont, true);
     naglowek.prostokaty << Prostokat{QRectF(0, naglowek.wysokosc, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;

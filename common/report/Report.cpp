@@ -12,8 +12,6 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-#include "common/report/ColumnTitle.h"
-
 namespace report {
 
 namespace {
@@ -69,7 +67,7 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
         if (t.szerokosc > 0 && (t.zawijaj || t.przytnij || t.tytulKolumny)) {
             // Kept inside its column: a title never runs into its neighbour.
             const QStringList linie = t.tytulKolumny
-                ? linieTytulu(t.tekst, t.czcionka, w, t.maksLinii, painter.device())
+                ? tytulWSzerokosci(t.tekst, t.czcionka, w, t.maksLinii, painter.device()).lines
                 : linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? std::max(1, t.maksLinii) : 1, painter.device());
             for (int i = 0; i < linie.size(); ++i)
                 painter.drawText(QRectF(t.x, t.y + i * fm.lineSpacing(), w, fm.height()),
@@ -151,12 +149,12 @@ QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double
     return linie;
 }
 
-QStringList linieTytulu(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
-                        const QPaintDevice* urzadzenie)
+ColumnTitle tytulWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                             const QPaintDevice* urzadzenie)
 {
     const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
     // The allowance linieWSzerokosci leaves for the rounding of glyph advances.
-    return ColumnTitle::fit(tekst, fm, std::max(1.0, szerokosc - 1.0), maksLinii).lines;
+    return ColumnTitle::fit(tekst, fm, std::max(1.0, szerokosc - 1.0), maksLinii);
 }
 
 QFont czcionka(double punkty, bool pogrubiona)

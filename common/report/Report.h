@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/report/ColumnTitle.h"
+
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -66,10 +68,10 @@ struct Pasmo {
 QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie = nullptr);
 
-// The lines of a column title (Tekst::tytulKolumny) in the width, measured as linieWSzerokosci
+// A column title (Tekst::tytulKolumny) laid into the width, measured as linieWSzerokosci
 // measures.
-QStringList linieTytulu(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
-                        const QPaintDevice* urzadzenie = nullptr);
+ColumnTitle tytulWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                             const QPaintDevice* urzadzenie = nullptr);
 
 // The font of the reports (Arial where the fonts have it) at a point size.
 QFont czcionka(double punkty, bool pogrubiona = false);

@@ -162,7 +162,7 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
             report::Tekst t{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
             t.tytulKolumny = true;
             t.maksLinii = 2;
-            linie = std::max(linie, int(report::linieTytulu(t.tekst, podpis, t.szerokosc, 2).size()));
+            linie = std::max(linie, int(report::tytulWSzerokosci(t.tekst, podpis, t.szerokosc, 2).lines.size()));
             naglowek.teksty << t;
         }
         const double dodatek = (linie - 1) * QFontMetricsF(podpis).lineSpacing();
