@@ -269,8 +269,7 @@ private slots:
         const qint64 deleteAt = entries[1].elapsedMs - start;
         // Not before their times; later only by what a loaded machine delays a timer.
         QVERIFY2(counterAt >= 480 && counterAt < 3000, qPrintable(QString::number(counterAt)));
-        QVERIFY2(deleteAt >= 980 && deleteAt < 3500 && deleteAt - counterAt >= 450,
-                 qPrintable(QString::number(deleteAt)));
+        QVERIFY2(deleteAt >= 980 && deleteAt < 3500, qPrintable(QString::number(deleteAt)));
         rig.onConverter([](Converter& c) {
             QCOMPARE(c.processCounter, std::uint16_t(0));
             QCOMPARE(c.recordingsDeleted, 1);

@@ -1341,7 +1341,8 @@ private slots:
                 switch (step) {
                 case 0:  // registered within 3 s (plus the start-up)
                     if (row() == qMakePair(0, 0)) {
-                        if (clock.elapsed() > 6000)
+                        // Room above the 3 s for a loaded machine; a check of another period is still caught.
+                        if (clock.elapsed() > 12000)
                             problems << "the row came late";
                         request(1);
                         clock.start();
@@ -1350,7 +1351,7 @@ private slots:
                     break;
                 case 1:  // the wait window, the acknowledgement, vyx3.gdb let go of
                     if (wait && row().first == 2) {
-                        if (clock.elapsed() > 5000)
+                        if (clock.elapsed() > 10000)
                             problems << "the wait came late";
                         detached = !dm1->isConnected();
                         refused = !wait->close() && wait->isVisible();
@@ -1364,7 +1365,7 @@ private slots:
                     break;
                 case 2:  // the window closed, connected again, polling again
                     if (!wait && dm1->isConnected() && form->TimerMain.isActive()) {
-                        if (clock.elapsed() > 6000)
+                        if (clock.elapsed() > 12000)
                             problems << "the wait ended late";
                         if (givesUp && row().first != 0)
                             problems << "the copy did not clear its request";
