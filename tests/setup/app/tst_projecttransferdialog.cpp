@@ -612,13 +612,6 @@ enum class Edge {
     OutsideFromAFile,  // no read: the project (as from a file) holds `value` in output 1
 };
 
-const BuildProfile& profileNamed(const QString& build)
-{
-    return build == "SetupQvex500" ? BuildProfile::setupQvex500()
-        : build == "SetupQvex1000" ? BuildProfile::setupQvex1000()
-                                   : BuildProfile::setupHls();
-}
-
 // The requests and replies of the journal from entry `from` on.
 QList<QPair<QByteArray, QByteArray>> exchangesFrom(const sim::Journal& journal, std::size_t from)
 {
