@@ -37,7 +37,7 @@ POLISH_SOURCE = re.compile("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")
 NAMES = {"admin", "com", "email", "ftp", "mail", "max", "min", "pin", "restart", "set", "setup", "stop"}
 RUSSIAN_KEEPS = NAMES
 # Polish words that are English words too.
-POLISH_KEEPS = NAMES | {"alarm", "info", "jest", "menu", "operator", "port", "reset", "stan", "temp", "test"}
+POLISH_KEEPS = NAMES | {"alarm", "info", "jest", "menu", "operator", "pod", "port", "reset", "stan", "temp", "test"}
 
 # A run of letters, digits and underscores; only one made of letters alone is a word.
 TOKEN = re.compile(r"\w+")

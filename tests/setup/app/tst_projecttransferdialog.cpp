@@ -467,6 +467,13 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     QStringList again;
     runDialog("WyslijProjekt", again);
     QCOMPARE(again, sent);
+    const auto resetQuestions = [&prompt] {
+        int n = 0;
+        for (const auto& c : prompt.calls())
+            n += c.kind == ui::ScriptedPrompt::Kind::OwnYesNo && c.text == "Reset device?";
+        return n;
+    };
+    QCOMPARE(resetQuestions(), 2);  // one question a send
     w.newProject();
     w.document().projekt().analogOutputs[1].valueAt0V = 20000;
     prompt.clear();
@@ -483,15 +490,11 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     QVERIFY(!refused.isEmpty());
     QCOMPARE(prompt.calls().size(), 1);
     QVERIFY(prompt.calls().first().text.contains(QStringLiteral(": 20000 (")));
-    qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
     QVERIFY(!w.isVisible());
     qputenv("PROGRAM_FOLDER", oldFolder);
-    // One send, one reset question: its "no" is not asked again when the program closes.
-    int resetQuestions = 0;
-    for (const auto& c : prompt.calls())
-        resetQuestions += c.kind == ui::ScriptedPrompt::Kind::OwnYesNo && c.text == "Reset device?";
-    QCOMPARE(resetQuestions, 1);
+    // The last send's "no" is not asked again when the program closes.
+    QCOMPARE(resetQuestions(), 0);
 }
 
 // A file of random bytes of the right size: opened with one message listing the values

@@ -389,10 +389,13 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(executable, {QStringLiteral("/D")});
-        QVERIFY(second.waitForFinished(10000));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        // The second copy stands at its box that the program is already running (its text is
+        // checked where the program body is built), writing nothing, until the user answers.
+        QVERIFY(second.waitForStarted());
+        QVERIFY(!second.waitForFinished(3000));
         QCOMPARE(runLogTexts(dir).size(), 1);  // nothing from the second copy
+        second.kill();
+        QVERIFY(second.waitForFinished(10000));
         QVERIFY(first.state() == QProcess::Running);
 
         first.terminate();  // closes the main window as the user does

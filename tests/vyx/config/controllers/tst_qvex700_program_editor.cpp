@@ -200,7 +200,7 @@ private slots:
         p.kroki[2].nazwa_kroku = -3;
         p.kroki[3].nazwa_kroku = 51;
         e.otworz(p, {}, settings(), false, link.link());
-        QCOMPARE(e.windowTitle(), QStringLiteral("Правка параметров программ - online "));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Правка параметров программ - онлайн "));
         QCOMPARE(e.etykietaNumeru()->text(), QStringLiteral("8"));
         QCOMPARE(e.poleNazwy()->text(), QStringLiteral("Wedzenie"));
         QVERIFY(e.poleNazwy()->isEnabled());
@@ -256,7 +256,7 @@ private slots:
         TFormProgramQvex700 e;
         FakeLink link;
         e.otworz(program(100), {}, settings(), true, link.link());
-        QCOMPARE(e.windowTitle(), QStringLiteral("Правка параметров программ - OFFLINE "));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Правка параметров программ - офлайн "));
         QCOMPARE(e.etykietaNumeru()->text(), QStringLiteral("МОЙКА"));
         QCOMPARE(e.poleNazwy()->text(), QStringLiteral("МОЙКА"));
         QVERIFY(!e.poleNazwy()->isEnabled());
@@ -590,7 +590,7 @@ private slots:
         QVERIFY(e.przyciskPorownaj()->isEnabled());
         // Greyed online, Read and Send say why: the note beside them and their hints.
         QCOMPARE(e.uwagaOnline()->isVisible(), !offline);
-        QCOMPARE(e.uwagaOnline()->text(), QStringLiteral("«Чтение» и «Записать» работают только в режиме OFFLINE"));
+        QCOMPARE(e.uwagaOnline()->text(), QStringLiteral("«Чтение» и «Записать» работают только в режиме офлайн"));
         for (QWidget* b : {static_cast<QWidget*>(e.przyciskCzytaj()), static_cast<QWidget*>(e.przyciskWyslij())})
             QCOMPARE(b->toolTip().contains(QStringLiteral("Записать в контроллер")), !offline);
         bool nameLabel = false;

@@ -319,7 +319,7 @@ private slots:
                 editorSeen = true;
                 d.show();
                 [&] {
-                    QCOMPARE(e->windowTitle(), QStringLiteral("Правка параметров программ - OFFLINE "));
+                    QCOMPARE(e->windowTitle(), QStringLiteral("Правка параметров программ - офлайн "));
                     QCOMPARE(e->poleNazwy()->text(), QStringLiteral("Baza"));
                     QCOMPARE(e->etykietaNumeru()->text(), QStringLiteral("5"));
                     QCOMPARE(e->poleListy()->itemText(2), QStringLiteral("ST2: Parzenie"));
@@ -396,7 +396,7 @@ private slots:
                                        }
                                        [&] {
                                            QCOMPARE(e->windowTitle(),
-                                                    QStringLiteral("Правка параметров программ - online "));
+                                                    QStringLiteral("Правка параметров программ - онлайн "));
                                            QCOMPARE(e->poleNazwy()->text(), QStringLiteral("Prog 9"));
                                            QVERIFY(!e->przyciskCzytaj()->isEnabled());
                                        }();

@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат (Влажность: 0..99)";
         QTest::newRow("chamber 8O") << int(pg::Chamber) << "8O" << 77
                                     << " Это не числовой формат (Темп.Камеры: -99..200)";
-        QTest::newRow("delta 2,5") << int(pg::Delta) << "2,5" << 77 << " Это не числовой формат (Delta: 0..20)";
+        QTest::newRow("delta 2,5") << int(pg::Delta) << "2,5" << 77 << " Это не числовой формат (Дельта: 0..20)";
     }
     // Typed into the window's cell editor: the message through the prompt, the value stored;
     // a value out of range is refused and the step keeps the one it had.
@@ -628,12 +628,12 @@ private slots:
         if (!travels) {
             QCOMPARE(messages(),
                      QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
-                                                "Шаг 7, Delta On/Off: %1 (линия передаёт -128 .. 127)")
+                                                "Шаг 7, Дельта вкл./выкл.: %1 (линия передаёт -128 .. 127)")
                                      .arg(onOffDelta)});
             QVERIFY(bus_.journal().entries().empty());
             return;
         }
-        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа 4 записана в контроллер.")});
         QCOMPARE(h.sections().programs[3].steps[6].onOffDelta, 0x80);
         setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         back.number = 4;
