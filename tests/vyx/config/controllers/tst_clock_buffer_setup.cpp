@@ -823,14 +823,17 @@ private slots:
             QSKIP("every function of the type has limits of its own");
         ControllerSettingsWindow w(r, context());
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
-        w.stronaSetup()->siatka()->item(free, 2)->setText(QStringLiteral("40000"));
+        const int wiersz = free + 1 - PierwszaPozycjaSetup(typ);  // the grid's row of that position, from 1
+        QTableWidgetItem* komorka = w.stronaSetup()->siatka()->item(wiersz - 1, 2);
+        QVERIFY(komorka);
+        komorka->setText(QStringLiteral("40000"));
         bus_.journal().clear();
         prompt_.answerQuestion(true);
         w.stronaSetup()->przyciskWysylki()->click();
         QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
                  QStringLiteral(
                      "SETUP не отправлен: линия не передаст значения:\n%1: 40000 (линия передаёт -32768 .. 32767)")
-                     .arg(EtykietaFunkcjiSetup(typ, free + 1).trimmed()));
+                     .arg(EtykietaFunkcjiSetup(typ, wiersz).trimmed()));
         QCOMPARE(bus_.journal().count(), 0);
         QCOMPARE(events(53), 0);
     }

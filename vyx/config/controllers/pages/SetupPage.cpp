@@ -290,7 +290,7 @@ void SetupPage::wyslij()
         for (const setup::wire::Fault& f : naLinii)
             tekst += QLatin1Char('\n')
                 + tr("%1: %2 (линия передаёт %3 .. %4)")
-                      .arg(EtykietaFunkcjiSetup(okno_.typ(), f.field.id + 1).trimmed())
+                      .arg(EtykietaFunkcjiSetup(okno_.typ(), f.field.id + 1 - PierwszaPozycjaSetup(okno_.typ())).trimmed())
                       .arg(f.value)
                       .arg(f.range.minimum)
                       .arg(f.range.maximum);
