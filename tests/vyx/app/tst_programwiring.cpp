@@ -1769,6 +1769,9 @@ private slots:
                 b.requestClose();
                 return;
             }
+            // No visit while the window is open, however slowly it opens on a loaded machine:
+            // only the window may not touch the tile.
+            form->TimerMain.stop();
             form->resize(1024, 700);
             form->state().rightsLevel = 100;
             form->UstawUprawnienia();
