@@ -19,6 +19,9 @@ namespace db {
 namespace {
 constexpr unsigned short kDialect = SQL_DIALECT_V6;
 
+// Rounds of the limit an attach to a server at work may wait (a machine under heavy load).
+constexpr int kSlowAttachRounds = 6;
+
 void appendDpbString(QByteArray& dpb, char tag, const QByteArray& value)
 {
     dpb.append(tag);
@@ -50,8 +53,10 @@ QByteArray Connection::parameterBlock() const
     dpb.append(char(isc_dpb_sql_dialect));
     dpb.append(char(1));
     dpb.append(char(kDialect));
-    // A server that does not answer the connect ends the attach after the watch's limit.
-    const int timeoutSec = ServerWatch::instance().connectTimeoutSec();
+    // The client's own bound on the connect: as long as the watch lets an attach to a server
+    // at work wait. The watch ends waiting on a silent server after its limit; a server whose
+    // process answers at its port may take a few rounds of it to answer the connect.
+    const int timeoutSec = kSlowAttachRounds * ServerWatch::instance().connectTimeoutSec();
     if (timeoutSec > 0 && !ServerWatch::serverOf(params_.databaseName).isEmpty()) {
         dpb.append(char(isc_dpb_connect_timeout));
         dpb.append(char(4));
@@ -79,12 +84,9 @@ struct PendingAttach {
 
 using AttachCall = std::function<void(ISC_STATUS* status, isc_db_handle* handle)>;
 
-// Rounds of the limit an attach to a server at work may wait (a machine under heavy load).
-constexpr int kSlowRounds = 6;
-
 // Runs `call` within limitMs, or, while `server`'s process answers at its port, within up to
-// kSlowRounds rounds of it; false when it gave no result by then (the attempt is given up, its
-// late attachment let go of by the helper).
+// kSlowAttachRounds rounds of it; false when it gave no result by then (the attempt is given
+// up, its late attachment let go of by the helper).
 bool attachWithin(const QString& server, int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATUS* status)
 {
     auto pending = std::make_shared<PendingAttach>();
@@ -116,7 +118,7 @@ bool attachWithin(const QString& server, int limitMs, AttachCall call, isc_db_ha
         if (pending->done.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return pending->finished; }))
             break;
         lock.unlock();
-        const bool slow = round < kSlowRounds && serverAtWork(server, std::clamp(limitMs / 2, 1000, 5000));
+        const bool slow = round < kSlowAttachRounds && serverAtWork(server, std::clamp(limitMs / 2, 1000, 5000));
         lock.lock();
         if (pending->finished)
             break;

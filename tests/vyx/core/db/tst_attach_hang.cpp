@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -76,6 +77,15 @@ public:
     {
         delayFrom_ = reply;
         delayMs_ = delayMs;
+        delayNextOnly_ = false;
+    }
+    // Only the next connection gets its reply number `reply` `delayMs` late; later ones (the
+    // watch's probe of the port) get theirs at once.
+    void delayNextConnection(int reply, int delayMs)
+    {
+        delayNextOnly_ = true;
+        delayFrom_ = reply;
+        delayMs_ = delayMs;
     }
 
 private:
@@ -100,14 +110,21 @@ private:
                 continue;
             }
             const int stopAt = armed_.exchange(false) ? stopAtReply_.load() : 0;
-            const int delayFrom = delayMs_.load() > 0 ? delayFrom_.load() : 0;
+            const int delayMs = delayMs_.load();
+            const int delayFrom = delayMs > 0 ? delayFrom_.load() : 0;
+            int delayTo = std::numeric_limits<int>::max();
+            if (delayNextOnly_.exchange(false)) {
+                delayTo = delayFrom;
+                delayMs_ = 0;
+            }
             std::lock_guard lock(mutex_);
-            relays_.emplace_back(
-                [this, client, upstream, stopAt, delayFrom] { relay(client, upstream, stopAt, delayFrom); });
+            relays_.emplace_back([this, client, upstream, stopAt, delayFrom, delayTo, delayMs] {
+                relay(client, upstream, stopAt, delayFrom, delayTo, delayMs);
+            });
         }
     }
 
-    void relay(int client, int upstream, int stopAt, int delayFrom)
+    void relay(int client, int upstream, int stopAt, int delayFrom, int delayTo, int delayMs)
     {
         int replies = 0;
         char buf[16384];
@@ -126,8 +143,8 @@ private:
                     break;
                 if (++replies == stopAt && ::kill(server_.load(), SIGSTOP) == 0)
                     stopped_ = true;
-                if (delayFrom > 0 && replies >= delayFrom)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
+                if (delayFrom > 0 && replies >= delayFrom && replies <= delayTo)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
                 if (::write(client, buf, size_t(n)) != n)
                     break;
             }
@@ -145,6 +162,7 @@ private:
     std::atomic<bool> stopped_{false};
     std::atomic<int> delayFrom_{0};
     std::atomic<int> delayMs_{0};
+    std::atomic<bool> delayNextOnly_{false};
     std::atomic<bool> ending_{false};
     std::thread acceptor_;
     std::mutex mutex_;
@@ -343,10 +361,22 @@ private slots:
     }
 
     // An attach to a server at work that answers after the limit (each answer after the
-    // connect comes late) is waited for, a few rounds of the limit at most: the server's
-    // process answers at its port, so it is slow, not silent.
+    // connect comes late, or the connect's own answer, as a server whose disk is flooded gives
+    // it) is waited for, a few rounds of the limit at most: the server's process answers at its
+    // port, so it is slow, not silent.
+    void slowAttachToAServerAtWork_data()
+    {
+        QTest::addColumn<int>("fromReply");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("nextOnly");
+        QTest::newRow("answers after the connect late") << 2 << 1500 << false;
+        QTest::newRow("the connect's answer late") << 1 << 3000 << true;
+    }
     void slowAttachToAServerAtWork()
     {
+        QFETCH(int, fromReply);
+        QFETCH(int, delayMs);
+        QFETCH(bool, nextOnly);
         db::ServerWatch& watch = db::ServerWatch::instance();
         StoppingRelay relay;
         QVERIFY(relay.start(port_));
@@ -356,7 +386,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
         }
         watch.setLimitMs(2000);
-        relay.delayReplies(2, 1500);
+        if (nextOnly)
+            relay.delayNextConnection(fromReply, delayMs);
+        else
+            relay.delayReplies(fromReply, delayMs);
         auto back = qScopeGuard([&] {
             watch.setLimitMs(10000);
             relay.delayReplies(0, 0);
