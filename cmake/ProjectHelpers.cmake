@@ -86,10 +86,15 @@ function(vyx_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(_tests ${name})
   endif()
+  # The limits guard against a hang, not against a slow machine: a test that takes a minute
+  # alone takes several beside other work (processors, disk, other servers). Qt Test's own
+  # limit for one test function ends just before CTest's, so that a hang names its function.
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT 900)
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  math(EXPR _function_ms "(${T_TIMEOUT} - 30) * 1000")
+  list(APPEND _env "QTEST_FUNCTION_TIMEOUT=${_function_ms}")
   # Under the sanitizers a finding ends the test with a failure; leaks are not checked,
   # as Qt and the Firebird client keep memory to the end of the process by design.
   if(VYX_SANITIZE)
@@ -130,7 +135,7 @@ function(vyx_add_test name)
     add_test(NAME ${name}_rows
       COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTION=${T_FUNCTION} -DROWS=${_rows}
               -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRows.cmake)
-    set_tests_properties(${name}_rows PROPERTIES LABELS "${T_LABELS}" TIMEOUT 60 ENVIRONMENT "${_env}")
+    set_tests_properties(${name}_rows PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300 ENVIRONMENT "${_env}")
   endif()
 endfunction()
 
