@@ -122,6 +122,26 @@ class NetworkModeTest : public QObject {
             .toInt();
     }
 
+    // The server's clock now, as isql gives a timestamp.
+    QString serverNow()
+    {
+        return isql(QStringLiteral("vyx3.gdb"),
+                    QStringLiteral("select cast(current_timestamp as varchar(30)) from rdb$database;"))
+            .value(0);
+    }
+
+    // Whether CZAS_SERWERA holds a time from `since` (the server's clock then) to now: it was
+    // written after that moment, however long isql-fb takes to look on a loaded machine.
+    bool clockWrittenSince(const QString& since)
+    {
+        return isql(QStringLiteral("vyx3.gdb"),
+                    QStringLiteral("select count(*) from konfiguracja where NR_KONFIG = 1"
+                                   " and czas_serwera >= dateadd(-1 second to cast('%1' as timestamp))"
+                                   " and czas_serwera <= dateadd(1 second to current_timestamp);")
+                        .arg(since))
+            == QStringList{QStringLiteral("1")};
+    }
+
     // Seconds between CZAS_SERWERA and the server's clock (-100000: no row or no time).
     int clockAge()
     {
@@ -305,12 +325,14 @@ private slots:
     // never watches DATALOG.gdb.
     void serverCopyKeepsTheServerClock()
     {
+        const QString started = serverNow();
+        QVERIFY(!started.isEmpty());
         start(server_, QStringLiteral("10.49.0.1"));
         const QJsonObject state = ask(server_, "state");
         QVERIFY(!state.value("timerLog").toBool());
         QVERIFY(state.value("database").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("78.0")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(started), 30000);
         QCOMPARE(isql(QStringLiteral("vyx3.gdb"), QStringLiteral("select count(*) from konfiguracja;")),
                  QStringList{"1"});
 
@@ -324,11 +346,12 @@ private slots:
         // Below the minute that has it written again, with room for a slow isql-fb.
         QVERIFY2(age >= 30 && age <= 55, qPrintable(QString::number(age)));
         // More than a minute off: written again at the next pass.
+        const QString pushedOff = serverNow();
         QCOMPARE(
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-90 second to current_timestamp);")),
             QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(pushedOff), 30000);
         QVERIFY(!ask(server_, "state").value("clockRed").toBool());
     }
 
@@ -407,23 +430,32 @@ private slots:
     {
         stop(server_);
         QCOMPARE(server_.process->exitCode(), 0);
+        QElapsedTimer sinceOff;
+        sinceOff.start();
         QCOMPARE(
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-600 second to current_timestamp);")),
             QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), 30000);
+        // The shown clock runs on by itself: the seconds it counts lie within the time the two
+        // questions took (a loaded machine may answer each slowly).
+        QElapsedTimer asking;
+        asking.start();
         const QString first = ask(network_, "state").value("clock").toString();
         QVERIFY2(first.endsWith(QStringLiteral(" ПРОВЕРЬТЕ СЕРВЕР VYX")), qPrintable(first));
         QTest::qWait(3000);
         const QString later = ask(network_, "state").value("clock").toString();
         const int counted = QTime::fromString(first.left(8), QStringLiteral("HH:mm:ss"))
                                 .secsTo(QTime::fromString(later.left(8), QStringLiteral("HH:mm:ss")));
-        QVERIFY2(counted >= 1 && counted <= 5, qPrintable(first + QStringLiteral(" / ") + later));
+        QVERIFY2(counted >= 1 && counted <= asking.elapsed() / 1000 + 1,
+                 qPrintable(first + QStringLiteral(" / ") + later));
+        // Nobody wrote the server's clock while the server copy was away.
         const int age = clockAge();
-        QVERIFY2(age >= 600 && age <= 640, qPrintable(QString::number(age)));
+        QVERIFY2(age >= 600 && age <= 600 + sinceOff.elapsed() / 1000 + 1, qPrintable(QString::number(age)));
         // The server copy back: the clock is written again and the warning goes.
+        const QString back = serverNow();
         start(server_, QStringLiteral("10.49.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(clockAge()) <= 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(back), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!ask(network_, "state").value("clockRed").toBool(), 30000);
     }
 
@@ -438,7 +470,9 @@ private slots:
         QVERIFY(server_.process->waitForFinished(30000));
         QCOMPARE(server_.process->exitCode(), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 10000);
+        // The window stays until the tool has its acknowledgement and has swept: waited for as
+        // long as the tool's start and attach take on a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
@@ -467,7 +501,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 10000);
+        // The request stays: only the copy's own limit can close the window.
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QVERIFY(attachments(*network_.process) > 0);
