@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
+#include "BlockedUpdate.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
@@ -437,28 +438,15 @@ private slots:
             watch.setLimitMs(10000);
             relay.delayReplies(0, 0);
         });
-        std::atomic<bool> done{false};
-        std::atomic<long> code{0};
-        std::thread waiting([&] {
-            try {
-                db::Statement(tb, QStringLiteral("update HELD set N = N + 1")).execute();
-            } catch (const db::Error& e) {
-                code = e.code();
-            }
-            done = true;
-        });
-        auto join = qScopeGuard([&] {
-            if (ta.isActive())
-                ta.rollback();
-            waiting.join();
-        });
-        // Many tries long.
-        QTest::qWait(3000);
-        QVERIFY(!done.load());
-        ta.commit();
-        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
-        QVERIFY2(code.load() == 0 || code.load() == isc_deadlock || code.load() == isc_update_conflict,
-                 qPrintable(QString::number(code.load())));
+        {
+            dbtest::BlockedUpdate waiting(ta, tb, QStringLiteral("update HELD set N = N + 1"));
+            // Many tries long.
+            QTest::qWait(3000);
+            QVERIFY(!waiting.done());
+            ta.commit();
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), 30000);
+            QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
+        }
         tb.rollback();
     }
 

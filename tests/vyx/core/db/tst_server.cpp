@@ -1,8 +1,6 @@
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
-
+#include "BlockedUpdate.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
@@ -102,29 +100,15 @@ private slots:
         // within the wait below, each with a second at least to get its answer.
         watch.setLimitMs(600);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
-        std::atomic<bool> done{false};
-        std::atomic<long> code{0};
-        std::thread waiting([&] {
-            try {
-                db::Statement(tb, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
-            } catch (const db::Error& e) {
-                code = e.code();
-            }
-            done = true;
-        });
-        auto join = qScopeGuard([&] {
-            if (ta.isActive())
-                ta.rollback();
-            waiting.join();
-        });
-        // Several limits long: the watch tries the server and finds it answering.
-        QTest::qWait(2000);
-        QVERIFY(!done.load());
-        ta.commit();
-        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
-        // The server's own answer (the update conflict), not a lost connection.
-        QVERIFY2(code.load() == 0 || code.load() == isc_deadlock || code.load() == isc_update_conflict,
-                 qPrintable(QString::number(code.load())));
+        {
+            dbtest::BlockedUpdate waiting(ta, tb, QStringLiteral("update LOGGERS set COM = COM + 1"));
+            // Several limits long: the watch tries the server and finds it answering.
+            QTest::qWait(2000);
+            QVERIFY(!waiting.done());
+            ta.commit();
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), 20000);
+            QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
+        }
         tb.rollback();
         tb.start();
         db::Statement probe(tb, QStringLiteral("select 1 from RDB$DATABASE"));
