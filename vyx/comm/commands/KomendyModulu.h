@@ -29,8 +29,8 @@ class TFkomunikacja;
 
 // The inner blocks are built with bus::innerBlock (common/bus/InnerBlock.h); those of the
 // SETUP table, the alarms and the process names, and their answers, are the setup tool's
-// too (common/records/SectionWire.h). The process names come as the controller's bytes:
-// the callers convert them by the controller's code page.
+// too (common/records/SectionWire.h). The alarm and process names come as the controller's
+// bytes: the callers convert them by the controller's code page.
 
 // The controller's SETUP table F00..F100: a read fills 0..99 and clears 100; a
 // write sends F01..F99 (F00 goes as 0, 100 is never sent).

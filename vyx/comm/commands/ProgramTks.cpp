@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
