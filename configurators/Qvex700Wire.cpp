@@ -1,10 +1,12 @@
 #include "configurators/Qvex700Wire.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
+#include "common/text/Utf16Name.h"
 
 namespace vq02 {
 
@@ -98,22 +100,13 @@ QString nameText(const TNazwa50char& nazwa)
 
 QByteArray nameBytes(const TNazwa50char& nazwa, int znaki)
 {
-    QByteArray d(kNameBytes, '\0');
-    for (int i = 0; i < znaki && i < kNameCharsOnWire; ++i)
-        bus::putU16Le(d, 2 * i, nazwa[static_cast<size_t>(i)]);
-    return d;
+    const int n = std::clamp(znaki, 0, kNameCharsOnWire);
+    return text::NazwaDoUtf16(QString(reinterpret_cast<const QChar*>(nazwa.data()), n), n, kNameBytes);
 }
 
 TNazwa50char nameFromBytes(const QByteArray& b, int offset)
 {
-    TNazwa50char n{};
-    for (int i = 0; i < kNameCharsOnWire; ++i) {
-        const quint16 c = bus::getU16Le(b, offset + 2 * i);
-        if (c == 0)
-            break;
-        n[static_cast<size_t>(i)] = c;
-    }
-    return n;
+    return nameFromText(text::NazwaZUtf16(b, offset, kNameCharsOnWire));
 }
 
 std::array<std::uint8_t, 32> nameArray(const QString& nazwa)
@@ -501,9 +494,7 @@ void decodeStep(const QByteArray& odp, TKrok& r)
 void decodeProgram(const QByteArray& odp, TProgram& r)
 {
     const ReplyReader c{odp};
-    const TNazwa50char nazwa = c.name(4);
-    for (int i = 0; i < kNameCharsOnWire; ++i)
-        bus::putU16Le(r.obraz, TProgram::kNazwa + 2 * i, nazwa[static_cast<size_t>(i)]);
+    r.obraz.replace(TProgram::kNazwa, kNameBytes, nameBytes(c.name(4)));
     for (int krok = 1; krok <= kProgramSteps; ++krok) {
         const int k = 52 + kProgramStepBytes * (krok - 1);
         const int w = TProgram::entryOffset(krok);

@@ -341,7 +341,7 @@
 <context>
     <name>TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+62"/>
         <source>Wybierz daty</source>
         <translation>Выберите даты</translation>
     </message>
@@ -886,7 +886,6 @@
     <name>vyx::ControllerSettingsWindow</name>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+64"/>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+62"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1980,7 +1979,6 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+69"/>
         <location line="+1"/>
         <source>чтение названий</source>
         <translation>чтение названий</translation>
@@ -2003,8 +2001,6 @@
     <message>
         <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+120"/>
         <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+66"/>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+130"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2119,11 +2115,17 @@
         <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>%1: %2 (линия передаёт %3 .. %4)</source>
+        <translation>%1: %2 (линия передаёт %3 .. %4)</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>... и ещё %1</source>
         <translation>... и ещё %1</translation>
     </message>
     <message>
+        <location line="-17"/>
         <source>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</source>
         <translation>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</translation>
     </message>
@@ -2166,7 +2168,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+183"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+187"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2262,9 +2264,17 @@
     </message>
 </context>
 <context>
+    <name>vyx::ProgramTks</name>
+    <message>
+        <location filename="../vyx/comm/commands/ProgramTks.cpp" line="+62"/>
+        <source>Номер программы</source>
+        <translation>Номер программы</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ProgramTransferMessages</name>
     <message>
-        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+9"/>
+        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+10"/>
         <source>Программа мойки считана из контроллера.</source>
         <translation>Программа мойки считана из контроллера.</translation>
     </message>
@@ -2274,7 +2284,7 @@
         <translation>Программа %1 считана из контроллера.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Программа мойки записана в контроллер.</source>
         <translation>Программа мойки записана в контроллер.</translation>
     </message>
@@ -2356,7 +2366,7 @@
 <context>
     <name>vyx::SetupPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+58"/>
+        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+59"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -2397,31 +2407,32 @@
     </message>
     <message>
         <location line="+21"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-134"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <location line="+54"/>
-        <location line="+39"/>
-        <location line="+24"/>
+        <location line="+42"/>
+        <location line="+15"/>
+        <location line="+21"/>
         <location line="+6"/>
-        <location line="+27"/>
-        <location line="+30"/>
+        <location line="+29"/>
+        <location line="+31"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+31"/>
+        <location line="-246"/>
+        <location line="+32"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
@@ -2431,14 +2442,14 @@
         <translation>чтение SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+69"/>
-        <location line="+30"/>
+        <location line="+6"/>
+        <location line="+85"/>
+        <location line="+31"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-116"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2448,7 +2459,7 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
         <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
     </message>
@@ -2458,7 +2469,7 @@
         <translation>%1: %2 (допустимо %3 .. %4)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+43"/>
         <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
         <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
     </message>
@@ -2468,7 +2479,7 @@
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
@@ -2478,7 +2489,7 @@
         <translation>чтение SETUP для сравнения</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
         <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
     </message>
@@ -2493,12 +2504,9 @@
         <translation>Файл SETUP не записан.</translation>
     </message>
     <message>
+        <location line="-110"/>
         <source>SETUP не отправлен: линия не передаст значения:</source>
         <translation>SETUP не отправлен: линия не передаст значения:</translation>
-    </message>
-    <message>
-        <source>%1: %2 (линия передаёт %3 .. %4)</source>
-        <translation>%1: %2 (линия передаёт %3 .. %4)</translation>
     </message>
 </context>
 <context>
@@ -4497,18 +4505,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+132"/>
+        <location line="+142"/>
         <source>Odczyt danych z dysku</source>
         <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+150"/>
+        <location line="-142"/>
+        <location line="+160"/>
         <source>Zapis danych na dysk</source>
         <translation>Запись данных на диск</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-159"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Выход с подтверждением</translation>
     </message>
@@ -4519,14 +4527,19 @@
     </message>
     <message>
         <location line="+84"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-16"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Программа не отправлена: линия не передаст значения:</source>
+        <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4574,7 +4587,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+40"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+41"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4585,18 +4598,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+159"/>
+        <location line="-147"/>
+        <location line="+160"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-159"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5294,17 +5307,17 @@
 <context>
     <name>vyx::TFormKev</name>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+293"/>
         <source>Установки KEV не сохранены в базе данных, ничего не отправлено.</source>
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+181"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+180"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
@@ -5319,7 +5332,7 @@
         <translation>Считывание установок KEV </translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+54"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-261"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -5415,7 +5428,7 @@
         <translation>Отправить установки до %1 ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <location line="+1"/>
         <source>Выбрать для отправления</source>
         <translation>Выбрать для отправления</translation>
@@ -5427,14 +5440,15 @@
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-59"/>
+        <location line="+23"/>
         <location line="+29"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -5454,7 +5468,7 @@
         <translation>Конфигурация отсчитанная</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Не удалось сохранить установки</source>
         <translation>Не удалось сохранить установки</translation>
     </message>
@@ -6136,13 +6150,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+48"/>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+46"/>
-        <source>Название программа</source>
-        <translation>Название программа</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+49"/>
         <source>Чтение</source>
         <translation>Чтение</translation>
     </message>
@@ -6155,23 +6163,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-95"/>
-        <location line="+279"/>
-        <location line="-91"/>
-        <location line="+268"/>
+        <location line="+288"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+296"/>
-        <location line="-267"/>
-        <location line="+285"/>
+        <location line="-287"/>
+        <location line="+305"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="-284"/>
+        <location line="-304"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6232,7 +6235,7 @@ Proszę czekać...</source>
         <translation>чтение программы</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
@@ -6279,7 +6282,7 @@ Proszę czekać...</source>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+25"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6324,7 +6327,7 @@ Proszę czekać...</source>
         <translation>Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Не удалось открыть файл </source>
         <translation>Не удалось открыть файл </translation>
     </message>
@@ -6344,17 +6347,17 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-103"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-109"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-74"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
@@ -6364,8 +6367,7 @@ Proszę czekać...</source>
         <translation>Название программы</translation>
     </message>
     <message>
-        <location line="+273"/>
-        <location line="+43"/>
+        <location line="+279"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6375,6 +6377,7 @@ Proszę czekać...</source>
         <translation>проверка перед отправкой</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -6597,12 +6600,12 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>Регистрации не считаны:</source>
         <translation>Регистрации не считаны:</translation>
     </message>
@@ -6612,7 +6615,7 @@ Proszę czekać...</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Нет соединения с базой данных</source>
         <translation>Нет соединения с базой данных</translation>
     </message>
@@ -7081,7 +7084,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+264"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+267"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7131,24 +7134,24 @@ Proszę czekać...</source>
         <translation>ТревогаHLS</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormWykres.cpp" line="-177"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-178"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>печатай</source>
         <translation>печатай</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Настройки оси диафрагмы</source>
         <translation>Настройки оси диафрагмы</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Процесс</source>
         <translation>Процесс</translation>
     </message>
@@ -7308,7 +7311,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+40"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+41"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -7520,7 +7523,7 @@ Proszę czekać...</source>
         <translation>Выход из системы</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/MainWindowState.cpp" line="+46"/>
+        <location filename="../vyx/ui/MainWindowState.cpp" line="+45"/>
         <source>Сетевой режим</source>
         <translation>Сетевой режим</translation>
     </message>
@@ -8245,7 +8248,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+39"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+42"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -8325,7 +8328,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+193"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
@@ -8350,6 +8353,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
+        <location line="-108"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8357,7 +8361,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+78"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+79"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -8367,6 +8371,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -8390,7 +8395,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+125"/>
         <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>

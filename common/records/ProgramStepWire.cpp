@@ -59,7 +59,7 @@ void appendStep(QByteArray& out, const TKrokProj& s, int stepBytes, StepFamily f
     check.append16Be(out, Kind::Signed16, s.humidity, pg::Humidity);
     check.append8(out, Kind::Unsigned8, s.hiddenValue, kHiddenValueField);
     check.append8(out, Kind::Signed8, s.onOffDelta, pg::OnOffDelta);
-    check.append8(out, Kind::Unsigned8, s.delta, pg::Delta);
+    check.append8(out, Kind::Unsigned8, s.delta, {pg::Delta, wire::Unit::Tenths});
     // The byte carries the number less one; a number below 1 names no process.
     const int process = s.processNumber < 1 ? noProcessNumber(family) : s.processNumber;
     check.check(wire::Range{1, 256}, process, pg::Process);

@@ -33,6 +33,14 @@ Range scaledRange(Kind kind, int scale)
     return {inward(r.minimum), inward(r.maximum)};
 }
 
+FaultWords wordsOf(const Fault& fault)
+{
+    const auto text = [&fault](qint64 v) {
+        return fault.field.unit == Unit::Tenths ? QString::number(v / 10.0, 'f', 1) : QString::number(v);
+    };
+    return {text(fault.value), text(fault.range.minimum), text(fault.range.maximum)};
+}
+
 void WireCheck::at(int record, int step)
 {
     record_ = record;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include <QByteArray>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
@@ -36,11 +39,16 @@ inline qint32 unsigned16OrMinusOne(quint16 word)
 // The values that travel multiplied by `scale` (tenths sent as hundredths, ...).
 Range scaledRange(Kind kind, int scale);
 
+// How the editors show a field's values: whole numbers, or a value kept in tenths with one
+// decimal.
+enum class Unit { Whole, Tenths };
+
 // A field of a record: the encoder's number for it (a step's column, a SETUP word, a step
 // field) or its name as a source text of the program's own translations.
 struct Field {
-    Field(int id)
+    Field(int id, Unit unit = Unit::Whole)
         : id(id)
+        , unit(unit)
     {
     }
     Field(const char* name)
@@ -49,6 +57,7 @@ struct Field {
     }
     int id = -1;
     const char* name = nullptr;
+    Unit unit = Unit::Whole;
 };
 
 // A value its wire field cannot carry.
@@ -60,6 +69,14 @@ struct Fault {
     Range range;
 };
 using Faults = QVector<Fault>;
+
+// A fault's value and the range the wire carries, written as the editors show the field.
+struct FaultWords {
+    QString value;
+    QString minimum;
+    QString maximum;
+};
+FaultWords wordsOf(const Fault& fault);
 
 // The result code of a command whose frame was refused by the check: nothing was sent.
 constexpr int kRefused = -10;
@@ -87,6 +104,30 @@ private:
     int record_ = 0;
     int step_ = 0;
 };
+
+// The check an encoder writes through: the caller's, or one of its own.
+struct CheckOrOwn {
+    explicit CheckOrOwn(WireCheck* given)
+        : check(given ? *given : own)
+    {
+    }
+    CheckOrOwn(const CheckOrOwn&) = delete;
+    CheckOrOwn& operator=(const CheckOrOwn&) = delete;
+    WireCheck own;
+    WireCheck& check;
+};
+
+// The items of a group write: for each place 0 .. items - 1 the record `records` holds there,
+// an empty record past its end; each place checked as record `firstNumber` + place.
+template <typename Record, typename AppendItem>
+void appendGroup(QByteArray& out, std::span<const Record> records, int items, int firstNumber, WireCheck& check,
+                 AppendItem appendItem)
+{
+    for (int p = 0; p < items; ++p) {
+        check.at(firstNumber + p);
+        appendItem(out, p < int(records.size()) ? records[std::size_t(p)] : Record{});
+    }
+}
 
 // Runs `build` (an encoder writing through the check it is given) and gives its frame only
 // when every value fitted; `refusedFaults`, when given, receives the faults otherwise.

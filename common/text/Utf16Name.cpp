@@ -17,4 +17,15 @@ QString NazwaZUtf16(const QByteArray& b, int poczatek, int maxZnakow)
     return nazwa;
 }
 
+QByteArray NazwaDoUtf16(const QString& nazwa, int maxZnakow, int bajty)
+{
+    QByteArray b(bajty, '\0');
+    for (int i = 0; i < maxZnakow && i < nazwa.size() && 2 * i + 1 < bajty; ++i) {
+        const char16_t znak = nazwa[i].unicode();
+        b[2 * i] = char(znak & 0xFF);
+        b[2 * i + 1] = char(znak >> 8);
+    }
+    return b;
+}
+
 }  // namespace text

@@ -142,6 +142,27 @@ QByteArray dekodujWgStrony(int strona, const QByteArray& device)
     return text::convertByPage({DekodujCyrylica, DekodujPolska, DekodujPC852}, strona, device);
 }
 
+namespace {
+
+QByteArray nameFromDevicePage(int strona, const QByteArray& device)
+{
+    const QByteArray name = dekodujWgStrony(strona, device);
+    qsizetype from = 0;
+    qsizetype to = name.size();
+    while (from < to && name.at(from) == ' ')
+        ++from;
+    while (to > from && name.at(to - 1) == ' ')
+        --to;
+    return name.mid(from, to - from);
+}
+
+}  // namespace
+
+sectionwire::DevicePage devicePage(int strona)
+{
+    return {strona, kodujWgStrony, nameFromDevicePage};
+}
+
 QByteArray nazwaDoUrzadzenia(int strona, const QString& name)
 {
     return kodujWgStrony(strona, encode(ansiPageOf(strona), name));

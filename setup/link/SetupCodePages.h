@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/records/SectionWire.h"
 #include "common/text/ByteMap.h"
 
 // The code pages of the setup tool (SetupQvex1000 and its sister builds). They
@@ -34,6 +35,10 @@ const text::ByteMap& mapUsunPolskieZnaki();
 // The conversion of the code page `strona` (0 none, 1, 2, 3; others none).
 QByteArray kodujWgStrony(int strona, const QByteArray& ansi);
 QByteArray dekodujWgStrony(int strona, const QByteArray& device);
+
+// The section commands' names under the code page `strona`: converted by the pair above;
+// a name read back loses the spaces around it.
+sectionwire::DevicePage devicePage(int strona);
 
 // Unicode names through the ANSI page (Windows-1251 for 1, else Windows-1250).
 QByteArray nazwaDoUrzadzenia(int strona, const QString& name);

@@ -8,6 +8,7 @@
 #include "common/bus/Frame.h"
 #include "common/bus/Qvex700Codec.h"
 #include "common/bus/TOdczyty.h"
+#include "common/records/SectionWire.h"
 #include "sim/HlsPageBuilder.h"
 #include "sim/HlsPersonality.h"
 #include "sim/Prek50Personality.h"
@@ -483,11 +484,11 @@ FrameFormat moduleAnswers()
                     return QStringLiteral("page %1 of %2 refused, but stored").arg(page).arg(pages);
             }
         TablicaSetup table{};
-        DekodujSetup(bytes, table);
+        setup::sectionwire::decodeSetupAnswer(bytes, table);
         std::vector<setup::TAlarmProj> alarms(21);
-        DekodujAlarmy(bytes, alarms);
+        setup::sectionwire::decodeAlarmPart(bytes, alarms, {});
         std::vector<setup::TProcesProj> processes(32);
-        DekodujProcesy(bytes, processes);
+        setup::sectionwire::decodeProcessNames(bytes, processes, {});
         return QString();
     };
     return f;

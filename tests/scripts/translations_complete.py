@@ -86,7 +86,8 @@ def setup_sources(root):
             files += sorted(glob.glob(os.path.join(root, folder, pattern)))
     files = [os.path.relpath(f, root) for f in files]
     return files + ["common/ui/" + f for f in ("TFMyMessageDLG.cpp", "TpasekPostepu.cpp", "TMymessageDlg.cpp",
-                                                "WidgetPrompt.cpp", "MessageBoxes.cpp")]
+                                                "WidgetPrompt.cpp", "MessageBoxes.cpp")] \
+        + ["common/records/SectionWire.cpp"]
 
 
 # (translation file, program and language, sources)

@@ -1,5 +1,6 @@
 #include "setup/editors/alarms/AlarmEditing.h"
 
+#include "common/records/SectionWire.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/alarms/AlarmChoices.h"
@@ -59,7 +60,7 @@ SectionTransferResult AlarmEditing::send()
                          recordOutOfLimits(context_, S::Alarms, &TProjekt::alarms, record_, alarmOutOfLimits))
         || setuplink::refusedForWire(context_.prompt, setuplink::TransferSection::Alarms,
                                      [&](setup::wire::WireCheck& check) {
-                                         setuplink::singleAlarmInner(record_, record_.number - 1, 0, &check);
+                                         setup::sectionwire::singleAlarmInner(record_, record_.number - 1, {}, &check);
                                      }))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);

@@ -1,5 +1,6 @@
 #include "setup/editors/processes/ProcessEditing.h"
 
+#include "common/records/SectionWire.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/processes/ProcessTexts.h"
@@ -60,7 +61,7 @@ SectionTransferResult ProcessEditing::send()
             context_.prompt,
             (washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes),
             [&](setup::wire::WireCheck& check) {
-                setuplink::oneProcessNameInner(record_, record_.number - 1, washing_, 0, &check);
+                setup::sectionwire::oneProcessNameInner(record_, record_.number - 1, washing_, {}, &check);
             }))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);

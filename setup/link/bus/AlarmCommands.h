@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
-#include "common/records/WireCheck.h"
+#include "common/records/SectionWire.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The alarm table in two parts of twelve items, and one alarm alone (both
@@ -15,20 +15,8 @@
 // part writes send twelve items, an empty alarm for each place the span lacks.
 namespace setuplink {
 
-constexpr std::uint8_t kAlarmPartId = 0x0F;
-constexpr std::uint8_t kSingleAlarmId = 0x17;
-constexpr int kAlarmsPerPart = 12;
-constexpr int kAlarmItemSize = 22;
-constexpr int kAlarmReadReplyLength = 276;
-
-// Inner 'F' 0x0F 0x00 0x05 + part index.
-QByteArray alarmReadInner(int czesc);
-// Inner 'G' 0x0F, length 269: part index, twelve 22-byte items.
-QByteArray alarmWriteInner(std::span<const setup::TAlarmProj> alarms, int czesc, int strona,
-                           setup::wire::WireCheck* check = nullptr);
-// Inner 'G' 0x17, length 27: index (number - 1), one item.
-QByteArray singleAlarmInner(const setup::TAlarmProj& alarm, int index, int strona,
-                            setup::wire::WireCheck* check = nullptr);
+// The items and blocks: common/records/SectionWire.h.
+using setup::sectionwire::kAlarmsPerPart;
 
 // Direct read of part `czesc` (reply 276); 7 when the answer carries another part
 // index (the records stay cleared). Numbers become 12 x czesc + place + 1.

@@ -111,6 +111,17 @@ int decodeTable(int result, const QByteArray& reply, std::span<Output> outputs, 
     return bus::ResultOk;
 }
 
+// The table write of either layout: the index byte 0, then five items.
+QByteArray writeInner(std::span<const Output> outputs, int strona, setup::wire::WireCheck* check,
+                      void (*appendItem)(QByteArray&, const Output&, int, setup::wire::WireCheck&))
+{
+    setup::wire::CheckOrOwn c(check);
+    QByteArray data(1, '\0');
+    setup::wire::appendGroup(data, outputs, kAnalogOutputCount, 1, c.check,
+                             [&](QByteArray& out, const Output& o) { appendItem(out, o, strona, c.check); });
+    return innerBlock('G', kAnalogOutputsId, data);
+}
+
 bool layoutBExists(const SetupCommands& cmds)
 {
     return setup::BuildProfile::forKind(cmds.settings().build).hasAnalogLayoutB;
@@ -143,24 +154,12 @@ QByteArray analogOutputsReadInner()
 
 QByteArray analogOutputsWriteInnerA(std::span<const Output> outputs, int strona, setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
-    QByteArray data(1, '\0');
-    for (int i = 0; i < kAnalogOutputCount; ++i) {
-        c.check.at(i + 1);
-        appendItemA(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona, c.check);
-    }
-    return innerBlock('G', kAnalogOutputsId, data);
+    return writeInner(outputs, strona, check, appendItemA);
 }
 
 QByteArray analogOutputsWriteInnerB(std::span<const Output> outputs, int strona, setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
-    QByteArray data(1, '\0');
-    for (int i = 0; i < kAnalogOutputCount; ++i) {
-        c.check.at(i + 1);
-        appendItemB(data, i < int(outputs.size()) ? outputs[std::size_t(i)] : Output{}, strona, c.check);
-    }
-    return innerBlock('G', kAnalogOutputsId, data);
+    return writeInner(outputs, strona, check, appendItemB);
 }
 
 int CzytajWyjsciaAnalogowe(SetupCommands& cmds, std::span<Output> outputs, int n, std::uint8_t adres,

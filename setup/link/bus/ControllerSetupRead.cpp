@@ -1,53 +1,36 @@
 #include "setup/link/bus/ControllerSetupRead.h"
 
-#include "common/bus/ByteToolkit.h"
 #include "setup/link/bus/LinkFailureText.h"
-#include "setup/link/bus/SetupFrames.h"
 
 namespace setuplink {
 
-namespace {
-
-QByteArray setupReadInner()
-{
-    return innerBlock('F', kSetupBlockId);
-}
-
-void decodeSetupAnswer(const QByteArray& reply, SetupBlock& block)
-{
-    for (int k = 0; k < 100; ++k) {
-        const int i = kAnswerDataOffset + 2 * k;
-        block[std::size_t(k)] = bus::getI16Be(reply, i);
-    }
-}
-
-}  // namespace
+namespace sw = setup::sectionwire;
 
 int CzytajKomSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param)
 {
     block.fill(0);
     QByteArray reply;
-    const int result = cmds.directRead(setupReadInner(), kSetupReadReplyLength, reply, adres, param);
+    const int result = cmds.directRead(sw::setupReadInner(), sw::kSetupReadReplyLength, reply, adres, param);
     if (result != bus::ResultOk)
         return result;
-    decodeSetupAnswer(reply, block);
+    sw::decodeSetupAnswer(reply, block);
     block[100] = block[0];
     return bus::ResultOk;
 }
 
 int ModulCzytajSetup(SetupCommands& cmds, std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.moduleHandOverRead(setupReadInner(), adres, param);
+    return cmds.moduleHandOverRead(sw::setupReadInner(), adres, param);
 }
 
 int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param)
 {
     block.fill(0);
     QByteArray reply;
-    const int result = cmds.moduleCollect(kSetupReadReplyLength, reply, adres, param);
+    const int result = cmds.moduleCollect(sw::kSetupReadReplyLength, reply, adres, param);
     if (result != bus::ResultOk)
         return result;
-    decodeSetupAnswer(reply, block);
+    sw::decodeSetupAnswer(reply, block);
     return bus::ResultOk;
 }
 

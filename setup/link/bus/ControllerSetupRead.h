@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "common/prompt/Prompt.h"
+#include "common/records/SectionWire.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
 
 namespace setuplink {
 
-// The controller's setup block: 101 signed 16-bit words.
-using SetupBlock = std::array<std::int16_t, 101>;
-
-constexpr std::uint8_t kSetupBlockId = 0x0A;
-constexpr int kSetupReadReplyLength = 211;
+// The controller's setup block: 101 signed 16-bit words (the block's wire:
+// common/records/SectionWire.h).
+using SetupBlock = setup::sectionwire::SetupWords;
 
 // Direct read of the setup block (inner 'F' 0x0A, reply 211); word 100 := word 0.
 int CzytajKomSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param);

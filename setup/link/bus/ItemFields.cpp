@@ -10,43 +10,17 @@ namespace setuplink {
 
 QByteArray itemNameToDevice(int strona, const QByteArray& name)
 {
-    return setup::kodujWgStrony(strona, name).left(kItemNameSize).leftJustified(kItemNameSize, ' ');
+    return setup::sectionwire::nameToDevice(setup::devicePage(strona), name);
 }
 
 QByteArray itemNameFromDevice(int strona, const QByteArray& device)
 {
-    QByteArray bytes = device;
-    bytes.replace('\0', QByteArray());
-    QByteArray name = setup::dekodujWgStrony(strona, bytes);
-    qsizetype from = 0;
-    qsizetype to = name.size();
-    while (from < to && name.at(from) == ' ')
-        ++from;
-    while (to > from && name.at(to - 1) == ' ')
-        --to;
-    return name.mid(from, to - from);
+    return setup::sectionwire::nameFromDevice(setup::devicePage(strona), device, 0);
 }
 
-void appendRelayStates(QByteArray& out, const setup::RelayPattern& relays)
+setup::sectionwire::DevicePage namesOf(const SetupCommands& cmds)
 {
-    for (int j = 0; j < kRelayStateBytes; ++j) {
-        quint8 byte = 0;
-        for (int bit = 0; bit < 8; ++bit)
-            if (relays[std::size_t(8 * j + bit)] != 0)
-                byte |= quint8(1u << bit);
-        out.append(char(byte));
-    }
-}
-
-setup::RelayPattern relayStatesAt(const QByteArray& bytes, int off)
-{
-    setup::RelayPattern relays{};
-    for (int j = 0; j < kRelayStateBytes; ++j) {
-        const quint8 byte = bus::getU8(bytes, off + j);
-        for (int bit = 0; bit < 8; ++bit)
-            relays[std::size_t(8 * j + bit)] = (byte >> bit) & 1u;
-    }
-    return relays;
+    return setup::devicePage(cmds.settings().codePage);
 }
 
 qint32 scaledFromDevice(qint32 wire)

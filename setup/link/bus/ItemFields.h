@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
+#include "common/records/SectionWire.h"
 #include "common/records/WireCheck.h"
 #include "setup/link/bus/SetupCommands.h"
 
@@ -15,8 +16,7 @@
 // processes, programs, PID and analog outputs) share on the wire.
 namespace setuplink {
 
-constexpr int kItemNameSize = 14;
-constexpr int kRelayStateBytes = 4;
+constexpr int kItemNameSize = setup::sectionwire::kNameBytes;
 
 // A record name as the controller takes it: converted to the device code page
 // `strona`, cut to 14 bytes and padded with spaces.
@@ -25,9 +25,8 @@ QByteArray itemNameToDevice(int strona, const QByteArray& name);
 // device code page, leading and trailing spaces stripped.
 QByteArray itemNameFromDevice(int strona, const QByteArray& device);
 
-// Relay states 1..32 as four bytes: byte j carries relays 8j+1 (bit 0) to 8j+8 (bit 7).
-void appendRelayStates(QByteArray& out, const setup::RelayPattern& relays);
-setup::RelayPattern relayStatesAt(const QByteArray& bytes, int off);
+// How the section commands send and read names: under the code page of the link's settings.
+setup::sectionwire::DevicePage namesOf(const SetupCommands& cmds);
 
 // A value kept in tenths travels multiplied by 100; read back it is divided by
 // 100 and rounded to the nearest integer, ties to even.
@@ -43,16 +42,6 @@ qint64 roundedForCheck(double value);
 // value fitted, refused (setup::wire::kRefused, nothing sent) otherwise.
 int sendChecked(const std::function<QByteArray(setup::wire::WireCheck&)>& build,
                 const std::function<int(const QByteArray&)>& send);
-
-// The check an encoder writes through: the caller's, or one of its own.
-struct CheckOrOwn {
-    explicit CheckOrOwn(setup::wire::WireCheck* given)
-        : check(given ? *given : own)
-    {
-    }
-    setup::wire::WireCheck own;
-    setup::wire::WireCheck& check;
-};
 
 // Clears records 0..n of a read's target, never past the records given.
 template <typename Record>

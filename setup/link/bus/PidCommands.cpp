@@ -53,12 +53,10 @@ QByteArray pidReadInner()
 
 QByteArray pidWriteInner(std::span<const setup::TPIDProj> pids, setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
+    setup::wire::CheckOrOwn c(check);
     QByteArray data(1, '\0');
-    for (int i = 0; i < kPidCount; ++i) {
-        c.check.at(i + 1);
-        appendItem(data, i < int(pids.size()) ? pids[std::size_t(i)] : setup::TPIDProj{}, c.check);
-    }
+    setup::wire::appendGroup(data, pids, kPidCount, 1, c.check,
+                             [&](QByteArray& out, const setup::TPIDProj& p) { appendItem(out, p, c.check); });
     return innerBlock('G', kPidTableId, data);
 }
 

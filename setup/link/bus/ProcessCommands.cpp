@@ -12,6 +12,7 @@ namespace setuplink {
 namespace {
 
 using Process = setup::TProcesProj;
+namespace sw = setup::sectionwire;
 
 const setup::BuildProfile& profileOf(const SetupCommands& cmds)
 {
@@ -21,11 +22,6 @@ const setup::BuildProfile& profileOf(const SetupCommands& cmds)
 bool moduleInHalves(const SetupCommands& cmds)
 {
     return profileOf(cmds).setValuesModule < profileOf(cmds).setValuesDirect;
-}
-
-std::uint8_t namesId(bool mycie)
-{
-    return mycie ? kWashingNamesId : kProcessNamesId;
 }
 
 std::uint8_t washingFlag(bool mycie)
@@ -42,31 +38,10 @@ std::uint8_t moduleParameter(const SetupCommands& cmds, bool mycie, int polowa)
     return polowa == kUpperHalf ? kUpperHalf : 0;
 }
 
-void appendNameItem(QByteArray& out, const Process& p, int strona, setup::wire::WireCheck& check)
-{
-    out.append(itemNameToDevice(strona, p.name));
-    check.append8(out, setup::wire::Kind::Unsigned8, p.endCondition,
-                  QT_TRANSLATE_NOOP("setup::ValueLimits", "Warunek końca"));
-    appendRelayStates(out, p.relays);
-}
-
 void appendSetValues(QByteArray& out, const Process& p)
 {
     for (const qint16 v : p.setValues)
         bus::appendU16Be(out, quint16(v));
-}
-
-void decodeNames(const QByteArray& reply, std::span<Process> processes, int czesc, int strona)
-{
-    const int places = std::min(kProcessesPerPart, int(processes.size()));
-    for (int p = 0; p < places; ++p) {
-        const int at = kAnswerDataOffset + 1 + kProcessNameItemSize * p;
-        Process& r = processes[std::size_t(p)];
-        r.number = kProcessesPerPart * czesc + p + 1;
-        r.name = itemNameFromDevice(strona, reply.mid(at, kItemNameSize));
-        r.endCondition = bus::getU8(reply, at + 14);
-        r.relays = relayStatesAt(reply, at + 15);
-    }
 }
 
 // Items 0..items-1 of the answer into records first, first + 1, ... inside the span.
@@ -87,7 +62,7 @@ int readNames(SetupCommands& cmds, std::span<Process> processes, int n, int czes
     QByteArray reply;
     const int result = retryIndexedRead(cmds, czesc, reply, exchangeOnce);
     if (result == bus::ResultOk)
-        decodeNames(reply, processes, czesc, cmds.settings().codePage);
+        sw::decodeProcessNames(reply, processes, namesOf(cmds));
     return result;
 }
 
@@ -96,23 +71,6 @@ int readNames(SetupCommands& cmds, std::span<Process> processes, int n, int czes
 int setValuesReplyLength(int items)
 {
     return kAnswerDataOffset + 1 + kSetValueItemSize * items + 2;
-}
-
-QByteArray processNamesReadInner(bool mycie, int czesc)
-{
-    return innerBlock('F', namesId(mycie), QByteArray(1, char(czesc)));
-}
-
-QByteArray processNamesWriteInner(std::span<const Process> processes, bool mycie, int czesc, int strona,
-                                  setup::wire::WireCheck* check)
-{
-    CheckOrOwn c(check);
-    QByteArray data(1, char(czesc));
-    for (int p = 0; p < kProcessesPerPart; ++p) {
-        c.check.at(kProcessesPerPart * czesc + p + 1);
-        appendNameItem(data, p < int(processes.size()) ? processes[std::size_t(p)] : Process{}, strona, c.check);
-    }
-    return innerBlock('G', namesId(mycie), data);
 }
 
 QByteArray setValuesReadInner(std::uint8_t parameter)
@@ -135,51 +93,40 @@ QByteArray oneSetValuesInner(const Process& process, int index, bool mycie)
     return innerBlock('G', kOneSetValuesId, data);
 }
 
-QByteArray oneProcessNameInner(const Process& process, int index, bool mycie, int strona, setup::wire::WireCheck* check)
-{
-    CheckOrOwn c(check);
-    c.check.at(index + 1);
-    QByteArray data(1, char(index));
-    appendNameItem(data, process, strona, c.check);
-    return innerBlock('G', mycie ? kOneWashingNameId : kOneProcessNameId, data);
-}
-
 int CzytajProcesyNazwy(SetupCommands& cmds, std::span<Process> processes, int n, bool mycie, int czesc,
                        std::uint8_t adres, const TParamTrans& param)
 {
     return readNames(cmds, processes, n, czesc, [&](QByteArray& reply) {
-        return cmds.directExchangeOnce(processNamesReadInner(mycie, czesc), kProcessNamesReplyLength, reply, adres,
-                                       param);
+        return cmds.directExchangeOnce(sw::processNamesReadInner(mycie, czesc), sw::kProcessNamesReplyLength, reply,
+                                       adres, param);
     });
 }
 
 int ModulCzytajProcesyNazwy(SetupCommands& cmds, bool mycie, int czesc, std::uint8_t adres, const TParamTrans& param)
 {
-    return cmds.moduleHandOverRead(processNamesReadInner(mycie, czesc), adres, param);
+    return cmds.moduleHandOverRead(sw::processNamesReadInner(mycie, czesc), adres, param);
 }
 
 int ModulOdbierzProcesyNazwy(SetupCommands& cmds, std::span<Process> processes, int n, bool /*mycie*/, int czesc,
                              std::uint8_t adres, const TParamTrans& param)
 {
     return readNames(cmds, processes, n, czesc, [&](QByteArray& reply) {
-        return cmds.moduleCollectOnce(kProcessNamesReplyLength, reply, adres, param);
+        return cmds.moduleCollectOnce(sw::kProcessNamesReplyLength, reply, adres, param);
     });
 }
 
 int ZapiszProcesyNazwy(SetupCommands& cmds, std::span<const Process> processes, bool mycie, int czesc,
                        std::uint8_t adres, const TParamTrans& param)
 {
-    return sendChecked(
-        [&](auto& c) { return processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage, &c); },
-        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
+    return sendChecked([&](auto& c) { return sw::processNamesWriteInner(processes, mycie, czesc, namesOf(cmds), &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszProcesyNazwy(SetupCommands& cmds, std::span<const Process> processes, bool mycie, int czesc,
                             std::uint8_t adres, const TParamTrans& param)
 {
-    return sendChecked(
-        [&](auto& c) { return processNamesWriteInner(processes, mycie, czesc, cmds.settings().codePage, &c); },
-        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
+    return sendChecked([&](auto& c) { return sw::processNamesWriteInner(processes, mycie, czesc, namesOf(cmds), &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 QList<int> setValueHalves(bool moduleLink, bool washing, const setup::BuildProfile& build)
@@ -257,17 +204,15 @@ int ModulZapiszProcesZadane(SetupCommands& cmds, const Process& process, int ind
 int ZapiszProcesNazwa(SetupCommands& cmds, const Process& process, int index, bool mycie, std::uint8_t adres,
                       const TParamTrans& param)
 {
-    return sendChecked(
-        [&](auto& c) { return oneProcessNameInner(process, index, mycie, cmds.settings().codePage, &c); },
-        [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
+    return sendChecked([&](auto& c) { return sw::oneProcessNameInner(process, index, mycie, namesOf(cmds), &c); },
+                       [&](const QByteArray& inner) { return cmds.directWrite(inner, adres, param); });
 }
 
 int ModulZapiszProcesNazwa(SetupCommands& cmds, const Process& process, int index, bool mycie, std::uint8_t adres,
                            const TParamTrans& param)
 {
-    return sendChecked(
-        [&](auto& c) { return oneProcessNameInner(process, index, mycie, cmds.settings().codePage, &c); },
-        [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
+    return sendChecked([&](auto& c) { return sw::oneProcessNameInner(process, index, mycie, namesOf(cmds), &c); },
+                       [&](const QByteArray& inner) { return cmds.moduleHandOverWrite(inner, adres, param); });
 }
 
 }  // namespace setuplink

@@ -8,7 +8,7 @@
 
 #include "common/records/BuildProfile.h"
 #include "common/records/SectionRecords.h"
-#include "common/records/WireCheck.h"
+#include "common/records/SectionWire.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The processes and the washing processes (both links, every build; `mycie`
@@ -20,16 +20,12 @@
 // empty process for each item the span lacks.
 namespace setuplink {
 
-constexpr std::uint8_t kProcessNamesId = 0x0D;
-constexpr std::uint8_t kWashingNamesId = 0x10;
+// The name items and blocks: common/records/SectionWire.h.
+using setup::sectionwire::kProcessesPerPart;
+
 constexpr std::uint8_t kSetValuesId = 0x13;
 constexpr std::uint8_t kOneSetValuesId = 0x1A;
-constexpr std::uint8_t kOneProcessNameId = 0x15;
-constexpr std::uint8_t kOneWashingNameId = 0x18;
-constexpr int kProcessesPerPart = 8;
-constexpr int kProcessNameItemSize = 19;
 constexpr int kSetValueItemSize = 10;
-constexpr int kProcessNamesReplyLength = 164;
 constexpr int kWashingIndexOffset = 100;  // added to the index of a washing process's set values
 constexpr int kUpperHalf = 2;             // the second build's module parameter for processes 17..32
 
@@ -42,19 +38,12 @@ int setValueHalfOf(bool moduleLink, bool washing, const setup::BuildProfile& bui
 // Reply length of a set-value read of `items` processes: 9 + 1 + 10 x items + 2.
 int setValuesReplyLength(int items);
 
-QByteArray processNamesReadInner(bool mycie, int czesc);
-// Inner 'G' 0x0D / 0x10, length 157: part, eight name items.
-QByteArray processNamesWriteInner(std::span<const setup::TProcesProj> processes, bool mycie, int czesc, int strona,
-                                  setup::wire::WireCheck* check = nullptr);
 // Inner 'F' 0x13 0x00 0x05 and the parameter byte.
 QByteArray setValuesReadInner(std::uint8_t parameter);
 // Inner 'G' 0x13: the parameter byte, then `items` set-value items from the records in order.
 QByteArray setValuesWriteInner(std::span<const setup::TProcesProj> processes, std::uint8_t parameter, int items);
 // Inner 'G' 0x1A, length 15: index (+100 for the washing list), one set-value item.
 QByteArray oneSetValuesInner(const setup::TProcesProj& process, int index, bool mycie);
-// Inner 'G' 0x15 / 0x18, length 24: index, one name item.
-QByteArray oneProcessNameInner(const setup::TProcesProj& process, int index, bool mycie, int strona,
-                               setup::wire::WireCheck* check = nullptr);
 
 // Names of part `czesc` (processes 8 x czesc + 1 ..): clears records 0..n, 7
 // when the answer carries another part (the records stay cleared).

@@ -80,7 +80,7 @@ QByteArray programReadInner(int programIndex, int blok)
 QByteArray programWriteInner(const TProgramProj& program, const ProgramBlockLayout& layout, int blok, int strona,
                              setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
+    setup::wire::CheckOrOwn c(check);
     QByteArray data;
     data.append(char(blok));
     data.append(char((program.number - 1) & 0xFF));

@@ -4,6 +4,7 @@
 
 #include "common/prompt/Prompt.h"
 
+#include "common/records/SectionWire.h"
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/link/bus/AnalogOutputCommands.h"
 #include "setup/link/bus/PidCommands.h"
@@ -63,12 +64,14 @@ void encodeSection(S section, setup::BuildKind build, const setup::TProjekt& p, 
     case S::WashingProcesses: {
         const bool washing = section == S::WashingProcesses;
         eachGroup(washing ? p.washingProcesses : p.processes, washing ? b.washingProcessCount : b.processCount,
-                  kProcessesPerPart, [&](auto items, int g) { processNamesWriteInner(items, washing, g, 0, &check); });
+                  kProcessesPerPart, [&](auto items, int g) {
+                      setup::sectionwire::processNamesWriteInner(items, washing, g, {}, &check);
+                  });
         break;
     }
     case S::Alarms:
         eachGroup(p.alarms, ProjectLayout::AlarmCount, kAlarmsPerPart,
-                  [&](auto items, int g) { alarmWriteInner(items, g, 0, &check); });
+                  [&](auto items, int g) { setup::sectionwire::alarmWriteInner(items, g, {}, &check); });
         break;
     case S::SpecialStates:
         specialStatesWriteInner(spanOf(p.specialStates, b.specialStateCount), b.specialStateCount, &check);

@@ -11,6 +11,13 @@ namespace setuplink {
 
 namespace {
 
+constexpr std::uint8_t kRelayBlockId = 0x0C;
+constexpr std::uint8_t kRelayIconSub = 0x03;
+constexpr int kRelayItemSize = 40;
+constexpr int kRelayReadReplyLength = 252;
+constexpr int kRelayIconCount = 32;
+constexpr int kRelayIconReplyLength = 39;
+
 void appendItem(QByteArray& out, const setup::TPrzekaznikProj& r, int strona, setup::wire::WireCheck& check)
 {
     using setup::wire::Kind;
@@ -77,12 +84,11 @@ QByteArray relayReadInner(int blok)
 QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona,
                            setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
+    setup::wire::CheckOrOwn c(check);
     QByteArray data(1, char(blok));
-    for (int p = 0; p < kRelaysPerBlock; ++p) {
-        c.check.at(kRelaysPerBlock * blok + p + 1);
-        appendItem(data, p < int(relays.size()) ? relays[std::size_t(p)] : setup::TPrzekaznikProj{}, strona, c.check);
-    }
+    setup::wire::appendGroup(
+        data, relays, kRelaysPerBlock, kRelaysPerBlock * blok + 1, c.check,
+        [&](QByteArray& out, const setup::TPrzekaznikProj& r) { appendItem(out, r, strona, c.check); });
     return innerBlock('G', kRelayBlockId, data);
 }
 

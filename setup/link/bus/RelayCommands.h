@@ -18,13 +18,7 @@
 // writes send six items, an empty relay for each position the span lacks.
 namespace setuplink {
 
-constexpr std::uint8_t kRelayBlockId = 0x0C;
-constexpr std::uint8_t kRelayIconSub = 0x03;
 constexpr int kRelaysPerBlock = 6;
-constexpr int kRelayItemSize = 40;
-constexpr int kRelayReadReplyLength = 252;
-constexpr int kRelayIconCount = 32;
-constexpr int kRelayIconReplyLength = 39;
 
 // Inner 'F' 0x0C 0x00 0x05 + block index.
 QByteArray relayReadInner(int blok);

@@ -1,17 +1,10 @@
 #include "setup/link/bus/SetupBlockWrite.h"
 
-#include "common/bus/ByteToolkit.h"
-#include "setup/link/bus/SetupFrames.h"
-
 namespace setuplink {
 
 QByteArray setupWriteInner(const SetupBlock& block)
 {
-    QByteArray data;
-    bus::appendU16Be(data, 0);
-    for (std::size_t k = 1; k < block.size(); ++k)
-        bus::appendU16Be(data, quint16(block[k]));
-    return innerBlock('G', kSetupBlockId, data);
+    return setup::sectionwire::setupWriteInner(block, kSetupWriteWords);
 }
 
 int ZapiszKomSetup(SetupCommands& cmds, const SetupBlock& block, std::uint8_t adres, const TParamTrans& param)

@@ -11,6 +11,7 @@
 namespace setuplink {
 
 constexpr int kSetupWriteInnerLength = 206;
+constexpr int kSetupWriteWords = 101;
 
 // Inner 'G' 0x0A, length 206 (0x00 0xCE).
 QByteArray setupWriteInner(const SetupBlock& block);

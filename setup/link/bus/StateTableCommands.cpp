@@ -23,7 +23,7 @@ void appendItem(QByteArray& out, const setup::TStanSpecProj& s, setup::wire::Wir
     check.append16Be(out, Kind::Unsigned16OrMinusOne, s.switchOffTime,
                      QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"));
     check.append8(out, Kind::Unsigned8, s.relayLogic, QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"));
-    appendRelayStates(out, s.relays);
+    setup::sectionwire::appendRelayStates(out, s.relays);
 }
 
 int decodeStates(int result, const QByteArray& reply, std::span<setup::TStanSpecProj> states, int items)
@@ -37,7 +37,7 @@ int decodeStates(int result, const QByteArray& reply, std::span<setup::TStanSpec
         s.number = k + 1;
         s.switchOffTime = setup::wire::unsigned16OrMinusOne(bus::getU16Be(reply, at));
         s.relayLogic = bus::getU8(reply, at + 2);
-        s.relays = relayStatesAt(reply, at + 3);
+        s.relays = setup::sectionwire::relayStatesAt(reply, at + 3);
     }
     return bus::ResultOk;
 }
@@ -57,18 +57,16 @@ QByteArray specialStatesReadInner()
 QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items,
                                    setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
+    setup::wire::CheckOrOwn c(check);
     QByteArray data;
-    for (int k = 0; k < items; ++k) {
-        c.check.at(k + 1);
-        appendItem(data, k < int(states.size()) ? states[std::size_t(k)] : setup::TStanSpecProj{}, c.check);
-    }
+    setup::wire::appendGroup(data, states, items, 1, c.check,
+                             [&](QByteArray& out, const setup::TStanSpecProj& s) { appendItem(out, s, c.check); });
     return innerBlock('G', kSpecialStatesId, data);
 }
 
 QByteArray singleStateInner(const setup::TStanSpecProj& state, int index, setup::wire::WireCheck* check)
 {
-    CheckOrOwn c(check);
+    setup::wire::CheckOrOwn c(check);
     c.check.at(index + 1);
     QByteArray data(1, char(index));
     appendItem(data, state, c.check);

@@ -111,12 +111,9 @@ QStringList wireFaultLines(TransferSection section, const setup::wire::Faults& f
                                            : QString::number(f.field.id);
         if (!field.isEmpty())
             where += QStringLiteral(", ") + field;
-        // Delta is kept in tenths and shown as the editor shows it.
-        const bool tenths = isProgram(section) && !f.field.name && f.field.id == setup::programgrid::Delta;
-        const auto text
-            = [tenths](qint64 v) { return tenths ? QString::number(v / 10.0, 'f', 1) : QString::number(v); };
+        const setup::wire::FaultWords words = setup::wire::wordsOf(f);
         lines << ValueLimits::tr("%1: %2 (łącze przenosi %3 .. %4)")
-                     .arg(where, text(f.value), text(f.range.minimum), text(f.range.maximum));
+                     .arg(where, words.value, words.minimum, words.maximum);
     }
     return lines;
 }

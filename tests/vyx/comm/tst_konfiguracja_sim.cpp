@@ -235,6 +235,59 @@ private slots:
         QCOMPARE(ponowienia, 1);
     }
 
+    // Every value of the steps frames is checked against the byte or word it travels in, the
+    // step kind included: a value that fits reads back as itself; one that does not refuses
+    // the whole upload, the bad step in the second frame too, with nothing on the line, and
+    // the fault names the program, the step and the grid's column (field k + 1).
+    void programTksPozaLinia_data()
+    {
+        QTest::addColumn<int>("numer");
+        QTest::addColumn<int>("krok");
+        QTest::addColumn<int>("pole");
+        QTest::addColumn<int>("wartosc");
+        QTest::addColumn<bool>("przechodzi");
+        QTest::addColumn<int>("maksimum");
+        QTest::newRow("kind 300") << 3 << 4 << 0 << 300 << false << 255;
+        QTest::newRow("kind 300, second frame") << 3 << 14 << 0 << 300 << false << 255;
+        QTest::newRow("kind -1") << 3 << 4 << 0 << -1 << false << 255;
+        QTest::newRow("kind 255") << 3 << 4 << 0 << 255 << true << 255;
+        QTest::newRow("program 55, kind 243") << 55 << 4 << 0 << 243 << true << 243;
+        QTest::newRow("program 55, kind 244") << 55 << 4 << 0 << 244 << false << 243;
+        QTest::newRow("hours 256") << 3 << 20 << 1 << 256 << false << 255;
+        QTest::newRow("chamber 65535") << 3 << 1 << 3 << 65535 << true << 65535;
+        QTest::newRow("core 65536") << 3 << 1 << 4 << 65536 << false << 65535;
+        QTest::newRow("delta 256") << 3 << 9 << 6 << 256 << false << 255;
+    }
+    void programTksPozaLinia()
+    {
+        QFETCH(int, numer);
+        QFETCH(int, krok);
+        QFETCH(int, pole);
+        QFETCH(int, wartosc);
+        QFETCH(bool, przechodzi);
+        QFETCH(int, maksimum);
+        TksProgram p = programTks("EDGE");
+        p.kroki[std::size_t(krok - 1)][std::size_t(pole)] = wartosc;
+        const setup::wire::Faults bledy = ProgramTksPozaLinia(p, numer);
+        if (!przechodzi) {
+            QCOMPARE(bledy.size(), 1);
+            QCOMPARE(bledy[0].record, numer);
+            QCOMPARE(bledy[0].step, krok);
+            QCOMPARE(bledy[0].field.id, pole + 1);
+            QCOMPARE(bledy[0].value, qint64(wartosc));
+            QCOMPARE(bledy[0].range.minimum, qint64(0));
+            QCOMPARE(bledy[0].range.maximum, qint64(maksimum));
+            QCOMPARE(WyslijProgramSterownika(*kom_, p, numer, kTks, com1()), setup::wire::kRefused);
+            QVERIFY(bus_.journal().entries().empty());
+            return;
+        }
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(WyslijProgramSterownika(*kom_, p, numer, kTks, com1()), 0);
+        TksProgram r;
+        QCOMPARE(CzytajProgramSterownika(*kom_, r, numer, kTks, com1()), 0);
+        QCOMPARE(r.kroki[std::size_t(krok - 1)][std::size_t(pole)], wartosc);
+    }
+
     // Reading page 2 of 3 answered with page 1: 7, the record as it was.
     void programMyciaInnaStrona_data()
     {

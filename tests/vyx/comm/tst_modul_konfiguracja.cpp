@@ -90,7 +90,7 @@ private slots:
         t[1] = -2;
         t[99] = 0x1234;
         t[100] = 77;
-        const QByteArray ramka = RamkaPostuModulu(1, BlokZapiszSetup(t));
+        const QByteArray ramka = RamkaPostuModulu(1, setup::sectionwire::setupWriteInner(t, kSlowaZapisuSetup));
         QCOMPARE(ramka.size(), 211);
         QCOMPARE(ramka.mid(0, 9), QByteArray::fromHex("014709 00D3 470A00CC"));
         QCOMPARE(ramka.mid(9, 2), QByteArray::fromHex("0000"));

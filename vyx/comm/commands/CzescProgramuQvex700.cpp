@@ -1,13 +1,13 @@
 #include "vyx/comm/commands/CzescProgramuQvex700.h"
 
 #include "common/bus/ByteToolkit.h"
-#include "common/text/CodePages.h"
 
 namespace vyx {
 
 namespace {
 
 constexpr int kPoczatekNazwy = 4;
+constexpr int kBajtyNazwy = 2 * kZnakiNazwyWCzesci;
 constexpr int kPoczatekKrokow = 52;
 // The editor grid's columns that name the step values.
 constexpr int kKolumnaNazwy = 1;
@@ -25,16 +25,15 @@ constexpr int kNajwiecejGodzin = (65535 - 59) / 60;
 QByteArray SpakujCzescProgramu(const vyx::TProgramQvex700& program, int czesc, setup::wire::WireCheck* check)
 {
     using setup::wire::Kind;
-    setup::wire::WireCheck wlasny;
-    setup::wire::WireCheck& k = check ? *check : wlasny;
+    constexpr auto wDziesiatych = setup::wire::Unit::Tenths;  // the delta and the additions
+    setup::wire::CheckOrOwn wlasnaLubDana(check);
+    setup::wire::WireCheck& k = wlasnaLubDana.check;
     QByteArray d(kDlugoscCzesciProgramu, '\0');
     bus::putU8(d, 0, static_cast<quint8>(program.nr_prog & 0xFF));
     bus::putU8(d, 1, static_cast<quint8>(czesc));
-    const QString nazwa = program.nazwa.left(kZnakiNazwyWCzesci);
-    for (int i = 0; i < nazwa.size(); ++i)
-        bus::putU16Le(d, kPoczatekNazwy + 2 * i, nazwa[i].unicode());
-    const auto slowo16 = [&](int o, Kind rodzaj, qint64 v, int kolumna, int skala = 1) {
-        bus::putU16Le(d, o, static_cast<quint16>(k.check(setup::wire::scaledRange(rodzaj, skala), v, kolumna) * skala));
+    d.replace(kPoczatekNazwy, kBajtyNazwy, text::NazwaDoUtf16(program.nazwa, kZnakiNazwyWCzesci, kBajtyNazwy));
+    const auto slowo16 = [&](int o, Kind rodzaj, qint64 v, setup::wire::Field pole, int skala = 1) {
+        bus::putU16Le(d, o, static_cast<quint16>(k.check(setup::wire::scaledRange(rodzaj, skala), v, pole) * skala));
     };
     for (int j = 0; j < kKrokiWCzesci; ++j) {
         const int numer = czesc * kKrokiWCzesci + j;
@@ -50,8 +49,9 @@ QByteArray SpakujCzescProgramu(const vyx::TProgramQvex700& program, int czesc, s
         slowo16(o + 5, Kind::Signed16, s.ai1_3, kKolumnaAi13, 10);
         slowo16(o + 7, Kind::Unsigned16, s.wilgotnosc, kKolumnaWilgotnosci);
         for (int n = 0; n < vyx::TKrokQvex700::kLiczbaDodatkow; ++n)
-            slowo16(o + 9 + 2 * n, Kind::Signed16, s.dodatki[static_cast<size_t>(n)], kKolumnaDodatku1 + n);
-        slowo16(o + 25, Kind::Signed16, s.delta, kKolumnaDelty);
+            slowo16(o + 9 + 2 * n, Kind::Signed16, s.dodatki[static_cast<size_t>(n)],
+                    {kKolumnaDodatku1 + n, wDziesiatych});
+        slowo16(o + 25, Kind::Signed16, s.delta, {kKolumnaDelty, wDziesiatych});
     }
     return d;
 }

@@ -13,28 +13,9 @@ namespace vyx {
 
 namespace {
 
-constexpr int kRekordAlarmu = 22;
-constexpr int kRekordProcesu = 19;
-constexpr int kBajtyNazwy = 14;
+namespace sw = setup::sectionwire;
+
 constexpr int kPrzerwaMiedzyOdczytamiMs = 10;
-
-// A name field of a wire record: its bytes with 0x00 left out, cut to 30 characters.
-QByteArray nazwaRekordu(const QByteArray& b, int off)
-{
-    QByteArray nazwa;
-    for (int i = 0; i < kBajtyNazwy; ++i)
-        if (const char c = static_cast<char>(bus::getU8(b, off + i)); c != '\0')
-            nazwa.append(c);
-    return nazwa.left(30);
-}
-
-setup::RelayPattern flagi(const QByteArray& b, int off)
-{
-    setup::RelayPattern f{};
-    for (int j = 0; j < 32; ++j)
-        f[static_cast<std::size_t>(j)] = (bus::getU8(b, off + j / 8) >> (j % 8)) & 1;
-    return f;
-}
 
 template <typename Rekord>
 void wyczysc(std::vector<Rekord>& rekordy, int n)
@@ -62,30 +43,6 @@ QByteArray RamkaPostuModulu(std::uint8_t adres, const QByteArray& blok)
     return Zapytanie(adres, 'G', 0x09, blok);
 }
 
-QByteArray BlokCzytajSetup()
-{
-    return bus::innerBlock('F', 0x0A);
-}
-
-QByteArray BlokZapiszSetup(const TablicaSetup& setup)
-{
-    QByteArray dane;
-    bus::appendU16Be(dane, 0);  // F00 always goes as 0
-    for (int k = 1; k <= 99; ++k)
-        bus::appendU16Be(dane, static_cast<quint16>(setup[static_cast<std::size_t>(k)]));
-    return bus::innerBlock('G', 0x0A, dane);
-}
-
-QByteArray BlokCzytajAlarmy(int blok)
-{
-    return bus::innerBlock('F', 0x0F, QByteArray(1, static_cast<char>(blok)));
-}
-
-QByteArray BlokCzytajProcesyNazwy(int czesc, bool mycie)
-{
-    return bus::innerBlock('F', mycie ? 0x10 : 0x0D, QByteArray(1, static_cast<char>(czesc)));
-}
-
 QByteArray BlokCzytajInfoMenu()
 {
     return bus::innerBlock('D', 0x20);
@@ -99,43 +56,6 @@ QByteArray BlokResetujBezposrednio()
 QByteArray BlokResetujModul()
 {
     return bus::innerBlock('G', 0xE6, QByteArray(2, '\0'));
-}
-
-void DekodujSetup(const QByteArray& odpowiedz, TablicaSetup& setup)
-{
-    setup.fill(0);
-    for (int k = 0; k < 100; ++k)
-        setup[static_cast<std::size_t>(k)] = bus::getI16Be(odpowiedz, kPoczatekOdpowiedzi + 2 * k);
-}
-
-void DekodujAlarmy(const QByteArray& odpowiedz, std::vector<setup::TAlarmProj>& alarmy)
-{
-    const int blok = bus::getU8(odpowiedz, kPoczatekOdpowiedzi);
-    for (int p = 0; p < kAlarmyWBloku && p < static_cast<int>(alarmy.size()); ++p) {
-        const int off = kPoczatekOdpowiedzi + 1 + p * kRekordAlarmu;
-        setup::TAlarmProj a;
-        a.number = blok * kAlarmyWBloku + p + 1;
-        a.message = nazwaRekordu(odpowiedz, off);
-        a.delay = bus::getU16Be(odpowiedz, off + 14);
-        a.status = bus::getU8(odpowiedz, off + 16);
-        a.relayLogic = bus::getU8(odpowiedz, off + 17);
-        a.relays = flagi(odpowiedz, off + 18);
-        alarmy[static_cast<std::size_t>(p)] = a;
-    }
-}
-
-void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>& procesy)
-{
-    const int czesc = bus::getU8(odpowiedz, kPoczatekOdpowiedzi);
-    for (int p = 0; p < kProcesyWCzesci && p < static_cast<int>(procesy.size()); ++p) {
-        const int off = kPoczatekOdpowiedzi + 1 + p * kRekordProcesu;
-        setup::TProcesProj r;
-        r.number = czesc * kProcesyWCzesci + p + 1;
-        r.name = nazwaRekordu(odpowiedz, off);
-        r.endCondition = bus::getU8(odpowiedz, off + 14);
-        r.relays = flagi(odpowiedz, off + 15);
-        procesy[static_cast<std::size_t>(p)] = r;
-    }
 }
 
 namespace proba {
@@ -209,16 +129,16 @@ int CzytajKomSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, 
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
         const int wynik
-            = proba::WymianaBezposrednia(kom, BlokCzytajSetup(), odp, kDlugoscOdpowiedziSetup, adres, param);
+            = proba::WymianaBezposrednia(kom, sw::setupReadInner(), odp, sw::kSetupReadReplyLength, adres, param);
         if (wynik == 0)
-            DekodujSetup(odp, setup);
+            sw::decodeSetupAnswer(odp, setup);
         return wynik;
     });
 }
 
 int ZapiszKomSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
 {
-    const QByteArray blok = BlokZapiszSetup(setup);
+    const QByteArray blok = sw::setupWriteInner(setup, kSlowaZapisuSetup);
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
         return proba::WymianaBezposrednia(kom, blok, odp, kDlugoscOdpowiedziZapisu, adres, param);
@@ -232,12 +152,12 @@ int CzytajAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarmy, int
         wyczysc(alarmy, n);
         QByteArray odp;
         const int wynik
-            = proba::WymianaBezposrednia(kom, BlokCzytajAlarmy(blok), odp, kDlugoscOdpowiedziAlarmow, adres, param);
+            = proba::WymianaBezposrednia(kom, sw::alarmReadInner(blok), odp, sw::kAlarmReadReplyLength, adres, param);
         if (wynik != 0)
             return wynik;
         if (bus::getU8(odp, kPoczatekOdpowiedzi) != blok)
             return 7;
-        DekodujAlarmy(odp, alarmy);
+        sw::decodeAlarmPart(odp, alarmy, {});
         return 0;
     });
 }
@@ -248,13 +168,13 @@ int CzytajProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& proc
     return WykonajStandardowo(kom, [&] {
         wyczysc(procesy, n);
         QByteArray odp;
-        const int wynik = proba::WymianaBezposrednia(kom, BlokCzytajProcesyNazwy(czesc, mycie), odp,
-                                                     kDlugoscOdpowiedziProcesow, adres, param);
+        const int wynik = proba::WymianaBezposrednia(kom, sw::processNamesReadInner(mycie, czesc), odp,
+                                                     sw::kProcessNamesReplyLength, adres, param);
         if (wynik != 0)
             return wynik;
         if (bus::getU8(odp, kPoczatekOdpowiedzi) != czesc)
             return 7;
-        DekodujProcesy(odp, procesy);
+        sw::decodeProcessNames(odp, procesy, {});
         return 0;
     });
 }
@@ -269,25 +189,26 @@ int ResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
 
 int ModulCzytajSetup(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajSetup(), true, adres, param); });
+    return WykonajStandardowo(kom,
+                              [&] { return proba::ModulWyslijBlok(kom, sw::setupReadInner(), true, adres, param); });
 }
 
 int ModulZapiszSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
 {
-    const QByteArray blok = BlokZapiszSetup(setup);
+    const QByteArray blok = sw::setupWriteInner(setup, kSlowaZapisuSetup);
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 
 int ModulCzytajAlarmy(TFkomunikacja& kom, int blok, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom,
-                              [&] { return proba::ModulWyslijBlok(kom, BlokCzytajAlarmy(blok), true, adres, param); });
+    return WykonajStandardowo(
+        kom, [&] { return proba::ModulWyslijBlok(kom, sw::alarmReadInner(blok), true, adres, param); });
 }
 
 int ModulCzytajProcesyNazwy(TFkomunikacja& kom, int czesc, bool mycie, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(
-        kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajProcesyNazwy(czesc, mycie), true, adres, param); });
+        kom, [&] { return proba::ModulWyslijBlok(kom, sw::processNamesReadInner(mycie, czesc), true, adres, param); });
 }
 
 int ModulCzytajInfoMenu(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
@@ -306,9 +227,9 @@ int ModulOdbierzSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adre
     setup.fill(0);
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
-        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziSetup, adres, param);
+        const int wynik = proba::ModulOdbierz(kom, odp, sw::kSetupReadReplyLength, adres, param);
         if (wynik == 0)
-            DekodujSetup(odp, setup);
+            sw::decodeSetupAnswer(odp, setup);
         return wynik;
     });
 }
@@ -319,9 +240,9 @@ int ModulOdbierzAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarm
     return WykonajStandardowo(kom, [&] {
         wyczysc(alarmy, n);
         QByteArray odp;
-        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziAlarmow, adres, param);
+        const int wynik = proba::ModulOdbierz(kom, odp, sw::kAlarmReadReplyLength, adres, param);
         if (wynik == 0)
-            DekodujAlarmy(odp, alarmy);
+            sw::decodeAlarmPart(odp, alarmy, {});
         return wynik;
     });
 }
@@ -332,9 +253,9 @@ int ModulOdbierzProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>
     return WykonajStandardowo(kom, [&] {
         wyczysc(procesy, n);
         QByteArray odp;
-        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziProcesow, adres, param);
+        const int wynik = proba::ModulOdbierz(kom, odp, sw::kProcessNamesReplyLength, adres, param);
         if (wynik == 0)
-            DekodujProcesy(odp, procesy);
+            sw::decodeProcessNames(odp, procesy, {});
         return wynik;
     });
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include "common/records/SectionRecords.h"
+#include "common/records/SectionWire.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -26,11 +27,15 @@ class TFkomunikacja;
 // Inner block: letter, block identifier, its own length (head included, no CRC,
 // high byte first), data.
 
-// The inner blocks are built with bus::innerBlock (common/bus/InnerBlock.h).
+// The inner blocks are built with bus::innerBlock (common/bus/InnerBlock.h); those of the
+// SETUP table, the alarms and the process names, and their answers, are the setup tool's
+// too (common/records/SectionWire.h). The alarm and process names come as the controller's
+// bytes: the callers convert them by the controller's code page.
 
 // The controller's SETUP table F00..F100: a read fills 0..99 and clears 100; a
 // write sends F01..F99 (F00 goes as 0, 100 is never sent).
-using TablicaSetup = std::array<std::int16_t, 101>;
+using TablicaSetup = setup::sectionwire::SetupWords;
+constexpr int kSlowaZapisuSetup = 100;
 
 // The menu descriptor: the menu size and the four language bytes.
 struct InfoMenu {
@@ -40,14 +45,11 @@ struct InfoMenu {
 
 constexpr int kDlugoscPotwierdzeniaModulu = 7;
 constexpr int kDlugoscIdentyfikatorowModulu = 203;
-constexpr int kDlugoscOdpowiedziSetup = 211;
-constexpr int kDlugoscOdpowiedziAlarmow = 276;
-constexpr int kDlugoscOdpowiedziProcesow = 164;
 constexpr int kDlugoscInfoMenu = 17;
-constexpr int kDlugoscOdpowiedziZapisu = 11;  // the heads and the CRC of a write's answer
-constexpr int kPoczatekOdpowiedzi = 9;        // answer data of a direct reply or a collect
-constexpr int kAlarmyWBloku = 12;
-constexpr int kProcesyWCzesci = 8;
+constexpr int kDlugoscOdpowiedziZapisu = 11;                          // the heads and the CRC of a write's answer
+constexpr int kPoczatekOdpowiedzi = setup::sectionwire::kAnswerData;  // answer data of a direct reply or a collect
+constexpr int kAlarmyWBloku = setup::sectionwire::kAlarmsPerPart;
+constexpr int kProcesyWCzesci = setup::sectionwire::kProcessesPerPart;
 // The panel-answer wait in use (ms): identifiers and clock write.
 constexpr int kCzekanieNaPanelMs = 6000;
 
@@ -69,11 +71,6 @@ QByteArray RamkaBezposrednia(std::uint8_t adres, const QByteArray& blok);
 QByteArray RamkaPostuModulu(std::uint8_t adres, const QByteArray& blok);
 
 // Inner blocks of this command set.
-QByteArray BlokCzytajSetup();
-QByteArray BlokZapiszSetup(const TablicaSetup& setup);
-QByteArray BlokCzytajAlarmy(int blok);
-// Process names: part 0x0D, or 0x10 for the washing processes.
-QByteArray BlokCzytajProcesyNazwy(int czesc, bool mycie);
 QByteArray BlokCzytajInfoMenu();
 QByteArray BlokResetujBezposrednio();
 QByteArray BlokResetujModul();
@@ -116,14 +113,6 @@ int ModulOdbierzAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarm
 int ModulOdbierzProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& procesy, int n, std::uint8_t adres,
                              TParamTrans param);
 int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres, TParamTrans param);
-
-// Decoding of the answers (`odpowiedz` is the whole reply; the answer data begin at byte 9).
-void DekodujSetup(const QByteArray& odpowiedz, TablicaSetup& setup);
-// Alarm records of 22 bytes: name 0-13 (0x00 left out, cut to 30), value 14-15, bytes
-// 16 and 17, flags 18-21 (flag j = bit j mod 8 of byte 18 + j div 8).
-void DekodujAlarmy(const QByteArray& odpowiedz, std::vector<setup::TAlarmProj>& alarmy);
-// Process records of 19 bytes: name 0-13, a byte at 14, flags 15-18.
-void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>& procesy);
 
 // The wait of a module-link conversation: polls the current values
 // (CzytajBiezaceHLS2000 with its own retries) until the panel-answer flag is set or

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
 #include "vyx/comm/link/ProceduraKomendy.h"
@@ -57,21 +59,44 @@ int wymiana(TFkomunikacja& kom, const QByteArray& ramka, QByteArray& odp, int dl
 
 }  // namespace
 
-QByteArray RamkaKrokowTks(std::uint8_t adres, const TksProgram& program, int numer, int czesc)
+const char* const kPoleNumeruProgramu = QT_TRANSLATE_NOOP("vyx::ProgramTks", "Номер программы");
+
+QByteArray RamkaKrokowTks(std::uint8_t adres, const TksProgram& program, int numer, int czesc,
+                          setup::wire::WireCheck* check)
 {
-    QByteArray b = glowa(adres, 'C', 0x09, numer, czesc);
+    using setup::wire::Kind;
+    setup::wire::CheckOrOwn c(check);
+    setup::wire::WireCheck& k = c.check;
+    k.at(numer);
+    QByteArray b = glowa(adres, 'C', 0x09, int(k.check(Kind::Unsigned8, numer, kPoleNumeruProgramu)), czesc);
+    // Field j of a step is named by the grid's column j + 1.
+    const auto bajt = [&](qint64 v, int pole) { k.append8(b, Kind::Unsigned8, v, pole + 1); };
+    const auto slowo
+        = [&](qint64 v, int pole) { bus::appendU16Le(b, quint16(k.check(Kind::Unsigned16, v, pole + 1))); };
     for (int s = 0; s < 10; ++s) {
-        const auto& k = program.kroki[static_cast<std::size_t>(czesc * 10 + s)];
-        b.append(static_cast<char>(k[1]));
-        b.append(static_cast<char>(k[2]));
-        bus::appendU16Le(b, static_cast<quint16>(k[3]));
-        bus::appendU16Le(b, static_cast<quint16>(k[4]));
-        b.append(static_cast<char>(k[5]));
-        b.append(static_cast<char>(k[6]));
-        b.append(static_cast<char>(bajtKroku(k[0], numer)));
+        const int krok = czesc * 10 + s;
+        const auto& w = program.kroki[static_cast<std::size_t>(krok)];
+        k.at(numer, krok + 1);
+        bajt(w[1], 1);
+        bajt(w[2], 2);
+        slowo(w[3], 3);
+        slowo(w[4], 4);
+        bajt(w[5], 5);
+        bajt(w[6], 6);
+        const setup::wire::Range rodzaje
+            = numer == kProgramTksBezNazwy ? setup::wire::Range{0, 255 - kPrzesuniecie55} : setup::wire::Range{0, 255};
+        b.append(static_cast<char>(bajtKroku(int(k.check(rodzaje, w[0], 1)), numer)));
         b.append(kWypelnienie);
     }
     return zCrc(b.leftJustified(kDlugoscRamki, kWypelnienie));
+}
+
+setup::wire::Faults ProgramTksPozaLinia(const TksProgram& program, int numer)
+{
+    setup::wire::WireCheck check;
+    for (int czesc = 0; czesc < 2; ++czesc)
+        RamkaKrokowTks(0, program, numer, czesc, &check);
+    return check.faults();
 }
 
 QByteArray RamkaNazwyTks(std::uint8_t adres, const TksProgram& program, int numer)
@@ -95,6 +120,8 @@ QByteArray RamkaCzytajNazweTks(std::uint8_t adres, int numer)
 
 int WyslijProgramSterownika(TFkomunikacja& kom, TksProgram program, int numer, std::uint8_t adres, TParamTrans param)
 {
+    if (!ProgramTksPozaLinia(program, numer).isEmpty())
+        return setup::wire::kRefused;
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
         int wynik = wymiana(kom, RamkaKrokowTks(adres, program, numer, 0), odp, kDlugoscPotwierdzenia, param);

@@ -26,6 +26,14 @@ QString LiniaPozaLinia(int krok, const QString& kolumna, const QString& wartosc,
     return Teksty::tr("Шаг %1, %2: %3 (линия передаёт %4 .. %5)").arg(krok).arg(kolumna, wartosc, minimum, maksimum);
 }
 
+QString LiniaPozaLinia(const setup::wire::Fault& blad, const QString& kolumna)
+{
+    const setup::wire::FaultWords slowa = setup::wire::wordsOf(blad);
+    if (blad.step > 0)
+        return LiniaPozaLinia(blad.step, kolumna, slowa.value, slowa.minimum, slowa.maximum);
+    return Teksty::tr("%1: %2 (линия передаёт %3 .. %4)").arg(kolumna, slowa.value, slowa.minimum, slowa.maximum);
+}
+
 QString TekstPozaGranicami(const QString& naglowek, const QStringList& linie)
 {
     QString tekst = naglowek;

@@ -222,14 +222,11 @@ QStringList WashingProgramEditing::liniePozaLinia(const setup::wire::Faults& ble
     const QStringList tytuly = tytulyKolumn();
     QStringList linie;
     for (const setup::wire::Fault& b : bledy) {
-        const bool delta = b.field.id == pg::Delta;
-        const auto liczba
-            = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
         QString pole = b.field.id == setup::stepwire::kHiddenValueField
             ? QCoreApplication::translate("vyx::WashingProgramEditing", "Скрытое значение шага")
             : tytuly.value(b.field.id).trimmed();
         pole.remove(QStringLiteral(">>"));
-        linie << LiniaPozaLinia(b.step, pole, liczba(b.value), liczba(b.range.minimum), liczba(b.range.maximum));
+        linie << LiniaPozaLinia(b, pole);
     }
     return linie;
 }

@@ -147,7 +147,7 @@ void TestSectionCommands::framesByHand_data()
         + QByteArray::fromHex("FDE8 01 02 01020000");
     bus::appendCrc(alarmFrame);
     QTest::newRow("one alarm, delay 65000, relays 1 and 10")
-        << directCommandFrame(1, singleAlarmInner(alarm("ZIMNO", 65000), 4, 0)) << alarmFrame;
+        << directCommandFrame(1, setup::sectionwire::singleAlarmInner(alarm("ZIMNO", 65000), 4, {})) << alarmFrame;
 
     QTest::newRow("one special state, switch-off -1") << moduleHandOverFrame(1, singleStateInner(state(-1, 32), 2))
                                                       << withCrc("01 47 09 0013 47 16 000C 02 FFFF 01 00000080");
@@ -170,7 +170,7 @@ void TestSectionCommands::framesByHand_data()
     bus::appendCrc(iconFrame);
     QTest::newRow("relay icons") << relayIconWriteFrame(1, icons) << iconFrame;
     QTest::newRow("relay icon read") << relayIconReadFrame(1) << withCrc("01 46 03 0007");
-    QTest::newRow("alarm part read") << directCommandFrame(1, alarmReadInner(1))
+    QTest::newRow("alarm part read") << directCommandFrame(1, setup::sectionwire::alarmReadInner(1))
                                      << withCrc("01 46 08 000C 46 0F 0005 01");
     QTest::newRow("relay block read") << directCommandFrame(1, relayReadInner(5))
                                       << withCrc("01 46 08 000C 46 0C 0005 05");

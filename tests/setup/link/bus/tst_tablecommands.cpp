@@ -159,12 +159,12 @@ void TestTableCommands::framesByHand_data()
     QTest::newRow("washing process 3, set values")
         << oneSetValuesInner(third, 2, true) << QByteArray::fromHex("47 1A 000F 66 FFFB 0002 0003 0004 FFFB");
     QTest::newRow("washing process 3, name")
-        << oneProcessNameInner(third, 2, true, 0)
+        << setup::sectionwire::oneProcessNameInner(third, 2, true, {})
         << QByteArray::fromHex("47 18 0018 02") + "P3" + QByteArray(12, ' ') + QByteArray::fromHex("18 01000080");
-    QTest::newRow("process 3, name") << oneProcessNameInner(third, 2, false, 0).left(5)
+    QTest::newRow("process 3, name") << setup::sectionwire::oneProcessNameInner(third, 2, false, {}).left(5)
                                      << QByteArray::fromHex("47 15 0018 02");
     QTest::newRow("names read, washing part 1")
-        << processNamesReadInner(true, 1) << QByteArray::fromHex("46 10 0005 01");
+        << setup::sectionwire::processNamesReadInner(true, 1) << QByteArray::fromHex("46 10 0005 01");
     QTest::newRow("set values read, washing") << setValuesReadInner(1) << QByteArray::fromHex("46 13 0005 01");
 
     QTest::newRow("menu page 3 read, selector 7")

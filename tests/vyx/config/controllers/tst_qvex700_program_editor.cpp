@@ -555,6 +555,31 @@ private slots:
         QVERIFY(texts(ui::ScriptedPrompt::Kind::Message).first().contains(QStringLiteral("Шаг 3, минут: 75")));
     }
 
+    // A value its word cannot carry is named as its column shows it: the delta and the
+    // additions in tenths, the set values whole.
+    void wireLinesAsTheColumnsShow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("delta") << int(q7grid::Delta) << 40000
+                               << QStringLiteral("Шаг 3, Дельта: 4000.0 (линия передаёт -3276.8 .. 3276.7)");
+        QTest::newRow("addition 8") << int(q7grid::Delta) + 8 << -40000
+                                    << QStringLiteral("Шаг 3, ДОБАВЛЕНИЕ8: -4000.0 (линия передаёт -3276.8 .. 3276.7)");
+        QTest::newRow("AI1.1") << int(q7grid::Ai11) << 4000
+                               << QStringLiteral("Шаг 3, AI1.1 Komora: 4000 (линия передаёт -3276 .. 3276)");
+    }
+    void wireLinesAsTheColumnsShow()
+    {
+        QFETCH(int, column);
+        QFETCH(int, value);
+        QFETCH(QString, line);
+        TProgramQvex700 p = program(8);
+        q7grid::ustawPole(p.kroki[2], column, value);
+        QCOMPARE(q7grid::poZaLinia(p, q7grid::tytuly(QStringLiteral("Komora"), QStringLiteral("Baton"))),
+                 QStringList{line});
+    }
+
     // Layout: at least 500 x 450, OK and Cancel 10 pixels either side of the middle; the
     // OK button of each mode; Read and Send offline only. Pictures of both modes.
     void layoutAndPictures_data()

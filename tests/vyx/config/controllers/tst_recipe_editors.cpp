@@ -642,6 +642,24 @@ private slots:
         QCOMPARE(back.steps[6].onOffDelta, onOffDelta);
     }
 
+    // The transfer checks the pages itself, whatever sent it the program: a delta held in
+    // tenths past its byte is named in tenths, as the editor shows it, and nothing goes out.
+    void washingTransferNamesDeltaInTenths()
+    {
+        const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(u"hls-500");
+        onBus<sim::HlsPersonality>(QStringLiteral("hls-500")).setModuleMode(false);
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        p.steps[6].delta = 300;
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
+        prompt_.clear();
+        QVERIFY(!t.wyslij(p));
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
+                                            "Шаг 7, Дельта: 30.0 (линия передаёт 0.0 .. 25.5)")});
+        QVERIFY(bus_.journal().entries().empty());
+    }
+
     // A step without a process written by one program reads back as none in the other: the
     // supervision program's family of a device type and the setup tool's build for the same
     // controllers write the same byte, and each reads the other's byte as none.
@@ -1080,6 +1098,33 @@ private slots:
         w.przyciskWyslij()->click();
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().first().contains(QStringLiteral("Шаг 1, ")));
+        QVERIFY(bus_.journal().entries().empty());
+    }
+
+    // A "*.poo" step kind no byte carries (the editor offers only the listed kinds, a file
+    // may hold any number) opens as any other kind past the list; the send is refused
+    // naming it, and the line stays quiet.
+    void tksStepKindOutsideItsByte()
+    {
+        onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
+        Tks2100Program p;
+        p.ustawNazwe(QStringLiteral("KIND"));
+        p.ustawPole(3, 0, 300);
+        const QString path = dir_.filePath(QStringLiteral("kind300.poo"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(p.bajty());
+        f.close();
+        Tks2100Record table;
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, kom_.get(), kAddress, port());
+        prompt_.answerPicker(path);
+        w.przyciskZDysku()->click();
+        QCOMPARE(cell(w.siatka(), 2, 1), QStringLiteral("Отсутствие данных"));
+        prompt_.clear();
+        w.przyciskWyslij()->click();
+        QCOMPARE(messages(),
+                 QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
+                                            "Шаг 3, Шаг: 300 (линия передаёт 0 .. 255)")});
         QVERIFY(bus_.journal().entries().empty());
     }
 

@@ -20,6 +20,7 @@
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/settings/SetupFile.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"
@@ -288,13 +289,11 @@ void SetupPage::wyslij()
         !naLinii.isEmpty()) {
         QString tekst = tr("SETUP не отправлен: линия не передаст значения:");
         for (const setup::wire::Fault& f : naLinii)
-            tekst += QLatin1Char('\n')
-                + tr("%1: %2 (линия передаёт %3 .. %4)")
-                      .arg(EtykietaFunkcjiSetup(okno_.typ(), f.field.id + 1 - PierwszaPozycjaSetup(okno_.typ()))
-                               .trimmed())
-                      .arg(f.value)
-                      .arg(f.range.minimum)
-                      .arg(f.range.maximum);
+            tekst
+                += QLatin1Char('\n')
+                + LiniaPozaLinia(
+                       f,
+                       EtykietaFunkcjiSetup(okno_.typ(), f.field.id + 1 - PierwszaPozycjaSetup(okno_.typ())).trimmed());
         ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
         okno_.ZablokujPrzyciski(false);
         return;

@@ -157,14 +157,8 @@ QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly)
 QStringList poZaLinia(const TProgramQvex700& p, const QStringList& tytuly)
 {
     QStringList linie;
-    for (const setup::wire::Fault& f : ProgramQvex700PozaLinia(p)) {
-        const int kolumna = f.field.id;
-        const auto tekst = [kolumna](qint64 v) {
-            return kolumnaDziesietna(kolumna) ? QString::number(v / 10.0, 'f', 1) : QString::number(v);
-        };
-        linie << LiniaPozaLinia(f.step, tytuly.value(kolumna).trimmed(), tekst(f.value), tekst(f.range.minimum),
-                                tekst(f.range.maximum));
-    }
+    for (const setup::wire::Fault& f : ProgramQvex700PozaLinia(p))
+        linie << LiniaPozaLinia(f, tytuly.value(f.field.id).trimmed());
     return linie;
 }
 

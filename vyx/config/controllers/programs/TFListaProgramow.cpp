@@ -169,8 +169,19 @@ void TFListaProgramow::wyslijDoSterownika()
             TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
         return;
     }
+    const TksProgram doWyslania = program_.doSterownika();
+    if (const setup::wire::Faults naLinii = ProgramTksPozaLinia(doWyslania, numer_); !naLinii.isEmpty()) {
+        const QStringList tytuly = siatkaTks2100::tytuly();
+        QStringList linie;
+        for (const setup::wire::Fault& f : naLinii)
+            linie << LiniaPozaLinia(f,
+                                    f.field.name ? QCoreApplication::translate("vyx::ProgramTks", f.field.name)
+                                                 : tytuly.value(f.field.id).trimmed());
+        ui::PokazKomunikat(TekstPozaGranicami(tr("Программа не отправлена: линия не передаст значения:"), linie));
+        return;
+    }
     ui::PokazPostep(1, 1, QString());
-    const int wynik = WyslijProgramSterownika(*kom_, program_.doSterownika(), numer_, adres_, param_);
+    const int wynik = WyslijProgramSterownika(*kom_, doWyslania, numer_, adres_, param_);
     ui::pasekPostepu().hide();
     ui::PokazKomunikat(wynik == 0 ? QStringLiteral("OK") : tr("Нет связи"));
 }
