@@ -1804,9 +1804,16 @@ private slots:
             vyx::KafelekWidzetu* after = tile();
             if (!after)
                 problems << QStringLiteral("no tile after the window");
-            else if (after->widzet()->pos() != place || after->ostatniOdczyt() != 46000.5
-                     || after->widzet()->grab().toImage() != image)
-                problems << QStringLiteral("the tile changed before the next visit");
+            else {
+                if (after != before)
+                    problems << QStringLiteral("the tile was built anew");
+                if (after->widzet()->pos() != place)
+                    problems << QStringLiteral("the tile moved");
+                if (after->ostatniOdczyt() != 46000.5)
+                    problems << QStringLiteral("the tile's last read changed to %1").arg(after->ostatniOdczyt());
+                else if (after->widzet()->grab().toImage() != image)
+                    problems << QStringLiteral("the tile was drawn anew with its values");
+            }
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);

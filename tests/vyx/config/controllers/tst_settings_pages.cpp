@@ -814,11 +814,15 @@ private slots:
         w.Pokaz(21);
         QCOMPARE(w.wynik()->text(), QStringLiteral(" ... "));
 
-        // Without the gateway the label names it and the bar stays.
-        QVERIFY(!platform::JestProcesUruchomiony(QLatin1String(kProgramGftp)));
-        w.SprawdzFtp();
-        QCOMPARE(w.wynik()->text(), QStringLiteral("Проверьте, запущен ли: zedidez.exe"));
-        QCOMPARE(w.postep()->value(), 0);
+        // Without the gateway the label names it and the bar stays. The look is machine-wide:
+        // a copy of this test run from another build folder may hold a gateway of its own.
+        if (!platform::JestProcesUruchomiony(QLatin1String(kProgramGftp))) {
+            w.SprawdzFtp();
+            QCOMPARE(w.wynik()->text(), QStringLiteral("Проверьте, запущен ли: zedidez.exe"));
+            QCOMPARE(w.postep()->value(), 0);
+        } else {
+            qWarning("a gateway of another run is up: the case without one is not checked");
+        }
 
         // The system's sleep program under the gateway's name.
         const QString gateway = folder.filePath(QLatin1String(kProgramGftp));
