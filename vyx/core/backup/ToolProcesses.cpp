@@ -60,11 +60,7 @@ bool uruchomProgramOdlaczony(const QString& program, const QStringList& argument
 {
     if (!wykonywalny(program))
         return false;
-    QProcess p;
-    przygotuj(p);
-    p.setProgram(program);
-    p.setArguments(argumenty);
-    return p.startDetached();
+    return platform::startDetached(program, argumenty, {});
 }
 
 }  // namespace vyx
