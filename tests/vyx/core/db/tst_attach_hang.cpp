@@ -255,6 +255,8 @@ private slots:
         QFile password(dir_ + QStringLiteral("/sysdba.password"));
         QVERIFY(password.open(QIODevice::ReadOnly));
         password_ = QString::fromUtf8(password.readAll().trimmed());
+        // The set-up has the program's limit, not the window's (a new server is slow at first).
+        const db::ServerWatch::StartUp programLimit;
         db::Connection c(params(port_));
         c.createDatabase();
     }
@@ -290,6 +292,7 @@ private slots:
         const int runningBefore = watch.attachesRunning();
         {
             // Through the relay, unarmed, the attach works.
+            const db::ServerWatch::StartUp programLimit;
             db::Connection c(params(relay.port()));
             c.attach();
         }
@@ -338,8 +341,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
     }
 
-    // The probe of a server's process at its port: a server at work answers, a held one and a
-    // closed port do not.
+    // The probe of a server's process at its port: a server at work answers; a held one, a
+    // closed port and a listener that takes the connection and closes it do not.
     void serverAtWorkProbe()
     {
         const QString server = db::ServerWatch::serverOf(params(port_).databaseName);
@@ -359,6 +362,29 @@ private slots:
             closedPort = gone.port();
         }
         QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(closedPort), 1500));
+
+        // A listener that takes the connection and closes it is no server at work.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        QVERIFY(listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&a), len) == 0
+                && ::listen(listener, 8) == 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+        std::atomic<bool> ending{false};
+        std::thread closer([&] {
+            while (!ending) {
+                pollfd p{listener, POLLIN, 0};
+                if (::poll(&p, 1, 50) == 1)
+                    ::close(::accept(listener, nullptr, nullptr));
+            }
+        });
+        const auto stopCloser = qScopeGuard([&] {
+            ending = true;
+            closer.join();
+            ::close(listener);
+        });
+        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(ntohs(a.sin_port)), 1500));
     }
 
     // An attach to a server at work that answers after the limit (each answer after the
@@ -398,6 +424,9 @@ private slots:
         QElapsedTimer t;
         t.start();
         db::Connection c(params(relay.port()));
+        // The program's start (or a worker): an attach the window made would go on off its
+        // thread after the window's bound instead.
+        const db::ServerWatch::StartUp programLimit;
         try {
             c.attach();
         } catch (const db::Error& e) {
