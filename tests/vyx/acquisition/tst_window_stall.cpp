@@ -71,6 +71,8 @@ public:
     void configure(const QJsonObject& stan) override { hls.configure(stan); }
     QByteArray reply(const sim::Request& r) override
     {
+        if (r.letter == 'D' && r.subCommand == 0x01)
+            ++zadaniaStron;
         if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
             std::unique_lock lock(mutex_);
             zatrzymana_ = true;
@@ -92,6 +94,7 @@ public:
 
     sim::HlsPersonality hls{QStringLiteral("hls2000")};
     std::atomic<bool> uzbrojona{false};
+    std::atomic<int> zadaniaStron{0};  // log pages asked for
 
 private:
     std::mutex mutex_;
@@ -440,8 +443,10 @@ private slots:
         QVERIFY2(!udane && czekalo <= db::ServerWatch::kWindowLimitMs + 500,
                  qPrintable(QStringLiteral("the window's call waited %1 ms").arg(czekalo)));
 
-        // The reader reads the whole log; no statement of it failed.
+        // The reader reads the whole log in the one run: no page was asked for twice, as after
+        // a run that failed on the database; no statement of it failed.
         QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+        QCOMPARE(sterownik->zadaniaStron.load(), kStrony);
         QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 30000);
         koniec.dismiss();
         br = true;
