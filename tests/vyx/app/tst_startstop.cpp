@@ -3,7 +3,7 @@
 // listener whose queue is full drops every new connect request). The start-up waits its
 // documented limit (vyx3.ini DataBaseWaitSec) and shows its box; asked to end, at the box (OK
 // or a stop signal) or while it waits, the process is gone within 2 seconds, whatever attach
-// still waits in the client library.
+// still waits in the client library; so is a program at work whose server then freezes.
 #include <csignal>
 
 #include <arpa/inet.h>
@@ -216,6 +216,60 @@ private slots:
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.exitCode(), 1);
+    }
+
+    // The program at work on the server, which then freezes: a stop signal ends it within
+    // 2 s as well, whatever call of its window or attach waits on the server then.
+    void endAskedWhileRunning()
+    {
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
+        QTemporaryDir folder;
+        QTemporaryDir runtime;
+        {
+            QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(port_).arg(dir_).toUtf8());
+        }
+        const QString probe = runtime.filePath(QStringLiteral("probe"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VYX_PROBE"), probe);
+        QProcess vyx;
+        vyx.setProcessEnvironment(env);
+        vyx.setProcessChannelMode(QProcess::ForwardedChannels);
+        vyx.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
+        QVERIFY(vyx.waitForStarted());
+        const auto killer = qScopeGuard([&] {
+            if (vyx.state() != QProcess::NotRunning) {
+                vyx.kill();
+                vyx.waitForFinished(10000);
+            }
+        });
+        // The database made at this first start; the box about the missing DATALOG.gdb closed.
+        const auto running = [&] {
+            const QJsonObject state = ask(probe, "state");
+            if (!state.value("modal").toString().isEmpty())
+                ask(probe, "close");
+            return state.value("database").toBool() && state.value("timerMain").toBool()
+                && state.value("modal").toString().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(running(), 120000);
+        QTest::qWait(2000);
+
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QTest::qWait(3000);
+        QElapsedTimer ending;
+        ending.start();
+        vyx.terminate();
+        QVERIFY(vyx.waitForFinished(30000));
+        const qint64 took = ending.elapsed();
+        QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
+        QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.exitCode(), 0);
     }
 };
 
