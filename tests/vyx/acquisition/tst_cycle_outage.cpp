@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 
+#include "StronaNaZatrzymanie.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
@@ -29,44 +30,6 @@
 using namespace vyx;
 
 namespace {
-
-// An HLS controller whose next log-page request, once armed, waits until the test lets
-// it go: the reader is then between its store's opening and the page's write.
-class StronaNaZatrzymanie final : public sim::Personality {
-public:
-    QString family() const override { return hls.family(); }
-    void configure(const QJsonObject& stan) override { hls.configure(stan); }
-    QByteArray reply(const sim::Request& r) override
-    {
-        if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
-            std::unique_lock lock(mutex_);
-            zatrzymana_ = true;
-            cv_.wait(lock, [this] { return zwolniona_; });
-        }
-        return hls.reply(r);
-    }
-
-    bool zatrzymana()
-    {
-        std::lock_guard lock(mutex_);
-        return zatrzymana_;
-    }
-    void zwolnij()
-    {
-        std::lock_guard lock(mutex_);
-        zwolniona_ = true;
-        cv_.notify_all();
-    }
-
-    sim::HlsPersonality hls{QStringLiteral("hls2000")};
-    std::atomic<bool> uzbrojona{false};
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool zatrzymana_ = false;
-    bool zwolniona_ = false;
-};
 
 constexpr int kStrony = 5;
 // hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.

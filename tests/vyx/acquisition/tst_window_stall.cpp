@@ -1,9 +1,7 @@
 #include <QtTest>
 
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
 #include <thread>
 
 #include <QElapsedTimer>
@@ -11,7 +9,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 
-#include "sim/HlsPersonality.h"
+#include "StronaNaZatrzymanie.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
@@ -63,44 +61,65 @@ private:
     qint64 najdluzszy_ = 0;
 };
 
-// An HLS controller whose next log-page request, once armed, waits until the test lets it
-// go: the reader then stands between two pages.
-class StronaNaZatrzymanie final : public sim::Personality {
-public:
-    QString family() const override { return hls.family(); }
-    void configure(const QJsonObject& stan) override { hls.configure(stan); }
-    QByteArray reply(const sim::Request& r) override
+// The polling cycle as the program builds it on a module, polling one simulated HLS controller
+// with a log of kStrony pages (`id`, the only active controller of the database), its timer
+// not started yet. Going, it lets a held page go and waits for the workers to end.
+struct CyklTestowy {
+    CyklTestowy(Tdm1& dm, int id)
+        : adres(std::uint8_t(id - 40))
     {
-        if (r.letter == 'D' && r.subCommand == 0x01)
-            ++zadaniaStron;
-        if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
-            std::unique_lock lock(mutex_);
-            zatrzymana_ = true;
-            cv_.wait(lock, [this] { return zwolniona_; });
-        }
-        return hls.reply(r);
+        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
+        sterownik = wlasna.get();
+        sterownik->configure(QJsonObject{{"writePage", 0},
+                                         {"readPage", 0},
+                                         {"log",
+                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
+                                                                 {"pages", kStrony},
+                                                                 {"program", 2},
+                                                                 {"process", 7},
+                                                                 {"interval", 1}}}}});
+        bus.addDevice(adres, std::move(wlasna));
+        kom = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        OpcjeCyklu o;
+        o.interwalMs = 400;
+        zestaw = std::make_unique<CycleAssembly>(dm, *kom, br, tx, o);
+        zestaw->cykl().stanDecyzji().opoznienieBramkiSek = 0;
+        OknoCyklu okno;
+        okno.moznaZamknacBaze = [] { return true; };
+        zestaw->cykl().setOkno(okno);
     }
-    bool zatrzymana()
+    ~CyklTestowy() { zakoncz(); }
+    CyklTestowy(const CyklTestowy&) = delete;
+    CyklTestowy& operator=(const CyklTestowy&) = delete;
+
+    // The log page the controller will send next.
+    int przeczytane()
     {
-        std::lock_guard lock(mutex_);
-        return zatrzymana_;
+        int strona = -1;
+        bus.withDevice<StronaNaZatrzymanie>(adres, [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
+        return strona;
     }
-    void zwolnij()
+    // No pass any more; true once no worker runs.
+    bool zakoncz()
     {
-        std::lock_guard lock(mutex_);
-        zwolniona_ = true;
-        cv_.notify_all();
+        sterownik->zwolnij();
+        br = true;
+        timer.stop();
+        QElapsedTimer t;
+        t.start();
+        while (tx.load() != 0 && t.elapsed() < 20000)
+            QTest::qWait(50);
+        return tx.load() == 0;
     }
 
-    sim::HlsPersonality hls{QStringLiteral("hls2000")};
-    std::atomic<bool> uzbrojona{false};
-    std::atomic<int> zadaniaStron{0};  // log pages asked for
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool zatrzymana_ = false;
-    bool zwolniona_ = false;
+    sim::SimBus bus;
+    StronaNaZatrzymanie* sterownik = nullptr;
+    const std::uint8_t adres;
+    std::unique_ptr<TFkomunikacja> kom;
+    std::atomic<bool> br{false};
+    std::atomic<int> tx{0};
+    std::unique_ptr<CycleAssembly> zestaw;
+    QTimer timer;
 };
 
 }  // namespace
@@ -248,46 +267,18 @@ private slots:
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(port_, serwerPid));
-        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
-        QFile::remove(folder_.filePath(QStringLiteral("RaportSystem.txt")));
 
         std::unique_ptr<Tdm1> dm = modul(relay.port());
         QVERIFY(dm);
         QVERIFY(nowySterownik(*dm, id));
-        sim::SimBus bus;
-        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
-        StronaNaZatrzymanie* sterownik = wlasna.get();
-        sterownik->configure(QJsonObject{{"writePage", 0},
-                                         {"readPage", 0},
-                                         {"log",
-                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
-                                                                 {"pages", kStrony},
-                                                                 {"program", 2},
-                                                                 {"process", 7},
-                                                                 {"interval", 1}}}}});
-        const std::uint8_t adres = std::uint8_t(id - 40);
-        bus.addDevice(adres, std::move(wlasna));
-        const auto przeczytane = [&] {
-            int strona = -1;
-            bus.withDevice<StronaNaZatrzymanie>(adres,
-                                                [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
-            return strona;
-        };
-        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
-
-        std::atomic<bool> br{false};
-        std::atomic<int> tx{0};
-        OpcjeCyklu o;
-        o.interwalMs = 400;
-        CycleAssembly zestaw(*dm, kom, br, tx, o);
-        zestaw.cykl().stanDecyzji().opoznienieBramkiSek = 0;
-        OknoCyklu okno;
-        okno.moznaZamknacBaze = [] { return true; };
-        zestaw.cykl().setOkno(okno);
+        CyklTestowy cykl(*dm, id);
+        // Whatever fails below, the server runs again before the cycle ends.
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        PollingCycle& c = cykl.zestaw->cykl();
         // The window's own steps, where the relay is armed on the window thread itself.
         std::atomic<bool> uzbroj{false};
-        BazaCyklu baza = zestaw.cykl().baza();
+        BazaCyklu baza = c.baza();
         const auto sprawdzenie = baza.polaczenieZerwane;
         baza.polaczenieZerwane = [&, sprawdzenie] {
             if (gdzie == QLatin1String("sprawdzenie") && uzbroj.exchange(false))
@@ -300,32 +291,23 @@ private slots:
                 relay.holdAtRequest(n);
             zapis(d);
         };
-        zestaw.cykl().setBaza(baza);
-
-        QTimer timer;
+        c.setBaza(baza);
         PomiarPrzestoju pomiar;
-        auto koniec = qScopeGuard([&] {
-            ::kill(serwerPid, SIGCONT);
-            sterownik->zwolnij();
-            br = true;
-            timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
-        });
-        zestaw.uruchom(timer);
+        cykl.zestaw->uruchom(cykl.timer);
 
         if (gdzie == QLatin1String("odczyt")) {
             // The reader stands between two pages: held at its next statements once it goes on.
-            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 60000);
-            sterownik->uzbrojona = true;
-            QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+            cykl.sterownik->uzbrojona = true;
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
             pomiar.zacznij();
             relay.holdAtRequest(n);
-            sterownik->zwolnij();
+            cykl.sterownik->zwolnij();
         } else {
             // The whole log read first: the passes then only poll.
-            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
-            const int wizyty = zestaw.cykl().liczbaWizyt();
-            QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && tx.load() == 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+            const int wizyty = c.liczbaWizyt();
+            QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 30000);
             pomiar.zacznij();
             if (gdzie == QLatin1String("przerwa")) {
                 QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
@@ -349,15 +331,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
                                   liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
                                   60000);
-        QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
-        const int wizyty = zestaw.cykl().liczbaWizyt();
-        QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        const int wizyty = c.liczbaWizyt();
+        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
         QVERIFY2(pomiar.najdluzszy() <= granica,
                  qPrintable(QStringLiteral("the window stood still %1 ms").arg(pomiar.najdluzszy())));
-        koniec.dismiss();
-        br = true;
-        timer.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+        QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
@@ -365,60 +344,24 @@ private slots:
 
     // The server paused 3 s while a window call waits on it and a log read is under way: the
     // window's call is given up after its bound, while the reader, whose limit is longer, goes
-    // on with the server and reads the whole log without an error line.
+    // on with the server and reads the whole log in its one run without an error line.
     void pauzaPodczasWywolaniaOkna()
     {
         db::ServerWatch::instance().setLimitMs(10000);
         const int id = 51;
         const pid_t serwerPid = pidSerwera();
         QVERIFY(serwerPid > 0);
-        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         QFile::remove(folder_.filePath(QStringLiteral("RaportSystem.txt")));
         std::unique_ptr<Tdm1> dm = modul(port_);
         QVERIFY(dm);
         QVERIFY(nowySterownik(*dm, id));
-        sim::SimBus bus;
-        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
-        StronaNaZatrzymanie* sterownik = wlasna.get();
-        sterownik->configure(QJsonObject{{"writePage", 0},
-                                         {"readPage", 0},
-                                         {"log",
-                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
-                                                                 {"pages", kStrony},
-                                                                 {"program", 2},
-                                                                 {"process", 7},
-                                                                 {"interval", 1}}}}});
-        const std::uint8_t adres = std::uint8_t(id - 40);
-        bus.addDevice(adres, std::move(wlasna));
-        const auto przeczytane = [&] {
-            int strona = -1;
-            bus.withDevice<StronaNaZatrzymanie>(adres,
-                                                [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
-            return strona;
-        };
-        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
-        std::atomic<bool> br{false};
-        std::atomic<int> tx{0};
-        OpcjeCyklu o;
-        o.interwalMs = 400;
-        CycleAssembly zestaw(*dm, kom, br, tx, o);
-        zestaw.cykl().stanDecyzji().opoznienieBramkiSek = 0;
-        OknoCyklu okno;
-        okno.moznaZamknacBaze = [] { return true; };
-        zestaw.cykl().setOkno(okno);
-        QTimer timer;
-        auto koniec = qScopeGuard([&] {
-            ::kill(serwerPid, SIGCONT);
-            sterownik->zwolnij();
-            br = true;
-            timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
-        });
-        zestaw.uruchom(timer);
-        QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 60000);
-        sterownik->uzbrojona = true;
-        QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
+        CyklTestowy cykl(*dm, id);
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        cykl.zestaw->uruchom(cykl.timer);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+        cykl.sterownik->uzbrojona = true;
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
 
         // The server pauses; the reader goes on to its next page and waits on the server, and
         // so does a call of the window.
@@ -428,7 +371,7 @@ private slots:
             ::kill(serwerPid, SIGCONT);
         });
         const auto dolacz = qScopeGuard([&] { wznowienie.join(); });
-        sterownik->zwolnij();
+        cykl.sterownik->zwolnij();
         QElapsedTimer t;
         t.start();
         bool udane = true;
@@ -445,13 +388,14 @@ private slots:
 
         // The reader reads the whole log in the one run: no page was asked for twice, as after
         // a run that failed on the database; no statement of it failed.
-        QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
-        QCOMPARE(sterownik->zadaniaStron.load(), kStrony);
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 30000);
-        koniec.dismiss();
-        br = true;
-        timer.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QCOMPARE(cykl.sterownik->zadaniaStron.load(), kStrony);
+        // The window's own connection, given up, is made again by the cycle.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")) == 1
+                && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) == 1,
+            60000);
+        QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QStringLiteral("RaportSystem.txt"), QStringLiteral("Error")), 0);
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
