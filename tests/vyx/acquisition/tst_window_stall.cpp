@@ -13,6 +13,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
+#include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -134,33 +135,7 @@ class TestWindowStall : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;  // the program folder: run log and page dumps
-    QString dir_;           // the private server's instance folder
-    int port_ = 0;
-    QString haslo_;  // SYSDBA's password of the instance
-
-    bool serwer(const QString& polecenie)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
-        if (port_ > 0)
-            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), polecenie});
-        p.waitForFinished(120000);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << p.readAll();
-            return false;
-        }
-        return true;
-    }
-
-    pid_t pidSerwera() const
-    {
-        QFile pid(dir_ + QStringLiteral("/server.pid"));
-        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
-    }
+    dbtest::PrivateServer serwer_{QStringLiteral("stall")};
 
     int liczLinie(const QString& plik, const QString& tekst) const
     {
@@ -173,9 +148,9 @@ class TestWindowStall : public QObject {
     std::unique_ptr<Tdm1> modul(int port)
     {
         Tdm1Config c;
-        c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(dir_, Tdm1::nazwaPlikuBazy());
+        c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(serwer_.dir(), Tdm1::nazwaPlikuBazy());
         c.login.user = QStringLiteral("SYSDBA");
-        c.login.password = haslo_;
+        c.login.password = serwer_.password();
         auto dm = std::make_unique<Tdm1>(c);
         if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
             return nullptr;
@@ -212,28 +187,12 @@ private slots:
         QVERIFY(folder_.isValid());
         processSettings().setProgramFolder(folder_.path());
         QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("data")));
-        // Below /tmp: the server runs as user firebird, which must reach the folder.
-        dir_ = QStringLiteral("/tmp/vyx-fbserver-stall-%1").arg(QCoreApplication::applicationPid());
-        QDir(dir_).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_ + QStringLiteral("/data")));
-        QVERIFY(nowaBazaTestowa(dir_ + QStringLiteral("/data")));
-        QVERIFY(serwer(QStringLiteral("start")));
-        QFile port(dir_ + QStringLiteral("/port"));
-        QVERIFY(port.open(QIODevice::ReadOnly));
-        port_ = port.readAll().trimmed().toInt();
-        QFile haslo(dir_ + QStringLiteral("/sysdba.password"));
-        QVERIFY(haslo.open(QIODevice::ReadOnly));
-        haslo_ = QString::fromUtf8(haslo.readAll().trimmed());
+        QVERIFY(QDir().mkpath(serwer_.dir() + QStringLiteral("/data")));
+        QVERIFY(nowaBazaTestowa(serwer_.dir() + QStringLiteral("/data")));
+        QVERIFY(serwer_.start());
     }
 
-    void cleanupTestCase()
-    {
-        if (!dir_.isEmpty()) {
-            ::kill(pidSerwera(), SIGCONT);
-            serwer(QStringLiteral("stop"));
-            QDir(dir_).removeRecursively();
-        }
-    }
+    void cleanupTestCase() { serwer_.stop(); }
 
     // Where the server is held: at the n-th request the window sends from the start of the
     // connection check or of the live state's write, at the n-th request of the reconnect's
@@ -263,10 +222,10 @@ private slots:
         // The workers' limit; the window's bound is shorter.
         db::ServerWatch::instance().setLimitMs(4000);
         const int granica = db::ServerWatch::kWindowLimitMs + 500;
-        const pid_t serwerPid = pidSerwera();
+        const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
-        QVERIFY(relay.start(port_, serwerPid));
+        QVERIFY(relay.start(serwer_.port(), serwerPid));
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
 
         std::unique_ptr<Tdm1> dm = modul(relay.port());
@@ -349,11 +308,11 @@ private slots:
     {
         db::ServerWatch::instance().setLimitMs(10000);
         const int id = 51;
-        const pid_t serwerPid = pidSerwera();
+        const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         QFile::remove(folder_.filePath(QStringLiteral("RaportSystem.txt")));
-        std::unique_ptr<Tdm1> dm = modul(port_);
+        std::unique_ptr<Tdm1> dm = modul(serwer_.port());
         QVERIFY(dm);
         QVERIFY(nowySterownik(*dm, id));
         CyklTestowy cykl(*dm, id);

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/TextLogs.h"
 
 namespace {
@@ -63,32 +64,7 @@ private:
 class TestStartStop : public QObject {
     Q_OBJECT
 
-    QString dir_;  // the private server's instance folder
-    int port_ = 0;
-
-    bool server(const QString& command)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
-        if (port_ > 0)
-            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        p.waitForFinished(120000);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << p.readAll();
-            return false;
-        }
-        return true;
-    }
-
-    pid_t serverPid() const
-    {
-        QFile pid(dir_ + QStringLiteral("/server.pid"));
-        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
-    }
+    dbtest::PrivateServer server_{QStringLiteral("startstop")};
 
     static QJsonObject ask(const QString& probe, const QByteArray& question)
     {
@@ -115,23 +91,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFileInfo(qEnvironmentVariable("VYX_EXECUTABLE")).isExecutable());
-        // Below /tmp: the server runs as user firebird, which must reach the folder.
-        dir_ = QStringLiteral("/tmp/vyx-fbserver-startstop-%1").arg(QCoreApplication::applicationPid());
-        QDir(dir_).removeRecursively();
-        QVERIFY(server(QStringLiteral("start")));
-        QFile port(dir_ + QStringLiteral("/port"));
-        QVERIFY(port.open(QIODevice::ReadOnly));
-        port_ = port.readAll().trimmed().toInt();
+        QVERIFY(server_.start());
     }
 
-    void cleanupTestCase()
-    {
-        if (dir_.isEmpty())
-            return;
-        ::kill(serverPid(), SIGCONT);
-        server(QStringLiteral("stop"));
-        QDir(dir_).removeRecursively();
-    }
+    void cleanupTestCase() { server_.stop(); }
 
     void endAsked_data()
     {
@@ -152,9 +115,9 @@ private slots:
         const int waitSec = 3;
         const qint64 endWithinMs = 2500;  // 2 s, and a half second of a loaded machine's own
         DeadPort dead;
-        const pid_t pid = serverPid();
+        const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
-        int port = port_;
+        int port = server_.port();
         if (frozenServer) {
             QCOMPARE(::kill(pid, SIGSTOP), 0);
         } else {
@@ -170,7 +133,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\nDataBaseWaitSec=%3\r\n")
                           .arg(port)
-                          .arg(dir_)
+                          .arg(server_.dir())
                           .arg(waitSec)
                           .toUtf8());
         }
@@ -222,7 +185,7 @@ private slots:
     // 2 s as well, whatever call of its window or attach waits on the server then.
     void endAskedWhileRunning()
     {
-        const pid_t pid = serverPid();
+        const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
         QTemporaryDir folder;
@@ -230,7 +193,10 @@ private slots:
         {
             QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(port_).arg(dir_).toUtf8());
+            ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\n")
+                          .arg(server_.port())
+                          .arg(server_.dir())
+                          .toUtf8());
         }
         const QString probe = runtime.filePath(QStringLiteral("probe"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
