@@ -59,6 +59,42 @@ private:
     int port_ = 0;
 };
 
+// The real program started on a program folder of its own, whose "vyx3.ini" section [main]
+// holds the given lines, watched through its test probe; killed when the object goes, should
+// it still run.
+struct RunningVyx {
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QString probe;
+    QProcess process;
+
+    bool start(const QString& mainLines)
+    {
+        QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write((QStringLiteral("[main]\r\n") + mainLines).toUtf8());
+        ini.close();
+        probe = runtime.filePath(QStringLiteral("probe"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VYX_PROBE"), probe);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
+        return process.waitForStarted();
+    }
+    ~RunningVyx()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+};
+
 }  // namespace
 
 class TestStartStop : public QObject {
@@ -126,59 +162,36 @@ private slots:
         }
         const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
 
-        QTemporaryDir folder;
-        QTemporaryDir runtime;
-        {
-            QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\nDataBaseWaitSec=%3\r\n")
-                          .arg(port)
-                          .arg(server_.dir())
-                          .arg(waitSec)
-                          .toUtf8());
-        }
-        const QString probe = runtime.filePath(QStringLiteral("probe"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VYX_PROBE"), probe);
-        QProcess vyx;
-        vyx.setProcessEnvironment(env);
-        vyx.setProcessChannelMode(QProcess::ForwardedChannels);
-        vyx.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        QVERIFY(vyx.waitForStarted());
-        const auto killer = qScopeGuard([&] {
-            if (vyx.state() != QProcess::NotRunning) {
-                vyx.kill();
-                vyx.waitForFinished(10000);
-            }
-        });
+        RunningVyx vyx;
+        QVERIFY(vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\nDataBaseWaitSec=%3\r\n")
+                              .arg(port)
+                              .arg(server_.dir())
+                              .arg(waitSec)));
         // The start line is written just before the database is opened.
-        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(folder.path()), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, 30000);
         QElapsedTimer sinceStart;
         sinceStart.start();
 
         if (how == QLatin1String("waiting")) {
             QTest::qWait(waitSec * 1000 / 2);
-            QCOMPARE(vyx.state(), QProcess::Running);
+            QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
-            QTRY_VERIFY_WITH_TIMEOUT(!ask(probe, "state").value("modal").toString().isEmpty(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ask(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
         QElapsedTimer ending;
         ending.start();
         if (how == QLatin1String("ok"))
-            QVERIFY(ask(probe, "close").value("closed").toBool());
+            QVERIFY(ask(vyx.probe, "close").value("closed").toBool());
         else
-            vyx.terminate();
-        QVERIFY(vyx.waitForFinished(30000));
+            vyx.process.terminate();
+        QVERIFY(vyx.process.waitForFinished(30000));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= endWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
-        QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(vyx.exitCode(), 1);
+        QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.process.exitCode(), 1);
     }
 
     // The program at work on the server, which then freezes: a stop signal ends it within
@@ -188,38 +201,14 @@ private slots:
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
-        QTemporaryDir folder;
-        QTemporaryDir runtime;
-        {
-            QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[main]\r\nDataBasePath=127.0.0.1/%1:%2/data/\r\n")
-                          .arg(server_.port())
-                          .arg(server_.dir())
-                          .toUtf8());
-        }
-        const QString probe = runtime.filePath(QStringLiteral("probe"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VYX_PROBE"), probe);
-        QProcess vyx;
-        vyx.setProcessEnvironment(env);
-        vyx.setProcessChannelMode(QProcess::ForwardedChannels);
-        vyx.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        QVERIFY(vyx.waitForStarted());
-        const auto killer = qScopeGuard([&] {
-            if (vyx.state() != QProcess::NotRunning) {
-                vyx.kill();
-                vyx.waitForFinished(10000);
-            }
-        });
+        RunningVyx vyx;
+        QVERIFY(
+            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
         // The database made at this first start; the box about the missing DATALOG.gdb closed.
         const auto running = [&] {
-            const QJsonObject state = ask(probe, "state");
+            const QJsonObject state = ask(vyx.probe, "state");
             if (!state.value("modal").toString().isEmpty())
-                ask(probe, "close");
+                ask(vyx.probe, "close");
             return state.value("database").toBool() && state.value("timerMain").toBool()
                 && state.value("modal").toString().isEmpty();
         };
@@ -230,12 +219,12 @@ private slots:
         QTest::qWait(3000);
         QElapsedTimer ending;
         ending.start();
-        vyx.terminate();
-        QVERIFY(vyx.waitForFinished(30000));
+        vyx.process.terminate();
+        QVERIFY(vyx.process.waitForFinished(30000));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
-        QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(vyx.exitCode(), 0);
+        QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.process.exitCode(), 0);
     }
 };
 
