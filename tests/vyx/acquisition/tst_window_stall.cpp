@@ -295,6 +295,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
         QVERIFY2(pomiar.najdluzszy() <= granica,
                  qPrintable(QStringLiteral("the window stood still %1 ms").arg(pomiar.najdluzszy())));
+        qInfo("the window's longest stand-still: %lld ms while held, %lld ms in all", qlonglong(przestoj),
+              qlonglong(pomiar.najdluzszy()));
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
