@@ -71,6 +71,8 @@ bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, 
     config.password = settings.main.LogDataBasePassword;
     config.localIp = adresWDatalog.isEmpty() ? process.localIp : adresWDatalog;
     dm2_ = std::make_unique<Tdm2>(config);
+    // Part of the program's start: the attach waits the whole limit.
+    const db::ServerWatch::StartUp startUp;
     return dm2_->Polacz();
 }
 

@@ -15,6 +15,7 @@
 #include "vyx/core/InstanceGuard.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
 
@@ -30,6 +31,8 @@ ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
 {
     if (options_.programFolder.isEmpty())
         options_.programFolder = platform::programFolder();
+    // A program run before in this process (a test's) has ended.
+    db::ServerWatch::instance().endEnding();
 }
 
 ProgramBody::~ProgramBody() = default;
@@ -138,6 +141,9 @@ void ProgramBody::requestClose()
 
 void ProgramBody::closeQuery()
 {
+    // From now on no database call waits long for a server that does not answer: the workers
+    // end within the wait below, and so does the window's own clean-up.
+    db::ServerWatch::instance().beginEnding();
     vyx::BreakTransmit.store(true);
     form_->TimerMain.stop();
     QCoreApplication::processEvents();

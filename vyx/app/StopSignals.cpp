@@ -30,16 +30,10 @@ void StopSignals::blockStopSignals()
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void StopSignals::unblockAllSignals()
-{
-    sigset_t none;
-    sigemptyset(&none);
-    pthread_sigmask(SIG_SETMASK, &none, nullptr);
-}
-
-StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
+StopSignals::StopSignals(std::function<void()> onStop, std::function<void()> atOnce, QObject* parent)
     : QObject(parent)
     , onStop_(std::move(onStop))
+    , atOnce_(std::move(atOnce))
 {
     blockStopSignals();
     waiter_ = std::thread([this] {
@@ -48,6 +42,8 @@ StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
             int signal = 0;
             if (sigwait(&set, &signal) != 0 || g_ending.load())
                 return;
+            if (atOnce_)
+                atOnce_();
             QMetaObject::invokeMethod(
                 this,
                 [this] {

@@ -41,17 +41,23 @@ int main(int argc, char** argv)
         database.adresWDatalog = vyxapp::ProgramProbe::address();
     }
     // A stop ends the program also while a box is open (the start-up's database notices
-    // run their own event loop): the box is cancelled and the start-up goes on to close.
-    vyxapp::StopSignals stop([&body] {
-        ui::dismissDialogs();
-        body.requestClose();
-    });
+    // run their own event loop): the box is cancelled and the start-up goes on to close. At
+    // once, on the signal's thread: an attach or a call that waits for a database server gives
+    // up (the start-up's attach may be waiting on the window thread).
+    vyxapp::StopSignals stop(
+        [&body] {
+            ui::dismissDialogs();
+            body.requestClose();
+        },
+        [] { db::ServerWatch::instance().beginEnding(); });
 
     const int status = body.run();
-    // A worker still uses the bus port, or a try of a database server that stopped answering
-    // still waits for it (the client library's clean-up at exit would wait for it too): end
-    // here, before anything they use is destroyed.
-    if (body.workersStillRunning() || db::ServerWatch::instance().triesRunning() > 0) {
+    db::ServerWatch& watch = db::ServerWatch::instance();
+    // A worker still uses the bus port, or an attach to a database server that stopped
+    // answering still waits for it on its helper thread (the client library's clean-up at exit
+    // would wait for it too): end here, before anything they use is destroyed. What was
+    // committed is stored; the server rolls back what was under way on those attachments.
+    if (body.workersStillRunning() || watch.attachesRunning() > 0 || watch.triesRunning() > 0) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

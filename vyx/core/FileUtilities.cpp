@@ -1,12 +1,11 @@
 #include "vyx/core/FileUtilities.h"
 
-#include <csignal>
-#include <pthread.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include "common/platform/ChildProcess.h"
 
 namespace vyx {
 
@@ -39,12 +38,7 @@ int UruchomICzekaj(const QString& commandLine, int showWindow)
     if (parts.isEmpty())
         return -1;
     QProcess process;
-    // The program may block signals for its own threads; the child starts with none blocked.
-    process.setChildProcessModifier([] {
-        sigset_t none;
-        sigemptyset(&none);
-        pthread_sigmask(SIG_SETMASK, &none, nullptr);
-    });
+    platform::useDefaultSignalMask(process);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     const QString program = parts.takeFirst();

@@ -1,5 +1,6 @@
 #include "vyx/standins/MailSender.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -178,6 +179,8 @@ int MailSender::przejscie()
     QDir folder(folder_);
     const QStringList pliki = folder.entryList({QStringLiteral("*.emt")}, QDir::Files, QDir::Name);
     for (const QString& nazwa : pliki) {
+        if (koniec())
+            break;
         const QString sciezka = zajmij(nazwa);
         if (sciezka.isEmpty())
             continue;  // claimed by another sender, or being removed
@@ -200,13 +203,27 @@ int MailSender::przejscie()
             continue;
         }
         bool przyjeta = false;
+        bool przerwana = false;
         for (int proba = 1; proba <= z.repeatcount && !przyjeta; ++proba) {
-            if (proba > 1)
-                czekaj(u_.przerwaMiedzyProbamiMs);
+            if (proba > 1) {
+                // The pause between tries ends with the sender's end: its mail has not gone out.
+                for (int czekano = 0; czekano < u_.przerwaMiedzyProbamiMs && !koniec(); czekano += 100)
+                    czekaj(std::min(100, u_.przerwaMiedzyProbamiMs - czekano));
+                if (koniec()) {
+                    przerwana = true;
+                    break;
+                }
+            }
             const WynikWysylki w = wyslij(z, *haslo);
             przyjeta = w.przyjeta;
             if (!przyjeta)
                 blad = w.blad;
+        }
+        if (przerwana) {
+            // Back under its own name: the next sender tries it again.
+            if (!QFile::rename(sciezka, folder.filePath(nazwa)))
+                odloz(sciezka, QStringLiteral("its sender ended between its tries"), nazwa);
+            break;
         }
         if (przyjeta) {
             ++wyslane;

@@ -41,6 +41,9 @@ public:
     // Replaceable for tests; default WyslijPrzezSmtp.
     std::function<WynikWysylki(const ZadanieEmail&, const QString& haslo)> wyslij;
     std::function<void(int ms)> czekaj;
+    // True once the sender is asked to end: the pass ends after the mail under way (no try of
+    // it is made after that; a task not sent yet stays in the folder for the next sender).
+    std::function<bool()> zatrzymany;
 
     // One pass over the folder; returns how many mails were accepted.
     int przejscie();
@@ -54,6 +57,7 @@ private:
     // Claims the task file `nazwa`: its claimed path, empty when another sender has it.
     QString zajmij(const QString& nazwa) const;
     void odlozPorzucone() const;
+    bool koniec() const { return zatrzymany && zatrzymany(); }
 
     QString folder_;
     UstawieniaNadawcy u_;

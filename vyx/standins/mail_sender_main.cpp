@@ -4,7 +4,7 @@
 // sends the mail task files ("*.emt") of its folder (default: the folder it lies in) by
 // SMTP, one pass every IntervalMs of "ms.ini" [smtp], and ends once the program's
 // instance lock FILE is free (no copy runs), on SIGTERM (after the mail under way; the
-// program sends it as it ends), or after one pass with --once or without a lock file. One
+// program sends it as it ends; the pass ends there), or after one pass with --once or without a lock file. One
 // copy works on a folder at a time (lock "ms.lock"): a second one waits for it to go (a
 // single pass ends at once instead), and each task file is claimed before its mail goes
 // out, so that no mail goes out twice. A file is deleted only when the server accepted its mail; after its tries
@@ -85,6 +85,8 @@ int main(int argc, char** argv)
     const vyx::UstawieniaNadawcy settings
         = vyx::CzytajUstawieniaNadawcy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ms.ini")));
     vyx::MailSender sender(folder, settings);
+    // Asked to end: after the mail under way, not the whole pass.
+    sender.zatrzymany = [] { return stopRequested != 0; };
     if (single) {
         sender.przejscie();
         return 0;

@@ -9,9 +9,11 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 
+#include "StronaNaZatrzymanie.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
+#include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -30,44 +32,6 @@ using namespace vyx;
 
 namespace {
 
-// An HLS controller whose next log-page request, once armed, waits until the test lets
-// it go: the reader is then between its store's opening and the page's write.
-class StronaNaZatrzymanie final : public sim::Personality {
-public:
-    QString family() const override { return hls.family(); }
-    void configure(const QJsonObject& stan) override { hls.configure(stan); }
-    QByteArray reply(const sim::Request& r) override
-    {
-        if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
-            std::unique_lock lock(mutex_);
-            zatrzymana_ = true;
-            cv_.wait(lock, [this] { return zwolniona_; });
-        }
-        return hls.reply(r);
-    }
-
-    bool zatrzymana()
-    {
-        std::lock_guard lock(mutex_);
-        return zatrzymana_;
-    }
-    void zwolnij()
-    {
-        std::lock_guard lock(mutex_);
-        zwolniona_ = true;
-        cv_.notify_all();
-    }
-
-    sim::HlsPersonality hls{QStringLiteral("hls2000")};
-    std::atomic<bool> uzbrojona{false};
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool zatrzymana_ = false;
-    bool zwolniona_ = false;
-};
-
 constexpr int kStrony = 5;
 // hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.
 constexpr int kProbki = 27 * (kStrony - 1) + 24;
@@ -81,50 +45,17 @@ class TestCycleOutage : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;  // the program folder: run log and page dumps
-    QString dir_;           // the private server's instance folder
-    int port_ = 0;
-    QString haslo_;  // SYSDBA's password of the instance
+    dbtest::PrivateServer serwer_{QStringLiteral("outage")};
 
     QString nazwa(const QString& plik) const
     {
-        return QStringLiteral("localhost/%1:%2/data/%3").arg(port_).arg(dir_, plik);
-    }
-
-    bool serwer(const QString& polecenie)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
-        if (port_ > 0)
-            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), polecenie});
-        p.waitForFinished(120000);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << p.readAll();
-            return false;
-        }
-        return true;
-    }
-
-    pid_t pidSerwera() const
-    {
-        QFile pid(dir_ + QStringLiteral("/server.pid"));
-        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
-    }
-
-    // The server held (SIGSTOP) or let go on (SIGCONT): a frozen machine, to its clients.
-    bool wstrzymajSerwer(bool wstrzymaj)
-    {
-        const pid_t id = pidSerwera();
-        return id > 0 && ::kill(id, wstrzymaj ? SIGSTOP : SIGCONT) == 0;
+        return QStringLiteral("localhost/%1:%2/data/%3").arg(serwer_.port()).arg(serwer_.dir(), plik);
     }
 
     // The server killed by its process id, as a crash would end it.
     bool zabijSerwer()
     {
-        const pid_t id = pidSerwera();
+        const pid_t id = serwer_.pid();
         if (id <= 0 || ::kill(id, SIGKILL) != 0)
             return false;
         QElapsedTimer t;
@@ -155,7 +86,7 @@ class TestCycleOutage : public QObject {
         Tdm1Config c;
         c.databaseName = nazwa(Tdm1::nazwaPlikuBazy());
         c.login.user = QStringLiteral("SYSDBA");
-        c.login.password = haslo_;
+        c.login.password = serwer_.password();
         auto dm = std::make_unique<Tdm1>(c);
         if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
             return nullptr;
@@ -168,29 +99,15 @@ private slots:
         QVERIFY(folder_.isValid());
         processSettings().setProgramFolder(folder_.path());
         QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("data")));
-        // Below /tmp: the server runs as user firebird, which must reach the folder.
-        dir_ = QStringLiteral("/tmp/vyx-fbserver-outage-%1").arg(QCoreApplication::applicationPid());
-        QDir(dir_).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_ + QStringLiteral("/data")));
+        const QString dane = serwer_.dir() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(dane));
         // Both databases are made with the embedded engine before the server serves them.
-        QVERIFY(nowaBazaTestowa(dir_ + QStringLiteral("/data")));
-        createDatalogDatabase(dir_ + QStringLiteral("/data/") + datalogFileName(), QStringLiteral("SYSDBA"), {});
-        QVERIFY(serwer(QStringLiteral("start")));
-        QFile port(dir_ + QStringLiteral("/port"));
-        QVERIFY(port.open(QIODevice::ReadOnly));
-        port_ = port.readAll().trimmed().toInt();
-        QFile haslo(dir_ + QStringLiteral("/sysdba.password"));
-        QVERIFY(haslo.open(QIODevice::ReadOnly));
-        haslo_ = QString::fromUtf8(haslo.readAll().trimmed());
+        QVERIFY(nowaBazaTestowa(dane));
+        createDatalogDatabase(dane + QLatin1Char('/') + datalogFileName(), QStringLiteral("SYSDBA"), {});
+        QVERIFY(serwer_.start());
     }
 
-    void cleanupTestCase()
-    {
-        if (!dir_.isEmpty()) {
-            serwer(QStringLiteral("stop"));
-            QDir(dir_).removeRecursively();
-        }
-    }
+    void cleanupTestCase() { serwer_.stop(); }
 
     // How the server goes away: stopped by its script, killed, or held (SIGSTOP) so that it
     // takes every request and answers none; and whether a log reader is writing a page then
@@ -252,7 +169,7 @@ private slots:
             Tdm2Config c2;
             c2.databaseName = nazwa(datalogFileName());
             c2.user = QStringLiteral("SYSDBA");
-            c2.password = haslo_;
+            c2.password = serwer_.password();
             c2.localIp = QStringLiteral("127.0.0.1");
             Tdm2 dm2(c2);
             QVERIFY(dm2.Polacz());
@@ -276,7 +193,7 @@ private slots:
             connect(&timer, &QTimer::timeout, this, [&] { ++przebiegi; });
             // Whatever fails below, the held request is let go and the workers end first.
             auto koniec = qScopeGuard([&] {
-                wstrzymajSerwer(false);
+                serwer_.hold(false);
                 sterownik->zwolnij();
                 br = true;
                 timer.stop();
@@ -289,8 +206,8 @@ private slots:
                 if (sposob == QLatin1String("kill"))
                     return zabijSerwer();
                 if (sposob == QLatin1String("hang"))
-                    return wstrzymajSerwer(true);
-                return serwer(QStringLiteral("stop"));
+                    return serwer_.hold(true);
+                return serwer_.run(QStringLiteral("stop"));
             };
             if (przyStronie) {
                 QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 30000);
@@ -329,7 +246,7 @@ private slots:
             QCOMPARE(przeczytane(), przyStronie ? 2 : kStrony);
             // No worker is left waiting on the held server: the cycle could end now.
             QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
-            QVERIFY(sposob == QLatin1String("hang") ? wstrzymajSerwer(false) : serwer(QStringLiteral("start")));
+            QVERIFY(sposob == QLatin1String("hang") ? serwer_.hold(false) : serwer_.run(QStringLiteral("start")));
             QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection restored")), 1, 20000);
             const int proby = zestaw.cykl().liczbaPonownychPolaczen() - probyPrzed;
             QVERIFY2(proby >= 5 && proby <= przebiegi - przebiegiPrzed,
@@ -372,7 +289,7 @@ private slots:
         gfix.setProcessChannelMode(QProcess::MergedChannels);
         gfix.start(QStringLiteral("gfix"),
                    {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                    QStringLiteral("-password"), haslo_, nazwa(Tdm1::nazwaPlikuBazy())});
+                    QStringLiteral("-password"), serwer_.password(), nazwa(Tdm1::nazwaPlikuBazy())});
         QVERIFY(gfix.waitForFinished(120000));
         const QString wynik = QString::fromUtf8(gfix.readAll()).trimmed();
         QVERIFY2(gfix.exitCode() == 0 && wynik.isEmpty(), qPrintable(wynik));

@@ -1,6 +1,19 @@
 // The mail sender as the program starts it (MainWindowState) and ends it: two starts of the
 // program over one program folder (two user sessions, each with its own instance lock) with
-// an alarm mail due send it once, and no sender outlives the program.
+// an alarm mail due send it once, and no sender outlives the program; the sender starts with
+// the default signal mask and ends within a second of the program's stop, after the mail
+// under way.
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +41,63 @@ bool writeTask(const QString& programFolder, int port, const QString& to)
     const QStringList body{QStringLiteral("Vyx - ALARM: Komora 1")};
     w.ZapiszZadanieEmail(to, QStringLiteral("Vyx - ALARM 200: Нет связи, Komora 1"), ok, &body);
     return ok;
+}
+
+// An SMTP port that takes each connection and closes it after a second without a word: a mail
+// sent there is under way for a second, then fails.
+class SlowSmtp {
+public:
+    SlowSmtp()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 8) != 0
+            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] {
+            while (!ending_) {
+                pollfd p{listener_, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0)
+                    continue;
+                const int c = ::accept(listener_, nullptr, nullptr);
+                for (int i = 0; i < 20 && !ending_; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (c >= 0)
+                    ::close(c);
+            }
+        });
+    }
+    ~SlowSmtp()
+    {
+        ending_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> ending_{false};
+    std::thread thread_;
+};
+
+// The signals a process blocks (its /proc status "SigBlk"), as a hexadecimal text.
+QString blockedSignals(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("SigBlk:"))
+            return QString::fromLatin1(line.mid(7).trimmed());
+    return {};
 }
 
 }  // namespace
@@ -86,6 +156,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!second.mailSender->running(), 30000);
         QVERIFY(!QFile::exists(QDir(tasks).filePath(QLatin1String(kMailSenderLockFile))));
         QCOMPARE(peer.mails().size(), 2);
+    }
+
+    // The program blocks its stop signals for the thread that takes them; the sender it starts
+    // blocks none, hears the program's stop and ends after the mail under way: the tasks not
+    // sent stay for the next sender.
+    void senderEndsWithTheProgram()
+    {
+        SlowSmtp smtp;
+        QVERIFY(smtp.port() > 0);
+        QTemporaryDir program;
+        QVERIFY(!installSenderCopy(program.path()).isEmpty());
+        const QString tasks = QDir(program.path()).filePath(QLatin1String(kMailTaskFolder));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(writeTask(program.path(), smtp.port(), QStringLiteral("level%1@example.test").arg(i)));
+        QTemporaryDir session;
+        QLockFile lock(session.filePath(QStringLiteral("VyxMutexQJ.lock")));
+        QVERIFY(lock.tryLock(0));
+
+        MainWindowState state;
+        state.instanceLockFile = lock.fileName();
+        {
+            // As the program does before any thread starts.
+            sigset_t stops, before;
+            sigemptyset(&stops);
+            sigaddset(&stops, SIGTERM);
+            sigaddset(&stops, SIGINT);
+            sigaddset(&stops, SIGHUP);
+            pthread_sigmask(SIG_BLOCK, &stops, &before);
+            state.formCreate(program.path(), QDateTime::currentDateTime());
+            pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        }
+        QVERIFY(state.mailSenderStarted);
+        const qint64 pid = state.mailSender->pid();
+        QCOMPARE(blockedSignals(pid), QStringLiteral("0000000000000000"));
+
+        // A mail under way, then the program ends.
+        const QStringList claimed{QStringLiteral("*.sending")};
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(tasks).entryList(claimed, QDir::Files).isEmpty(), 30000);
+        QElapsedTimer t;
+        t.start();
+        state.formClose();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.mailSender->running(), 30000);
+        // The mail under way takes a second at most; the end a second more, on a loaded machine
+        // a half second more.
+        QVERIFY2(t.elapsed() <= 2500,
+                 qPrintable(QStringLiteral("the sender ended %1 ms after the stop").arg(t.elapsed())));
+        QVERIFY(QDir(tasks).entryList(claimed, QDir::Files).isEmpty());
+        QVERIFY(QDir(tasks).entryList({QStringLiteral("*.emt")}, QDir::Files).size() >= 2);
     }
 };
 

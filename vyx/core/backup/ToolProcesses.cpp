@@ -1,21 +1,16 @@
 #include "vyx/core/backup/ToolProcesses.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <QFileInfo>
 #include <QProcess>
+
+#include "common/platform/ChildProcess.h"
 
 namespace vyx {
 
 namespace {
 void przygotuj(QProcess& p)
 {
-    p.setChildProcessModifier([] {
-        sigset_t zaden;
-        sigemptyset(&zaden);
-        pthread_sigmask(SIG_SETMASK, &zaden, nullptr);
-    });
+    platform::useDefaultSignalMask(p);
     p.setProcessChannelMode(QProcess::ForwardedChannels);
 }
 
@@ -65,11 +60,7 @@ bool uruchomProgramOdlaczony(const QString& program, const QStringList& argument
 {
     if (!wykonywalny(program))
         return false;
-    QProcess p;
-    przygotuj(p);
-    p.setProgram(program);
-    p.setArguments(argumenty);
-    return p.startDetached();
+    return platform::startDetached(program, argumenty, {});
 }
 
 }  // namespace vyx

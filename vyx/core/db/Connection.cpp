@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerProbe.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -33,6 +32,7 @@ void appendDpbString(QByteArray& dpb, char tag, const QByteArray& value)
 Connection::~Connection()
 {
     detach();
+    abandonPendingAttach();
 }
 
 void Connection::updateCharset()
@@ -66,92 +66,164 @@ QByteArray Connection::parameterBlock() const
     return dpb;
 }
 
-namespace {
-
 // An attach (or a CREATE DATABASE, which attaches too) run on a helper thread so that its
 // caller can stop waiting for it: the client's connect time-out bounds only the connect, and a
 // server that stops between its answer to the connect and its answer to the attach would hold
-// the caller without end. An attachment that arrives after the caller gave up is detached on
-// the helper thread and never handed out.
-struct PendingAttach {
+// the caller without end. The helper keeps what it got until its connection takes it, or lets
+// the attachment go (closes it) when nobody will.
+struct AttachUnderWay {
     std::mutex mutex;
     std::condition_variable done;
+    ConnectionParams params;
+    qint64 startedAt = 0;
     bool finished = false;
-    bool givenUp = false;
+    bool taken = false;
+    bool abandoned = false;
     isc_db_handle handle = 0;
     ISC_STATUS_ARRAY status{};
 };
 
+namespace {
+
 using AttachCall = std::function<void(ISC_STATUS* status, isc_db_handle* handle)>;
 
-// Runs `call` within limitMs, or, while `server`'s process answers at its port, within up to
-// kSlowAttachRounds rounds of it; false when it gave no result by then (the attempt is given
-// up, its late attachment let go of by the helper).
-bool attachWithin(const QString& server, int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATUS* status)
+bool sameParams(const ConnectionParams& a, const ConnectionParams& b)
 {
-    auto pending = std::make_shared<PendingAttach>();
+    return a.databaseName == b.databaseName && a.user == b.user && a.password == b.password && a.charset == b.charset;
+}
+
+std::shared_ptr<AttachUnderWay> startAttach(const ConnectionParams& params, AttachCall call)
+{
+    auto pending = std::make_shared<AttachUnderWay>();
+    pending->params = params;
+    pending->startedAt = ServerWatch::nowMs();
     ServerWatch::instance().attachHelperStarted();
     std::thread([pending, call = std::move(call)] {
         ISC_STATUS_ARRAY s{};
         isc_db_handle h = 0;
         call(s, &h);
         const bool attached = !(s[0] == 1 && s[1]) && h;
-        bool keep = false;
-        {
-            std::lock_guard lock(pending->mutex);
-            if (!pending->givenUp) {
-                keep = true;
-                pending->finished = true;
-                pending->handle = attached ? h : 0;
-                std::copy(std::begin(s), std::end(s), std::begin(pending->status));
-                pending->done.notify_all();
-            }
-        }
-        if (!keep && attached) {
+        std::unique_lock lock(pending->mutex);
+        pending->finished = true;
+        pending->handle = attached ? h : 0;
+        std::copy(std::begin(s), std::end(s), std::begin(pending->status));
+        pending->done.notify_all();
+        pending->done.wait(lock, [&] { return pending->taken || pending->abandoned; });
+        isc_db_handle late = pending->abandoned ? pending->handle : 0;
+        pending->handle = 0;
+        lock.unlock();
+        if (late) {
             ISC_STATUS_ARRAY ignored;
-            isc_detach_database(ignored, &h);
+            isc_detach_database(ignored, &late);
         }
         ServerWatch::instance().attachHelperEnded();
     }).detach();
-    std::unique_lock lock(pending->mutex);
-    for (int round = 1;; ++round) {
-        if (pending->done.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return pending->finished; }))
-            break;
-        lock.unlock();
-        const bool slow = round < kSlowAttachRounds && serverAtWork(server, std::clamp(limitMs / 2, 1000, 5000));
-        lock.lock();
-        if (pending->finished)
-            break;
-        if (!slow) {
-            pending->givenUp = true;
-            return false;
-        }
-    }
-    handle = pending->handle;
-    std::copy(std::begin(pending->status), std::end(pending->status), status);
-    return true;
+    return pending;
 }
 
-// Runs `call` on the caller's thread, or, for a database on a server while the watch has a
-// limit, on a helper within that limit: a call given up marks the server silent and ends as a
-// network error naming `what`.
-void runBounded(const QString& server, int limitMs, const ConnectionParams& params, const AttachCall& call,
-                isc_db_handle& handle, ISC_STATUS* status, const QString& what)
+void abandon(const std::shared_ptr<AttachUnderWay>& pending)
 {
-    if (server.isEmpty() || limitMs <= 0) {
-        call(status, &handle);
+    if (!pending)
         return;
-    }
-    if (!attachWithin(server, limitMs, call, handle, status)) {
-        handle = 0;
-        ServerWatch::instance().markSilent(server, params);
-        throw Error(
-            QStringLiteral("The database server %1 did not answer %2 within %3 ms").arg(server, what).arg(limitMs),
-            isc_network_error);
+    std::lock_guard lock(pending->mutex);
+    pending->abandoned = true;
+    pending->done.notify_all();
+}
+
+enum class AttachWait { Finished, GivenUp, Ending };
+
+// Waits for the attach within `boundMs`; while `extend`, a server that answered a try of the
+// watch within the bound is waited for on, `maxMs` at most in all.
+AttachWait waitForAttach(AttachUnderWay& pending, const QString& server, int boundMs, bool extend, qint64 maxMs)
+{
+    ServerWatch& watch = ServerWatch::instance();
+    const qint64 start = ServerWatch::nowMs();
+    // The watch tries the server while the attach waits.
+    const ServerWatch::AttachWait tried(server, boundMs);
+    qint64 deadline = start + boundMs;
+    std::unique_lock lock(pending.mutex);
+    for (;;) {
+        if (pending.finished)
+            return AttachWait::Finished;
+        if (watch.ending())
+            return AttachWait::Ending;
+        const qint64 now = ServerWatch::nowMs();
+        if (now >= deadline) {
+            if (!extend)
+                return AttachWait::GivenUp;
+            lock.unlock();
+            const qint64 from = std::max(start, watch.answeredAt(server));
+            lock.lock();
+            if (now - from >= boundMs || now - start >= maxMs)
+                return pending.finished ? AttachWait::Finished : AttachWait::GivenUp;
+            deadline = std::min(from + boundMs, start + maxMs);
+            continue;
+        }
+        // In short steps: the program's end does not wait for the attach.
+        pending.done.wait_for(lock, std::chrono::milliseconds(std::min<qint64>(deadline - now, 50)));
     }
 }
 
 }  // namespace
+
+void Connection::awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
+                             bool keep)
+{
+    ServerWatch& watch = ServerWatch::instance();
+    const QString server = ServerWatch::serverOf(params_.databaseName);
+    const int bound = watch.boundMs();
+    const bool onWindow = ServerWatch::boundByWindow() || watch.ending();
+    const qint64 maxMs = qint64(kSlowAttachRounds) * watch.limitMs();
+    switch (waitForAttach(*pending, server, bound, !onWindow, maxMs)) {
+    case AttachWait::Finished: {
+        std::lock_guard lock(pending->mutex);
+        pending->taken = true;
+        handle_ = pending->handle;
+        std::copy(std::begin(pending->status), std::end(pending->status), status);
+        pending->done.notify_all();
+        if (pending_ == pending)
+            pending_.reset();
+        return;
+    }
+    case AttachWait::Ending:
+        abandon(pending);
+        if (pending_ == pending)
+            pending_.reset();
+        throw Error(QStringLiteral("The program ends: %1 on the database server %2 is given up").arg(what, server),
+                    isc_network_error);
+    case AttachWait::GivenUp:
+        break;
+    }
+    const bool answered = ServerWatch::nowMs() - watch.answeredAt(server) < bound;
+    if (onWindow && keep) {
+        // Goes on off the window thread; the next attach takes it over.
+        pending_ = pending;
+        if (!answered)
+            watch.markWindowSilent(server);
+    } else {
+        abandon(pending);
+        if (pending_ == pending)
+            pending_.reset();
+        if (!answered) {
+            if (onWindow)
+                watch.markWindowSilent(server);
+            else
+                watch.markSilent(server);
+        }
+    }
+    if (answered)
+        throw Error(
+            QStringLiteral("The database server %1 has not finished %2 within %3 ms").arg(server, what).arg(bound),
+            isc_network_error);
+    throw Error(QStringLiteral("The database server %1 did not answer %2 within %3 ms").arg(server, what).arg(bound),
+                isc_network_error);
+}
+
+void Connection::abandonPendingAttach()
+{
+    abandon(pending_);
+    pending_.reset();
+}
 
 void Connection::attach()
 {
@@ -159,29 +231,56 @@ void Connection::attach()
     updateCharset();
     ServerWatch& watch = ServerWatch::instance();
     const QString server = ServerWatch::serverOf(params_.databaseName);
-    const int limit = watch.limitMs();
-    const bool watched = !server.isEmpty() && limit > 0;
-    if (watched && watch.silent(server))
-        throw Error(QStringLiteral("The database server %1 does not answer").arg(server), isc_network_error);
+    const int bound = watch.boundMs();
+    const bool watched = !server.isEmpty() && bound > 0;
     ISC_STATUS_ARRAY status;
     const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
-    const auto start = std::chrono::steady_clock::now();
-    runBounded(
-        server, limit, params_,
-        [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
-            isc_attach_database(s, short(name.size()), name.constData(), h, short(dpb.size()), dpb.constData());
-        },
-        handle_, status, QStringLiteral("the attach"));
+    const auto call = [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
+        isc_attach_database(s, short(name.size()), name.constData(), h, short(dpb.size()), dpb.constData());
+    };
+    if (!watched) {
+        abandonPendingAttach();
+        call(status, &handle_);
+    } else {
+        // An attach given up before is taken over while it attaches the same and is young enough
+        // to be waited for still (its client's connect time-out has not passed).
+        if (pending_) {
+            const qint64 age = ServerWatch::nowMs() - pending_->startedAt;
+            if (!sameParams(pending_->params, params_)
+                || age >= qint64(kSlowAttachRounds) * std::max(watch.limitMs(), bound))
+                abandonPendingAttach();
+        }
+        bool done = false;
+        if (pending_) {
+            std::lock_guard lock(pending_->mutex);
+            done = pending_->finished;
+        }
+        if (!done && watch.refuses(server))
+            throw Error(QStringLiteral("The database server %1 does not answer").arg(server), isc_network_error);
+        const auto start = std::chrono::steady_clock::now();
+        if (!pending_)
+            pending_ = startAttach(params_, call);
+        awaitAttach(pending_, status, QStringLiteral("the attach"), true);
+        if (status[0] == 1 && status[1]) {
+            handle_ = 0;
+            const auto waited
+                = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                      .count();
+            // The client's own connect time-out: no answer either.
+            if (waited >= bound - 200 && ServerWatch::noAnswer(status)) {
+                if (ServerWatch::boundByWindow())
+                    watch.markWindowSilent(server);
+                else
+                    watch.markSilent(server);
+                throw Error(
+                    QStringLiteral("The database server %1 did not answer within %2 ms").arg(server).arg(waited),
+                    isc_network_error);
+            }
+        }
+    }
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
-        const auto waited
-            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        if (watched && waited >= limit - 200 && ServerWatch::noAnswer(status)) {
-            watch.markSilent(server, params_);
-            throw Error(QStringLiteral("The database server %1 did not answer within %2 ms").arg(server).arg(waited),
-                        isc_network_error);
-        }
         throw Error::fromStatus(status);
     }
     if (!server.isEmpty())
@@ -191,6 +290,7 @@ void Connection::attach()
 void Connection::createDatabase(const QString& defaultCharset, int pageSize)
 {
     detach();
+    abandonPendingAttach();
     updateCharset();
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4")
                       .arg(sqlStringLiteral(params_.databaseName), sqlStringLiteral(params_.user),
@@ -210,8 +310,11 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     };
     // On a server the creation is bounded as an attach is: a server that stops answering
     // does not hold the first start without end.
-    runBounded(ServerWatch::serverOf(params_.databaseName), ServerWatch::instance().limitMs(), params_, create, handle_,
-               status, QStringLiteral("the creation"));
+    const QString server = ServerWatch::serverOf(params_.databaseName);
+    if (server.isEmpty() || ServerWatch::instance().boundMs() <= 0)
+        create(status, &handle_);
+    else
+        awaitAttach(startAttach(params_, create), status, QStringLiteral("the creation"), false);
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
         throw Error::fromStatus(status);

@@ -13,6 +13,7 @@ namespace db {
 class Transaction;
 class Statement;
 struct WatchedAttachment;
+struct AttachUnderWay;
 
 // What a connection is opened with.
 struct ConnectionParams {
@@ -47,12 +48,19 @@ public:
     const QString& databaseName() const { return params_.databaseName; }
 
     // Attaches with the current parameters; throws db::Error (at once while the server is
-    // known not to answer, after the watch's limit when it does not answer now).
+    // known not to answer, after the watch's bound when it does not answer now). The attach runs
+    // on a helper thread: one made on the window thread that the window's bound gave up goes on
+    // there, and the next attach() with the same parameters takes it over (waiting the bound
+    // again at most), so a slow server is reached without holding the window.
     void attach();
+    // Lets go of an attach given up on the window thread that may still be under way (its
+    // attachment, should it come, is closed on its helper thread). The destructor does it too.
+    void abandonPendingAttach();
     // Creates a new database file with the current parameters (user, page size, default
     // character set) and stays attached to it; throws db::Error.
     void createDatabase(const QString& defaultCharset = QStringLiteral("UTF8"), int pageSize = 8192);
-    // Detaches; never throws. Does nothing when not attached.
+    // Detaches; never throws. Does nothing when not attached. An attach given up on the window
+    // thread and still under way is kept for the next attach().
     void detach();
     // Deletes the attached database file and detaches; throws db::Error.
     void dropDatabase();
@@ -78,6 +86,12 @@ private:
     QByteArray parameterBlock() const;
     void updateCharset();
     void releaseDependents();
+    // Waits for the attach under way in `pending` within the watch's bound of this thread; on
+    // success its attachment (or the failure's status) goes to handle_ / status. Throws
+    // db::Error naming `what` when it is given up; `keep`: an attach given up on the window
+    // thread stays in pending_ for the next attach().
+    void awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
+                     bool keep);
 
     ConnectionParams params_;
     isc_db_handle handle_ = 0;
@@ -85,6 +99,7 @@ private:
     std::vector<Transaction*> transactions_;
     std::vector<Statement*> statements_;
     std::shared_ptr<WatchedAttachment> watched_;
+    std::shared_ptr<AttachUnderWay> pending_;
 };
 
 // A quoted SQL string literal: the text between apostrophes, each apostrophe doubled.

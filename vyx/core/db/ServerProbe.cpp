@@ -29,7 +29,7 @@ void appendInt(QByteArray& packet, quint32 v)
 
 // The wire protocol's connect request (XDR, big-endian): op_connect, for op_attach, connect
 // version 3, generic architecture, no file name, no protocol offered, no user data. A server
-// at work turns it down at once (op_reject) or closes the connection.
+// at work turns it down at once (op_reject).
 QByteArray connectRequest()
 {
     QByteArray p;
@@ -37,6 +37,13 @@ QByteArray connectRequest()
                       0u /* file name length */, 0u /* protocols */, 0u /* user data length */})
         appendInt(p, v);
     return p;
+}
+
+// The operations a server answers a connect request with: op_accept, op_reject, op_response,
+// op_accept_data, op_cond_accept.
+bool connectReply(quint32 operation)
+{
+    return operation == 3 || operation == 4 || operation == 9 || operation == 94 || operation == 98;
 }
 
 bool probe(int fd, const sockaddr* address, socklen_t length, Clock::time_point deadline)
@@ -56,13 +63,20 @@ bool probe(int fd, const sockaddr* address, socklen_t length, Clock::time_point 
     const QByteArray request = connectRequest();
     if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
         return false;
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, remainingMs(deadline)) != 1)
-        return false;
-    // Bytes, or the end of the connection: either comes from the server's own process.
-    char reply[64];
-    const ssize_t n = ::recv(fd, reply, sizeof reply, 0);
-    return n >= 0 || errno == ECONNRESET;
+    // Only the server protocol's own answer counts: a listener that takes the connection and
+    // closes it (or answers something else) is no server at work.
+    unsigned char reply[4];
+    size_t got = 0;
+    while (got < sizeof reply) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, remainingMs(deadline)) != 1)
+            return false;
+        const ssize_t n = ::recv(fd, reply + got, sizeof reply - got, 0);
+        if (n <= 0)
+            return false;
+        got += size_t(n);
+    }
+    return connectReply(quint32(reply[0]) << 24 | quint32(reply[1]) << 16 | quint32(reply[2]) << 8 | reply[3]);
 }
 
 }  // namespace

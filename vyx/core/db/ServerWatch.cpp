@@ -14,11 +14,19 @@ namespace db {
 
 namespace {
 
-void appendDpbString(QByteArray& dpb, char tag, const QByteArray& value)
+// StartUp scopes open on this thread.
+thread_local int startUpDepth = 0;
+
+// The bound of a call or attach (0: none): the limit, shortened on the window thread and once
+// the program ends; the window's bound holds also without a limit.
+int boundOf(int limit, bool onWindow, bool ending)
 {
-    dpb.append(tag);
-    dpb.append(char(std::min<qsizetype>(value.size(), 255)));
-    dpb.append(value.left(255));
+    int bound = std::max(limit, 0);
+    if (onWindow)
+        bound = bound > 0 ? std::min(bound, ServerWatch::kWindowLimitMs) : ServerWatch::kWindowLimitMs;
+    if (ending)
+        bound = bound > 0 ? std::min(bound, ServerWatch::kEndingLimitMs) : ServerWatch::kEndingLimitMs;
+    return bound;
 }
 
 }  // namespace
@@ -39,23 +47,10 @@ bool ServerWatch::noAnswer(const ISC_STATUS* status)
     return false;
 }
 
-namespace {
-
-// What a try of a server leaves for the watch, which may stop waiting for it before it ends.
-struct TryResult {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool answered = false;
-    std::atomic<bool> atWork{false};  // the server's process answered at its port
-};
-
-}  // namespace
-
 ServerWatch& ServerWatch::instance()
 {
     // Never destroyed: connections may detach during the program's exit, and a try of a
-    // silent server may still run then.
+    // server may still run then.
     static ServerWatch* watch = new ServerWatch;
     return *watch;
 }
@@ -91,16 +86,49 @@ int ServerWatch::connectTimeoutSec() const
     return ms <= 0 ? 0 : (ms + 999) / 1000;
 }
 
+bool ServerWatch::onWindowThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+bool ServerWatch::boundByWindow()
+{
+    return startUpDepth == 0 && onWindowThread();
+}
+
+int ServerWatch::boundMs() const
+{
+    return boundOf(limitMs_.load(), boundByWindow(), ending_.load());
+}
+
 ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a) noexcept
 {
     if (!a)
         return;
     qint64 none = 0;
     // A call inside another call on the same attachment keeps the outer one's start.
-    if (a->waitingSince.compare_exchange_strong(none, nowMs())) {
-        a->waitingOnWindow.store(onWindowThread());
-        attachment_ = a;
+    if (!a->waitingSince.compare_exchange_strong(none, nowMs()))
+        return;
+    const bool onWindow = boundByWindow();
+    a->waitingOnWindow.store(onWindow);
+    attachment_ = a;
+    ServerWatch& watch = instance();
+    if (watch.troubled_.load() == 0 || a->aborted.load())
+        return;
+    bool refused = false;
+    {
+        std::lock_guard lock(watch.mutex_);
+        refused = watch.refusedLocked(a->server, onWindow);
+        if (refused) {
+            watch.tryWanted_.insert(a->server);
+            watch.wake_.notify_all();
+        }
     }
+    // The server gave no answer to this thread's calls within their bound: the call would wait
+    // as long again. It fails at once instead (a try in the background finds the server back).
+    if (refused)
+        abort(*a);
 }
 
 ServerWatch::Wait::~Wait()
@@ -111,17 +139,40 @@ ServerWatch::Wait::~Wait()
     }
 }
 
-bool ServerWatch::onWindowThread()
+ServerWatch::AttachWait::AttachWait(const QString& server, int boundMs)
 {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
+    if (server.isEmpty() || boundMs <= 0)
+        return;
+    ServerWatch& watch = instance();
+    std::lock_guard lock(watch.mutex_);
+    id_ = watch.nextAttachId_++;
+    watch.attaches_[id_] = PendingAttach{server, nowMs(), boundMs};
+    watch.ensureThread();
+}
+
+ServerWatch::AttachWait::~AttachWait()
+{
+    if (id_ == 0)
+        return;
+    ServerWatch& watch = instance();
+    std::lock_guard lock(watch.mutex_);
+    watch.attaches_.erase(id_);
+}
+
+ServerWatch::StartUp::StartUp()
+{
+    ++startUpDepth;
+}
+
+ServerWatch::StartUp::~StartUp()
+{
+    --startUpDepth;
 }
 
 std::shared_ptr<WatchedAttachment> ServerWatch::enter(const ConnectionParams& params, isc_db_handle handle)
 {
     auto a = std::make_shared<WatchedAttachment>();
     a->server = serverOf(params.databaseName);
-    a->params = params;
     a->handle = handle;
     std::lock_guard lock(mutex_);
     attachments_.emplace(a->server, a);
@@ -146,10 +197,16 @@ void ServerWatch::leave(const std::shared_ptr<WatchedAttachment>& a)
     }
 }
 
-bool ServerWatch::silent(const QString& server)
+bool ServerWatch::refusedLocked(const QString& server, bool onWindow) const
+{
+    const auto it = servers_.find(server);
+    return it != servers_.end() && (it->second.silent || (onWindow && it->second.windowSilent));
+}
+
+bool ServerWatch::refuses(const QString& server)
 {
     std::lock_guard lock(mutex_);
-    if (!silent_.count(server))
+    if (!refusedLocked(server, boundByWindow()))
         return false;
     tryWanted_.insert(server);
     ensureThread();
@@ -157,13 +214,37 @@ bool ServerWatch::silent(const QString& server)
     return true;
 }
 
-void ServerWatch::markSilent(const QString& server, const ConnectionParams& params)
+void ServerWatch::markSilent(const QString& server)
 {
     {
         std::lock_guard lock(mutex_);
-        silent_[server] = params;
+        servers_[server].silent = true;
+        updateTroubled();
     }
     abortAll(server);
+}
+
+void ServerWatch::markWindowSilent(const QString& server)
+{
+    std::lock_guard lock(mutex_);
+    servers_[server].windowSilent = true;
+    updateTroubled();
+}
+
+qint64 ServerWatch::answeredAt(const QString& server)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = servers_.find(server);
+    return it == servers_.end() ? 0 : it->second.answeredAt;
+}
+
+void ServerWatch::updateTroubled()
+{
+    // Called with mutex_ held.
+    int n = 0;
+    for (const auto& [server, state] : servers_)
+        n += state.silent || state.windowSilent ? 1 : 0;
+    troubled_.store(n);
 }
 
 void ServerWatch::ensureThread()
@@ -171,6 +252,17 @@ void ServerWatch::ensureThread()
     // Called with mutex_ held.
     if (!thread_.joinable() && !stopping_)
         thread_ = std::thread([this] { run(); });
+}
+
+void ServerWatch::beginEnding()
+{
+    ending_.store(true);
+    wake_.notify_all();
+}
+
+void ServerWatch::endEnding()
+{
+    ending_.store(false);
 }
 
 void ServerWatch::stop()
@@ -184,109 +276,105 @@ void ServerWatch::stop()
         thread_.join();
 }
 
+void ServerWatch::startTry(const QString& server, int budgetMs)
+{
+    // Called with mutex_ held.
+    ServerState& state = servers_[server];
+    if (state.tryRunning)
+        return;
+    state.tryRunning = true;
+    triesRunning_.fetch_add(1);
+    // A second at least: a server at work answers its port within that.
+    const int budget = std::max(budgetMs, 1000);
+    std::thread([this, server, budget] {
+        const bool answered = serverAtWork(server, budget);
+        {
+            std::lock_guard lock(mutex_);
+            ServerState& s = servers_[server];
+            s.tryRunning = false;
+            if (answered) {
+                s.answeredAt = nowMs();
+                s.silent = false;
+                s.windowSilent = false;
+                updateTroubled();
+            }
+        }
+        triesRunning_.fetch_sub(1);
+        wake_.notify_all();
+    }).detach();
+}
+
 void ServerWatch::run()
 {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        const int limit = limitMs_.load();
-        const int tick = limit > 0 ? std::clamp(std::min(limit, kWindowLimitMs) / 10, 50, 500) : 500;
-        wake_.wait_for(lock, std::chrono::milliseconds(tick));
-        if (stopping_ || limitMs_.load() <= 0)
+        const int shortest = boundOf(limitMs_.load(), true, ending_.load());
+        wake_.wait_for(lock, std::chrono::milliseconds(std::clamp(shortest / 10, 50, 500)));
+        if (stopping_)
             continue;
         const qint64 now = nowMs();
-        // The servers to try, each with the time its try has (the shortest asked for).
-        std::map<QString, std::pair<ConnectionParams, int>> toTry;
-        const auto want = [&toTry](const QString& server, const ConnectionParams& params, int budget) {
-            const auto it = toTry.find(server);
-            if (it == toTry.end())
-                toTry.emplace(server, std::make_pair(params, budget));
-            else
-                it->second.second = std::min(it->second.second, budget);
-        };
+        const int limit = limitMs_.load();
+        const bool ending = ending_.load();
+        std::vector<std::shared_ptr<WatchedAttachment>> toAbort;
+        std::set<QString> silentNow;
         for (const auto& [server, a] : attachments_) {
-            if (silent_.count(server) || a->aborted.load())
-                continue;
             const qint64 since = a->waitingSince.load();
-            if (since == 0)
+            if (since == 0 || a->aborted.load())
                 continue;
-            const int bound = a->waitingOnWindow.load() ? std::min(limitMs_.load(), kWindowLimitMs) : limitMs_.load();
-            if (now - std::max(since, a->triedAt.load()) >= bound / 2)
-                want(server, a->params, bound - bound / 2);
-        }
-        for (const QString& server : tryWanted_) {
-            const auto it = silent_.find(server);
-            if (it != silent_.end())
-                want(server, it->second, limitMs_.load() - limitMs_.load() / 2);
-        }
-        tryWanted_.clear();
-        for (const auto& [server, what] : toTry) {
-            const auto& [params, budget] = what;
-            lock.unlock();
-            const bool answered = tryServer(params, budget);
-            if (!answered)
-                abortAll(server);
-            lock.lock();
-            if (answered) {
-                silent_.erase(server);
-                // A call that waits on a server that answers is a slow one: it waits on.
-                const auto range = attachments_.equal_range(server);
-                for (auto it = range.first; it != range.second; ++it)
-                    it->second->triedAt.store(nowMs());
-            } else {
-                silent_[server] = params;
+            const bool onWindow = a->waitingOnWindow.load();
+            // A call that began on an attachment the server's silence did not reach yet.
+            if (refusedLocked(server, onWindow)) {
+                toAbort.push_back(a);
+                continue;
             }
-            if (stopping_)
-                break;
+            const int bound = boundOf(limit, onWindow, ending);
+            if (bound <= 0)
+                continue;
+            const qint64 from = std::max(since, servers_[server].answeredAt);
+            if (now - from >= bound) {
+                // No answer within the call's bound. A window call gives up its own attachment
+                // and the server counts as silent for the window; a worker's call gives the
+                // server up for everybody.
+                toAbort.push_back(a);
+                if (onWindow || ending) {
+                    servers_[server].windowSilent = true;
+                } else {
+                    servers_[server].silent = true;
+                    silentNow.insert(server);
+                }
+            } else if (now - from >= bound / 2) {
+                startTry(server, int(from + bound - now));
+            }
         }
+        for (const auto& [id, attach] : attaches_) {
+            const qint64 from = std::max(attach.since, servers_[attach.server].answeredAt);
+            const int bound = ending ? std::min(attach.boundMs, kEndingLimitMs) : attach.boundMs;
+            if (now - from >= bound / 2)
+                startTry(attach.server, int(std::max<qint64>(from + bound - now, 0)));
+        }
+        for (const QString& server : tryWanted_)
+            startTry(server, limit - limit / 2);
+        tryWanted_.clear();
+        updateTroubled();
+        lock.unlock();
+        for (const auto& a : toAbort)
+            abort(*a);
+        for (const QString& server : silentNow)
+            abortAll(server);
+        lock.lock();
     }
 }
 
-bool ServerWatch::tryServer(const ConnectionParams& params, int budgetMs)
+void ServerWatch::abort(WatchedAttachment& a)
 {
-    auto result = std::make_shared<TryResult>();
-    // The try has the other half of the limit, a second at least (a server that answers at all
-    // makes an attachment within that); the connect time-out counts whole seconds.
-    const int limit = std::max(budgetMs, 1000);
-    const int timeoutSec = (limit + 999) / 1000;
-    // In a thread of its own: a server that stops between the connect and the attach
-    // would hold it past the connect time-out; the watch then goes on without it.
-    triesRunning_.fetch_add(1);
-    std::thread([this, result, params, timeoutSec, limit] {
-        result->atWork = serverAtWork(serverOf(params.databaseName), limit);
-        QByteArray dpb;
-        dpb.append(char(isc_dpb_version1));
-        appendDpbString(dpb, isc_dpb_user_name, params.user.toUtf8());
-        appendDpbString(dpb, isc_dpb_password, params.password.toUtf8());
-        if (timeoutSec > 0) {
-            dpb.append(char(isc_dpb_connect_timeout));
-            dpb.append(char(4));
-            const qint32 v = timeoutSec;
-            dpb.append(reinterpret_cast<const char*>(&v), 4);
-        }
-        const QByteArray name = params.databaseName.toLocal8Bit();
-        ISC_STATUS_ARRAY status;
-        isc_db_handle handle = 0;
-        const qint64 start = nowMs();
-        isc_attach_database(status, short(name.size()), name.constData(), &handle, short(dpb.size()), dpb.constData());
-        const bool failed = status[0] == 1 && status[1];
-        const bool answered = (!failed || !noAnswer(status)) && nowMs() - start < qint64(limit);
-        if (!failed) {
-            ISC_STATUS_ARRAY ignored;
-            isc_detach_database(ignored, &handle);
-        }
-        triesRunning_.fetch_sub(1);
-        std::lock_guard lock(result->mutex);
-        result->finished = true;
-        result->answered = answered;
-        result->done.notify_all();
-    }).detach();
-    std::unique_lock lock(result->mutex);
-    result->done.wait_for(lock, std::chrono::milliseconds(limit), [&] { return result->finished; });
-    if (result->finished)
-        return result->answered;
-    // An attach still under way at a server whose process answers at its port is a slow one
-    // (a machine under heavy load), not a silent server.
-    return result->atWork.load();
+    std::lock_guard lock(a.mutex);
+    if (!a.handle || a.aborted.exchange(true))
+        return;
+    // Closes the attachment's socket: a call waiting on it ends with a network error, and so
+    // does every later one.
+    ISC_STATUS_ARRAY status;
+    isc_db_handle h = a.handle;
+    fb_cancel_operation(status, &h, fb_cancel_abort);
 }
 
 void ServerWatch::abortAll(const QString& server)
@@ -298,16 +386,8 @@ void ServerWatch::abortAll(const QString& server)
         for (auto it = range.first; it != range.second; ++it)
             list.push_back(it->second);
     }
-    for (const auto& a : list) {
-        std::lock_guard lock(a->mutex);
-        if (!a->handle || a->aborted.exchange(true))
-            continue;
-        // Closes the attachment's socket: a call waiting on it ends with a network error,
-        // and so does every later one.
-        ISC_STATUS_ARRAY status;
-        isc_db_handle h = a->handle;
-        fb_cancel_operation(status, &h, fb_cancel_abort);
-    }
+    for (const auto& a : list)
+        abort(*a);
 }
 
 }  // namespace db

@@ -19,12 +19,10 @@ namespace db {
 // What the watch keeps of one attachment to a server.
 struct WatchedAttachment {
     QString server;
-    ConnectionParams params;
     std::mutex mutex;                          // held while the attachment is aborted or let go of
     isc_db_handle handle = 0;                  // 0 once let go of
     std::atomic<qint64> waitingSince{0};       // ms of the steady clock; 0: no call waits
     std::atomic<bool> waitingOnWindow{false};  // the waiting call runs on the window thread
-    std::atomic<qint64> triedAt{0};            // when the server last answered a try for it
     std::atomic<bool> aborted{false};
 };
 
@@ -32,38 +30,48 @@ struct WatchedAttachment {
 // that drops packets): the client library itself waits for such a server without end.
 //
 // Every attachment to a server is known to the watch, and every call on it tells the watch
-// while it waits (ServerWatch::Wait). A call that waits longer than half the limit makes the
-// watch try the server with a new attachment of its own (bounded by the client's connect
-// time-out): a server that answers it is only slow, and the call goes on waiting; so is one
-// whose attach is still under way while its process answers a connect request at its port
-// (serverAtWork: a machine under heavy load). A server that does not answer within the other
-// half is taken as silent: every attachment to it is
-// aborted at once (fb_cancel_abort), so each call waiting on one, now or later, fails with a
-// network error about the limit after it began, and each attach to it fails at once until a
-// try in the background finds it answering again. An attach waits at most the limit too
-// (Connection::attach runs it on a helper thread; one that gets no answer is given up, the
-// server taken as silent, and its attachment, should the server make it later, let go of),
-// or a few rounds of it while the server's process answers at its port.
-// A server that is down (the connection refused or broken) fails the calls by itself, as
-// before. Attachments of the embedded engine are not watched.
+// while it waits (ServerWatch::Wait). A call that waits longer than half its bound makes the
+// watch try the server: it sends the wire protocol's connect request to the server's port
+// (serverAtWork). A server whose process answers is only slow: the call goes on waiting, and
+// its bound counts again from that answer. A call whose server gave no answer within its
+// bound is given up: its attachment is aborted (fb_cancel_abort), so the call fails with a
+// network error, and so does every later call on that attachment.
 //
-// A call made on the window thread has a limit of its own, kWindowLimitMs (or the limit, if
-// shorter): the window must go on answering the user, so the server is tried after half of it
-// and given up after the other half. A slow server still answers the try, and the call waits on.
+// The bound of a call made on the window thread is kWindowLimitMs (or the limit, if shorter):
+// the window must go on answering the user. Giving such a call up aborts its own attachment
+// only, and the server counts as silent for the window: every later window call on an
+// attachment to it fails at once, and so does a window attach, until a try finds the server
+// answering again. The calls of the workers (measurements, log reads) keep the whole limit:
+// only when one of them is given up is the server taken as silent for everybody, every
+// attachment to it aborted and every attach to it failed at once until a try finds it
+// answering. A server that is down (the connection refused or broken) fails the calls by
+// itself, as before. Attachments of the embedded engine are not watched.
+//
+// Attaches (Connection::attach) run on a helper thread, bounded the same way: one made on the
+// window thread waits the window's bound at most (the program's start-up attach, under a
+// StartUp scope, the whole limit); see Connection.
+//
+// Once the program ends (beginEnding()), every call and attach waits 1 s at most for a server
+// that does not answer, so the end is not held by it.
 class ServerWatch {
 public:
     static ServerWatch& instance();
 
-    // The limit in milliseconds (0: calls wait as long as the client library does).
+    // The limit in milliseconds (0: the workers' calls wait as long as the client library does;
+    // the window's keep their bound).
     void setLimitMs(int ms);
     int limitMs() const { return limitMs_.load(); }
     // The limit of a call on the window thread.
     static constexpr int kWindowLimitMs = 2000;
+    // The bound of every call and attach once the program ends.
+    static constexpr int kEndingLimitMs = 1000;
 
     // The server part of a database name ("host" or "host/port"), empty for a plain path.
     static QString serverOf(const QString& databaseName);
 
-    // A call on an attachment: while it lasts, the watch knows that the attachment waits.
+    // A call on an attachment: while it lasts, the watch knows that the attachment waits. A call
+    // on an attachment whose server counts as silent for it is failed at once (its attachment
+    // aborted before the call).
     class Wait {
     public:
         explicit Wait(const std::shared_ptr<WatchedAttachment>& a) noexcept;
@@ -75,14 +83,43 @@ public:
         std::shared_ptr<WatchedAttachment> attachment_;
     };
 
+    // An attach under way: while it lasts, the watch tries the server after half of `boundMs`
+    // and again after each answer, so the one waiting for the attach can ask answeredAt().
+    class AttachWait {
+    public:
+        AttachWait(const QString& server, int boundMs);
+        ~AttachWait();
+        AttachWait(const AttachWait&) = delete;
+        AttachWait& operator=(const AttachWait&) = delete;
+
+    private:
+        int id_ = 0;
+    };
+
+    // While one lives on a thread, a window-thread attach on it has the whole limit: the
+    // program's start-up attach, before the window runs.
+    class StartUp {
+    public:
+        StartUp();
+        ~StartUp();
+        StartUp(const StartUp&) = delete;
+        StartUp& operator=(const StartUp&) = delete;
+    };
+
     // The attachment's bookkeeping (Connection): known from attach to detach.
     std::shared_ptr<WatchedAttachment> enter(const ConnectionParams& params, isc_db_handle handle);
     void leave(const std::shared_ptr<WatchedAttachment>& a);
 
-    // True while the server is taken as silent; a try runs in the background meanwhile.
-    bool silent(const QString& server);
-    // An attach to the server gave no answer within the limit: it is taken as silent.
-    void markSilent(const QString& server, const ConnectionParams& params);
+    // True while the server counts as silent for an attach of this thread (a window attach:
+    // also while it is silent for the window); a try runs in the background meanwhile.
+    bool refuses(const QString& server);
+    // The server gave no answer within the limit of a worker's call or attach: it is taken as
+    // silent for everybody, every attachment to it aborted.
+    void markSilent(const QString& server);
+    // The server gave no answer within the window's bound: silent for the window.
+    void markWindowSilent(const QString& server);
+    // When a try last found the server answering (ms of the steady clock, 0: never).
+    qint64 answeredAt(const QString& server);
 
     // The status vector says that the server gave no answer (as against a refusal from it).
     static bool noAnswer(const ISC_STATUS* status);
@@ -90,7 +127,16 @@ public:
     // The parameter block's connect time-out in seconds (0: none).
     int connectTimeoutSec() const;
 
-    // Tries of silent servers still under way (each ends within its connect time-out).
+    // The bound of a call or attach made now on this thread: the limit, the window's bound on
+    // the window thread (outside a StartUp scope), 1 s once the program ends; 0: none.
+    int boundMs() const;
+    static bool onWindowThread();
+    // A call or attach made now on this thread has the window's bound (the window thread
+    // outside a StartUp scope).
+    static bool boundByWindow();
+    static qint64 nowMs();
+
+    // Tries of servers still under way (each ends within its budget; no client call).
     int triesRunning() const { return triesRunning_.load(); }
 
     // Attaches on helper threads (Connection::attach) not yet ended, including those their
@@ -99,33 +145,57 @@ public:
     void attachHelperStarted() { attachesRunning_.fetch_add(1); }
     void attachHelperEnded() { attachesRunning_.fetch_sub(1); }
 
-    // Ends the watch's thread (at the program's end); waits for a running try within the limit.
+    // The program ends: from now on no call or attach waits more than kEndingLimitMs for a
+    // server that does not answer. Safe from any thread (a stop signal's).
+    void beginEnding();
+    bool ending() const { return ending_.load(); }
+    // A new run of the program in the same process (tests): the ordinary bounds again.
+    void endEnding();
+
+    // Ends the watch's thread (at the program's end).
     void stop();
 
     ~ServerWatch();
 
 private:
+    // What the watch knows of one server.
+    struct ServerState {
+        qint64 answeredAt = 0;  // when a try last found it answering
+        bool tryRunning = false;
+        bool silent = false;        // for everybody: a worker's call or attach got no answer
+        bool windowSilent = false;  // for the window: a window call or attach got no answer
+    };
+    struct PendingAttach {
+        QString server;
+        qint64 since = 0;
+        int boundMs = 0;
+    };
+
     ServerWatch() = default;
     void ensureThread();
     void run();
-    // One try of the server: true when it answered (an attachment made, or a refusal that
-    // came from the server itself) within `budgetMs`, or its attach was still under way then
-    // while the server's process answered at its port.
-    bool tryServer(const ConnectionParams& params, int budgetMs);
-    static bool onWindowThread();
+    // Starts a try of the server unless one runs (mutex_ held).
+    void startTry(const QString& server, int budgetMs);
+    // Whether a call on the window thread (or not) is failed at once (mutex_ held).
+    bool refusedLocked(const QString& server, bool onWindow) const;
+    static void abort(WatchedAttachment& a);
     void abortAll(const QString& server);
-    static qint64 nowMs();
+    void updateTroubled();
 
     std::atomic<int> limitMs_{10000};
     std::atomic<int> triesRunning_{0};
     std::atomic<int> attachesRunning_{0};
+    std::atomic<bool> ending_{false};
+    std::atomic<int> troubled_{0};  // servers silent for someone: calls look them up
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
     bool stopping_ = false;
     std::multimap<QString, std::shared_ptr<WatchedAttachment>> attachments_;
-    std::map<QString, ConnectionParams> silent_;  // silent servers and what to try them with
-    std::set<QString> tryWanted_;                 // silent servers an attach asked about
+    std::map<QString, ServerState> servers_;
+    std::map<int, PendingAttach> attaches_;
+    int nextAttachId_ = 1;
+    std::set<QString> tryWanted_;  // silent servers an attach asked about
 };
 
 }  // namespace db

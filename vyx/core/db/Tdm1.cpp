@@ -8,6 +8,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/SqlText.h"
 
 Tdm1* dm1 = nullptr;
@@ -107,6 +108,9 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
 
 Tdm1::StartStatus Tdm1::DataModuleCreate()
 {
+    // The program's start: its attach (and the creation sequence) waits the whole limit, also
+    // on the window thread.
+    const db::ServerWatch::StartUp startUp;
     RozlaczBaze();
     created_ = false;
     const db::ConnectionParams params = connectionParams(config_);
@@ -133,6 +137,9 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
     } catch (const std::exception& e) {
         const QString komunikat = db::errorText(e);
+        // Asked to end while it waited: nothing to tell.
+        if (db::ServerWatch::instance().ending() && !IBDatabaseVyx.isConnected())
+            return StartStatus::NoConnection;
         report(services_.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
         report(services_.zapiszErrorLog, komunikat);
     }
@@ -163,6 +170,7 @@ void Tdm1::RozlaczBaze()
     IBQuerySterownikiMonitor.close();
     IBQueryProgramAll.close();
     IBDatabaseVyx.detach();
+    IBDatabaseVyx.abandonPendingAttach();
 }
 
 bool Tdm1::WykonajZapis(db::Query& statement)

@@ -68,7 +68,8 @@ public:
     Tdm1& operator=(const Tdm1&) = delete;
 
     // Connects (creating the database with its base schema when it is missing, except in
-    // archive mode), runs the start steps and opens the resident lists. Without a
+    // archive mode), runs the start steps and opens the resident lists: the program's start,
+    // whose attach and calls wait the server watch's whole limit, also on the window thread. Without a
     // connection it shows the server hint with the error, rewrites "ErrorLog.txt" with the
     // error and returns NoConnection: the program then ends with a non-zero status.
     StartStatus DataModuleCreate();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 
 #include <quazip/quazip.h>
@@ -11,6 +10,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include "common/ini/IniFile.h"
+#include "common/platform/ChildProcess.h"
 #include "vyx/core/mail/MailPassword.h"
 #include "vyx/core/mail/MailTaskWriter.h"
 
@@ -190,7 +190,7 @@ DiagnosticExport::DiagnosticExport(QString folderProgramu, QString plikBazy, QSt
     , wersja_(std::move(wersja))
 {
     uruchom = [](const QString& program, const QStringList& argumenty, const QString& folder) {
-        return QProcess::startDetached(program, argumenty, folder);
+        return platform::startDetached(program, argumenty, folder);
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
+#include "common/platform/ChildProcess.h"
 #include "vyx/core/ftp/FtpConnections.h"
 
 namespace vyx {
@@ -19,7 +19,7 @@ bool UruchomBrameFtp(Tdm1& dm, const QString& folderProgramu)
     const QString program = QDir(folderProgramu).absoluteFilePath(QLatin1String(kProgramBramyFtp));
     if (!QFileInfo(program).isFile())
         return false;
-    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+    return platform::startDetached(program, {}, QFileInfo(program).absolutePath());
 }
 
 }  // namespace vyx

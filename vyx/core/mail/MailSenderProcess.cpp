@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QThread>
+
+#include "common/platform/ChildProcess.h"
 
 namespace vyx {
 
@@ -37,7 +38,7 @@ bool MailSenderProcess::start(const QString& instanceLockFile)
     QStringList arguments;
     if (!instanceLockFile.isEmpty())
         arguments << QStringLiteral("--lock") << instanceLockFile;
-    if (!QProcess::startDetached(program_, arguments, sender.absolutePath(), &pid_))
+    if (!platform::startDetached(program_, arguments, sender.absolutePath(), &pid_))
         pid_ = 0;
     return pid_ > 0;
 }

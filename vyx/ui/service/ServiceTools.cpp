@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+
+#include "common/platform/ChildProcess.h"
 
 namespace vyx {
 
@@ -25,7 +26,7 @@ StartNarzedzia UruchomNarzedzie(const QString& folderProgramu, const QString& pr
     start.plik = QDir::cleanPath(plik.absoluteFilePath());
     if (!plik.isFile())
         return start;
-    start.wynik = QProcess::startDetached(start.plik, {}, plik.absolutePath()) ? StartNarzedzia::Wynik::Uruchomiono
+    start.wynik = platform::startDetached(start.plik, {}, plik.absolutePath()) ? StartNarzedzia::Wynik::Uruchomiono
                                                                                : StartNarzedzia::Wynik::NieUruchomiono;
     return start;
 }

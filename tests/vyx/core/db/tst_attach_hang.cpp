@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 
 #include "BlockedUpdate.h"
+#include "PrivateServer.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
@@ -179,40 +180,14 @@ private:
 class TestAttachHang : public QObject {
     Q_OBJECT
 
-    QString dir_;  // the private server's instance folder
-    int port_ = 0;
-    QString password_;  // SYSDBA's password of the instance
-
-    bool server(const QString& command)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
-        if (port_ > 0)
-            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        p.waitForFinished(120000);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << p.readAll();
-            return false;
-        }
-        return true;
-    }
-
-    pid_t serverPid() const
-    {
-        QFile pid(dir_ + QStringLiteral("/server.pid"));
-        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
-    }
+    dbtest::PrivateServer server_{QStringLiteral("attach")};
 
     db::ConnectionParams params(int port, const QString& file = QStringLiteral("attach.fdb")) const
     {
         db::ConnectionParams p;
-        p.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(dir_, file);
+        p.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(server_.dir(), file);
         p.user = QStringLiteral("SYSDBA");
-        p.password = password_;
+        p.password = server_.password();
         return p;
     }
 
@@ -245,28 +220,14 @@ class TestAttachHang : public QObject {
 private slots:
     void initTestCase()
     {
-        // Below /tmp: the server runs as user firebird, which must reach the folder.
-        dir_ = QStringLiteral("/tmp/vyx-fbserver-attach-%1").arg(QCoreApplication::applicationPid());
-        QDir(dir_).removeRecursively();
-        QVERIFY(server(QStringLiteral("start")));
-        QFile port(dir_ + QStringLiteral("/port"));
-        QVERIFY(port.open(QIODevice::ReadOnly));
-        port_ = port.readAll().trimmed().toInt();
-        QFile password(dir_ + QStringLiteral("/sysdba.password"));
-        QVERIFY(password.open(QIODevice::ReadOnly));
-        password_ = QString::fromUtf8(password.readAll().trimmed());
-        db::Connection c(params(port_));
+        QVERIFY(server_.start());
+        // The set-up has the program's limit, not the window's (a new server is slow at first).
+        const db::ServerWatch::StartUp programLimit;
+        db::Connection c(params(server_.port()));
         c.createDatabase();
     }
 
-    void cleanupTestCase()
-    {
-        if (dir_.isEmpty())
-            return;
-        ::kill(serverPid(), SIGCONT);
-        server(QStringLiteral("stop"));
-        QDir(dir_).removeRecursively();
-    }
+    void cleanupTestCase() { server_.stop(); }
 
     void stopDuringAttach_data()
     {
@@ -286,16 +247,17 @@ private slots:
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(5000);
         StoppingRelay relay;
-        QVERIFY(relay.start(port_));
+        QVERIFY(relay.start(server_.port()));
         const int runningBefore = watch.attachesRunning();
         {
             // Through the relay, unarmed, the attach works.
+            const db::ServerWatch::StartUp programLimit;
             db::Connection c(params(relay.port()));
             c.attach();
         }
         QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 10000);
 
-        const pid_t pid = serverPid();
+        const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         relay.arm(pid, reply);
         db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
@@ -338,13 +300,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
     }
 
-    // The probe of a server's process at its port: a server at work answers, a held one and a
-    // closed port do not.
+    // The probe of a server's process at its port: a server at work answers; a held one, a
+    // closed port and a listener that takes the connection and closes it do not.
     void serverAtWorkProbe()
     {
-        const QString server = db::ServerWatch::serverOf(params(port_).databaseName);
+        const QString server = db::ServerWatch::serverOf(params(server_.port()).databaseName);
         QVERIFY(db::serverAtWork(server, 30000));
-        const pid_t pid = serverPid();
+        const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         {
@@ -355,10 +317,33 @@ private slots:
         int closedPort = 0;
         {
             StoppingRelay gone;
-            QVERIFY(gone.start(port_));
+            QVERIFY(gone.start(server_.port()));
             closedPort = gone.port();
         }
         QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(closedPort), 1500));
+
+        // A listener that takes the connection and closes it is no server at work.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        QVERIFY(listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&a), len) == 0
+                && ::listen(listener, 8) == 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+        std::atomic<bool> ending{false};
+        std::thread closer([&] {
+            while (!ending) {
+                pollfd p{listener, POLLIN, 0};
+                if (::poll(&p, 1, 50) == 1)
+                    ::close(::accept(listener, nullptr, nullptr));
+            }
+        });
+        const auto stopCloser = qScopeGuard([&] {
+            ending = true;
+            closer.join();
+            ::close(listener);
+        });
+        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(ntohs(a.sin_port)), 1500));
     }
 
     // An attach to a server at work that answers after the limit (each answer after the
@@ -380,10 +365,10 @@ private slots:
         QFETCH(bool, nextOnly);
         db::ServerWatch& watch = db::ServerWatch::instance();
         StoppingRelay relay;
-        QVERIFY(relay.start(port_));
+        QVERIFY(relay.start(server_.port()));
         {
             // An earlier test may have left the server taken as silent.
-            db::Connection c(params(port_));
+            db::Connection c(params(server_.port()));
             QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
         }
         watch.setLimitMs(2000);
@@ -398,6 +383,9 @@ private slots:
         QElapsedTimer t;
         t.start();
         db::Connection c(params(relay.port()));
+        // The program's start (or a worker): an attach the window made would go on off its
+        // thread after the window's bound instead.
+        const db::ServerWatch::StartUp programLimit;
         try {
             c.attach();
         } catch (const db::Error& e) {
@@ -414,7 +402,7 @@ private slots:
     {
         db::ServerWatch& watch = db::ServerWatch::instance();
         StoppingRelay relay;
-        QVERIFY(relay.start(port_));
+        QVERIFY(relay.start(server_.port()));
         db::Connection a(params(relay.port())), b(params(relay.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
@@ -466,11 +454,11 @@ private slots:
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
-        const pid_t pid = serverPid();
+        const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         // An earlier row may have left the server taken as silent: attaches fail until the
         // watch finds it answering.
-        db::Connection c(params(port_));
+        db::Connection c(params(server_.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
         db::Transaction t(c);
         t.start();

@@ -89,8 +89,11 @@ private slots:
         // The attachments and the transactions' set-up have the program's own limit: only
         // the waiting call meets the short one.
         db::Connection a(p), b(p);
-        a.attach();
-        b.attach();
+        {
+            const db::ServerWatch::StartUp programLimit;  // not the window's
+            a.attach();
+            b.attach();
+        }
         QVERIFY(b.watched());
         db::Transaction ta(a), tb(b);  // both wait for a lock
         ta.start();

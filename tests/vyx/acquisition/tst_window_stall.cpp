@@ -1,0 +1,368 @@
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include "StronaNaZatrzymanie.h"
+#include "sim/MemoryPort.h"
+#include "sim/SimBus.h"
+#include "tests/vyx/core/db/HoldingRelay.h"
+#include "tests/vyx/core/db/PrivateServer.h"
+#include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/PollingCycle.h"
+#include "vyx/comm/link/PortOptions.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/Tdm1.h"
+
+using namespace vyx;
+
+namespace {
+
+constexpr int kStrony = 5;
+// hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.
+constexpr int kProbki = 27 * (kStrony - 1) + 24;
+
+// The longest time the window thread's event loop stood still while it runs: a timer of
+// 20 ms notes the longest gap between two of its ticks.
+class PomiarPrzestoju : public QObject {
+public:
+    PomiarPrzestoju()
+    {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const qint64 teraz = zegar_.elapsed();
+            najdluzszy_ = std::max(najdluzszy_, teraz - ostatni_);
+            ostatni_ = teraz;
+        });
+    }
+    void zacznij()
+    {
+        zegar_.start();
+        ostatni_ = 0;
+        najdluzszy_ = 0;
+        timer_.start();
+    }
+    qint64 najdluzszy() const { return najdluzszy_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer zegar_;
+    qint64 ostatni_ = 0;
+    qint64 najdluzszy_ = 0;
+};
+
+// The polling cycle as the program builds it on a module, polling one simulated HLS controller
+// with a log of kStrony pages (`id`, the only active controller of the database), its timer
+// not started yet. Going, it lets a held page go and waits for the workers to end.
+struct CyklTestowy {
+    CyklTestowy(Tdm1& dm, int id)
+        : adres(std::uint8_t(id - 40))
+    {
+        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
+        sterownik = wlasna.get();
+        sterownik->configure(QJsonObject{{"writePage", 0},
+                                         {"readPage", 0},
+                                         {"log",
+                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
+                                                                 {"pages", kStrony},
+                                                                 {"program", 2},
+                                                                 {"process", 7},
+                                                                 {"interval", 1}}}}});
+        bus.addDevice(adres, std::move(wlasna));
+        kom = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        OpcjeCyklu o;
+        o.interwalMs = 400;
+        zestaw = std::make_unique<CycleAssembly>(dm, *kom, br, tx, o);
+        zestaw->cykl().stanDecyzji().opoznienieBramkiSek = 0;
+        OknoCyklu okno;
+        okno.moznaZamknacBaze = [] { return true; };
+        zestaw->cykl().setOkno(okno);
+    }
+    ~CyklTestowy() { zakoncz(); }
+    CyklTestowy(const CyklTestowy&) = delete;
+    CyklTestowy& operator=(const CyklTestowy&) = delete;
+
+    // The log page the controller will send next.
+    int przeczytane()
+    {
+        int strona = -1;
+        bus.withDevice<StronaNaZatrzymanie>(adres, [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
+        return strona;
+    }
+    // No pass any more; true once no worker runs.
+    bool zakoncz()
+    {
+        sterownik->zwolnij();
+        br = true;
+        timer.stop();
+        QElapsedTimer t;
+        t.start();
+        while (tx.load() != 0 && t.elapsed() < 20000)
+            QTest::qWait(50);
+        return tx.load() == 0;
+    }
+
+    sim::SimBus bus;
+    StronaNaZatrzymanie* sterownik = nullptr;
+    const std::uint8_t adres;
+    std::unique_ptr<TFkomunikacja> kom;
+    std::atomic<bool> br{false};
+    std::atomic<int> tx{0};
+    std::unique_ptr<CycleAssembly> zestaw;
+    QTimer timer;
+};
+
+}  // namespace
+
+// The polling cycle as the program builds it, on a Firebird server of its own reached through
+// a relay that holds the server (SIGSTOP) at a chosen step: of a polling pass on the window
+// thread (the connection check's statement, the live state's write and its commit), between
+// two visits, in the middle of a reconnect, and at the statements of a log read on its worker.
+// The window thread never stands still longer than its bound and a half second, and the
+// cycle goes on, up to the end of the log, once the server runs again.
+class TestWindowStall : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;  // the program folder: run log and page dumps
+    dbtest::PrivateServer serwer_{QStringLiteral("stall")};
+
+    int liczLinie(const QString& plik, const QString& tekst) const
+    {
+        QFile f(folder_.filePath(plik));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromUtf8(f.readAll()).count(tekst));
+    }
+
+    std::unique_ptr<Tdm1> modul(int port)
+    {
+        Tdm1Config c;
+        c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(serwer_.dir(), Tdm1::nazwaPlikuBazy());
+        c.login.user = QStringLiteral("SYSDBA");
+        c.login.password = serwer_.password();
+        auto dm = std::make_unique<Tdm1>(c);
+        if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
+            return nullptr;
+        return dm;
+    }
+
+    // A controller of its own for a test, the only active one, its log of kStrony pages.
+    bool nowySterownik(Tdm1& dm, int id)
+    {
+        db::Query q(dm.IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+        db::Query w(dm.IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                     " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADRES, 9600, 1, 'hls2000', 1)"});
+        w.setParam("ID", id);
+        w.setParam("ADRES", id - 40);
+        return dm.WykonajZapis(q) && dm.WykonajZapis(w);
+    }
+
+    int probkiSterownika(Tdm1& dm, int id)
+    {
+        db::Query probki(dm.IBTransactionGet,
+                         {"select count(distinct d.SAMPLE_DT) from PROCES_DATA_026 d",
+                          " join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = :ID"});
+        probki.setParam("ID", id);
+        probki.open();
+        const int n = probki.field(0).toInt();
+        probki.close();
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        processSettings().setProgramFolder(folder_.path());
+        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("data")));
+        QVERIFY(QDir().mkpath(serwer_.dir() + QStringLiteral("/data")));
+        QVERIFY(nowaBazaTestowa(serwer_.dir() + QStringLiteral("/data")));
+        QVERIFY(serwer_.start());
+    }
+
+    void cleanupTestCase() { serwer_.stop(); }
+
+    // Where the server is held: at the n-th request the window sends from the start of the
+    // connection check or of the live state's write, at the n-th request of the reconnect's
+    // attach, between two visits, or at the n-th request of a log read between two pages.
+    void przestojOkna_data()
+    {
+        QTest::addColumn<QString>("gdzie");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("id");
+        QTest::newRow("connection check, its prepare") << "sprawdzenie" << 1 << 41;
+        QTest::newRow("connection check, its fetch") << "sprawdzenie" << 3 << 42;
+        QTest::newRow("live state write, its prepare") << "zapis" << 1 << 43;
+        QTest::newRow("live state write, its commit") << "zapis" << 3 << 44;
+        QTest::newRow("between visits") << "przerwa" << 0 << 45;
+        QTest::newRow("reconnect, at the connect") << "polaczenie" << 1 << 46;
+        QTest::newRow("reconnect, after the connect's answer") << "polaczenie" << 2 << 47;
+        QTest::newRow("log read, its next statement") << "odczyt" << 1 << 48;
+        QTest::newRow("log read, a later statement") << "odczyt" << 4 << 49;
+        QTest::newRow("log read, its commit") << "odczyt" << 8 << 50;
+    }
+
+    void przestojOkna()
+    {
+        QFETCH(QString, gdzie);
+        QFETCH(int, n);
+        QFETCH(int, id);
+        // The workers' limit; the window's bound is shorter.
+        db::ServerWatch::instance().setLimitMs(4000);
+        const int granica = db::ServerWatch::kWindowLimitMs + 500;
+        const pid_t serwerPid = serwer_.pid();
+        QVERIFY(serwerPid > 0);
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(serwer_.port(), serwerPid));
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
+
+        std::unique_ptr<Tdm1> dm = modul(relay.port());
+        QVERIFY(dm);
+        QVERIFY(nowySterownik(*dm, id));
+        CyklTestowy cykl(*dm, id);
+        // Whatever fails below, the server runs again before the cycle ends.
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        PollingCycle& c = cykl.zestaw->cykl();
+        // The window's own steps, where the relay is armed on the window thread itself.
+        std::atomic<bool> uzbroj{false};
+        BazaCyklu baza = c.baza();
+        const auto sprawdzenie = baza.polaczenieZerwane;
+        baza.polaczenieZerwane = [&, sprawdzenie] {
+            if (gdzie == QLatin1String("sprawdzenie") && uzbroj.exchange(false))
+                relay.holdAtRequest(n);
+            return sprawdzenie();
+        };
+        const auto zapis = baza.zapiszStanBiezacy;
+        baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d) {
+            if (gdzie == QLatin1String("zapis") && uzbroj.exchange(false))
+                relay.holdAtRequest(n);
+            zapis(d);
+        };
+        c.setBaza(baza);
+        PomiarPrzestoju pomiar;
+        cykl.zestaw->uruchom(cykl.timer);
+
+        if (gdzie == QLatin1String("odczyt")) {
+            // The reader stands between two pages: held at its next statements once it goes on.
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+            cykl.sterownik->uzbrojona = true;
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
+            pomiar.zacznij();
+            relay.holdAtRequest(n);
+            cykl.sterownik->zwolnij();
+        } else {
+            // The whole log read first: the passes then only poll.
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+            const int wizyty = c.liczbaWizyt();
+            QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 30000);
+            pomiar.zacznij();
+            if (gdzie == QLatin1String("przerwa")) {
+                QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
+            } else if (gdzie == QLatin1String("polaczenie")) {
+                // The window's connection goes; the next pass connects again, through the relay.
+                relay.holdAtAttach(n);
+                dm->RozlaczBaze();
+            } else {
+                uzbroj = true;
+            }
+        }
+        if (gdzie != QLatin1String("przerwa"))
+            QTRY_VERIFY_WITH_TIMEOUT(relay.held(), 30000);
+        // Held past the workers' limit: everything waiting on the server has been given up.
+        QTest::qWait(6000);
+        const qint64 przestoj = pomiar.najdluzszy();
+        QCOMPARE(::kill(serwerPid, SIGCONT), 0);
+        QVERIFY2(przestoj <= granica, qPrintable(QStringLiteral("the window stood still %1 ms").arg(przestoj)));
+
+        // The cycle goes on: back to the database, the whole log read, further visits.
+        QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
+                                  liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
+                                  60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        const int wizyty = c.liczbaWizyt();
+        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
+        QVERIFY2(pomiar.najdluzszy() <= granica,
+                 qPrintable(QStringLiteral("the window stood still %1 ms").arg(pomiar.najdluzszy())));
+        qInfo("the window's longest stand-still: %lld ms while held, %lld ms in all", qlonglong(przestoj),
+              qlonglong(pomiar.najdluzszy()));
+        QVERIFY(cykl.zakoncz());
+        QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+    }
+
+    // The server paused 3 s while a window call waits on it and a log read is under way: the
+    // window's call is given up after its bound, while the reader, whose limit is longer, goes
+    // on with the server and reads the whole log in its one run without an error line.
+    void pauzaPodczasWywolaniaOkna()
+    {
+        db::ServerWatch::instance().setLimitMs(10000);
+        const int id = 51;
+        const pid_t serwerPid = serwer_.pid();
+        QVERIFY(serwerPid > 0);
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
+        QFile::remove(folder_.filePath(QStringLiteral("RaportSystem.txt")));
+        std::unique_ptr<Tdm1> dm = modul(serwer_.port());
+        QVERIFY(dm);
+        QVERIFY(nowySterownik(*dm, id));
+        CyklTestowy cykl(*dm, id);
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        cykl.zestaw->uruchom(cykl.timer);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+        cykl.sterownik->uzbrojona = true;
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
+
+        // The server pauses; the reader goes on to its next page and waits on the server, and
+        // so does a call of the window.
+        QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
+        std::thread wznowienie([serwerPid] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            ::kill(serwerPid, SIGCONT);
+        });
+        const auto dolacz = qScopeGuard([&] { wznowienie.join(); });
+        cykl.sterownik->zwolnij();
+        QElapsedTimer t;
+        t.start();
+        bool udane = true;
+        try {
+            db::Query q(dm->IBTransactionGet, {"select count(*) from LOGGERS"});
+            q.open();
+            q.close();
+        } catch (const db::Error&) {
+            udane = false;
+        }
+        const qint64 czekalo = t.elapsed();
+        QVERIFY2(!udane && czekalo <= db::ServerWatch::kWindowLimitMs + 500,
+                 qPrintable(QStringLiteral("the window's call waited %1 ms").arg(czekalo)));
+
+        // The reader reads the whole log in the one run: no page was asked for twice, as after
+        // a run that failed on the database; no statement of it failed.
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QCOMPARE(cykl.sterownik->zadaniaStron.load(), kStrony);
+        // The window's own connection, given up, is made again by the cycle.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")) == 1
+                && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) == 1,
+            60000);
+        QVERIFY(cykl.zakoncz());
+        QCOMPARE(liczLinie(QStringLiteral("RaportSystem.txt"), QStringLiteral("Error")), 0);
+        QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowStall)
+#include "tst_window_stall.moc"

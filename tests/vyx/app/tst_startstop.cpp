@@ -1,0 +1,232 @@
+// The program started against a database server that never answers: a server whose machine
+// froze (the private server held with SIGSTOP) and a host that never answers a connect (a
+// listener whose queue is full drops every new connect request). The start-up waits its
+// documented limit (vyx3.ini DataBaseWaitSec) and shows its box; asked to end, at the box (OK
+// or a stop signal) or while it waits, the process is gone within 2 seconds, whatever attach
+// still waits in the client library; so is a program at work whose server then freezes.
+#include <csignal>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/vyx/core/db/PrivateServer.h"
+#include "vyx/core/TextLogs.h"
+
+namespace {
+
+// A TCP port of 127.0.0.1 that takes no connection: its listener's queue holds one that is
+// never accepted, so every further connect request is dropped, as by a host that is gone.
+class DeadPort {
+public:
+    DeadPort()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 0) != 0
+            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+    }
+    ~DeadPort()
+    {
+        if (filler_ >= 0)
+            ::close(filler_);
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int filler_ = -1;
+    int port_ = 0;
+};
+
+// The real program started on a program folder of its own, whose "vyx3.ini" section [main]
+// holds the given lines, watched through its test probe; killed when the object goes, should
+// it still run.
+struct RunningVyx {
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QString probe;
+    QProcess process;
+
+    bool start(const QString& mainLines)
+    {
+        QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write((QStringLiteral("[main]\r\n") + mainLines).toUtf8());
+        ini.close();
+        probe = runtime.filePath(QStringLiteral("probe"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VYX_PROBE"), probe);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
+        return process.waitForStarted();
+    }
+    ~RunningVyx()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+};
+
+}  // namespace
+
+class TestStartStop : public QObject {
+    Q_OBJECT
+
+    dbtest::PrivateServer server_{QStringLiteral("startstop")};
+
+    static QJsonObject ask(const QString& probe, const QByteArray& question)
+    {
+        QLocalSocket s;
+        s.connectToServer(probe);
+        if (!s.waitForConnected(1000))
+            return {};
+        s.write(question + '\n');
+        while (!s.canReadLine())
+            if (!s.waitForReadyRead(5000))
+                return {};
+        return QJsonDocument::fromJson(s.readLine()).object();
+    }
+
+    static int runLogLines(const QString& folder)
+    {
+        QFile f(QDir(folder).filePath(QLatin1String(vyx::kRunLogFile)));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(qEnvironmentVariable("VYX_EXECUTABLE")).isExecutable());
+        QVERIFY(server_.start());
+    }
+
+    void cleanupTestCase() { server_.stop(); }
+
+    void endAsked_data()
+    {
+        QTest::addColumn<bool>("frozenServer");
+        QTest::addColumn<QString>("how");
+        for (const bool frozen : {true, false}) {
+            const char* target = frozen ? "frozen server" : "host that never answers";
+            QTest::addRow("%s, OK on the box", target) << frozen << "ok";
+            QTest::addRow("%s, stop signal at the box", target) << frozen << "signal";
+            QTest::addRow("%s, stop signal while it waits", target) << frozen << "waiting";
+        }
+    }
+
+    void endAsked()
+    {
+        QFETCH(bool, frozenServer);
+        QFETCH(QString, how);
+        const int waitSec = 3;
+        const qint64 endWithinMs = 2500;  // 2 s, and a half second of a loaded machine's own
+        DeadPort dead;
+        const pid_t pid = server_.pid();
+        QVERIFY(pid > 0);
+        int port = server_.port();
+        if (frozenServer) {
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+        } else {
+            QVERIFY(dead.port() > 0);
+            port = dead.port();
+        }
+        const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
+
+        RunningVyx vyx;
+        QVERIFY(vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\nDataBaseWaitSec=%3\r\n")
+                              .arg(port)
+                              .arg(server_.dir())
+                              .arg(waitSec)));
+        // The start line is written just before the database is opened.
+        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, 30000);
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+
+        if (how == QLatin1String("waiting")) {
+            QTest::qWait(waitSec * 1000 / 2);
+            QCOMPARE(vyx.process.state(), QProcess::Running);
+        } else {
+            // The box, once the attach's limit has passed (a box held by nothing else).
+            QTRY_VERIFY_WITH_TIMEOUT(!ask(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
+            QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
+        }
+        QElapsedTimer ending;
+        ending.start();
+        if (how == QLatin1String("ok"))
+            QVERIFY(ask(vyx.probe, "close").value("closed").toBool());
+        else
+            vyx.process.terminate();
+        QVERIFY(vyx.process.waitForFinished(30000));
+        const qint64 took = ending.elapsed();
+        QVERIFY2(took <= endWithinMs,
+                 qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
+        QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.process.exitCode(), 1);
+    }
+
+    // The program at work on the server, which then freezes: a stop signal ends it within
+    // 2 s as well, whatever call of its window or attach waits on the server then.
+    void endAskedWhileRunning()
+    {
+        const pid_t pid = server_.pid();
+        QVERIFY(pid > 0);
+        const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
+        RunningVyx vyx;
+        QVERIFY(
+            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
+        // The database made at this first start; the box about the missing DATALOG.gdb closed.
+        const auto running = [&] {
+            const QJsonObject state = ask(vyx.probe, "state");
+            if (!state.value("modal").toString().isEmpty())
+                ask(vyx.probe, "close");
+            return state.value("database").toBool() && state.value("timerMain").toBool()
+                && state.value("modal").toString().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(running(), 120000);
+        QTest::qWait(2000);
+
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QTest::qWait(3000);
+        QElapsedTimer ending;
+        ending.start();
+        vyx.process.terminate();
+        QVERIFY(vyx.process.waitForFinished(30000));
+        const qint64 took = ending.elapsed();
+        QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
+        QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.process.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartStop)
+#include "tst_startstop.moc"
