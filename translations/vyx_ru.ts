@@ -341,7 +341,7 @@
 <context>
     <name>TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+62"/>
         <source>Wybierz daty</source>
         <translation>Выберите даты</translation>
     </message>
@@ -885,13 +885,12 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+64"/>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+62"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+63"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
@@ -903,12 +902,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+822"/>
+        <location line="+856"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-807"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-841"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1000,7 +999,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1116,12 +1115,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+126"/>
+        <location line="+152"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-150"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1170,7 +1169,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+68"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1185,7 +1184,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
@@ -1887,9 +1886,32 @@
     </message>
 </context>
 <context>
+    <name>vyx::NameLetterCheck</name>
+    <message>
+        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+40"/>
+        <source>… и ещё %1</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Кодовая страница контроллера не содержит этих букв:</source>
+        <translation>Кодовая страница контроллера не содержит этих букв:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Контроллер покажет вместо них «?» или другой знак. Отправить?</source>
+        <translation>Контроллер покажет вместо них «?» или другой знак. Отправить?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
     <name>vyx::NamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+83"/>
+        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+84"/>
         <location line="+6"/>
         <location line="+1"/>
         <source>№</source>
@@ -1964,7 +1986,7 @@
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</source>
         <translation>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</translation>
     </message>
@@ -1980,7 +2002,6 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+69"/>
         <location line="+1"/>
         <source>чтение названий</source>
         <translation>чтение названий</translation>
@@ -2001,10 +2022,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+120"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+66"/>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+130"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+124"/>
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+64"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2020,7 +2039,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>чтение программы %1</source>
         <translation>чтение программы %1</translation>
     </message>
@@ -2038,7 +2057,7 @@
 <context>
     <name>vyx::OperatorsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/OperatorsPage.cpp" line="+33"/>
+        <location filename="../vyx/config/controllers/pages/OperatorsPage.cpp" line="+34"/>
         <source>Операторы</source>
         <translation>Операторы</translation>
     </message>
@@ -2091,7 +2110,12 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+76"/>
+        <source>Оператор %1</source>
+        <translation>Оператор %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>чтение меню модуля</source>
         <translation>чтение меню модуля</translation>
     </message>
@@ -2119,11 +2143,12 @@
         <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>... и ещё %1</source>
         <translation>... и ещё %1</translation>
     </message>
     <message>
+        <location line="-9"/>
         <source>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</source>
         <translation>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</translation>
     </message>
@@ -2166,7 +2191,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+183"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+187"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2264,7 +2289,7 @@
 <context>
     <name>vyx::ProgramTransferMessages</name>
     <message>
-        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+9"/>
+        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+10"/>
         <source>Программа мойки считана из контроллера.</source>
         <translation>Программа мойки считана из контроллера.</translation>
     </message>
@@ -2274,7 +2299,7 @@
         <translation>Программа %1 считана из контроллера.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Программа мойки записана в контроллер.</source>
         <translation>Программа мойки записана в контроллер.</translation>
     </message>
@@ -2397,31 +2422,32 @@
     </message>
     <message>
         <location line="+21"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-134"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <location line="+54"/>
-        <location line="+39"/>
-        <location line="+24"/>
+        <location line="+42"/>
+        <location line="+19"/>
+        <location line="+21"/>
         <location line="+6"/>
-        <location line="+27"/>
-        <location line="+30"/>
+        <location line="+29"/>
+        <location line="+31"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+31"/>
+        <location line="-250"/>
+        <location line="+32"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
@@ -2431,14 +2457,14 @@
         <translation>чтение SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+69"/>
-        <location line="+30"/>
+        <location line="+6"/>
+        <location line="+89"/>
+        <location line="+31"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-120"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2448,7 +2474,7 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
         <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
     </message>
@@ -2458,7 +2484,7 @@
         <translation>%1: %2 (допустимо %3 .. %4)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+47"/>
         <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
         <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
     </message>
@@ -2468,7 +2494,7 @@
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
@@ -2478,7 +2504,7 @@
         <translation>чтение SETUP для сравнения</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
         <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
     </message>
@@ -2493,10 +2519,12 @@
         <translation>Файл SETUP не записан.</translation>
     </message>
     <message>
+        <location line="-114"/>
         <source>SETUP не отправлен: линия не передаст значения:</source>
         <translation>SETUP не отправлен: линия не передаст значения:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2 (линия передаёт %3 .. %4)</source>
         <translation>%1: %2 (линия передаёт %3 .. %4)</translation>
     </message>
@@ -4574,7 +4602,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+40"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+42"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4585,18 +4613,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+147"/>
+        <location line="+152"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+159"/>
+        <location line="-151"/>
+        <location line="+164"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-163"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5294,22 +5322,38 @@
 <context>
     <name>vyx::TFormKev</name>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+293"/>
         <source>Установки KEV не сохранены в базе данных, ничего не отправлено.</source>
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+238"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+181"/>
+        <location line="-53"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+54"/>
+        <source>Конфигурация KEV отправлена не всем терминалам.</source>
+        <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Получили установки: %1</source>
+        <translation>Получили установки: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Не получили установки: %1</source>
+        <translation>Не получили установки: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Результат трансмисси </source>
         <translation>Результат трансмисси </translation>
     </message>
@@ -5319,7 +5363,7 @@
         <translation>Считывание установок KEV </translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+54"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-261"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -5415,7 +5459,7 @@
         <translation>Отправить установки до %1 ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <location line="+1"/>
         <source>Выбрать для отправления</source>
         <translation>Выбрать для отправления</translation>
@@ -5427,14 +5471,15 @@
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-59"/>
+        <location line="+23"/>
         <location line="+29"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -5454,7 +5499,7 @@
         <translation>Конфигурация отсчитанная</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Не удалось сохранить установки</source>
         <translation>Не удалось сохранить установки</translation>
     </message>
@@ -6136,13 +6181,11 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+48"/>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+46"/>
         <source>Название программа</source>
-        <translation>Название программа</translation>
+        <translation type="vanished">Название программа</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+49"/>
         <source>Чтение</source>
         <translation>Чтение</translation>
     </message>
@@ -6155,23 +6198,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-95"/>
-        <location line="+279"/>
-        <location line="-91"/>
-        <location line="+268"/>
+        <location line="+288"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+296"/>
-        <location line="-267"/>
-        <location line="+285"/>
+        <location line="-287"/>
+        <location line="+305"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="-284"/>
+        <location line="-304"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6232,7 +6270,7 @@ Proszę czekać...</source>
         <translation>чтение программы</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
@@ -6279,7 +6317,7 @@ Proszę czekać...</source>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+25"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6324,7 +6362,7 @@ Proszę czekać...</source>
         <translation>Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+206"/>
         <source>Не удалось открыть файл </source>
         <translation>Не удалось открыть файл </translation>
     </message>
@@ -6344,17 +6382,17 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-103"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-109"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-74"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
@@ -6364,8 +6402,7 @@ Proszę czekać...</source>
         <translation>Название программы</translation>
     </message>
     <message>
-        <location line="+273"/>
-        <location line="+43"/>
+        <location line="+279"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6375,6 +6412,7 @@ Proszę czekać...</source>
         <translation>проверка перед отправкой</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -6597,12 +6635,12 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>Регистрации не считаны:</source>
         <translation>Регистрации не считаны:</translation>
     </message>
@@ -6612,7 +6650,7 @@ Proszę czekać...</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Нет соединения с базой данных</source>
         <translation>Нет соединения с базой данных</translation>
     </message>
@@ -7081,7 +7119,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+264"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+267"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7131,24 +7169,24 @@ Proszę czekać...</source>
         <translation>ТревогаHLS</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormWykres.cpp" line="-177"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-178"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>печатай</source>
         <translation>печатай</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Настройки оси диафрагмы</source>
         <translation>Настройки оси диафрагмы</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Процесс</source>
         <translation>Процесс</translation>
     </message>
@@ -7308,7 +7346,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+40"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+41"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -7520,7 +7558,7 @@ Proszę czekać...</source>
         <translation>Выход из системы</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/MainWindowState.cpp" line="+46"/>
+        <location filename="../vyx/ui/MainWindowState.cpp" line="+45"/>
         <source>Сетевой режим</source>
         <translation>Сетевой режим</translation>
     </message>
@@ -7669,7 +7707,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>Файл %1 не был прочитан и не будет перезаписан.</source>
         <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
@@ -8245,12 +8283,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+39"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+42"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+67"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8320,12 +8358,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-75"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
@@ -8335,21 +8373,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Не удалось записать файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-89"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
+        <location line="-110"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8357,18 +8396,24 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+78"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+84"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+42"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Программа %1</source>
+        <translation>Программа %1</translation>
     </message>
 </context>
 <context>
@@ -8390,7 +8435,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+125"/>
         <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>

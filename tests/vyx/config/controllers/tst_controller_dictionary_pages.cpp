@@ -196,7 +196,6 @@ private slots:
     {
         prompt_.clear();
         onBus(QStringLiteral("hls2000"));
-        text::TrybKodowania = text::Cyrylica;
     }
 
     void defaultAlarmNames()
@@ -430,8 +429,7 @@ private slots:
         QFETCH(int, page);
         InfoMenu m;
         m.jezyki = {17, d1, 18, d3};
-        QCOMPARE(stronaKodowaMenu(&m), page);
-        QCOMPARE(stronaKodowaMenu(nullptr), 2);
+        QCOMPARE(stronaKodowaMenu(m), page);
     }
 
     void operatorsPage()
@@ -472,7 +470,7 @@ private slots:
         bus_.journal().clear();
         send->click();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
-        QCOMPARE(int(text::TrybKodowania), int(text::PC852));
+        QCOMPARE(w.stronaKodowa(), int(text::PC852));
         QCOMPARE(hls().operators().field(0), QByteArray("Anna1") + QByteArray(11, ' '));
         QCOMPARE(hls().operators().field(1), QByteArray(16, ' '));
         QCOMPARE(hls().operators().field(2), QByteArray("ABCDEFGHIJKLMNO "));
@@ -495,22 +493,76 @@ private slots:
                  QStringList{QStringLiteral("3,31")});
     }
 
+    // The controller does not tell its language: with no page kept for it nothing is sent
+    // (its names would go out in a page guessed); a page kept from an earlier read serves.
     void operatorsSendWithoutAnswer()
     {
-        sql(QStringLiteral("delete from OPERATORZY;\ncommit;\n"));
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 2, 'Ола');\ncommit;\n")
+                .arg(kId));
         hls().state().panelSilent = true;
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
         w.findChild<OperatorsPage*>()->wyslij();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: отправка операторов 1-15 (ответ не получен)")});
-        // The menu read's and part 0's waits ran out; part 1 was never handed over.
-        QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
-        const QStringList c = conversation();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: чтение меню модуля (ответ не получен)")});
+        // The menu read's wait ran out; no part was handed over.
+        QVERIFY(timing_.nowMs() - start >= kCzekanieNaOperatorowMs);
+        QStringList c = conversation();
         QVERIFY(c.contains(QStringLiteral("post20")));
-        QVERIFY(c.contains(QStringLiteral("post3e/0")));
-        QVERIFY(!c.contains(QStringLiteral("post3e/1")));
-        QCOMPARE(int(text::TrybKodowania), int(text::Polska));
+        QVERIFY(!c.contains(QStringLiteral("post3e/0")));
+        QCOMPARE(w.stronaKodowa(), 0);
+
+        // Kept with the controller: the list goes out in that page after the failed read.
+        prompt_.clear();
+        hls().state().panelSilent = false;
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"));
+        r.STRONA_KODOWA = text::Cyrylica;
+        ControllerSettingsWindow kept(r, context());
+        sim::FaultRule menu;
+        menu.letter = 'G';
+        menu.subCommand = 0x09;
+        menu.innerLetter = 'D';
+        menu.innerId = 0x20;
+        menu.kind = sim::FaultKind::Lost;
+        menu.times = -1;
+        bus_.addFault(kAddress, menu);
+        bus_.journal().clear();
+        kept.findChild<OperatorsPage*>()->wyslij();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(hls().operators().field(1),
+                 text::nazwaDoUrzadzenia(text::Cyrylica, QStringLiteral("Ола")) + QByteArray(13, ' '));
+    }
+
+    // An operator's name with letters the controller's page lacks: the user is asked, with
+    // the operator and the letters named; "No" sends nothing, "Yes" sends the list.
+    void operatorsWithLettersOutsideThePage()
+    {
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 1, 'Anna');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (%1, "
+                           "4, 'Иван Łoś');\ncommit;\n")
+                .arg(kId));
+        hls().setMenuInfo(QByteArray(6, '\0'));  // no language of its own: "Polska"
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        prompt_.answerQuestion(false);
+        bus_.journal().clear();
+        w.findChild<OperatorsPage*>()->wyslij();
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].text,
+                 QStringLiteral("Кодовая страница контроллера не содержит этих букв:\n"
+                                "Оператор 4 «Иван Łoś»: И в а н\n"
+                                "Контроллер покажет вместо них «?» или другой знак. "
+                                "Отправить?"));
+        QVERIFY(!conversation().contains(QStringLiteral("post3e/0")));
+        QCOMPARE(hls().operators().pagesStored(), 0);
+
+        prompt_.clear();
+        prompt_.answerQuestion(true);
+        w.findChild<OperatorsPage*>()->wyslij();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(hls().operators().field(3),
+                 text::nazwaDoUrzadzenia(text::Polska, QStringLiteral("Иван Łoś")) + QByteArray(8, ' '));
     }
 
     // Part 0 answered, part 1 lost on the line: the message names the operators that
