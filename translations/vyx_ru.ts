@@ -1888,7 +1888,7 @@
 <context>
     <name>vyx::NameLetterCheck</name>
     <message>
-        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+40"/>
+        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+41"/>
         <source>… и ещё %1</source>
         <translation>… и ещё %1</translation>
     </message>
@@ -2022,7 +2022,7 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+124"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+121"/>
         <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+64"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -2110,22 +2110,21 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>Оператор %1</source>
         <translation>Оператор %1</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>чтение меню модуля</source>
-        <translation>чтение меню модуля</translation>
+        <translation type="vanished">чтение меню модуля</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>отправка операторов 1-15</source>
         <translation>отправка операторов 1-15</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>отправка операторов 16-30</source>
         <translation>отправка операторов 16-30</translation>
     </message>
@@ -5333,12 +5332,12 @@
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-52"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Конфигурация KEV отправлена не всем терминалам.</source>
         <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
     </message>
@@ -8401,7 +8400,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+38"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -8411,7 +8410,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Программа %1</source>
         <translation>Программа %1</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "vyx/config/technology/ControllerCodePage.h"
 
+#include "common/text/CodePages.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/config/technology/NameCodePage.h"
 
@@ -18,23 +19,17 @@ int ControllerCodePage::strona() const
     return zJezyka_ ? znana_ : stala_;
 }
 
-int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk, int& stronaNazw)
+int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk)
 {
-    if (!zJezyka_ || (znana_ != 0 && !odswiez)) {
-        stronaNazw = strona();
-        return 0;
-    }
+    if (!zJezyka_ || (znana_ != 0 && !odswiez))
+        return strona();
     int przeczytana = 0;
-    const int wynik = czytajJezyk(przeczytana);
-    if (wynik == 0) {
+    if (czytajJezyk(przeczytana) == 0) {
         znana_ = przeczytana;
         if (poznana_)
             poznana_(przeczytana);
-    } else if (znana_ == 0) {
-        return wynik;
     }
-    stronaNazw = znana_;
-    return 0;
+    return znana_ != 0 ? znana_ : text::Polska;
 }
 
 int CzytajJezykSterownika(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,

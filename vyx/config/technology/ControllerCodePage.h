@@ -13,8 +13,8 @@ class TFkomunikacja;
 
 // The code page of one controller's names as a transfer of names needs it: known (kept with
 // the controller), fixed by a type that tells no language, or read from the controller's
-// language before the first name goes out or comes in. Never taken from another controller
-// or from the type of one that tells its language.
+// language before the first name goes out or comes in. Never taken from another controller,
+// nor from the type of one that tells its language without asking it first.
 class ControllerCodePage {
 public:
     // `znana`: the page kept with the controller, 0 while its language was never read (or
@@ -27,11 +27,14 @@ public:
     int strona() const;
     bool zJezyka() const { return zJezyka_; }
 
-    // The page of the transfer about to start, into `stronaNazw`: at once for a type that tells
-    // no language and for a known page (unless `odswiez`); otherwise `czytajJezyk` reads the
-    // controller's language (0 and the page, or a failing code). A failed read keeps a known
-    // page; without one its code is returned, and nothing may go out or come in.
-    int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk, int& stronaNazw);
+    // The page of the transfer about to start: at once for a type that tells no language and
+    // for a known page (unless `odswiez`); otherwise `czytajJezyk` reads the controller's
+    // language (0 and the page, or a failing code) and the page read is kept (`poznana`).
+    // When the read fails a known page serves; without one the names go in "Polska", the
+    // page of a controller that tells no language, for this transfer only: nothing is kept
+    // and the next transfer asks again (a send still asks the user about letters that page
+    // lacks).
+    int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk);
 
 private:
     int znana_;

@@ -80,19 +80,16 @@ int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::funct
     });
 }
 
-int OdczytNazw::ustalStroneKodowa(bool odswiez)
+void OdczytNazw::ustalStroneKodowa(bool odswiez)
 {
-    return strona_.ustal(
-        odswiez,
-        [&](int& strona) {
-            return naLaczu([&] {
-                ModuleConversationOptions o;
-                o.limitMs = kCzekanieModuluMs;
-                o.cancel = &stop_;
-                return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
-            });
-        },
-        stronaNazw_);
+    stronaNazw_ = strona_.ustal(odswiez, [&](int& strona) {
+        return naLaczu([&] {
+            ModuleConversationOptions o;
+            o.limitMs = kCzekanieModuluMs;
+            o.cancel = &stop_;
+            return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
+        });
+    });
 }
 
 bool OdczytNazw::ustawCzesci(int& wynik)
@@ -126,9 +123,8 @@ int OdczytNazw::czytajProgramy()
         return kOdmowa;
     // The controller's language is asked before every names read (a type that tells none
     // has its own page).
-    int wynik = ustalStroneKodowa(true);
-    if (wynik != 0)
-        return wynik;
+    ustalStroneKodowa(true);
+    int wynik = 0;
     if (!ustawCzesci(wynik))
         return wynik;
     if (z_.wskaznik)
@@ -166,8 +162,10 @@ int OdczytNazw::czytajKroki(bool mycie)
     const int zapytania = liczbaZapytan(typ_, mycie);
     const int wiersze = liczbaWierszy(typ_, mycie);
     const bool bezposrednio = laczeBezposrednie(typ_);
-    int wynik = stronaNazw_ != 0 ? 0 : ustalStroneKodowa(false);
-    for (int i = 0; i < zapytania && wynik == 0; ++i) {
+    if (stronaNazw_ == 0)
+        ustalStroneKodowa(false);
+    int wynik = 0;
+    for (int i = 0; i < zapytania; ++i) {
         std::vector<setup::TProcesProj> procesy(kProcesyWCzesci);
         if (bezposrednio)
             wynik

@@ -44,13 +44,13 @@ public:
     static constexpr int kOdmowa = -1000;
 
     // The programs: after the question "Отсчитать из установки" (No: kOdmowa), the code page
-    // of the names (the controller's language asked again where the type tells one: its
-    // failure ends the read unless a page is kept), the parts per program (3 on the direct
-    // link, else by the firmware version: 2 below 501, 3 to 899, 5 with 50 steps from 900),
-    // then for each program its parts. 0, or the failing result.
+    // of the names (the controller's language asked again where the type tells one:
+    // ControllerCodePage::ustal), the parts per program (3 on the direct link, else by the
+    // firmware version: 2 below 501, 3 to 899, 5 with 50 steps from 900), then for each
+    // program its parts. 0, or the failing result.
     int czytajProgramy();
     // The step names (washing steps: `mycie`) in requests of 8 names, in the page of the
-    // programs' read (else the kept one, else the language asked). 0 or the failing result.
+    // programs' read (else as ControllerCodePage::ustal gives it). 0 or the failing result.
     int czytajKroki(bool mycie);
 
     int czesciNaProgram() const { return czesci_; }
@@ -68,7 +68,7 @@ public:
 private:
     int naLaczu(const std::function<int()>& wywolanie);
     int rozmowaModulu(const std::function<int()>& post, const std::function<int()>& odbior);
-    int ustalStroneKodowa(bool odswiez);
+    void ustalStroneKodowa(bool odswiez);
     bool ustawCzesci(int& wynik);
 
     TFkomunikacja& kom_;

@@ -92,9 +92,9 @@ bool WashingProgramTransfer::polaczono(int kod)
     return false;
 }
 
-bool WashingProgramTransfer::ustalStrone()
+void WashingProgramTransfer::ustalStrone()
 {
-    const auto czytajJezyk = [this](int& strona) {
+    stronaNazw_ = strona_.ustal(false, [this](int& strona) {
         ModuleConversationOptions o;
         o.limitMs = kCzekanieNaOdpowiedzMs;
         o.cancel = z_.anuluj;
@@ -103,11 +103,7 @@ bool WashingProgramTransfer::ustalStrone()
             kom_.timing().waitMs(kOdstepOdpytywaniaMs);
         };
         return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
-    };
-    const int wynik = strona_.ustal(false, czytajJezyk, stronaNazw_);
-    if (wynik != 0 && !anulowano())
-        brakPolaczenia();
-    return wynik == 0;
+    });
 }
 
 bool WashingProgramTransfer::kontrolaStopu()
@@ -167,7 +163,8 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const
         return false;
     }
     // The name in the controller's page: the part the wire carries, its letters checked.
-    if (!ustalStrone())
+    ustalStrone();
+    if (anulowano())
         return false;
     const QString naLinii = nazwa.left(kZnakiNazwyNaLinii);
     const NazwaDoWyslania n{
@@ -211,7 +208,10 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const
 bool WashingProgramTransfer::czytaj(setup::TProgramProj& program, QString& nazwa)
 {
     const int bloki = liczbaBlokow();
-    if (bloki == 0 || !ustalStrone())
+    if (bloki == 0)
+        return false;
+    ustalStrone();
+    if (anulowano())
         return false;
     pozycja_ = 0;
     maksimum_ = modul_ ? 3 * bloki : bloki;

@@ -67,9 +67,9 @@ private:
     void brakPolaczenia();
     // A command's code: true for 0, else "Нет связи" shown.
     bool polaczono(int kod);
-    // The code page of the names, the controller's language asked when it is not known;
-    // false after "Нет связи".
-    bool ustalStrone();
+    // The code page of the names, the controller's language asked when it is not known
+    // (ControllerCodePage::ustal).
+    void ustalStrone();
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;

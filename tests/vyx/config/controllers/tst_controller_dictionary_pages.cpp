@@ -36,6 +36,7 @@
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -432,6 +433,53 @@ private slots:
         QCOMPARE(stronaKodowaMenu(m), page);
     }
 
+    // Where the page of a transfer comes from: a type that tells no language has its own;
+    // a kept page serves unless the language is asked again; a page read is kept; a failed
+    // read keeps what was known, and without anything known gives "Polska" for that
+    // transfer only (asked again the next time, nothing kept).
+    void pageOfATransfer_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("known");
+        QTest::addColumn<bool>("again");
+        QTest::addColumn<int>("read");  // the language read's page; 0: the read fails
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("kept");  // what the window is told, 0: nothing
+        QTest::newRow("hls-500 tells none") << "hls-500" << 0 << true << 1 << int(text::Polska) << false << 0;
+        QTest::newRow("kept, not asked again") << "hls2000" << 1 << false << 3 << 1 << false << 0;
+        QTest::newRow("kept, asked again") << "hls2000" << 1 << true << 3 << 3 << true << 3;
+        QTest::newRow("never read, read") << "kon-vq-q500" << 0 << false << 1 << 1 << true << 1;
+        QTest::newRow("kept, the read fails") << "hls2000" << 3 << true << 0 << 3 << true << 0;
+        QTest::newRow("never read, the read fails") << "hls2000" << 0 << false << 0 << int(text::Polska) << true << 0;
+    }
+    void pageOfATransfer()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, known);
+        QFETCH(bool, again);
+        QFETCH(int, read);
+        QFETCH(int, page);
+        QFETCH(bool, asked);
+        QFETCH(int, kept);
+        int told = 0;
+        ControllerCodePage p(type, known, [&told](int s) { told = s; });
+        int reads = 0;
+        const auto language = [&](int& s) {
+            ++reads;
+            s = read;
+            return read == 0 ? 8 : 0;
+        };
+        QCOMPARE(p.ustal(again, language), page);
+        QCOMPARE(reads, asked ? 1 : 0);
+        QCOMPARE(told, kept);
+        // A transfer after a failed read with nothing known asks again.
+        if (asked && read == 0 && known == 0) {
+            p.ustal(false, language);
+            QCOMPARE(reads, 2);
+        }
+    }
+
     void operatorsPage()
     {
         sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
@@ -493,8 +541,9 @@ private slots:
                  QStringList{QStringLiteral("3,31")});
     }
 
-    // The controller does not tell its language: with no page kept for it nothing is sent
-    // (its names would go out in a page guessed); a page kept from an earlier read serves.
+    // The controller does not tell its language: with no page kept for it the list goes in
+    // "Polska" (nothing is kept, the next send asks again); a page kept from an earlier read
+    // serves instead.
     void operatorsSendWithoutAnswer()
     {
         sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
@@ -504,13 +553,15 @@ private slots:
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
+        prompt_.answerQuestion(true);  // its Cyrillic name in the "Polska" page
         w.findChild<OperatorsPage*>()->wyslij();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: чтение меню модуля (ответ не получен)")});
-        // The menu read's wait ran out; no part was handed over.
-        QVERIFY(timing_.nowMs() - start >= kCzekanieNaOperatorowMs);
-        QStringList c = conversation();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: отправка операторов 1-15 (ответ не получен)")});
+        // The menu read's and part 0's waits ran out; part 1 was never handed over.
+        QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
+        const QStringList c = conversation();
         QVERIFY(c.contains(QStringLiteral("post20")));
-        QVERIFY(!c.contains(QStringLiteral("post3e/0")));
+        QVERIFY(c.contains(QStringLiteral("post3e/0")));
+        QVERIFY(!c.contains(QStringLiteral("post3e/1")));
         QCOMPARE(w.stronaKodowa(), 0);
 
         // Kept with the controller: the list goes out in that page after the failed read.

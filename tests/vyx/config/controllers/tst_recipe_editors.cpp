@@ -1041,6 +1041,9 @@ private slots:
             }
             onModal<TFProgramMycia>([&](TFProgramMycia& e) {
                 opened = e.poleNazwy()->text();
+                const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+                QVERIFY(e.grab().save(QDir(folder).filePath(
+                    QStringLiteral("washing-editor-%1-%2.png").arg(family, readFirst ? "after-read" : "before-read"))));
                 if (answer >= 0)
                     prompt_.answerQuestion(answer == 1);
                 prompt_.answerOwnYesNo(7);  // no restart after a module send

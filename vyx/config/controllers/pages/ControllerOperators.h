@@ -34,11 +34,10 @@ inline constexpr int kCzekanieNaOperatorowMs = 5000;
 // answered: 2 when all went; a part already sent stays in the controller after a failure.
 // (The code page comes first from the controller's language: CzytajJezykSterownika.)
 inline constexpr int kCzesciOperatorow = 2;
-// Where a send stopped: the failing step's code, and the part it was sending (-1: the
-// menu-descriptor read).
+// Where a send stopped: the failing step's code, and the part it was sending.
 struct NieudanaWysylkaOperatorow {
     int kod = 0;
-    int czesc = -1;
+    int czesc = 0;
 };
 int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, int strona,
                      NieudanaWysylkaOperatorow* blad = nullptr);

@@ -157,41 +157,33 @@ void OperatorsPage::wyslij()
     int wyslane = 0;
     NieudanaWysylkaOperatorow blad;
     // The controller's language first, as before every send of the list: it decides the
-    // code page of the names (a failed read keeps a page already known).
+    // code page of the names.
     ControllerCodePage strona = StronaKodowaOkna(okno_);
-    int stronaNazw = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     okno_.ustawLaczeZajete(true);
-    blad.kod = strona.ustal(
-        true,
-        [&](int& s) {
-            int kod = 0;
-            platform::runOnWorker([&] { kod = CzytajJezykOperatorow(w, s); });
-            return kod;
-        },
-        stronaNazw);
+    const int stronaNazw = strona.ustal(true, [&](int& s) {
+        int kod = 0;
+        platform::runOnWorker([&] { kod = CzytajJezykOperatorow(w, s); });
+        return kod;
+    });
     okno_.ustawLaczeZajete(false);
     QApplication::restoreOverrideCursor();
-    if (blad.kod == 0) {
-        QList<NazwaDoWyslania> nazwy;
-        for (const auto& [numer, nazwa] : operatorzy)
-            if (numer >= 1 && numer <= int(lista.size()))
-                nazwy.append({tr("Оператор %1").arg(numer), lista[size_t(numer - 1)].trimmed()});
-        if (!ZgodaNaLiteryPozaStrona(ui::prompt(), stronaNazw, nazwy))
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        okno_.ustawLaczeZajete(true);
-        platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista, stronaNazw, &blad); });
-        okno_.ustawLaczeZajete(false);
-        QApplication::restoreOverrideCursor();
-    }
+    QList<NazwaDoWyslania> nazwy;
+    for (const auto& [numer, nazwa] : operatorzy)
+        if (numer >= 1 && numer <= int(lista.size()))
+            nazwy.append({tr("Оператор %1").arg(numer), lista[size_t(numer - 1)].trimmed()});
+    if (!ZgodaNaLiteryPozaStrona(ui::prompt(), stronaNazw, nazwy))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    okno_.ustawLaczeZajete(true);
+    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista, stronaNazw, &blad); });
+    okno_.ustawLaczeZajete(false);
+    QApplication::restoreOverrideCursor();
     if (wyslane == kCzesciOperatorow) {
         ui::PokazKomunikat(QStringLiteral("OK"));
         return;
     }
-    const QString krok = blad.czesc < 0 ? tr("чтение меню модуля")
-        : blad.czesc == 0               ? tr("отправка операторов 1-15")
-                                        : tr("отправка операторов 16-30");
+    const QString krok = blad.czesc == 0 ? tr("отправка операторов 1-15") : tr("отправка операторов 16-30");
     const QString opis = OpisNieudanegoKroku(blad.kod, okno_.typ(), krok);
     if (wyslane == 0)
         ui::PokazKomunikat(opis);
