@@ -139,6 +139,17 @@ class TestSetupTwoPrograms : public QObject {
         QVERIFY(tool.grid()->item(6, 2)->text().contains(QLatin1String("Fahrenheit")));
     }
 
+    // The setup tool puts every setup word it shows at that word's maximum.
+    static void toolSendsItsMaxima(editortest::EditorBench& bench)
+    {
+        setuplink::SetupBlock words = toolRead(bench);
+        const setup::SetupParameters parameters(bench.build.kind, QString());
+        for (int n = 1; n <= parameters.rowCount(); ++n)
+            if (n != setup::SetupParameters::VersionWord)
+                words[size_t(n)] = qint16(parameters.MaxParametru(n));
+        toolSend(bench, words);
+    }
+
     // The controller of the current row's build and link.
     std::unique_ptr<OneController> rowController()
     {
@@ -286,12 +297,7 @@ private slots:
         OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
-        setuplink::SetupBlock words = toolRead(bench);
-        const setup::SetupParameters parameters(bench.build.kind, QString());
-        for (int n = 1; n <= parameters.rowCount(); ++n)
-            if (n != setup::SetupParameters::VersionWord)
-                words[size_t(n)] = qint16(parameters.MaxParametru(n));
-        toolSend(bench, words);
+        toolSendsItsMaxima(bench);
         const auto window = vyxArrive(c, type);
         ControllerSettingsWindow& w = *window;
         QVERIFY(w.stronaSetup()->odczytane().has_value());
@@ -329,12 +335,7 @@ private slots:
         OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
-        setuplink::SetupBlock words = toolRead(bench);
-        const setup::SetupParameters parameters(bench.build.kind, QString());
-        for (int n = 1; n <= parameters.rowCount(); ++n)
-            if (n != setup::SetupParameters::VersionWord)
-                words[size_t(n)] = qint16(parameters.MaxParametru(n));
-        toolSend(bench, words);
+        toolSendsItsMaxima(bench);
         const auto window = vyxArrive(c, type);
         ControllerSettingsWindow& w = *window;
         QVERIFY(w.stronaSetup()->odczytane().has_value());
