@@ -321,7 +321,7 @@
 <context>
     <name>Tdm1</name>
     <message>
-        <location filename="../vyx/core/db/Tdm1.cpp" line="+97"/>
+        <location filename="../vyx/core/db/Tdm1.cpp" line="+98"/>
         <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
         <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
@@ -885,12 +885,12 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+64"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+63"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
@@ -902,12 +902,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+822"/>
+        <location line="+856"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-807"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-841"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -999,7 +999,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1115,12 +1115,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+126"/>
+        <location line="+152"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-150"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1169,7 +1169,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+68"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1184,7 +1184,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
@@ -1886,9 +1886,32 @@
     </message>
 </context>
 <context>
+    <name>vyx::NameLetterCheck</name>
+    <message>
+        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+41"/>
+        <source>… и ещё %1</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Кодовая страница контроллера не содержит этих букв:</source>
+        <translation>Кодовая страница контроллера не содержит этих букв:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Контроллер покажет вместо них «?» или другой знак. Отправить?</source>
+        <translation>Контроллер покажет вместо них «?» или другой знак. Отправить?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
     <name>vyx::NamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+83"/>
+        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+84"/>
         <location line="+6"/>
         <location line="+1"/>
         <source>№</source>
@@ -1963,7 +1986,7 @@
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</source>
         <translation>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</translation>
     </message>
@@ -1999,8 +2022,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+120"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+66"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+121"/>
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+64"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2016,7 +2039,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>чтение программы %1</source>
         <translation>чтение программы %1</translation>
     </message>
@@ -2034,7 +2057,7 @@
 <context>
     <name>vyx::OperatorsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/OperatorsPage.cpp" line="+33"/>
+        <location filename="../vyx/config/controllers/pages/OperatorsPage.cpp" line="+34"/>
         <source>Операторы</source>
         <translation>Операторы</translation>
     </message>
@@ -2087,17 +2110,17 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <source>чтение меню модуля</source>
-        <translation>чтение меню модуля</translation>
+        <location line="+71"/>
+        <source>Оператор %1</source>
+        <translation>Оператор %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>отправка операторов 1-15</source>
         <translation>отправка операторов 1-15</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>отправка операторов 16-30</source>
         <translation>отправка операторов 16-30</translation>
     </message>
@@ -2325,7 +2348,7 @@
 <context>
     <name>vyx::ServiceTools</name>
     <message>
-        <location filename="../vyx/ui/service/ServiceTools.cpp" line="+39"/>
+        <location filename="../vyx/ui/service/ServiceTools.cpp" line="+40"/>
         <source>Программа не установлена: файл не найден:</source>
         <translation>Программа не установлена: файл не найден:</translation>
     </message>
@@ -2421,7 +2444,7 @@
         <location line="+32"/>
         <location line="+54"/>
         <location line="+42"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+29"/>
@@ -2431,7 +2454,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-248"/>
         <location line="+32"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
@@ -2443,13 +2466,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+85"/>
+        <location line="+87"/>
         <location line="+31"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2469,7 +2492,7 @@
         <translation>%1: %2 (допустимо %3 .. %4)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
         <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
     </message>
@@ -2504,7 +2527,7 @@
         <translation>Файл SETUP не записан.</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <source>SETUP не отправлен: линия не передаст значения:</source>
         <translation>SETUP не отправлен: линия не передаст значения:</translation>
     </message>
@@ -4505,18 +4528,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Odczyt danych z dysku</source>
         <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+160"/>
+        <location line="-143"/>
+        <location line="+161"/>
         <source>Zapis danych na dysk</source>
         <translation>Запись данных на диск</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Выход с подтверждением</translation>
     </message>
@@ -4527,17 +4550,17 @@
     </message>
     <message>
         <location line="+84"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-17"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -4587,7 +4610,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+41"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+42"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4598,18 +4621,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+148"/>
+        <location line="+152"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+160"/>
+        <location line="-151"/>
+        <location line="+164"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-163"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5312,17 +5335,33 @@
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+238"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+180"/>
+        <location line="-52"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+53"/>
+        <source>Конфигурация KEV отправлена не всем терминалам.</source>
+        <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Получили установки: %1</source>
+        <translation>Получили установки: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Не получили установки: %1</source>
+        <translation>Не получили установки: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Результат трансмисси </source>
         <translation>Результат трансмисси </translation>
     </message>
@@ -7672,7 +7711,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>Файл %1 не был прочитан и не будет перезаписан.</source>
         <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
@@ -8253,7 +8292,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+67"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8323,12 +8362,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-75"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+197"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
@@ -8338,22 +8377,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Не удалось записать файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-89"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-110"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8361,12 +8400,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+79"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+84"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+38"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -8374,6 +8413,11 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+38"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Программа %1</source>
+        <translation>Программа %1</translation>
     </message>
 </context>
 <context>
@@ -8395,7 +8439,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+50"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>
     </message>

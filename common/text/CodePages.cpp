@@ -4,8 +4,6 @@
 
 namespace text {
 
-std::atomic<int> TrybKodowania{Cyrylica};
-
 namespace {
 
 constexpr ByteMap makeKodujCyrylica()
@@ -193,13 +191,20 @@ CodePage ansiPageOf(int tryb)
     return tryb == Cyrylica ? CodePage::Windows1251 : CodePage::Windows1250;
 }
 
+std::optional<int> stronaJezyka(int languageByte)
+{
+    constexpr int kJezykCyrylica = 17;
+    constexpr int kJezykPC852 = 18;
+    if (languageByte == kJezykCyrylica)
+        return Cyrylica;
+    if (languageByte == kJezykPC852)
+        return PC852;
+    return std::nullopt;
+}
+
 int trybKodowaniaZJezyka(int languageSetting)
 {
-    if (languageSetting == 17)
-        return Cyrylica;
-    if (languageSetting == 18)
-        return PC852;
-    return Polska;
+    return stronaJezyka(languageSetting).value_or(Polska);
 }
 
 QByteArray convertByPage(const PageConversions& conversions, int page, const QByteArray& bytes)
@@ -217,15 +222,6 @@ QByteArray kodujWgTrybu(int tryb, const QByteArray& ansi)
 QByteArray dekodujWgTrybu(int tryb, const QByteArray& device)
 {
     return convertByPage({DekodujCyrylica, DekodujPolska, DekodujPC852}, tryb, device);
-}
-
-QByteArray kodujWgTrybu(const QByteArray& ansi)
-{
-    return kodujWgTrybu(TrybKodowania.load(), ansi);
-}
-QByteArray dekodujWgTrybu(const QByteArray& device)
-{
-    return dekodujWgTrybu(TrybKodowania.load(), device);
 }
 
 QByteArray nazwaDoAnsi(int tryb, const QString& name)
@@ -246,6 +242,21 @@ QByteArray nazwaDoUrzadzenia(int tryb, const QString& name)
 QString nazwaZUrzadzenia(int tryb, const QByteArray& device)
 {
     return nazwaZAnsi(tryb, dekodujWgTrybu(tryb, device));
+}
+
+QString znakiPozaStrona(int tryb, const QString& name)
+{
+    QString poza;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A character outside the 16-bit plane is one unit of two.
+        const qsizetype n = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString znak = name.mid(i, n);
+        i += n - 1;
+        const QString wraca = nazwaZUrzadzenia(tryb, nazwaDoUrzadzenia(tryb, znak));
+        if (wraca != znak && wraca != znak.toUpper() && !poza.contains(znak))
+            poza += znak;
+    }
+    return poza;
 }
 
 }  // namespace text

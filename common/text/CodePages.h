@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -31,12 +31,15 @@ const ByteMap& mapKodujPC852();
 const ByteMap& mapDekodujPC852();
 const ByteMap& mapKodujLatin2();
 
-// The process-wide code-page selector of the bus commands: which pair they
-// apply to names sent to and read from a controller.
+// The code page of a controller's names (the selector of the conversions below): which pair
+// applies to the names sent to and read from it. It belongs to the controller and is passed
+// to each conversion; nothing holds one for the whole program.
 enum TrybKodowaniaValue : int { Cyrylica = 1, Polska = 2, PC852 = 3 };
-extern std::atomic<int> TrybKodowania;  // 1 at start
 
-// The selector for a controller's language setting: 17 Cyrillic, 18 PC852, else "Polska".
+// The page a controller's language byte (a language setting, a menu descriptor's code
+// byte) names: 17 Cyrillic, 18 PC852; none for any other value.
+std::optional<int> stronaJezyka(int languageByte);
+// The selector for a controller's language setting: the page it names, else "Polska".
 int trybKodowaniaZJezyka(int languageSetting);
 
 // One conversion of each device page, in the order 1 (Cyrillic), 2 ("Polska"), 3 (PC852).
@@ -48,9 +51,6 @@ QByteArray convertByPage(const PageConversions& conversions, int page, const QBy
 // Applies the pair of `tryb` (1, 2, 3); any other value leaves the text unchanged.
 QByteArray kodujWgTrybu(int tryb, const QByteArray& ansi);
 QByteArray dekodujWgTrybu(int tryb, const QByteArray& device);
-// The same with the process-wide selector.
-QByteArray kodujWgTrybu(const QByteArray& ansi);
-QByteArray dekodujWgTrybu(const QByteArray& device);
 
 // The PC's ANSI page of the names under a selector: Windows-1251 for 1
 // (Cyrillic), else Windows-1250.
@@ -68,5 +68,10 @@ QString nazwaZAnsi(int tryb, const QByteArray& ansi);
 QByteArray nazwaDoUrzadzenia(int tryb, const QString& name);
 // Device bytes of `tryb` back to Unicode (device pair, then nazwaZAnsi).
 QString nazwaZUrzadzenia(int tryb, const QByteArray& device);
+
+// The characters of `name` that the device page of `tryb` does not carry: those that do not
+// come back from the controller as themselves or as their capital ("Polska" keeps capitals
+// only), each once, in the order of the name. Empty when the whole name goes out as it is.
+QString znakiPozaStrona(int tryb, const QString& name);
 
 }  // namespace text

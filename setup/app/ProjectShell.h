@@ -21,8 +21,12 @@ public:
     ProjectDocument& document() { return doc_; }
     const ProjectDocument& document() const { return doc_; }
     // The project as the controller holds it: emptied by New and Open (nothing of a file
-    // is known to be in the controller), kept current by the reads and sends.
+    // is known to be in the controller) and by a change of the connection, kept current by
+    // the reads and sends.
     setuplink::ProjectAsRead& asRead() { return asRead_; }
+    // The port, the address or the link changed: what was read belongs to the controller
+    // reached before, so the values are checked as typed until the next read.
+    void connectionChanged() { asRead_.clear(); }
 
     // "..." until the first project command, then the project's full path
     // (empty while none is loaded).

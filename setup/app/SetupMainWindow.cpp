@@ -292,6 +292,9 @@ void SetupMainWindow::buildControls()
     baud_ = new QComboBox;
     baud_->setObjectName(QStringLiteral("ComboBoxPredkosc"));
     baud_->addItems(baudRateNames(build_));
+    // Another controller may answer after the port or the address changed.
+    connect(port_, &QComboBox::currentIndexChanged, this, [this] { shell_.connectionChanged(); });
+    connect(address_, &QSpinBox::valueChanged, this, [this] { shell_.connectionChanged(); });
     form->addRow(tr("Port:"), port_);
     form->addRow(tr("Adres:"), address_);
     form->addRow(tr("Prędkość:"), baud_);
@@ -380,6 +383,8 @@ void SetupMainWindow::firstShow()
 
 void SetupMainWindow::moduleBoxClicked()
 {
+    if (settings_.moduleBox != moduleBox_->isChecked())
+        shell_.connectionChanged();
     settings_.moduleBox = moduleBox_->isChecked();
     settings_.moduleLink = moduleLinkFor(build_, settings_.moduleBox);
     emulator_->setVisible(emulatorOffered(build_, settings_.moduleLink));

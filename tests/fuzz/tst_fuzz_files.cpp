@@ -212,7 +212,8 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
             return false;
         }
         vyx::TechnologyFiles& saved = recordsOf(saveFolder);
-        saved.rekordTypu(type).ustawObraz(files.rekordTypu(type).obraz());
+        const QByteArray bajty = files.rekordTypu(type).obrazDoPliku();
+        saved.rekordTypu(type).ustawObraz(bajty, vyx::stronaPlikuTechnologii(bajty));
         const vyx::WynikPlikuTechnologii write = saved.ZapiszPlikTechnologiczny(type, 7);
         message = write.blad;
         return write.ok;

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include "common/ini/IniFile.h"
-#include "common/text/CodePages.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/core/LocalAddress.h"
 #include "vyx/core/ProcessSettings.h"
@@ -82,7 +81,6 @@ void loadProcessSettings(ProcessSettings& settings, const QString& programFolder
     settings.DontCheckHeader = main.ReadInteger(section, QStringLiteral("DontCheckHeader"), 0);
 
     settings.localIp = AdresIP();
-    text::TrybKodowania = text::Cyrylica;
 }
 
 }  // namespace vyx

@@ -1,6 +1,9 @@
 #include "setup/editors/menu/MenuTexts.h"
 
+#include <optional>
+
 #include "common/bus/ByteToolkit.h"
+#include "common/text/CodePages.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -195,11 +198,10 @@ setuplink::MenuInfoBytes menuDescriptorBytes(MenuLayout layout, int codePage1, i
 
 int menuCodePageOfDescriptor(MenuLayout layout, int codeByte, int current)
 {
-    if (codeByte == 17)
-        return Cyrylica;
+    const std::optional<int> page = text::stronaJezyka(codeByte);
     if (layout == MenuLayout::ThreeBlock)
-        return Standard;
-    return codeByte == 18 ? PC852 : current;
+        return page == Cyrylica ? Cyrylica : Standard;
+    return page.value_or(current);
 }
 
 }  // namespace setup

@@ -124,7 +124,39 @@ private slots:
         QCOMPARE(nazwaZAnsi(tryb, ansi), name.contains(QChar(u'Щ')) ? back : name);
     }
 
-    // The Qvex 700's 16-bit names come in whole, whatever the selector.
+    // What a name loses on its way to a controller's display: letters its page lacks, and
+    // letters the page turns into others; a lower-case letter shown as its capital is kept.
+    void lettersOutsideThePage_data()
+    {
+        QTest::addColumn<int>("tryb");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("outside");
+        QTest::newRow("Polska, capitals and small letters") << int(Polska) << "PARÓWKI śląskie"
+                                                            << "";
+        QTest::newRow("Polska, Cyrillic") << int(Polska) << "КОЛБАСА 1"
+                                          << "КОЛБАС";
+        QTest::newRow("Cyrillic, Cyrillic") << int(Cyrylica) << "КОЛБАСА ВАРЁНАЯ №5"
+                                            << "";
+        QTest::newRow("Cyrillic, Polish") << int(Cyrylica) << "Łódź PARÓWKI"
+                                          << "ŁóźÓ";
+        QTest::newRow("Cyrillic, a sign the page drops") << int(Cyrylica) << "100‰"
+                                                         << "‰";
+        QTest::newRow("PC852, Slovak and Polish") << int(PC852) << "Łódź Žilina ť"
+                                                  << "";
+        QTest::newRow("PC852, a letter sent as another") << int(PC852) << "Ľubľana"
+                                                         << "ľ";
+        QTest::newRow("beyond 16 bits") << int(Cyrylica) << "A𝄞B"
+                                        << "𝄞";
+    }
+    void lettersOutsideThePage()
+    {
+        QFETCH(int, tryb);
+        QFETCH(QString, name);
+        QFETCH(QString, outside);
+        QCOMPARE(znakiPozaStrona(tryb, name), outside);
+    }
+
+    // The Qvex 700's 16-bit names come in whole.
     void utf16NameKeepsEveryCharacter()
     {
         const QString name = QStringLiteral("КОЛБАСА ŁÓDŹ 𝄞");
@@ -132,26 +164,27 @@ private slots:
         for (QChar c : name)
             wire += char(c.unicode() & 0xFF), wire += char(c.unicode() >> 8);
         wire += QByteArray(4, '\0');
-        TrybKodowania = Polska;
         QCOMPARE(NazwaZUtf16(wire, 2, 30), name);
         QCOMPARE(NazwaZUtf16(wire, 2, 3), name.left(3));
         QCOMPARE(NazwaZUtf16(wire.left(7), 2, 30), name.left(2));  // a half character ends the name
-        TrybKodowania = Cyrylica;
     }
 
+    // A controller's language byte names its page (the one mapping every reader of a
+    // language setting or a menu descriptor uses).
     void selector()
     {
-        QCOMPARE(TrybKodowania.load(), 1);
+        QCOMPARE(stronaJezyka(17), std::optional<int>(Cyrylica));
+        QCOMPARE(stronaJezyka(18), std::optional<int>(PC852));
+        QCOMPARE(stronaJezyka(16), std::nullopt);
+        QCOMPARE(stronaJezyka(0), std::nullopt);
         QCOMPARE(trybKodowaniaZJezyka(17), 1);
         QCOMPARE(trybKodowaniaZJezyka(18), 3);
         QCOMPARE(trybKodowaniaZJezyka(0), 2);
         const QByteArray zolw = bytes({0xBF, 0xF3, 0xB3, 0x77});  // żółw
         QCOMPARE(kodujWgTrybu(0, zolw), zolw);
         QCOMPARE(kodujWgTrybu(2, zolw), KodujPolska(zolw));
+        QCOMPARE(kodujWgTrybu(3, zolw), KodujPC852(zolw));
         QCOMPARE(dekodujWgTrybu(3, bytes({0xE0})), DekodujPC852(bytes({0xE0})));
-        TrybKodowania = PC852;
-        QCOMPARE(kodujWgTrybu(zolw), KodujPC852(zolw));
-        TrybKodowania = Cyrylica;
     }
 };
 

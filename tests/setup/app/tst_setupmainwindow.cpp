@@ -20,6 +20,7 @@
 #include "common/ui/TFMyMessageDLG.h"
 #include "setup/editors/shared/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
+#include "setup/editors/ProjectLimits.h"
 #include "setup/app/SetupTranslations.h"
 
 using namespace setup;
@@ -131,6 +132,8 @@ private slots:
     void dataFlashDump();
     void settingsReachTheLink();
     void relayIcons();
+    void connectionChangeDropsWhatWasRead_data();
+    void connectionChangeDropsWhatWasRead();
     void screenshots();
 };
 
@@ -542,6 +545,46 @@ void TestSetupMainWindow::settingsReachTheLink()
     QCOMPARE(link.resetAsked, 1);
     w.close();
     QCOMPARE(link.resetAsked, 2);
+}
+
+void TestSetupMainWindow::connectionChangeDropsWhatWasRead_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("port") << "port";
+    QTest::newRow("address") << "address";
+    QTest::newRow("communication module") << "module";
+}
+
+// What a read brought belongs to the controller it came from: a value held outside its
+// editor's limits goes back as read, until the port, the address or the link changes;
+// then it is checked as typed.
+void TestSetupMainWindow::connectionChangeDropsWhatWasRead()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=1\r\n"));
+    ui::ScriptedPrompt prompt;
+    FakeControllerLink link;
+    SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+    TProjekt& p = w.document().projekt();
+    p.analogOutputs[0].stopValue = 20000;
+    const QSet<setuplink::TransferSection> sections{setuplink::TransferSection::AnalogOutputs};
+    const auto refused
+        = [&] { return projectOutOfLimits(w.build(), p, w.document().pids(), sections, w.shell().asRead()); };
+    QCOMPARE(refused().size(), 1);
+    // A read brought it: it goes back as it came.
+    w.shell().asRead().take(setuplink::TransferSection::AnalogOutputs, p, w.document().pids());
+    QVERIFY(refused().isEmpty());
+    if (change == QLatin1String("port"))
+        w.findChild<QComboBox*>("ComboBoxPort")->setCurrentIndex(w.connection().portIndex + 1);
+    else if (change == QLatin1String("address"))
+        w.findChild<QSpinBox*>("IntEditAdres")->setValue(w.connection().address + 1);
+    else
+        w.findChild<QCheckBox*>("CheckBox1")->click();
+    QVERIFY(!w.shell().asRead().holdsAny(setuplink::TransferSection::AnalogOutputs));
+    QCOMPARE(refused().size(), 1);
+    w.close();
 }
 
 void TestSetupMainWindow::relayIcons()

@@ -5,6 +5,7 @@
 #include "common/bus/Frame.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/text/CodePages.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
@@ -265,7 +266,7 @@ private slots:
         std::array<QString, 30> o;
         o[15] = "JAN";
         o[16] = "ABCDEFGHIJKLMNOPQR";
-        const QByteArray blok = BlokOperatorow(1, o);
+        const QByteArray blok = BlokOperatorow(1, o, text::Polska);
         QCOMPARE(blok.size(), 245);
         QCOMPARE(RamkaPostuModulu(1, blok).size(), 252);
         QCOMPARE(blok.mid(0, 5), QByteArray::fromHex("473E00F501"));

@@ -58,9 +58,7 @@ QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int
     QByteArray dane;
     dane.append(static_cast<char>(strona));
     dane.append(static_cast<char>(program.number - 1));
-    const QByteArray nazwa
-        = text::kodujWgTrybu(text::TrybKodowania.load(), program.name).left(setup::TProgramProj::NameMax);
-    dane.append(nazwa.left(kBajtyNazwy).leftJustified(kBajtyNazwy, ' '));
+    dane.append(program.name.left(kBajtyNazwy).leftJustified(kBajtyNazwy, ' '));
     for (int i = 1; i <= q; ++i) {
         const int numer = strona * q + i;
         const setup::TKrokProj k = numer <= program.steps.size() ? program.steps[numer - 1] : setup::TKrokProj{};
@@ -85,12 +83,12 @@ QByteArray BlokCzytajProgram(int numerMinus1, int strona)
     return bus::innerBlock('F', 0x0B, dane);
 }
 
-QByteArray BlokOperatorow(int strona, const std::array<QString, 30>& operatorzy)
+QByteArray BlokOperatorow(int strona, const std::array<QString, 30>& operatorzy, int stronaKodowa)
 {
     QByteArray dane(1, static_cast<char>(strona));
     for (int i = 1; i <= kPolaOperatorow; ++i) {
         const QString& nazwa = operatorzy[static_cast<std::size_t>(strona * kPolaOperatorow + i - 1)];
-        QByteArray pole = text::nazwaDoUrzadzenia(text::TrybKodowania.load(), nazwa.left(kBajtyOperatora));
+        QByteArray pole = text::nazwaDoUrzadzenia(stronaKodowa, nazwa.left(kBajtyOperatora));
         dane.append(pole.left(kBajtyOperatora).leftJustified(kBajtyOperatora, '\0'));
     }
     return bus::innerBlock('G', 0x3E, dane);
@@ -108,7 +106,7 @@ int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& prog
     for (int i = 0; i < kBajtyNazwy; ++i)
         if (const quint8 c = bus::getU8(odpowiedz, a + 2 + i); c != 0x00 && c != 0xFF)
             nazwa.append(static_cast<char>(c));
-    program.name = text::dekodujWgTrybu(text::TrybKodowania.load(), nazwa).trimmed();
+    program.name = nazwa.trimmed();
     for (int i = 1; i <= q; ++i)
         setup::stepwire::decodeStep(odpowiedz, a + 16 + (i - 1) * r, r, krok(program, strona * q + i));
     return 0;
@@ -168,10 +166,10 @@ int ModulOdbierzProgram(TFkomunikacja& kom, setup::TProgramProj& program, int st
     });
 }
 
-int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, std::uint8_t adres,
-                          TParamTrans param)
+int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, int stronaKodowa,
+                          std::uint8_t adres, TParamTrans param)
 {
-    const QByteArray blok = BlokOperatorow(strona, operatorzy);
+    const QByteArray blok = BlokOperatorow(strona, operatorzy, stronaKodowa);
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 

@@ -19,7 +19,9 @@ class TFkomunikacja;
 // the operator list (30 names) posted to the module in two pages of 15.
 //
 // Page layout (inner block 0x0B): 'G'/'F', 0x0B, inner length, page (from 0),
-// program number - 1, then for a write 14 name bytes and the page's steps. The
+// program number - 1, then for a write 14 name bytes and the page's steps. The program's
+// name travels as `name` holds it: the bytes in the controller's code page, which the
+// callers convert the name to and from (text::nazwaDoUrzadzenia, text::nazwaZUrzadzenia). The
 // answer to a read has the write layout without the inner head. The steps go as the step
 // codec shared with the setup tool writes them; `rodzina` gives the number a step without a
 // process goes out as.
@@ -39,11 +41,12 @@ void SprawdzProgramNaLinii(const setup::TProgramProj& program, int strony, setup
                            setup::wire::WireCheck& check);
 QByteArray BlokCzytajProgram(int numerMinus1, int strona);
 // Page 0 or 1 of the operator list: 15 fields of 16 bytes (the name in the
-// controller's code page, a 0x00 after a name shorter than 16, zero-filled).
-QByteArray BlokOperatorow(int strona, const std::array<QString, 30>& operatorzy);
+// controller's code page `stronaKodowa`, a 0x00 after a name shorter than 16, zero-filled).
+QByteArray BlokOperatorow(int strona, const std::array<QString, 30>& operatorzy, int stronaKodowa);
 
 // Decodes the answer of a page read (`odpowiedz`: the whole reply, answer from byte
-// 9) into `program`; 7 (nothing stored) when its page byte is not `strona`.
+// 9) into `program` (the name's bytes as they came, without 0x00, 0xFF and the blanks
+// around them); 7 (nothing stored) when its page byte is not `strona`.
 int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& program, int strona, int strony);
 
 // Direct link, retried. A read of page 0 clears the whole record first.
@@ -57,7 +60,7 @@ int ModulZapiszProgram(TFkomunikacja& kom, const setup::TProgramProj& program, i
 int ModulCzytajProgram(TFkomunikacja& kom, int numerMinus1, int strona, std::uint8_t adres, TParamTrans param);
 int ModulOdbierzProgram(TFkomunikacja& kom, setup::TProgramProj& program, int strona, std::uint8_t adres,
                         TParamTrans param, int strony);
-int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, std::uint8_t adres,
-                          TParamTrans param);
+int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, int stronaKodowa,
+                          std::uint8_t adres, TParamTrans param);
 
 }  // namespace vyx

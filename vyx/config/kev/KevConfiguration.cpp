@@ -1,6 +1,7 @@
 #include "vyx/config/kev/KevConfiguration.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/KevListStatements.h"
@@ -171,45 +173,81 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
     WynikWysylkiKev w;
     if (slowo == 0 || !s.sterowniki || !s.kom)
         return w;
-    for (const UrzadzenieKev& cel : cele) {
-        TSterownikUstawienia u;
-        s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
-        TDaneTerminala d = wzor;
-        UstawSlowoWyboru(d, slowo);
-        Postep p
-            = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Запись установок KEV-120: ") + u.CAPTION_LOGGER);
-        if (zListy) {
-            d.Nazwa2 = u.CAPTION_LOGGER.left(16);
-            d.UstawienieA = u.DEVICETYPEINT > 0 ? u.DEVICETYPEINT : 11;
-        }
-        const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
-                                              u.PROTOCOL, u.BAUDRATE);
-        vyx::BreakTransmit = false;
-        if (p.zamknij)
-            p.zamknij();
-        if (wynik != 0) {
-            w.linie.append(u.CAPTION_LOGGER + QStringLiteral(" - ")
-                           + OpisBleduTransmisji(wynik, QStringLiteral("KEV-120")) + QStringLiteral(" Code: ")
-                           + QString::number(wynik));
+    for (qsizetype i = 0; i < cele.size(); ++i) {
+        const UrzadzenieKev& cel = cele[i];
+        bool wyslany = false;
+        Postep p;
+        try {
+            TSterownikUstawienia u;
+            s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
+            TDaneTerminala d = wzor;
+            UstawSlowoWyboru(d, slowo);
+            p = otworz(s,
+                       QCoreApplication::translate("vyx::TFormKev", "Запись установок KEV-120: ") + u.CAPTION_LOGGER);
+            if (zListy) {
+                d.Nazwa2 = u.CAPTION_LOGGER.left(16);
+                d.UstawienieA = u.DEVICETYPEINT > 0 ? u.DEVICETYPEINT : 11;
+            }
+            const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
+                                                  u.PROTOCOL, u.BAUDRATE);
+            vyx::BreakTransmit = false;
+            if (p.zamknij)
+                std::exchange(p.zamknij, {})();
+            if (wynik != 0) {
+                w.linie.append(u.CAPTION_LOGGER + QStringLiteral(" - ")
+                               + OpisBleduTransmisji(wynik, QStringLiteral("KEV-120")) + QStringLiteral(" Code: ")
+                               + QString::number(wynik));
+                w.niewyslane.append(cel.nazwa);
+                w.blad = true;
+                continue;
+            }
+            wyslany = true;
+            w.wyslane.append(cel.nazwa);
+            w.linie.append(u.CAPTION_LOGGER);
+            if (!s.zdarzenie)
+                continue;
+            if (slowo & kWyborParametry)
+                s.zdarzenie(kod_zdarzenia::WyslanieKonfiguracji, cel.idLogger);
+            if (slowo & kWyborOperatorzy)
+                s.zdarzenie(kod_zdarzenia::WyslanieOperatorow, cel.idLogger);
+            for (int n = 1; n <= 8; ++n)
+                if ((slowo & wyborListy(n)) && !d.NazwyList[size_t(n - 1)].isEmpty())
+                    s.zdarzenie(kod_zdarzenia::WyslanieIdentyfikatorow1 + n - 1, cel.idLogger);
+        } catch (const std::exception& e) {
+            // The sends stop here: what went before stays in its terminal and is named.
+            vyx::BreakTransmit = false;
+            if (p.zamknij)
+                p.zamknij();
+            w.przerwane = true;
+            w.przyczyna = db::errorText(e).trimmed();
             w.blad = true;
-            continue;
+            if (!wyslany)
+                w.niewyslane.append(cel.nazwa);
+            for (qsizetype j = i + 1; j < cele.size(); ++j)
+                w.niewyslane.append(cele[j].nazwa);
+            break;
         }
-        w.linie.append(u.CAPTION_LOGGER);
-        if (!s.zdarzenie)
-            continue;
-        if (slowo & kWyborParametry)
-            s.zdarzenie(kod_zdarzenia::WyslanieKonfiguracji, cel.idLogger);
-        if (slowo & kWyborOperatorzy)
-            s.zdarzenie(kod_zdarzenia::WyslanieOperatorow, cel.idLogger);
-        for (int n = 1; n <= 8; ++n)
-            if ((slowo & wyborListy(n)) && !d.NazwyList[size_t(n - 1)].isEmpty())
-                s.zdarzenie(kod_zdarzenia::WyslanieIdentyfikatorow1 + n - 1, cel.idLogger);
     }
     return w;
 }
 
 QString TekstWynikuKev(const WynikWysylkiKev& w)
 {
+    if (w.przerwane) {
+        const QString naglowek = w.wyslane.isEmpty()
+            ? QCoreApplication::translate("vyx::TFormKev", "Конфигурация KEV не отправлена.")
+            : QCoreApplication::translate("vyx::TFormKev", "Конфигурация KEV отправлена не всем терминалам.");
+        QString t = w.przyczyna.isEmpty() ? naglowek : naglowek + QLatin1Char('\n') + w.przyczyna;
+        if (!w.wyslane.isEmpty())
+            t += QLatin1Char('\n')
+                + QCoreApplication::translate("vyx::TFormKev", "Получили установки: %1")
+                      .arg(w.wyslane.join(QStringLiteral(", ")));
+        if (!w.niewyslane.isEmpty())
+            t += QLatin1Char('\n')
+                + QCoreApplication::translate("vyx::TFormKev", "Не получили установки: %1")
+                      .arg(w.niewyslane.join(QStringLiteral(", ")));
+        return t;
+    }
     QString t = QCoreApplication::translate("vyx::TFormKev", "Результат трансмисси ");
     if (!w.blad)
         return t + QStringLiteral("OK");

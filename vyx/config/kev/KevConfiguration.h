@@ -99,18 +99,30 @@ struct SrodowiskoKev {
     Tdm1Kev* kev = nullptr;  // the identifier mirror of a read
 };
 
-// The report of a send: one line per device ("name", or "name - text Code: n").
+// The report of a send: one line per device ("name", or "name - text Code: n"), the
+// targets (chooser names) that got their settings and those that did not, and what stopped
+// the sends part-way (a failure of the database or the line: empty when each target was
+// tried).
 struct WynikWysylkiKev {
     QStringList linie;
     bool blad = false;
+    QStringList wyslane;
+    QStringList niewyslane;
+    bool przerwane = false;
+    QString przyczyna;
 };
 
 // Sends the record by `slowo` to each target in order; the device name and number come
 // from the controller list when `zListy` (name cut to 16, number 11 when 0 or less). On
-// success one event per sent part: 39 settings, 40 operators, 41..48 the named lists.
+// success one event per sent part: 39 settings, 40 operators, 41..48 the named lists. A
+// failure that is no transfer result (the database, the line) stops the sends there; the
+// targets sent before keep their settings and the report names both groups.
 WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
                                       bool zListy, SrodowiskoKev& s);
-// The report text: "Результат трансмисси " and a line break before each line, or "OK".
+// The report text: "Результат трансмисси " and a line break before each line, or "OK";
+// after a stop "Конфигурация KEV не отправлена." (none sent) or "Конфигурация KEV
+// отправлена не всем терминалам.", the cause, and the targets that got their settings and
+// those that did not.
 QString TekstWynikuKev(const WynikWysylkiKev& w);
 
 // Reads one terminal's configuration into `d` (the identifier lists mirrored by the

@@ -307,7 +307,7 @@ void TFormKev::wyslij()
         s.otworzPostep = [this](const QString& tekst) { return oknoPostepu(this, tekst); };
         const WynikWysylkiKev w = WyslijKonfiguracjeKev(cele, rekord, slowo, u.zListySterownikow, s);
         wlaczPrzyciski(true);
-        if (!w.linie.isEmpty())
+        if (!w.linie.isEmpty() || w.przerwane)
             ui::prompt().message(w.blad ? ui::MessageIcon::Warning : ui::MessageIcon::Information, tr("Сообщение"),
                                  TekstWynikuKev(w));
     } catch (const std::exception& e) {

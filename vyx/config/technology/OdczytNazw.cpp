@@ -12,7 +12,7 @@
 #include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
 #include "vyx/config/technology/LinkCall.h"
-#include "vyx/config/technology/NameCodePage.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
@@ -27,12 +27,13 @@ constexpr int kIndeksWersji = 99;        // the firmware version among the SETUP
 
 }  // namespace
 
-OdczytNazw::OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, QString typ,
-                       std::uint8_t adres, TParamTrans param, const std::atomic<bool>& stop,
+OdczytNazw::OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, ControllerCodePage& strona,
+                       QString typ, std::uint8_t adres, TParamTrans param, const std::atomic<bool>& stop,
                        ZdarzeniaOdczytuNazw zdarzenia)
     : kom_(kom)
     , prompt_(prompt)
     , rekord_(rekord)
+    , strona_(strona)
     , typ_(std::move(typ))
     , adres_(adres)
     , param_(param)
@@ -79,16 +80,16 @@ int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::funct
     });
 }
 
-void OdczytNazw::ustawStroneKodowa()
+void OdczytNazw::ustalStroneKodowa(bool odswiez)
 {
-    text::TrybKodowania = stronaKodowaTypu(typ_);
-    if (typ_ != kTypeKonVqQ500)
-        return;
-    InfoMenu menu;
-    const int wynik = rozmowaModulu([&] { return ModulCzytajInfoMenu(kom_, adres_, param_); },
-                                    [&] { return ModulOdbierzInfoMenu(kom_, menu, adres_, param_); });
-    if (wynik == 0)
-        text::TrybKodowania = stronaKodowaMenu(&menu);
+    stronaNazw_ = strona_.ustal(odswiez, [&](int& strona) {
+        return naLaczu([&] {
+            ModuleConversationOptions o;
+            o.limitMs = kCzekanieModuluMs;
+            o.cancel = &stop_;
+            return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
+        });
+    });
 }
 
 bool OdczytNazw::ustawCzesci(int& wynik)
@@ -120,7 +121,9 @@ int OdczytNazw::czytajProgramy()
     if (!prompt_.question(QCoreApplication::translate("vyx::OdczytNazw", "Подтверждение"),
                           QCoreApplication::translate("vyx::OdczytNazw", "Отсчитать из установки")))
         return kOdmowa;
-    ustawStroneKodowa();
+    // The controller's language is asked before every names read (a type that tells none
+    // has its own page).
+    ustalStroneKodowa(true);
     int wynik = 0;
     if (!ustawCzesci(wynik))
         return wynik;
@@ -138,11 +141,11 @@ int OdczytNazw::czytajProgramy()
                                     [&] { return ModulOdbierzProgram(kom_, program, p - 1, adres_, param_, czesci_); });
             if (wynik != 0)
                 return wynik;
-            // The name as the controller's code page gives it; the record keeps it in the same page.
-            const QString nazwa = nazwaZRekordu(program.name).left(setup::TProgramProj::NameMax);
-            program.name = nazwaDoRekordu(nazwa, setup::TProgramProj::NameMax);
+            // The name as the controller's code page gives it; the record keeps it as text.
+            const QString nazwa = text::nazwaZUrzadzenia(stronaNazw_, program.name).left(setup::TProgramProj::NameMax);
             program.stepCount = krokiNaProgram_;
             rekord_.ustawProgram(n, program);
+            rekord_.ustawNazweProgramu(n, nazwa);
             if (z_.program)
                 z_.program(n, nazwa);
             if (z_.postep)
@@ -159,6 +162,8 @@ int OdczytNazw::czytajKroki(bool mycie)
     const int zapytania = liczbaZapytan(typ_, mycie);
     const int wiersze = liczbaWierszy(typ_, mycie);
     const bool bezposrednio = laczeBezposrednie(typ_);
+    if (stronaNazw_ == 0)
+        ustalStroneKodowa(false);
     int wynik = 0;
     for (int i = 0; i < zapytania; ++i) {
         std::vector<setup::TProcesProj> procesy(kProcesyWCzesci);
@@ -175,8 +180,8 @@ int OdczytNazw::czytajKroki(bool mycie)
             const int n = kProcesyWCzesci * i + s + 1;
             if (n > wiersze)
                 break;
-            const QString nazwa = text::nazwaZUrzadzenia(text::TrybKodowania, procesy[size_t(s)].name)
-                                      .left(setup::TProcesProj::NameMax);
+            const QString nazwa
+                = text::nazwaZUrzadzenia(stronaNazw_, procesy[size_t(s)].name).left(setup::TProcesProj::NameMax);
             if (mycie) {
                 rekord_.ustawNazweProcesuMycia(n, nazwa);
                 if (z_.krokMycia)

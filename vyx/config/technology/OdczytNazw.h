@@ -15,6 +15,7 @@ class Prompt;
 namespace vyx {
 class TFkomunikacja;
 
+class ControllerCodePage;
 class TechnologyRecord;
 
 // The read of the names page from an HLS-type controller (not the Qvex 700): the 100
@@ -34,21 +35,27 @@ struct ZdarzeniaOdczytuNazw {
 
 class OdczytNazw {
 public:
-    OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, QString typ, std::uint8_t adres,
-               TParamTrans param, const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia);
+    // `strona`: the controller's code page, told what the language read gives.
+    OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, ControllerCodePage& strona,
+               QString typ, std::uint8_t adres, TParamTrans param, const std::atomic<bool>& stop,
+               ZdarzeniaOdczytuNazw zdarzenia);
 
     // The result of a read the user declined at its question: nothing failed, nothing is said.
     static constexpr int kOdmowa = -1000;
 
-    // The programs: after the question "Отсчитать из установки" (No: kOdmowa), the device code
-    // page (2, or the menu descriptor's for "kon-vq-q500"), the parts per program (3 on the
-    // direct link, else by the firmware version: 2 below 501, 3 to 899, 5 with 50 steps from
-    // 900), then for each program its parts. 0, or the failing result.
+    // The programs: after the question "Отсчитать из установки" (No: kOdmowa), the code page
+    // of the names (the controller's language asked again where the type tells one:
+    // ControllerCodePage::ustal), the parts per program (3 on the direct link, else by the
+    // firmware version: 2 below 501, 3 to 899, 5 with 50 steps from 900), then for each
+    // program its parts. 0, or the failing result.
     int czytajProgramy();
-    // The step names (washing steps: `mycie`) in requests of 8 names. 0 or the failing result.
+    // The step names (washing steps: `mycie`) in requests of 8 names, in the page of the
+    // programs' read (else as ControllerCodePage::ustal gives it). 0 or the failing result.
     int czytajKroki(bool mycie);
 
     int czesciNaProgram() const { return czesci_; }
+    // The page the names were read in (after czytajProgramy).
+    int stronaNazw() const { return stronaNazw_; }
     int krokiNaProgram() const { return krokiNaProgram_; }
 
     static bool laczeBezposrednie(QStringView typ);
@@ -61,17 +68,19 @@ public:
 private:
     int naLaczu(const std::function<int()>& wywolanie);
     int rozmowaModulu(const std::function<int()>& post, const std::function<int()>& odbior);
-    void ustawStroneKodowa();
+    void ustalStroneKodowa(bool odswiez);
     bool ustawCzesci(int& wynik);
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;
     TechnologyRecord& rekord_;
+    ControllerCodePage& strona_;
     QString typ_;
     std::uint8_t adres_;
     TParamTrans param_;
     const std::atomic<bool>& stop_;
     ZdarzeniaOdczytuNazw z_;
+    int stronaNazw_ = 0;
     int czesci_ = 2;
     int krokiNaProgram_ = 30;
 };

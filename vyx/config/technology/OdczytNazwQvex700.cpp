@@ -4,11 +4,9 @@
 
 #include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
-#include "common/text/CodePages.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/technology/LinkCall.h"
-#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -65,7 +63,6 @@ int OdczytNazwQvex700::czytajProgramy()
 {
     if (!prompt_.question(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
         return kBladOdczytu;
-    text::TrybKodowania = stronaKodowaTypu(QString(kTypeQvex700));
     czas_.waitMs(kPrzerwaPrzedOdczytemMs);
     const int r = sprawdz();
     if (r == kWProcesie)

@@ -3,6 +3,7 @@
 #include "common/records/ProjectConversion.h"
 #include "common/records/Projekt.h"
 #include "common/records/SectionRecords.h"
+#include "common/text/Charsets.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {
@@ -42,7 +43,8 @@ QByteArray KonwertujStaryPlikHls(const QByteArray& stary)
         return {};
     setup::TProjekt old = setup::TProjekt::unpack(stary, staryUkladHls());
     for (int n = 1; n <= kStanySpecjalne && n <= old.specialStates.size(); ++n)
-        old.specialStates[n - 1].name = nazwaDoRekordu(stalaNazwaStanu(n), setup::TStanSpecProj::NameMax);
+        old.specialStates[n - 1].name
+            = text::encode(text::CodePage::Windows1251, stalaNazwaStanu(n).left(setup::TStanSpecProj::NameMax));
     for (int n = 1; n <= kProgramyTechnologii && n <= old.programs.size(); ++n)
         old.programs[n - 1].number = n;
     const setup::ProjectLayout& hls = setup::ProjectLayout::setupHls();

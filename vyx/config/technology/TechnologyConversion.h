@@ -9,7 +9,8 @@ namespace vyx {
 // outputs).
 inline constexpr int kRozmiarStaregoPlikuHls = 300456;
 
-// The older file's bytes (kRozmiarStaregoPlikuHls) as an HLS technology record: the old
+// The older file's bytes (kRozmiarStaregoPlikuHls, its names in Windows-1251, as every file
+// of that layout was written) as an HLS technology record: the old
 // record's states 1..6 get their fixed names and its programs the numbers 1..100; then the
 // title, processes 1..16, washing processes 1..16, relays, states, alarms, the setup block
 // and the analog outputs are copied, and each program's name and number with step count

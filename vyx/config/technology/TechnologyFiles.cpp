@@ -108,17 +108,24 @@ WynikPlikuTechnologii TechnologyFiles::CzytajPlikTechnologiczny(QStringView typ,
         return o;
     };
     const int rozmiarHls = ukladTechnologii(RodzajTechnologii::Hls).rozmiar;
+    // The page of the file's names: its mark, taken before a conversion (which does not
+    // carry it); the older file has none.
+    text::CodePage strona = text::CodePage::Windows1251;
     Odczyt o = czytaj(QString::fromLatin1(r.uklad().rozszerzenie), r.uklad().rozmiar);
-    if (o == Odczyt::Brak && rodzaj == RodzajTechnologii::Qvex1000) {
+    if (o == Odczyt::Przeczytany) {
+        strona = stronaPlikuTechnologii(bajty);
+    } else if (o == Odczyt::Brak && rodzaj == RodzajTechnologii::Qvex1000) {
         o = czytaj(u".prg2", rozmiarHls);
-        if (o == Odczyt::Przeczytany)
+        if (o == Odczyt::Przeczytany) {
+            strona = stronaPlikuTechnologii(bajty);
             bajty = KonwertujHlsNaQvex1000(bajty);
+        }
     } else if (o == Odczyt::Brak && rodzaj == RodzajTechnologii::Hls) {
         o = czytaj(u".prg", kRozmiarStaregoPlikuHls);
         if (o == Odczyt::Przeczytany)
             bajty = KonwertujStaryPlikHls(bajty);
     }
-    if (o == Odczyt::Przeczytany && r.ustawObraz(bajty))
+    if (o == Odczyt::Przeczytany && r.ustawObraz(bajty, strona))
         r.narzucStaleWartosci();
     return w;
 }
@@ -128,7 +135,7 @@ WynikPlikuTechnologii TechnologyFiles::ZapiszPlikTechnologiczny(QStringView typ,
     const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
     const TechnologyRecord& r = rekord(rodzaj);
     return zapiszPrzeczytany(sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie)), nieczytelny(rodzaj),
-                             r.obraz());
+                             r.obrazDoPliku());
 }
 
 WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)

@@ -41,10 +41,13 @@ public:
 
     // CzytajPlikTechnologiczny: zeros, the folder made, then the type's file: ".prg" into the
     // HLS 500 record; ".prg3" into the Qvex 1000 record, else its ".prg2" converted; ".prg2"
-    // into the HLS record, else the older ".prg" converted. After a file is read the fixed
-    // state names and the program numbers are imposed.
+    // into the HLS record, else the older ".prg" converted. The names are read in the page
+    // the file's mark names (Windows-1251 without one: every file written before the mark,
+    // and the older ".prg"). After a file is read the fixed state names and the program
+    // numbers are imposed.
     WynikPlikuTechnologii CzytajPlikTechnologiczny(QStringView typ, qint32 idLogger);
-    // ZapiszPlikTechnologiczny: the type's record to its file (".prg2", ".prg3", ".prg").
+    // ZapiszPlikTechnologiczny: the type's record to its file (".prg2", ".prg3", ".prg"), its
+    // names in the page the file then marks (TechnologyRecord::obrazDoPliku).
     WynikPlikuTechnologii ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger);
     // CzytajPlik2100 and ZapiszPlik2100: the TKS 2100 program file "_2100.prg".
     WynikPlikuTechnologii CzytajPlik2100(qint32 idLogger);

@@ -1,7 +1,6 @@
 #include "vyx/config/technology/TechnologyRecord.h"
 
 #include "common/bus/ByteToolkit.h"
-#include "common/text/CodePages.h"
 #include "common/records/ProjectLayout.h"
 #include "common/records/SectionRecords.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -13,6 +12,11 @@ namespace {
 
 constexpr int kPoleNazwy = 4;  // the name of a process or special state
 constexpr int kProgramDlugi = setup::TProgramProj::LongSteps;
+// The page mark: the three bytes after the title's 101 (its length and 100 characters).
+constexpr int kZnakStrony = setup::ProjectLayout::TitleMax + 1;
+constexpr int kDlugoscZnakuStrony = setup::ProjectLayout::TitleBytes - kZnakStrony;
+const QByteArray kZnak1250 = QByteArrayLiteral("W50");
+const QByteArray kZnak1251 = QByteArrayLiteral("W51");
 
 UkladTechnologii zUkladuProjektu(const setup::ProjectLayout& l, const char* rozszerzenie)
 {
@@ -71,33 +75,118 @@ QString stalaNazwaStanu(int n)
     }
 }
 
-QByteArray nazwaDoRekordu(const QString& nazwa, int maks)
+text::CodePage stronaPlikuTechnologii(const QByteArray& bajty)
 {
-    return text::nazwaDoAnsi(text::TrybKodowania.load(), nazwa.left(maks));
+    const QByteArray znak = bajty.mid(kZnakStrony, kDlugoscZnakuStrony);
+    return znak == kZnak1250 ? text::CodePage::Windows1250 : text::CodePage::Windows1251;
 }
 
-QString nazwaZRekordu(const QByteArray& bajty)
+void oznaczStronePlikuTechnologii(QByteArray& bajty, text::CodePage strona)
 {
-    return text::nazwaZAnsi(text::TrybKodowania.load(), bajty);
+    if (bajty.size() >= kZnakStrony + kDlugoscZnakuStrony)
+        bajty.replace(kZnakStrony, kDlugoscZnakuStrony, strona == text::CodePage::Windows1250 ? kZnak1250 : kZnak1251);
 }
 
 TechnologyRecord::TechnologyRecord(RodzajTechnologii rodzaj)
     : rodzaj_(rodzaj)
     , obraz_(ukladTechnologii(rodzaj).rozmiar, '\0')
 {
+    zbudujNazwy();
 }
 
-bool TechnologyRecord::ustawObraz(const QByteArray& bajty)
+void TechnologyRecord::zbudujNazwy()
+{
+    const UkladTechnologii& u = uklad();
+    nazwy_.clear();
+    for (int n = 1; n <= kProgramyTechnologii; ++n)
+        nazwy_.append({offsetProgramu(n), setup::TProgramProj::NameMax, {}, false});
+    for (int n = 1; n <= u.liczbaProcesow; ++n)
+        nazwy_.append(
+            {u.procesy + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax, {}, false});
+    for (int n = 1; n <= u.liczbaProcesowMycia; ++n)
+        nazwy_.append(
+            {u.procesyMycia + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax, {}, false});
+    for (int n = 1; n <= kStanySpecjalne; ++n)
+        nazwy_.append(
+            {u.stany + setup::TStanSpecProj::Size * (n - 1) + kPoleNazwy, setup::TStanSpecProj::NameMax, {}, true});
+}
+
+void TechnologyRecord::czytajNazwy(text::CodePage strona)
+{
+    for (Nazwa& n : nazwy_)
+        n.tekst = text::decode(strona, bus::getShortString(obraz_, n.offset, n.maks));
+}
+
+int TechnologyRecord::indeksProgramu(int n) const
+{
+    return n >= 1 && n <= kProgramyTechnologii ? n - 1 : -1;
+}
+
+int TechnologyRecord::indeksProcesu(int n) const
+{
+    return n >= 1 && n <= uklad().liczbaProcesow ? kProgramyTechnologii + n - 1 : -1;
+}
+
+int TechnologyRecord::indeksProcesuMycia(int n) const
+{
+    return n >= 1 && n <= uklad().liczbaProcesowMycia ? kProgramyTechnologii + uklad().liczbaProcesow + n - 1 : -1;
+}
+
+int TechnologyRecord::indeksStanu(int n) const
+{
+    return n >= 1 && n <= kStanySpecjalne
+        ? kProgramyTechnologii + uklad().liczbaProcesow + uklad().liczbaProcesowMycia + n - 1
+        : -1;
+}
+
+QString TechnologyRecord::tekstNazwy(int indeks) const
+{
+    return indeks >= 0 && indeks < nazwy_.size() ? nazwy_[indeks].tekst : QString();
+}
+
+void TechnologyRecord::ustawNazwe(int indeks, const QString& tekst)
+{
+    if (indeks >= 0 && indeks < nazwy_.size())
+        nazwy_[indeks].tekst = tekst.left(nazwy_[indeks].maks);
+}
+
+bool TechnologyRecord::ustawObraz(const QByteArray& bajty, text::CodePage stronaNazw)
 {
     if (bajty.size() != uklad().rozmiar)
         return false;
     obraz_ = bajty;
+    stronaOdczytu_ = stronaNazw;
+    czytajNazwy(stronaNazw);
     return true;
 }
 
 void TechnologyRecord::wyzeruj()
 {
     obraz_.fill('\0', uklad().rozmiar);
+    stronaOdczytu_ = text::CodePage::Windows1251;
+    for (Nazwa& n : nazwy_)
+        n.tekst.clear();
+}
+
+QByteArray TechnologyRecord::obrazDoPliku() const
+{
+    // The letters each page loses over the names that choose it.
+    const auto utracone = [this](text::CodePage strona) {
+        qsizetype n = 0;
+        for (const Nazwa& nazwa : nazwy_)
+            if (!nazwa.staly)
+                for (const QChar c : nazwa.tekst)
+                    n += text::byteOf(strona, c.unicode()) < 0 ? 1 : 0;
+        return n;
+    };
+    const text::CodePage inna
+        = stronaOdczytu_ == text::CodePage::Windows1250 ? text::CodePage::Windows1251 : text::CodePage::Windows1250;
+    const text::CodePage strona = utracone(inna) < utracone(stronaOdczytu_) ? inna : stronaOdczytu_;
+    QByteArray bajty = obraz_;
+    for (const Nazwa& n : nazwy_)
+        bus::putShortString(bajty, n.offset, n.maks, text::encode(strona, n.tekst));
+    oznaczStronePlikuTechnologii(bajty, strona);
+    return bajty;
 }
 
 int TechnologyRecord::offsetProgramu(int n) const
@@ -107,24 +196,30 @@ int TechnologyRecord::offsetProgramu(int n) const
 
 setup::TProgramProj TechnologyRecord::program(int n) const
 {
-    return setup::TProgramProj::unpack(obraz_, offsetProgramu(n), kProgramDlugi);
+    setup::TProgramProj p = setup::TProgramProj::unpack(obraz_, offsetProgramu(n), kProgramDlugi);
+    p.name.clear();
+    return p;
 }
 
 void TechnologyRecord::ustawProgram(int n, const setup::TProgramProj& p)
 {
     if (p.stepCapacity() != kProgramDlugi)
         return;
-    p.packInto(obraz_, offsetProgramu(n));
+    // The slot's name bytes stay: the name is kept as text.
+    const int offset = offsetProgramu(n);
+    const QByteArray nazwa = obraz_.mid(offset, setup::TProgramProj::NameMax + 1);
+    p.packInto(obraz_, offset);
+    obraz_.replace(offset, nazwa.size(), nazwa);
 }
 
 QString TechnologyRecord::nazwaProgramu(int n) const
 {
-    return nazwa(offsetProgramu(n), setup::TProgramProj::NameMax);
+    return tekstNazwy(indeksProgramu(n));
 }
 
-void TechnologyRecord::ustawNazweProgramu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProgramu(int n, const QString& tekst)
 {
-    ustawNazwe(offsetProgramu(n), setup::TProgramProj::NameMax, nazwa);
+    ustawNazwe(indeksProgramu(n), tekst);
 }
 
 void TechnologyRecord::ustawNumerProgramu(int n, qint32 numer)
@@ -134,33 +229,32 @@ void TechnologyRecord::ustawNumerProgramu(int n, qint32 numer)
 
 QString TechnologyRecord::nazwaProcesu(int n) const
 {
-    return nazwa(uklad().procesy + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax);
+    return tekstNazwy(indeksProcesu(n));
 }
 
-void TechnologyRecord::ustawNazweProcesu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProcesu(int n, const QString& tekst)
 {
-    ustawNazwe(uklad().procesy + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax, nazwa);
+    ustawNazwe(indeksProcesu(n), tekst);
 }
 
 QString TechnologyRecord::nazwaProcesuMycia(int n) const
 {
-    return nazwa(uklad().procesyMycia + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax);
+    return tekstNazwy(indeksProcesuMycia(n));
 }
 
-void TechnologyRecord::ustawNazweProcesuMycia(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProcesuMycia(int n, const QString& tekst)
 {
-    ustawNazwe(uklad().procesyMycia + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax,
-               nazwa);
+    ustawNazwe(indeksProcesuMycia(n), tekst);
 }
 
 QString TechnologyRecord::nazwaStanu(int n) const
 {
-    return nazwa(uklad().stany + setup::TStanSpecProj::Size * (n - 1) + kPoleNazwy, setup::TStanSpecProj::NameMax);
+    return tekstNazwy(indeksStanu(n));
 }
 
-void TechnologyRecord::ustawNazweStanu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweStanu(int n, const QString& tekst)
 {
-    ustawNazwe(uklad().stany + setup::TStanSpecProj::Size * (n - 1) + kPoleNazwy, setup::TStanSpecProj::NameMax, nazwa);
+    ustawNazwe(indeksStanu(n), tekst);
 }
 
 void TechnologyRecord::narzucStaleWartosci()
@@ -169,16 +263,6 @@ void TechnologyRecord::narzucStaleWartosci()
         ustawNazweStanu(n, stalaNazwaStanu(n));
     for (int n = 1; n <= uklad().numerowaneProgramy; ++n)
         ustawNumerProgramu(n, n);
-}
-
-QString TechnologyRecord::nazwa(int offset, int maks) const
-{
-    return nazwaZRekordu(bus::getShortString(obraz_, offset, maks));
-}
-
-void TechnologyRecord::ustawNazwe(int offset, int maks, const QString& nazwa)
-{
-    bus::putShortString(obraz_, offset, maks, nazwaDoRekordu(nazwa, maks));
 }
 
 }  // namespace vyx

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <QVector>
 
 #include "common/records/ProgramRecord.h"
+#include "common/text/Charsets.h"
 
 namespace vyx {
 
@@ -45,20 +45,29 @@ QString stalaNazwaStanu(int n);
 
 // One technology record held whole as its bytes: what the program does not interpret is
 // carried unchanged from the file; the members are packed through the setup tool's
-// record codecs. Names are kept in the ANSI page of the code-page selector
-// (text::TrybKodowania), the page the program records travel in; n counts from 1.
+// record codecs. The names the program keeps (programs 1..100, the processes, the washing
+// processes, special states 1..6) are held as text beside the bytes and become bytes only
+// when the file is written (obrazDoPliku); n counts from 1.
 class TechnologyRecord {
 public:
     explicit TechnologyRecord(RodzajTechnologii rodzaj);
 
     RodzajTechnologii rodzaj() const { return rodzaj_; }
     const UkladTechnologii& uklad() const { return ukladTechnologii(rodzaj_); }
-    const QByteArray& obraz() const { return obraz_; }
-    // The record's bytes; false (nothing changed) when the size is not the record's.
-    bool ustawObraz(const QByteArray& bajty);
+    // The record's bytes as read from a file whose names are in `stronaNazw` (the page its
+    // mark names; Windows-1251 for a file without one); false (nothing changed) when the
+    // size is not the record's.
+    bool ustawObraz(const QByteArray& bajty, text::CodePage stronaNazw);
     void wyzeruj();
+    // The bytes of the file: the record with the names written in the page that holds them
+    // (the page the file was read in first, then the other of Windows-1251 and
+    // Windows-1250; when neither holds every name, the one that loses fewer letters) and
+    // that page marked (stronaPlikuTechnologii). The special states' fixed names do not
+    // choose the page: every read imposes them again.
+    QByteArray obrazDoPliku() const;
 
-    // Program slot n (1..100) in its 200-step form, and writing it back whole.
+    // Program slot n (1..100) in its 200-step form, and writing it back whole; the name
+    // travels apart (nazwaProgramu): the slot's name bytes are not read or written here.
     setup::TProgramProj program(int n) const;
     void ustawProgram(int n, const setup::TProgramProj& p);
     QString nazwaProgramu(int n) const;
@@ -77,17 +86,33 @@ public:
     void narzucStaleWartosci();
 
 private:
+    // One kept name: where its short string lies in the record, its length, its text.
+    struct Nazwa {
+        int offset = 0;
+        int maks = 0;
+        QString tekst;
+        bool staly = false;  // a special state's fixed name
+    };
     int offsetProgramu(int n) const;
-    QString nazwa(int offset, int maks) const;
-    void ustawNazwe(int offset, int maks, const QString& nazwa);
+    void zbudujNazwy();
+    void czytajNazwy(text::CodePage strona);
+    QString tekstNazwy(int indeks) const;
+    void ustawNazwe(int indeks, const QString& tekst);
+    int indeksProgramu(int n) const;
+    int indeksProcesu(int n) const;
+    int indeksProcesuMycia(int n) const;
+    int indeksStanu(int n) const;
 
     RodzajTechnologii rodzaj_;
     QByteArray obraz_;
+    QVector<Nazwa> nazwy_;
+    text::CodePage stronaOdczytu_ = text::CodePage::Windows1251;
 };
 
-// Names as the record keeps them (the selector's ANSI page, cut to `maks` characters) and
-// back: text::nazwaDoAnsi and text::nazwaZAnsi under the selector.
-QByteArray nazwaDoRekordu(const QString& nazwa, int maks);
-QString nazwaZRekordu(const QByteArray& bajty);
+// The mark of a technology file's page in the three bytes after the record's title ("W50"
+// Windows-1250, "W51" Windows-1251): the page of `bajty`, Windows-1251 without a mark (every
+// file written before the mark), and writing it.
+text::CodePage stronaPlikuTechnologii(const QByteArray& bajty);
+void oznaczStronePlikuTechnologii(QByteArray& bajty, text::CodePage strona);
 
 }  // namespace vyx

@@ -7,11 +7,11 @@
 #include <QSaveFile>
 
 #include "common/prompt/Prompt.h"
+#include "common/text/CodePages.h"
 #include "common/text/TextUtils.h"
 #include "common/records/ProgramStepFields.h"
 #include "common/records/WireCheck.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
-#include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 
@@ -83,16 +83,25 @@ setup::stepwire::StepFamily RodzinaKroku(const RodzinaProgramuMycia& r)
 }
 
 WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
-                                             QStringList procesy, ui::Prompt& prompt)
+                                             QStringList procesy, ui::Prompt& prompt, const QString& nazwa,
+                                             int stronaKodowa)
     : program_(program)
+    , nazwa_(nazwa.left(setup::TProgramProj::NameMax))
+    , stronaKodowa_(stronaKodowa)
     , rodzina_(rodzina)
     , procesy_(std::move(procesy))
     , prompt_(prompt)
 {
-    // The editor works on the 200-step form, as the controller and the file keep it.
+    // The editor works on the 200-step form, as the controller and the file keep it; the
+    // name travels as text beside it.
     if (program_.steps.size() != setup::TProgramProj::LongSteps)
         program_.steps.resize(setup::TProgramProj::LongSteps);
-    zastany_ = program_;
+    program_.name.clear();
+}
+
+text::CodePage WashingProgramEditing::stronaPliku() const
+{
+    return stronaKodowa_ != 0 ? text::ansiPageOf(stronaKodowa_) : text::CodePage::Windows1251;
 }
 
 QStringList WashingProgramEditing::tytulyKolumn()
@@ -168,14 +177,9 @@ QStringList WashingProgramEditing::pozycjeProcesow() const
     return p;
 }
 
-QString WashingProgramEditing::nazwa() const
-{
-    return nazwaZRekordu(program_.name);
-}
-
 void WashingProgramEditing::ustawNazwe(const QString& tekst)
 {
-    program_.name = nazwaDoRekordu(tekst, setup::TProgramProj::NameMax);
+    nazwa_ = tekst.left(setup::TProgramProj::NameMax);
 }
 
 QString WashingProgramEditing::tekstEdytora(int krok, int kolumna) const
@@ -248,8 +252,8 @@ bool WashingProgramEditing::mozeBycWyslany() const
 {
     QVector<pg::StepOutOfLimits> zmienione;
     for (const pg::StepOutOfLimits& p : pozaZakresem()) {
-        const bool zastana = p.step < zastany_.steps.size()
-            && pg::field(zastany_.steps[p.step], p.column) == pg::field(program_.steps[p.step], p.column);
+        const bool zastana = zastany_ && p.step < zastany_->steps.size()
+            && pg::field(zastany_->steps[p.step], p.column) == pg::field(program_.steps[p.step], p.column);
         if (!zastana)
             zmienione << p;
     }
@@ -328,6 +332,8 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
     const qint32 numer = program_.number;
     program_ = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
     program_.number = numer;
+    nazwa_ = text::decode(stronaPliku(), program_.name);
+    program_.name.clear();
     const QStringList linie = wartosciPozaZakresem();
     if (!linie.isEmpty())
         prompt_.ownMessage(TekstPozaGranicami(
@@ -339,8 +345,10 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
 
 bool WashingProgramEditing::zapisz(const QString& sciezka)
 {
+    setup::TProgramProj zNazwa = program_;
+    zNazwa.name = text::encode(stronaPliku(), nazwa_);
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(program_.pack()) != program_.size() || !plik.commit()) {
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(zNazwa.pack()) != zNazwa.size() || !plik.commit()) {
         prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing", "Не удалось записать файл %1: %2")
                                .arg(sciezka, plik.errorString()));
         return false;

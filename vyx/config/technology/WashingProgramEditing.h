@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,6 +10,7 @@
 #include "common/records/ProgramStepFields.h"
 #include "common/records/WireCheck.h"
 #include "common/records/ProgramStepWire.h"
+#include "common/text/Charsets.h"
 
 namespace ui {
 class Prompt;
@@ -33,12 +36,15 @@ setup::stepwire::StepFamily RodzinaKroku(const RodzinaProgramuMycia& r);
 inline constexpr int kProgramMycia = 101;
 
 // The washing-program editor without its window: its own copy of one program (the 200-step
-// record of the setup tool), the 13 grid columns, the checks of typed values and the
-// "*.p1w" file. `procesy` names process n in entry n - 1 (the washing list for program 101).
+// record of the setup tool) with its name as text, the 13 grid columns, the checks of typed
+// values and the "*.p1w" file. `procesy` names process n in entry n - 1 (the washing list
+// for program 101). `stronaKodowa` is the controller's code page as far as it is known (0:
+// not known): the "*.p1w" file keeps the name in its ANSI page (Windows-1251 while it is
+// not known, as every such file of the program was written).
 class WashingProgramEditing {
 public:
     WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
-                          ui::Prompt& prompt);
+                          ui::Prompt& prompt, const QString& nazwa = {}, int stronaKodowa = 0);
 
     const setup::TProgramProj& program() const { return program_; }
     setup::TProgramProj& program() { return program_; }
@@ -55,8 +61,10 @@ public:
     QStringList pozycjeProcesow() const;
 
     // The name box (at most 14 characters shown; stored unchanged, at most 50).
-    QString nazwa() const;
+    const QString& nazwa() const { return nazwa_; }
     void ustawNazwe(const QString& tekst);
+    // The controller's code page once a transfer learned it.
+    void ustawStroneKodowa(int strona) { stronaKodowa_ = strona; }
 
     // The value a cell editor starts with: the process number, the field, delta / 10.
     QString tekstEdytora(int krok, int kolumna) const;
@@ -78,10 +86,12 @@ public:
     // One message listing them (nothing when there are none): shown when the editor opens
     // and after a read, so that what the controller holds is seen.
     void pokazWartosciPozaZakresem() const;
-    // The program as the controller holds it (as opened, then as each read brought it).
+    // The program as the controller holds it: what the last read from it brought (nothing
+    // is known of it before: values opened from the technology file or a "*.p1w" file are
+    // held to the limits).
     void przyjmijOdczyt() { zastany_ = program_; }
-    // Before a send: false, after a message naming the first values outside their limits
-    // that differ from what the controller holds (a value read is sent back as it came).
+    // Before a send: false, after a message naming the values outside their limits that
+    // differ from what the controller holds (a value read is sent back as it came).
     bool mozeBycWyslany() const;
     // The step values the wire cannot carry, one line each with the range it carries.
     static QStringList liniePozaLinia(const setup::wire::Faults& bledy);
@@ -99,8 +109,12 @@ private:
     QVector<setup::programgrid::StepOutOfLimits> pozaZakresem() const;
     QStringList linie(const QVector<setup::programgrid::StepOutOfLimits>& wartosci) const;
 
+    text::CodePage stronaPliku() const;
+
     setup::TProgramProj program_;
-    setup::TProgramProj zastany_;
+    QString nazwa_;
+    int stronaKodowa_ = 0;
+    std::optional<setup::TProgramProj> zastany_;
     RodzinaProgramuMycia rodzina_;
     QStringList procesy_;
     ui::Prompt& prompt_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/prompt/Prompt.h"
+#include "common/text/CodePages.h"
 #include "vyx/comm/commands/CzekajNaGotowosc.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyModulu.h"
@@ -10,9 +11,11 @@
 #include "vyx/comm/commands/PytajOReset.h"
 #include "vyx/comm/commands/StanPrzedWysylka.h"
 #include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/ModuleConversation.h"
+#include "vyx/config/technology/ControllerCodePage.h"
+#include "vyx/config/technology/NameLetterCheck.h"
 #include "vyx/config/technology/ProgramTransferMessages.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
-#include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
 namespace vyx {
@@ -28,18 +31,20 @@ constexpr int kDlugoscOdpowiedziZapisuProgramu = 4;
 constexpr int kKrokiDlugie = 50;
 constexpr int kKrokiKrotkie = 30;
 constexpr int kBlokiKrotkie = 4;
+constexpr int kZnakiNazwyNaLinii = 14;
 
 }  // namespace
 
 WashingProgramTransfer::WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
                                                TParamTrans param, RodzinaProgramuMycia rodzina,
-                                               ZdarzeniaTransferuMycia zdarzenia)
+                                               ControllerCodePage& strona, ZdarzeniaTransferuMycia zdarzenia)
     : kom_(kom)
     , prompt_(prompt)
     , adres_(adres)
     , param_(param)
     , modul_(rodzina.modul)
     , rodzinaKroku_(RodzinaKroku(rodzina))
+    , strona_(strona)
     , z_(std::move(zdarzenia))
 {
 }
@@ -87,6 +92,20 @@ bool WashingProgramTransfer::polaczono(int kod)
     return false;
 }
 
+void WashingProgramTransfer::ustalStrone()
+{
+    stronaNazw_ = strona_.ustal(false, [this](int& strona) {
+        ModuleConversationOptions o;
+        o.limitMs = kCzekanieNaOdpowiedzMs;
+        o.cancel = z_.anuluj;
+        o.betweenPolls = [this] {
+            zdarzenia();
+            kom_.timing().waitMs(kOdstepOdpytywaniaMs);
+        };
+        return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
+    });
+}
+
 bool WashingProgramTransfer::kontrolaStopu()
 {
     switch (SprawdzStanPrzedWysylka(kom_, adres_, param_)) {
@@ -128,14 +147,14 @@ bool WashingProgramTransfer::poPoscie()
     return true;
 }
 
-bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
+bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const QString& nazwa)
 {
     const int bloki = liczbaBlokow();
     if (bloki == 0)
         return false;
     // Nothing goes out while a value of a page cannot travel.
     setup::wire::WireCheck kontrola;
-    SprawdzProgramNaLinii(program, bloki, rodzinaKroku_, kontrola);
+    SprawdzProgramNaLinii(doWyslania, bloki, rodzinaKroku_, kontrola);
     if (!kontrola.passed()) {
         prompt_.ownMessage(
             TekstPozaGranicami(QCoreApplication::translate("vyx::WashingProgramTransfer",
@@ -143,6 +162,17 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
                                WashingProgramEditing::liniePozaLinia(kontrola.faults())));
         return false;
     }
+    // The name in the controller's page: the part the wire carries, its letters checked.
+    ustalStrone();
+    if (anulowano())
+        return false;
+    const QString naLinii = nazwa.left(kZnakiNazwyNaLinii);
+    const NazwaDoWyslania n{
+        QCoreApplication::translate("vyx::WashingProgramTransfer", "Программа %1").arg(doWyslania.number), naLinii};
+    if (!ZgodaNaLiteryPozaStrona(prompt_, stronaNazw_, {n}))
+        return false;
+    setup::TProgramProj program = doWyslania;
+    program.name = text::nazwaDoUrzadzenia(stronaNazw_, naLinii);
     pozycja_ = 0;
     maksimum_ = modul_ ? 2 * bloki : bloki;
     bool ok = true;
@@ -175,10 +205,13 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
     return ok;
 }
 
-bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
+bool WashingProgramTransfer::czytaj(setup::TProgramProj& program, QString& nazwa)
 {
     const int bloki = liczbaBlokow();
     if (bloki == 0)
+        return false;
+    ustalStrone();
+    if (anulowano())
         return false;
     pozycja_ = 0;
     maksimum_ = modul_ ? 3 * bloki : bloki;
@@ -206,8 +239,9 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
     }
     if (ok) {
         program.stepCount = bloki > kBlokiKrotkie ? kKrokiDlugie : kKrokiKrotkie;
-        if (program.number == kProgramMycia)
-            program.name = nazwaDoRekordu(QStringLiteral("МОЙКА"), setup::TProgramProj::NameMax);
+        nazwa = program.number == kProgramMycia ? QStringLiteral("МОЙКА")
+                                                : text::nazwaZUrzadzenia(stronaNazw_, program.name);
+        program.name.clear();
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();

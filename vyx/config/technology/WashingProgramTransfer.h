@@ -13,6 +13,7 @@ class Prompt;
 }
 
 namespace vyx {
+class ControllerCodePage;
 class TFkomunikacja;
 
 // What a washing-program transfer shows and asks of its caller, on the caller's thread.
@@ -29,8 +30,10 @@ struct ZdarzeniaTransferuMycia {
 // false; blocks already sent stay sent and blocks already read stay in the record.
 class WashingProgramTransfer {
 public:
+    // `strona`: the controller's code page (its language is asked before the first name goes
+    // out or comes in while the page is not known).
     WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param,
-                           RodzinaProgramuMycia rodzina, ZdarzeniaTransferuMycia zdarzenia);
+                           RodzinaProgramuMycia rodzina, ControllerCodePage& strona, ZdarzeniaTransferuMycia zdarzenia);
 
     // Blocks of a transfer: 3 on the direct link; through the module by the firmware
     // version (setup value 99): 2 up to 500, 3 from 501 to 899, 5 from 900. 0 when the
@@ -38,13 +41,16 @@ public:
     int liczbaBlokow();
     static int blokiWersji(int wersja);
 
-    // The send, ended by its message; through the module followed by the restart question
-    // (PytajOReset). A value of a page the wire cannot carry refuses the whole send (the
-    // values named) before the first page goes out.
-    bool wyslij(const setup::TProgramProj& program);
-    // The read into `program` (its number says which); afterwards the step count is 50
-    // after more than 4 blocks, else 30, and program 101 is named "МОЙКА".
-    bool czytaj(setup::TProgramProj& program);
+    // The send of `program` named `nazwa`, ended by its message; through the module followed
+    // by the restart question (PytajOReset). A value of a page the wire cannot carry refuses
+    // the whole send (the values named) before the first page goes out; a name with letters
+    // the controller's page lacks goes out only when the user says so.
+    bool wyslij(const setup::TProgramProj& program, const QString& nazwa);
+    // The read into `program` (its number says which) and its name; afterwards the step count
+    // is 50 after more than 4 blocks, else 30, and program 101 is named "МОЙКА".
+    bool czytaj(setup::TProgramProj& program, QString& nazwa);
+    // The code page the last transfer used (0 before one).
+    int stronaKodowa() const { return stronaNazw_; }
 
 private:
     // Through the module: the controller must be stopped (a failed state read stops too).
@@ -61,6 +67,9 @@ private:
     void brakPolaczenia();
     // A command's code: true for 0, else "Нет связи" shown.
     bool polaczono(int kod);
+    // The code page of the names, the controller's language asked when it is not known
+    // (ControllerCodePage::ustal).
+    void ustalStrone();
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;
@@ -68,6 +77,8 @@ private:
     TParamTrans param_;
     bool modul_;
     setup::stepwire::StepFamily rodzinaKroku_;
+    ControllerCodePage& strona_;
+    int stronaNazw_ = 0;
     ZdarzeniaTransferuMycia z_;
     int pozycja_ = 0;
     int maksimum_ = 0;

@@ -66,14 +66,15 @@ QStringList KolumnySterownika(ZakresKolumn zakres)
     case ZakresKolumn::Pelny:
         return QStringList{"ID_LOGGER"} + wspolne()
             + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"} + identyfikatory() + progi()
-            + kanaly() + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
+            + kanaly() + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan()
+            + QStringList{"STRONA_KODOWA"};
     case ZakresKolumn::Krotki:
         return QStringList{"ID_LOGGER"} + wspolne() + identyfikatory();
     case ZakresKolumn::Watek:
         return QStringList{"ID_LOGGER"} + wspolne() + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG"}
         + identyfikatory() + progi() + lan();
     case ZakresKolumn::Wstawienie:
-        return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly();
+        return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly() + QStringList{"STRONA_KODOWA"};
     case ZakresKolumn::Zmiana:
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + identyfikatory() + progi() + kanaly()
             + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();

@@ -68,6 +68,10 @@ struct TSterownikUstawienia {
     qint32 LAN_ACTIVE = 0;      // 0 serial bus, 1 behind a LAN adapter
     QString LAN_IP;             // at most 15 characters
     bool TKS026 = false;
+    // The code page of the controller's names (text::Cyrylica, Polska, PC852) as its language
+    // last gave it; 0 while its language was never read. Written on its own when a read
+    // learns it (ZapiszStroneKodowa), never by the update of the settings window's OK.
+    qint32 STRONA_KODOWA = 0;
 
     void Wyczysc() { *this = TSterownikUstawienia{}; }
     bool operator==(const TSterownikUstawienia&) const = default;

@@ -288,4 +288,13 @@ int Tdm1Sterowniki::UstawPoziomRejestracji(qint32 id, qint32 wskaznik)
     }
 }
 
+bool ZapiszStroneKodowa(Tdm1& dm, qint32 id, qint32 strona)
+{
+    db::Query q(dm.IBTransactionSet,
+                {QStringLiteral("update LOGGERS set STRONA_KODOWA = :STRONA where ID_LOGGER = :ID_LOGGER")});
+    q.setParam(QStringLiteral("STRONA"), strona);
+    q.setParam(QStringLiteral("ID_LOGGER"), id);
+    return dm.WykonajZapis(q);
+}
+
 }  // namespace vyx

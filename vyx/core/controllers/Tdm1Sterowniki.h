@@ -94,4 +94,9 @@ private:
 // The module's controller routines, set by the program body next to dm1.
 extern Tdm1Sterowniki* dmSterowniki;
 
+// Stores the code page a read of the controller's language gave (STRONA_KODOWA) in its own
+// write transaction; nothing else of the row changes. False (rolled back, nothing shown) on
+// a failure: the page is then asked of the controller again next time.
+bool ZapiszStroneKodowa(Tdm1& dm, qint32 id, qint32 strona);
+
 }  // namespace vyx

@@ -507,6 +507,8 @@ QList<UpgradeStep> buildSteps()
     // log page read again does not store that sample a second time.
     steps << stepC(367,
                    {addColumn(QStringLiteral("PROCES_MAIN"), QStringLiteral("QVEX700_START_SAMPLE_DT"), kTimestamp)});
+    // The code page of a controller's names, as its language gave it (null: never read).
+    steps << stepC(368, {addColumn(QStringLiteral("LOGGERS"), QStringLiteral("STRONA_KODOWA"), kInteger)});
 
     return steps;
 }

@@ -36,6 +36,7 @@
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -196,7 +197,6 @@ private slots:
     {
         prompt_.clear();
         onBus(QStringLiteral("hls2000"));
-        text::TrybKodowania = text::Cyrylica;
     }
 
     void defaultAlarmNames()
@@ -430,8 +430,54 @@ private slots:
         QFETCH(int, page);
         InfoMenu m;
         m.jezyki = {17, d1, 18, d3};
-        QCOMPARE(stronaKodowaMenu(&m), page);
-        QCOMPARE(stronaKodowaMenu(nullptr), 2);
+        QCOMPARE(stronaKodowaMenu(m), page);
+    }
+
+    // Where the page of a transfer comes from: a type that tells no language has its own;
+    // a kept page serves unless the language is asked again; a page read is kept; a failed
+    // read keeps what was known, and without anything known gives "Polska" for that
+    // transfer only (asked again the next time, nothing kept).
+    void pageOfATransfer_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("known");
+        QTest::addColumn<bool>("again");
+        QTest::addColumn<int>("read");  // the language read's page; 0: the read fails
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("kept");  // what the window is told, 0: nothing
+        QTest::newRow("hls-500 tells none") << "hls-500" << 0 << true << 1 << int(text::Polska) << false << 0;
+        QTest::newRow("kept, not asked again") << "hls2000" << 1 << false << 3 << 1 << false << 0;
+        QTest::newRow("kept, asked again") << "hls2000" << 1 << true << 3 << 3 << true << 3;
+        QTest::newRow("never read, read") << "kon-vq-q500" << 0 << false << 1 << 1 << true << 1;
+        QTest::newRow("kept, the read fails") << "hls2000" << 3 << true << 0 << 3 << true << 0;
+        QTest::newRow("never read, the read fails") << "hls2000" << 0 << false << 0 << int(text::Polska) << true << 0;
+    }
+    void pageOfATransfer()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, known);
+        QFETCH(bool, again);
+        QFETCH(int, read);
+        QFETCH(int, page);
+        QFETCH(bool, asked);
+        QFETCH(int, kept);
+        int told = 0;
+        ControllerCodePage p(type, known, [&told](int s) { told = s; });
+        int reads = 0;
+        const auto language = [&](int& s) {
+            ++reads;
+            s = read;
+            return read == 0 ? 8 : 0;
+        };
+        QCOMPARE(p.ustal(again, language), page);
+        QCOMPARE(reads, asked ? 1 : 0);
+        QCOMPARE(told, kept);
+        // A transfer after a failed read with nothing known asks again.
+        if (asked && read == 0 && known == 0) {
+            p.ustal(false, language);
+            QCOMPARE(reads, 2);
+        }
     }
 
     void operatorsPage()
@@ -472,7 +518,7 @@ private slots:
         bus_.journal().clear();
         send->click();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
-        QCOMPARE(int(text::TrybKodowania), int(text::PC852));
+        QCOMPARE(w.stronaKodowa(), int(text::PC852));
         QCOMPARE(hls().operators().field(0), QByteArray("Anna1") + QByteArray(11, ' '));
         QCOMPARE(hls().operators().field(1), QByteArray(16, ' '));
         QCOMPARE(hls().operators().field(2), QByteArray("ABCDEFGHIJKLMNO "));
@@ -495,13 +541,19 @@ private slots:
                  QStringList{QStringLiteral("3,31")});
     }
 
+    // The controller does not tell its language: with no page kept for it the list goes in
+    // "Polska" (nothing is kept, the next send asks again); a page kept from an earlier read
+    // serves instead.
     void operatorsSendWithoutAnswer()
     {
-        sql(QStringLiteral("delete from OPERATORZY;\ncommit;\n"));
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 2, 'Ола');\ncommit;\n")
+                .arg(kId));
         hls().state().panelSilent = true;
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
+        prompt_.answerQuestion(true);  // its Cyrillic name in the "Polska" page
         w.findChild<OperatorsPage*>()->wyslij();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: отправка операторов 1-15 (ответ не получен)")});
         // The menu read's and part 0's waits ran out; part 1 was never handed over.
@@ -510,7 +562,58 @@ private slots:
         QVERIFY(c.contains(QStringLiteral("post20")));
         QVERIFY(c.contains(QStringLiteral("post3e/0")));
         QVERIFY(!c.contains(QStringLiteral("post3e/1")));
-        QCOMPARE(int(text::TrybKodowania), int(text::Polska));
+        QCOMPARE(w.stronaKodowa(), 0);
+
+        // Kept with the controller: the list goes out in that page after the failed read.
+        prompt_.clear();
+        hls().state().panelSilent = false;
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"));
+        r.STRONA_KODOWA = text::Cyrylica;
+        ControllerSettingsWindow kept(r, context());
+        sim::FaultRule menu;
+        menu.letter = 'G';
+        menu.subCommand = 0x09;
+        menu.innerLetter = 'D';
+        menu.innerId = 0x20;
+        menu.kind = sim::FaultKind::Lost;
+        menu.times = -1;
+        bus_.addFault(kAddress, menu);
+        bus_.journal().clear();
+        kept.findChild<OperatorsPage*>()->wyslij();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(hls().operators().field(1),
+                 text::nazwaDoUrzadzenia(text::Cyrylica, QStringLiteral("Ола")) + QByteArray(13, ' '));
+    }
+
+    // An operator's name with letters the controller's page lacks: the user is asked, with
+    // the operator and the letters named; "No" sends nothing, "Yes" sends the list.
+    void operatorsWithLettersOutsideThePage()
+    {
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 1, 'Anna');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (%1, "
+                           "4, 'Иван Łoś');\ncommit;\n")
+                .arg(kId));
+        hls().setMenuInfo(QByteArray(6, '\0'));  // no language of its own: "Polska"
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        prompt_.answerQuestion(false);
+        bus_.journal().clear();
+        w.findChild<OperatorsPage*>()->wyslij();
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].text,
+                 QStringLiteral("Кодовая страница контроллера не содержит этих букв:\n"
+                                "Оператор 4 «Иван Łoś»: И в а н\n"
+                                "Контроллер покажет вместо них «?» или другой знак. "
+                                "Отправить?"));
+        QVERIFY(!conversation().contains(QStringLiteral("post3e/0")));
+        QCOMPARE(hls().operators().pagesStored(), 0);
+
+        prompt_.clear();
+        prompt_.answerQuestion(true);
+        w.findChild<OperatorsPage*>()->wyslij();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(hls().operators().field(3),
+                 text::nazwaDoUrzadzenia(text::Polska, QStringLiteral("Иван Łoś")) + QByteArray(8, ' '));
     }
 
     // Part 0 answered, part 1 lost on the line: the message names the operators that

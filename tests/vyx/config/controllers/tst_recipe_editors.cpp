@@ -35,6 +35,7 @@
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
@@ -50,6 +51,7 @@
 #include "vyx/config/technology/WashingProgramEditing.h"
 #include "vyx/config/technology/WashingProgramTransfer.h"
 #include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 
@@ -138,6 +140,9 @@ class TestRecipeEditors : public QObject {
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::unique_ptr<TechnologyFiles> files_;
+    // The code page of the transfers that do not look at it: known, so nothing asks the
+    // controller's language.
+    ControllerCodePage page_{QStringLiteral("hls2000"), text::Polska};
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -283,7 +288,7 @@ private slots:
         p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
         p.steps[2].minutes = 33;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port());
+        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
         w.edytujKomorke(2, column);
         typeInto(column == pg::Delta ? w.poleDziesietne() : w.poleLiczby(), typed);
         QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
@@ -353,7 +358,7 @@ private slots:
         setup::TProgramProj nine = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         nine.number = 9;
         WashingProgramEditing e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port());
+        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
         prompt_.answerPicker(first);
         w.przyciskZDysku()->click();
         QCOMPARE(w.siatka()->rowCount(), 50);
@@ -415,7 +420,7 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port());
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
         prompt_.clear();
         prompt_.answerPicker(path);
         w.przyciskZDysku()->click();
@@ -458,14 +463,13 @@ private slots:
         h.sections().programBlocks = blocks;
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
-        p.name = "WEDZENIE";
         p.steps[blocks * 10 - 1].chamberTemp = 123;
         QList<std::pair<int, int>> progress;
         ZdarzeniaTransferuMycia z;
         z.postep = [&](int position, int maximum) { progress << std::pair{position, maximum}; };
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), page_, z);
         prompt_.answerOwnYesNo(7);  // no restart
-        QVERIFY(t.wyslij(p));
+        QVERIFY(t.wyslij(p, QStringLiteral("WEDZENIE")));
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
         QCOMPARE(progress.constLast(), (std::pair{2 * blocks, 2 * blocks}));
         // The send says so; the restart question follows a module send.
@@ -477,11 +481,12 @@ private slots:
         setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         back.number = 4;
         bus_.journal().clear();
-        QVERIFY(t.czytaj(back));
+        QString name;
+        QVERIFY(t.czytaj(back, name));
         QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), blocks);
         QCOMPARE(back.stepCount, blocks > 4 ? 50 : 30);
         QCOMPARE(back.steps[blocks * 10 - 1].chamberTemp, 123);
-        QCOMPARE(back.name, QByteArray("WEDZENIE"));
+        QCOMPARE(name, QStringLiteral("WEDZENIE"));
         QCOMPARE(messages().constLast(), QStringLiteral("Программа 4 считана из контроллера."));
     }
 
@@ -497,8 +502,9 @@ private slots:
         p.number = 2;
         bool armed = false;
         ZdarzeniaTransferuMycia z;
-        WashingProgramTransfer running(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
-        QVERIFY(!running.wyslij(p));
+        WashingProgramTransfer running(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), page_,
+                                       z);
+        QVERIFY(!running.wyslij(p, QString()));
         QCOMPARE(messages(),
                  QStringList{
                      QStringLiteral("Невозможно отправить данные  когда контроллер не находится в режиме остановки")});
@@ -517,8 +523,9 @@ private slots:
             silent.subCommand = 0x00;
             bus_.addFault(kAddress, silent);
         };
-        WashingProgramTransfer failing(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
-        QVERIFY(!failing.wyslij(p));
+        WashingProgramTransfer failing(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), page_,
+                                       z);
+        QVERIFY(!failing.wyslij(p, QString()));
         QVERIFY(armed);
         QCOMPARE(messages(), QStringList{QStringLiteral("Нет связи")});
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
@@ -571,11 +578,13 @@ private slots:
         const auto before = held;
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, page_, ZdarzeniaTransferuMycia{});
         prompt_.clear();
-        QVERIFY(t.czytaj(p));
+        QString name;
+        QVERIFY(t.czytaj(p, name));
+        QCOMPARE(name, QStringLiteral("WEDZENIE 7"));
         QCOMPARE(p.steps[3].onOffDelta, -3);
-        WashingProgramEditing e(p, rodzina, names(32, QStringLiteral("P")), prompt_);
+        WashingProgramEditing e(p, rodzina, names(32, QStringLiteral("P")), prompt_, name);
         QCOMPARE(e.komorka(4, pg::Process), WashingProgramEditing::brakDanych());
         QCOMPARE(e.komorka(1, pg::Process), QStringLiteral("P2"));
         QCOMPARE(e.wartosciPozaZakresem(), QStringList{});
@@ -583,7 +592,7 @@ private slots:
         held = {};
         prompt_.answerOwnYesNo(7);  // no restart after a module send
         QVERIFY(e.mozeBycWyslany());
-        QVERIFY(t.wyslij(e.program()));
+        QVERIFY(t.wyslij(e.program(), e.nazwa()));
         if (!rodzina.modul)
             for (const auto& entry : bus_.journal().entries())
                 QVERIFY2(entry.request.at(1) != 'F' || entry.request.at(2) != 0x00, "the direct link read the state");
@@ -602,7 +611,9 @@ private slots:
 
     // An ON/OFF delta held in the record (the technology record, a file) goes out through the
     // window's send only when its signed byte carries it: -128 reaches the controller and reads
-    // back as itself; -129 and -200 are refused by name with nothing on the line.
+    // back as itself; -129 and -200, which no read brought, are held to the editor's limits
+    // and refused by name with nothing on the line, and the transfer's own wire check
+    // refuses them too.
     void washingSendWireCheck_data()
     {
         QTest::addColumn<int>("onOffDelta");
@@ -622,10 +633,18 @@ private slots:
         p.number = 4;
         p.steps[6].onOffDelta = onOffDelta;
         WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port());
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
         prompt_.clear();
         w.przyciskWyslij()->click();
         if (!travels) {
+            QCOMPARE(messages().size(), 1);
+            QVERIFY2(messages()[0].startsWith(
+                         QStringLiteral("Программа не отправлена: значения вне допустимого диапазона:\nШаг 7, ")),
+                     qPrintable(messages()[0]));
+            QVERIFY(bus_.journal().entries().empty());
+            prompt_.clear();
+            WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, page_, ZdarzeniaTransferuMycia{});
+            QVERIFY(!t.wyslij(e.program(), e.nazwa()));
             QCOMPARE(messages(),
                      QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
                                                 "Шаг 7, Дельта вкл./выкл.: %1 (линия передаёт -128 .. 127)")
@@ -637,8 +656,9 @@ private slots:
         QCOMPARE(h.sections().programs[3].steps[6].onOffDelta, 0x80);
         setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         back.number = 4;
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
-        QVERIFY(t.czytaj(back));
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, page_, ZdarzeniaTransferuMycia{});
+        QString name;
+        QVERIFY(t.czytaj(back, name));
         QCOMPARE(back.steps[6].onOffDelta, onOffDelta);
     }
 
@@ -651,13 +671,62 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         p.steps[6].delta = 300;
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, page_, ZdarzeniaTransferuMycia{});
         prompt_.clear();
-        QVERIFY(!t.wyslij(p));
+        QVERIFY(!t.wyslij(p, QStringLiteral("P4")));
         QCOMPARE(messages(),
                  QStringList{QStringLiteral("Программа не отправлена: линия не передаст значения:\n"
                                             "Шаг 7, Дельта: 30.0 (линия передаёт 0.0 .. 25.5)")});
         QVERIFY(bus_.journal().entries().empty());
+    }
+
+    // Only a value as the last read from the controller brought it goes back outside the
+    // editor's limits: the same value opened from the technology record, or a read value
+    // changed since, is refused by name with nothing on the line.
+    void onlyValuesAsReadGoBackOutsideTheLimits_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("opened from the technology record") << false << false;
+        QTest::newRow("read from the controller") << true << false;
+        QTest::newRow("read, then changed") << true << true;
+    }
+    void onlyValuesAsReadGoBackOutsideTheLimits()
+    {
+        QFETCH(bool, read);
+        QFETCH(bool, changed);
+        const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(u"hls-500");
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls-500"));
+        h.setModuleMode(false);
+        auto& held = h.sections().programs[3];
+        held.steps[1].values[0] = 250;  // the chamber, above the editor's 200
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        if (!read)
+            p.steps[1].chamberTemp = 250;
+        WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        if (read) {
+            w.przyciskCzytaj()->click();
+            QCOMPARE(e.program().steps[1].chamberTemp, 250);
+        }
+        if (changed)
+            e.program().steps[1].chamberTemp = 260;
+        held.steps[1].values[0] = 0;
+        prompt_.clear();
+        bus_.journal().clear();
+        w.przyciskWyslij()->click();
+        if (read && !changed) {
+            QCOMPARE(messages(), QStringList{QStringLiteral("Программа 4 записана в контроллер.")});
+            QCOMPARE(held.steps[1].values[0], 250);
+            return;
+        }
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].startsWith(
+                     QStringLiteral("Программа не отправлена: значения вне допустимого диапазона:\nШаг 2, ")),
+                 qPrintable(messages()[0]));
+        QVERIFY(bus_.journal().entries().empty());
+        QCOMPARE(held.steps[1].values[0], 0);
     }
 
     // A step without a process written by one program reads back as none in the other: the
@@ -754,8 +823,9 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         prompt_.clear();
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
-        QVERIFY(send ? !t.wyslij(p) : !t.czytaj(p));
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), page_, z);
+        QString name;
+        QVERIFY(send ? !t.wyslij(p, name) : !t.czytaj(p, name));
         timing_.onWait = nullptr;
         QCOMPARE(messages().value(messages().size() - 1), message);
         QCOMPARE(requests(bus_, 'G', 0x09, send ? 'G' : 'F', 0x0B), blocksOut);
@@ -836,9 +906,9 @@ private slots:
                 w.stronaSetup()->przyciskWysylki()->click();
                 break;
             case GuardedSend::WashingProgram: {
-                WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(family),
+                WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(family), page_,
                                          ZdarzeniaTransferuMycia{});
-                QVERIFY(!t.wyslij(washing));
+                QVERIFY(!t.wyslij(washing, QString()));
                 break;
             }
             case GuardedSend::Qvex700Program:
@@ -905,13 +975,148 @@ private slots:
             QCOMPARE(cell(w.siatka(), 44, pg::Chamber).trimmed(), QStringLiteral("55"));
             w.przyciskZapisz()->click();
         });
-        QVERIFY(
-            EdytujProgramMycia(p, kAddress, port(), true, false, false, names(16, QStringLiteral("M")), kom_.get()));
+        QString name;
+        QVERIFY(EdytujProgramMycia(p, name, kAddress, port(), true, false, false, names(16, QStringLiteral("M")),
+                                   kom_.get(), page_));
         QCOMPARE(p.stepCount, 50);
         QCOMPARE(p.steps[44].chamberTemp, 55);
-        QCOMPARE(nazwaZRekordu(p.name), QStringLiteral("МОЙКА"));
+        QCOMPARE(name, QStringLiteral("МОЙКА"));
         QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), 5);
         QCOMPARE(messages(), QStringList{QStringLiteral("Программа мойки считана из контроллера.")});
+    }
+
+    // The names of an HLS-family controller keep their letters in any order of actions, on
+    // the program's own road (the controller list opens the settings window): the names the
+    // database keeps are shown by the washing editor opened before any names read or after
+    // one, go out in the controller's own page (its language asked before the first name
+    // goes out, then kept with the controller) and are stored whole when the page is left.
+    // A name the page cannot hold goes out only when the user says so.
+    void namesInAnyOrderOfActions_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("language");  // the code byte of the controller's menu descriptor
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<int>("answer");  // the letters question: -1 not asked, 0 "No", 1 "Yes"
+        const QString sausage = QStringLiteral("КОЛБАСА ВАРЁНАЯ");
+        for (const char* family : {"hls2000", "kon-vq-q500"}) {
+            QTest::addRow("%s, Cyrillic, editor before any names read", family)
+                << family << 17 << int(text::Cyrylica) << sausage << false << -1;
+            QTest::addRow("%s, Cyrillic, editor after a names read", family)
+                << family << 17 << int(text::Cyrylica) << sausage << true << -1;
+        }
+        QTest::newRow("hls2000, Polish page, Polish name")
+            << "hls2000" << 0 << int(text::Polska) << QStringLiteral("PARÓWKI ŚLĄSKIE") << false << -1;
+        QTest::newRow("hls2000, Polish page, Cyrillic name, no")
+            << "hls2000" << 0 << int(text::Polska) << QStringLiteral("ВЕТЧИНА") << false << 0;
+        QTest::newRow("hls2000, Polish page, Cyrillic name, yes")
+            << "hls2000" << 0 << int(text::Polska) << QStringLiteral("ВЕТЧИНА") << false << 1;
+    }
+    void namesInAnyOrderOfActions()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, language);
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(bool, readFirst);
+        QFETCH(int, answer);
+        constexpr qint32 kId = 77;
+        const QString shown = name.left(14);
+        const QByteArray before = QByteArray("STARA NAZWA").leftJustified(14, ' ');
+        exec(QStringLiteral("delete from LOGGERS where ID_LOGGER = :ID"), {kId});
+        exec(QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE, "
+                            "ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADDRESS, 19200, :TYPE, 0)"),
+             {kId, int(kAddress), family});
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (:ID, 5, :NAME, 90, 3, 0)"),
+             {kId, name});
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(family);
+        h.setModuleMode(true);  // the Qvex 500 panel tells its language through its module
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = 700;
+        QByteArray menu(6, '\0');
+        menu[3] = char(language);
+        h.setMenuInfo(menu);
+        auto& held = h.sections().programs[4];
+        held.name = readFirst ? text::nazwaDoUrzadzenia(page, shown).leftJustified(14, ' ') : before;
+        files_->rekordTypu(family).wyzeruj();
+        prompt_.clear();
+
+        QString opened;
+        KontekstListySterownikow k;
+        k.poziomUprawnien = [] { return 100; };
+        k.oknoSterownika.kom = kom_.get();
+        k.oknoSterownika.technologia = files_.get();
+        k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
+            w.show();
+            toPage(w, Strona::PN);
+            NamesPage& names = *w.stronaNazw();
+            if (readFirst) {
+                prompt_.answerQuestion(true);
+                names.przyciskCzytaj()->click();
+                held.name = before;  // what the send brings is seen
+            }
+            onModal<TFProgramMycia>([&](TFProgramMycia& e) {
+                opened = e.poleNazwy()->text();
+                const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+                QVERIFY(e.grab().save(QDir(folder).filePath(
+                    QStringLiteral("washing-editor-%1-%2.png").arg(family, readFirst ? "after-read" : "before-read"))));
+                if (answer >= 0)
+                    prompt_.answerQuestion(answer == 1);
+                prompt_.answerOwnYesNo(7);  // no restart after a module send
+                bus_.journal().clear();
+                e.przyciskWyslij()->click();
+                e.przyciskZapisz()->click();
+            });
+            QTableWidget* programs = names.siatkaProgramow();
+            const QRect r = programs->visualItemRect(programs->item(4, 1));
+            QTest::mouseClick(programs->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(programs->viewport(), Qt::LeftButton, {}, r.center());
+            toPage(w, Strona::Tr);  // leaving the names page stores its grids
+            return int(QDialog::Rejected);
+        };
+        Tdm1Sterowniki controllers(*dm_);
+        ControllerListWindow list(*dm_, controllers, k);
+        list.show();
+        list.przejdzDo(kId);
+        list.EdytujBiezacy();
+
+        // The editor shows the name as the database keeps it.
+        QCOMPARE(opened, shown);
+        // On the wire and in the controller: the name in the controller's page, or nothing
+        // when the user said no.
+        QList<QByteArray> sent;
+        for (const auto& e : bus_.journal().entries())
+            if (e.request.size() > 25 && e.request[5] == 'G' && std::uint8_t(e.request[6]) == 0x0B)
+                sent << e.request.mid(11, 14);
+        const QByteArray wire = text::nazwaDoUrzadzenia(page, shown).leftJustified(14, ' ');
+        if (answer == 0) {
+            QVERIFY(sent.isEmpty());
+            QCOMPARE(held.name, before);
+        } else {
+            QVERIFY(!sent.isEmpty());
+            for (const QByteArray& b : sent)
+                QCOMPARE(b, wire);
+            QCOMPARE(held.name, wire);
+        }
+        // The database keeps the name whole (as the controller gave it after a read).
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = %1 and "
+                                     "NR_PROGRAMU = 5")
+                          .arg(kId)),
+                 QStringList{readFirst ? shown : name});
+        // The page the controller's language gave is kept with it.
+        QCOMPARE(rows(QStringLiteral("select STRONA_KODOWA as R from LOGGERS where ID_LOGGER = %1").arg(kId)),
+                 QStringList{QString::number(page)});
+        // The letters question names the program and the letters.
+        QStringList questions;
+        for (const auto& c : prompt_.calls())
+            if (c.text.startsWith(QStringLiteral("Кодовая страница контроллера")))
+                questions << c.text;
+        QCOMPARE(questions.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QVERIFY2(questions[0].contains(QStringLiteral("Программа 5 «ВЕТЧИНА»: В Е Т Ч И Н А")),
+                     qPrintable(questions[0]));
     }
 
     // The names page opens its program: the button of an "hls-500", the double click of a
@@ -968,9 +1173,10 @@ private slots:
     }
 
     // A name in each of the three code pages over the whole road: read by the names page
-    // (the page from the controller's menu descriptor), shown there, stored letter for letter,
-    // kept in the technology record, shown by the washing-program editor on opening and
-    // after its own read, and sent back byte for byte.
+    // (the page from the controller's menu descriptor; "hls2000" tells it too, and the page
+    // is then the controller's), shown there, stored letter for letter, kept in the
+    // technology record, shown by the washing-program editor on opening and after its own
+    // read, and sent back byte for byte.
     void namesKeepTheirLetters_data()
     {
         QTest::addColumn<QString>("family");
@@ -1002,15 +1208,17 @@ private slots:
         auto& held = h.sections().programs[4];
         held.name = onWire.leftJustified(14, ' ');
         files_->rekordTypu(family).wyzeruj();
-        text::TrybKodowania = text::Cyrylica;  // as the program starts
 
         ControllerSettingsWindow w(record(family, 52), context());
+        QCOMPARE(w.stronaKodowa(), 0);
         w.show();
         toPage(w, Strona::PN);
         NamesPage& names = *w.stronaNazw();
         prompt_.answerQuestion(true);
         names.przyciskCzytaj()->click();
-        QCOMPARE(int(text::TrybKodowania), page);
+        // The page the language gave is the controller's from now on.
+        QCOMPARE(w.stronaKodowa(), page);
+        QCOMPARE(w.kopia().STRONA_KODOWA, page);
         QCoreApplication::processEvents();
         const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
         QVERIFY(w.grab().save(
@@ -1390,7 +1598,7 @@ private slots:
         }
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
         e.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
-        TFProgramMycia washing(e, kom_.get(), kAddress, port());
+        TFProgramMycia washing(e, kom_.get(), kAddress, port(), page_);
         washing.show();
         washing.edytujKomorke(1, pg::Process);
         QVERIFY(washing.grab().save(folder + QStringLiteral("/washing_program.png")));

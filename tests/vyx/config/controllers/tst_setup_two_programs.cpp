@@ -139,6 +139,17 @@ class TestSetupTwoPrograms : public QObject {
         QVERIFY(tool.grid()->item(6, 2)->text().contains(QLatin1String("Fahrenheit")));
     }
 
+    // The setup tool puts every setup word it shows at that word's maximum.
+    static void toolSendsItsMaxima(editortest::EditorBench& bench)
+    {
+        setuplink::SetupBlock words = toolRead(bench);
+        const setup::SetupParameters parameters(bench.build.kind, QString());
+        for (int n = 1; n <= parameters.rowCount(); ++n)
+            if (n != setup::SetupParameters::VersionWord)
+                words[size_t(n)] = qint16(parameters.MaxParametru(n));
+        toolSend(bench, words);
+    }
+
     // The controller of the current row's build and link.
     std::unique_ptr<OneController> rowController()
     {
@@ -286,12 +297,7 @@ private slots:
         OneController& c = *controller;
         editortest::EditorBench& bench = c.bench;
         QVERIFY(bench.started);
-        setuplink::SetupBlock words = toolRead(bench);
-        const setup::SetupParameters parameters(bench.build.kind, QString());
-        for (int n = 1; n <= parameters.rowCount(); ++n)
-            if (n != setup::SetupParameters::VersionWord)
-                words[size_t(n)] = qint16(parameters.MaxParametru(n));
-        toolSend(bench, words);
+        toolSendsItsMaxima(bench);
         const auto window = vyxArrive(c, type);
         ControllerSettingsWindow& w = *window;
         QVERIFY(w.stronaSetup()->odczytane().has_value());
@@ -306,6 +312,46 @@ private slots:
         vyxPrompt_.answerQuestion(true);
         w.stronaSetup()->przyciskWysylki()->click();
         QVERIFY2(lastVyxText().endsWith(QStringLiteral("\nF03: 12 (допустимо 0 .. 11)")), qPrintable(lastVyxText()));
+        QCOMPARE(bench.bus.journal().count(), 0);
+    }
+
+    // What a read brought belongs to the controller it came from: after a change of the port
+    // or the address the values read are checked as typed, and those outside vyx's limits
+    // are refused with nothing on the line.
+    void connectionChangeAfterAReadChecksAsTyped_data()
+    {
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<bool>("moduleLink");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("port");  // else the address
+        QTest::newRow("hls-500, the address changes") << "SetupQvex500" << false << "hls-500" << false;
+        QTest::newRow("hls-500, the port changes") << "SetupQvex500" << false << "hls-500" << true;
+    }
+    void connectionChangeAfterAReadChecksAsTyped()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, port);
+        const auto controller = rowController();
+        OneController& c = *controller;
+        editortest::EditorBench& bench = c.bench;
+        QVERIFY(bench.started);
+        toolSendsItsMaxima(bench);
+        const auto window = vyxArrive(c, type);
+        ControllerSettingsWindow& w = *window;
+        QVERIFY(w.stronaSetup()->odczytane().has_value());
+        const QList<WartoscSetupPozaZakresem> held = WartosciSetupPozaZakresem(type, w.kopia().SETUP, nullptr);
+        QVERIFY(!held.isEmpty());  // the setup tool's limits are wider than vyx's here
+
+        if (port)
+            w.port()->setCurrentIndex(w.port()->currentIndex() + 1);
+        else
+            w.adres()->setValue(w.adres()->value() + 1);
+        QVERIFY(!w.stronaSetup()->odczytane().has_value());
+        bench.bus.journal().clear();
+        vyxPrompt_.clear();
+        vyxPrompt_.answerQuestion(true);
+        w.stronaSetup()->przyciskWysylki()->click();
+        QVERIFY2(lastVyxText().contains(QStringLiteral("допустимо")), qPrintable(lastVyxText()));
         QCOMPARE(bench.bus.journal().count(), 0);
     }
 };

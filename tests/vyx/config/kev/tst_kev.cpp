@@ -27,6 +27,7 @@
 #include "vyx/config/kev/TFormOperatorEdit.h"
 #include "vyx/config/kev/TFormListaOperKev120.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/users/EventLog.h"
@@ -380,6 +381,38 @@ private slots:
             QCOMPARE(id.Nazwa, QStringLiteral("Szynka"));
             QVERIFY(id.Kod.startsWith(QStringLiteral("123456")));
         });
+    }
+
+    // The database fails after the first terminal got its settings: the sends stop there and
+    // the report names the terminal that has them and those that do not (never "not sent"
+    // for all of them).
+    void failurePartWayNamesWhoGotTheSettings()
+    {
+        terminal(QStringLiteral("A pierwszy"), 4);
+        terminal(QStringLiteral("B drugi"), 6);
+        terminal(QStringLiteral("C trzeci"), 7);
+        for (int address : {4, 6, 7})
+            bus_->addDevice(address, sim::createPersonality("kev120"));
+        KontekstKev k = kontekst();
+        k.zdarzenie = [](int, qint32) { throw db::Error(QStringLiteral("connection lost")); };
+        TFormKev f(*dm_, k);
+        f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
+            w = kWyborParametry;
+            return true;
+        };
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        f.BtnZapisz->click();
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages()[0].icon, ui::MessageIcon::Warning);
+        QCOMPARE(messages()[0].text,
+                 QStringLiteral("Конфигурация KEV отправлена не всем терминалам.\n"
+                                "connection lost\n"
+                                "Получили установки: A pierwszy\n"
+                                "Не получили установки: B drugi, C trzeci"));
+        QVERIFY(!requests(4).isEmpty());
+        QVERIFY(requests(6).isEmpty());
+        QVERIFY(requests(7).isEmpty());
+        QVERIFY(f.BtnZapisz->isEnabled());
     }
 
     void namesFromTheControllerList()

@@ -108,11 +108,15 @@ private slots:
         QVERIFY2(w.ok, qPrintable(w.blad));
         const QByteArray b = plik(dir.filePath(QStringLiteral("TechProg/7") + koncowka));
         QCOMPARE(b.size(), rozmiar);
-        QCOMPARE(b, QByteArray(rozmiar, '\0'));
+        // Zeros; a technology record says the page of its names after its title.
+        QByteArray zera(rozmiar, '\0');
+        if (!tks)
+            zera.replace(101, 3, "W51");
+        QCOMPARE(b, zera);
     }
 
     // Reading and writing an existing file changes only the imposed state names and program
-    // numbers, and the names the page writes.
+    // numbers, the names the page writes and the page's mark after the title.
     void roundTripChangesOnlyTheImposedFields_data()
     {
         QTest::addColumn<QString>("typ");
@@ -150,6 +154,8 @@ private slots:
         const QByteArray po = plik(sciezka);
         QCOMPARE(po.size(), rozmiar);
         const auto dozwolony = [&](int i) {
+            if (i >= 101 && i < 104)
+                return true;
             if (i >= stany + 4 && i < stany + 144 * 6 && (i - stany) % 144 >= 4 && (i - stany) % 144 < 55)
                 return true;
             const int wProgramie = (i - 104) % 17672;
@@ -165,6 +171,7 @@ private slots:
             }
         QVERIFY(zmiany > 0);
         QCOMPARE(po.mid(stany + 4, 15), QByteArray(1, char(14)) + iconv1251(QStringLiteral("состояние Stop")));
+        QCOMPARE(po.mid(101, 3), QByteArray("W51"));
         QCOMPARE(bus::getI32Le(po, 104 + 17672 * (programy - 1) + 17652), programy);
     }
 
@@ -210,7 +217,7 @@ private slots:
         TechnologyFiles q(dir.path());
         QVERIFY(q.CzytajPlikTechnologiczny(u"qvx1000", 3).ok);
         const TechnologyRecord& r = q.rekordTypu(u"qvx1000");
-        QCOMPARE(r.obraz().size(), 1798776);
+        QCOMPARE(r.obrazDoPliku().size(), 1798776);
         QCOMPARE(r.nazwaProgramu(2), QStringLiteral("Ветчина"));
         QCOMPARE(r.nazwaProcesu(16), QStringLiteral("Копчение"));
         QVERIFY(q.ZapiszPlikTechnologiczny(u"qvx1000", 3).ok);
@@ -220,6 +227,71 @@ private slots:
         QVERIFY(q.ZapiszPlikTechnologiczny(u"qvx1000", 3).ok);
         QVERIFY(q.CzytajPlikTechnologiczny(u"qvx1000", 3).ok);
         QCOMPARE(q.rekordTypu(u"qvx1000").nazwaProgramu(2), QStringLiteral("Окорок"));
+    }
+
+    // A file written before files marked their page (names in Windows-1251, no mark) and one
+    // the program writes now open with the same names. Names Windows-1251 cannot hold are
+    // written in Windows-1250 and the file says so; a reader of the offset tables (Python)
+    // finds the same names by the mark.
+    void filesBeforeAndAfterTheMarkKeepTheNames_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("process");
+        QTest::addColumn<QString>("washing");
+        QTest::addColumn<bool>("writtenBefore");  // a file of before can hold them
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("Cyrillic") << "Ветчина варёная"
+                                  << "Копчение"
+                                  << "МОЙКА №1" << true << QByteArray("W51");
+        QTest::newRow("Polish") << "PARÓWKI ŚLĄSKIE"
+                                << "Wędzenie"
+                                << "Mycie łaźni" << false << QByteArray("W50");
+        QTest::newRow("plain letters") << "HAM 5"
+                                       << "SMOKE"
+                                       << "WASH" << true << QByteArray("W51");
+    }
+    void filesBeforeAndAfterTheMarkKeepTheNames()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, process);
+        QFETCH(QString, washing);
+        QFETCH(bool, writtenBefore);
+        QFETCH(QByteArray, mark);
+        const auto sameNames = [&](const TechnologyRecord& r) {
+            QCOMPARE(r.nazwaProgramu(2), program);
+            QCOMPARE(r.nazwaProcesu(3), process);
+            QCOMPARE(r.nazwaProcesuMycia(1), washing);
+        };
+        if (writtenBefore) {
+            QTemporaryDir dir;
+            QDir().mkpath(dir.filePath(QStringLiteral("TechProg")));
+            const QString before = dir.filePath(QStringLiteral("TechProg/8.prg2"));
+            QCOMPARE(QProcess::execute(QStringLiteral("python3"),
+                                       {kSkrypt, QStringLiteral("write-unmarked"), before, program, process, washing}),
+                     0);
+            TechnologyFiles p(dir.path());
+            QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 8).ok);
+            sameNames(p.rekordTypu(u"hls2000"));
+        }
+        QTemporaryDir dir;
+        TechnologyFiles w(dir.path());
+        QVERIFY(w.CzytajPlikTechnologiczny(u"hls2000", 8).ok);
+        w.rekordTypu(u"hls2000").ustawNazweProgramu(2, program);
+        w.rekordTypu(u"hls2000").ustawNazweProcesu(3, process);
+        w.rekordTypu(u"hls2000").ustawNazweProcesuMycia(1, washing);
+        QVERIFY(w.ZapiszPlikTechnologiczny(u"hls2000", 8).ok);
+        const QString after = dir.filePath(QStringLiteral("TechProg/8.prg2"));
+        const QMap<QString, QString> m = czytajPythonem(after, 2);
+        QCOMPARE(QByteArray::fromHex(m.value("mark").toLatin1()), mark);
+        QCOMPARE(m.value("name"), program);
+        QCOMPARE(m.value("process3"), process);
+        QCOMPARE(m.value("washing1"), washing);
+        TechnologyFiles r(dir.path());
+        QVERIFY(r.CzytajPlikTechnologiczny(u"hls2000", 8).ok);
+        sameNames(r.rekordTypu(u"hls2000"));
+        // The Qvex 1000 record taken from that file keeps them too.
+        QVERIFY(r.CzytajPlikTechnologiczny(u"qvx1000", 8).ok);
+        sameNames(r.rekordTypu(u"qvx1000"));
     }
 
     void unreadableFileIsReportedAndKept_data()
@@ -300,12 +372,12 @@ private slots:
         NazwyKrokowDoTechnologii(r, {QStringLiteral("Нагрев"), QString(), QStringLiteral("Варка")});
         QCOMPARE(r.nazwaProcesu(1), QStringLiteral("Нагрев"));
         QCOMPARE(r.nazwaProcesu(3), QStringLiteral("Варка"));
-        QCOMPARE(bus::getU8(r.obraz(), 1784976 + 240 + 4), quint8(5));
+        QCOMPARE(bus::getU8(r.obrazDoPliku(), 1784976 + 240 + 4), quint8(5));
         DaneStronyNazw d;
         d.programy[99].nazwa = QString(60, QLatin1Char('x'));
         NazwyProgramowDoTechnologii(r, d);
         QCOMPARE(r.nazwaProgramu(100), QString(50, QLatin1Char('x')));
-        QCOMPARE(bus::getU8(r.obraz(), 104 + 17672 * 99), quint8(50));
+        QCOMPARE(bus::getU8(r.obrazDoPliku(), 104 + 17672 * 99), quint8(50));
     }
 
     // The program editors' out-of-limits message lists ten lines and counts the rest.

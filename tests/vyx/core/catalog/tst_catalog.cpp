@@ -664,7 +664,8 @@ void TestCatalog::columnRanges()
     const QStringList insert = KolumnySterownika(ZakresKolumn::Wstawienie);
     const QStringList update = KolumnySterownika(ZakresKolumn::Zmiana);
     // 1 key + 24 common + 3 + 18 identifier + 9 thresholds + 26 channels + 32 icons + 3 + 3 LAN
-    QCOMPARE(full.size(), 119);
+    // + the code page
+    QCOMPARE(full.size(), 120);
     QCOMPARE(QSet<QString>(full.begin(), full.end()).size(), full.size());
     for (const QStringList* part : {&shortRead, &thread, &insert, &update}) {
         for (const QString& c : *part)
@@ -680,9 +681,12 @@ void TestCatalog::columnRanges()
     for (const char* c : {"ID_LOGGER", "NUMER_SERYJNY", "LAN_ACTIVE", "LAN_IP", "ID_NAGLOWEK1", "LD_CONTROL", "MAXK1",
                           "IKONAP1", "FTP_DIR", "READ_ADDRESSPREVREG"})
         QVERIFY2(!insert.contains(c), c);
-    for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"})
+    // A new controller keeps the page its window learned; an update never writes the page
+    // (the window that opened the record may hold an older one).
+    QVERIFY(insert.contains("STRONA_KODOWA"));
+    for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG", "STRONA_KODOWA"})
         QVERIFY2(!update.contains(c), c);
-    QCOMPARE(update.size(), full.size() - 3);
+    QCOMPARE(update.size(), full.size() - 4);
     QCOMPARE(KolumnySetup().size(), 100);
     QCOMPARE(KolumnySetup().first(), QStringLiteral("F00"));
     QCOMPARE(KolumnySetup().at(7), QStringLiteral("F07"));

@@ -54,7 +54,7 @@ void compareWithFixture(const QString& path)
         QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
     QCOMPARE(extract.exitCode, 0);
     const QString out = extract.output;
-    QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/schema-367.txt"));
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/schema-368.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SchemaListing expected = SchemaListing::fromFixture(QString::fromUtf8(file.readAll()));
     const SchemaListing actual = SchemaListing::fromIsqlExtract(out);
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(again.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 367);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
     }
 
@@ -454,7 +454,7 @@ private slots:
         SchemaTestDatabase d(restored);
         QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 367);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
     }
 
     void mainModuleRunsTheChainAtCreation()
@@ -484,7 +484,7 @@ private slots:
             QVERIFY(module.IBQuerySterownikiAll.isOpen());
             Tdm1SchemaSession session(module);
             SettingsRows settings(session);
-            QCOMPARE(settings.CzytajWersjeBazy(), 367);
+            QCOMPARE(settings.CzytajWersjeBazy(), 368);
             QVERIFY(settings.ZapiszUstawienie(QStringLiteral("KANAL_WYKRES"), QString::number(start)));
             QCOMPARE(settings.CzytajUstawienie(QStringLiteral("KANAL_WYKRES")), QString::number(start));
             module.DataModuleDestroy();
@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(next.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 367);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
         QCOMPARE(d.rows("select ID_OPERATOR from USER_VYX order by ID_OPERATOR"), (QList<QVariantList>{{1}, {2}, {3}}));
     }

@@ -30,6 +30,11 @@ std::uint8_t AdresOkna(const SettingsPageHost& okno)
     return static_cast<std::uint8_t>(okno.polaRs485().adres);
 }
 
+ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno)
+{
+    return ControllerCodePage(okno.typ(), okno.stronaKodowa(), [&okno](int strona) { okno.ustawStroneKodowa(strona); });
+}
+
 void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)
 {
     auto* poziomy = new AlarmLevelsPage(okno, dm);

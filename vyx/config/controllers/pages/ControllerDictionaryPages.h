@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/bus/ParamTrans.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 
 class Tdm1;
 
@@ -20,5 +21,8 @@ void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm);
 // of the selected baud text (6 when none); and the typed address.
 TParamTrans ParametryPortuOkna(const SettingsPageHost& okno);
 std::uint8_t AdresOkna(const SettingsPageHost& okno);
+// The code page of the window's controller for a transfer of names: the page the window
+// knows, and a language read kept with the controller (SettingsPageHost::stronaKodowa).
+ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno);
 
 }  // namespace vyx

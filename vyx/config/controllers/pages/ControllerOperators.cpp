@@ -1,10 +1,9 @@
 #include "vyx/config/controllers/pages/ControllerOperators.h"
 
-#include "common/text/CodePages.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
-#include "vyx/config/technology/NameCodePage.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 
 namespace vyx {
 
@@ -28,42 +27,52 @@ std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& 
     return lista;
 }
 
-int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, NieudanaWysylkaOperatorow* blad)
+namespace {
+
+ModuleConversationOptions opcjeWysylki(const WysylkaOperatorow& w)
 {
-    // An exception of the line ends the send as a call without a result code.
-    constexpr int kBezKodu = -1;
-    const auto zapiszBlad = [blad](int kod, int czesc) {
-        if (blad)
-            *blad = {kod, czesc};
-    };
     ModuleConversationOptions opcje;
     opcje.limitMs = kCzekanieNaOperatorowMs;
     opcje.betweenPolls = w.miedzyOdpytaniami;
+    return opcje;
+}
+
+// An exception of the line ends the send as a call without a result code.
+constexpr int kBezKodu = -1;
+
+}  // namespace
+
+int CzytajJezykOperatorow(const WysylkaOperatorow& w, int& strona)
+{
     try {
-        InfoMenu menu;
-        const int odczytMenu = moduleConversation(
-            *w.kom, w.adres, w.param, [&] { return ModulCzytajInfoMenu(*w.kom, w.adres, w.param); },
-            [&] { return ModulOdbierzInfoMenu(*w.kom, menu, w.adres, w.param); }, opcje);
-        text::TrybKodowania = stronaKodowaMenu(odczytMenu == 0 ? &menu : nullptr);
+        return CzytajJezykSterownika(*w.kom, w.adres, w.param, opcjeWysylki(w), strona);
     } catch (const std::exception&) {
-        zapiszBlad(kBezKodu, -1);
-        return 0;
+        return kBezKodu;
     }
+}
+
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, int strona,
+                     NieudanaWysylkaOperatorow* blad)
+{
+    const ModuleConversationOptions opcje = opcjeWysylki(w);
     int wyslane = 0;
     int czesc = 0;
     try {
         for (; czesc < kCzesciOperatorow; ++czesc) {
             const int wynik = moduleConversation(
-                *w.kom, w.adres, w.param, [&] { return ModulZapiszOperatorow(*w.kom, czesc, lista, w.adres, w.param); },
+                *w.kom, w.adres, w.param,
+                [&] { return ModulZapiszOperatorow(*w.kom, czesc, lista, strona, w.adres, w.param); },
                 [&] { return ModulOdbierzOdpowiedz(*w.kom, kDlugoscOdpowiedziListy, w.adres, w.param); }, opcje);
             if (wynik != 0) {
-                zapiszBlad(wynik, czesc);
+                if (blad)
+                    *blad = {wynik, czesc};
                 break;
             }
             ++wyslane;
         }
     } catch (const std::exception&) {
-        zapiszBlad(kBezKodu, czesc);
+        if (blad)
+            *blad = {kBezKodu, czesc};
     }
     return wyslane;
 }

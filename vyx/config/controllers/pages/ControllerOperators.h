@@ -29,18 +29,20 @@ struct WysylkaOperatorow {
 // The module's answer wait of each step (5 seconds).
 inline constexpr int kCzekanieNaOperatorowMs = 5000;
 
-// Reads the menu descriptor and sets the device code page from it, then hands parts 0
-// (operators 1 to 15) and 1 (16 to 30) of the list to the module, each answered before
-// the next. The number of parts answered: 2 when all went; a part already sent stays in
-// the controller after a failure.
+// Hands parts 0 (operators 1 to 15) and 1 (16 to 30) of the list to the module, the names in
+// the controller's code page `strona`, each answered before the next. The number of parts
+// answered: 2 when all went; a part already sent stays in the controller after a failure.
+// (The code page comes first from the controller's language: CzytajJezykSterownika.)
 inline constexpr int kCzesciOperatorow = 2;
-// Where a send stopped: the failing step's code, and the part it was sending (-1: the
-// menu-descriptor read).
+// Where a send stopped: the failing step's code, and the part it was sending.
 struct NieudanaWysylkaOperatorow {
     int kod = 0;
-    int czesc = -1;
+    int czesc = 0;
 };
-int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista,
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, int strona,
                      NieudanaWysylkaOperatorow* blad = nullptr);
+// The controller's language before the send (the module's answer waited for as the parts'
+// are): 0 and the page, or the failing code (-1 for an exception of the line).
+int CzytajJezykOperatorow(const WysylkaOperatorow& w, int& strona);
 
 }  // namespace vyx

@@ -39,11 +39,10 @@
 #include "vyx/config/controllers/pages/RegistrationBufferPage.h"
 #include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
-#include "common/text/CodePages.h"
 #include "vyx/config/technology/DeviceTest.h"
-#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
 
 namespace vyx {
 
@@ -70,9 +69,6 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     }
     // The program-transmission lock of the window, its callbacks installed at once (the
     // device ones on the window's bus master and LAN runner).
-    // The names of this controller (names page, program editors, sends) in its code page.
-    if (const int strona = stronaKodowaTypu(typ_); strona != 0)
-        text::TrybKodowania = strona;
     blokada_ = std::make_unique<TLockedTransmissionPrg>(timing());
     if (kontekst_.kom)
         ZainstalujWywolaniaBlokady(*blokada_, *kontekst_.kom, kontekst_.lan ? *kontekst_.lan : TFormLan::instance());
@@ -177,6 +173,13 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
         kontekst_.zarejestrujAkcje(*this);
     const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
     zaladuj(f);
+    // The code page kept with the controller's row serves its names until the form names
+    // another controller.
+    stronaPewna_ = kopia_.STRONA_KODOWA != 0;
+    connect(port_, &QComboBox::currentIndexChanged, this, [this] { zapomnijOdczyty(); });
+    connect(adres_, &QSpinBox::valueChanged, this, [this] { zapomnijOdczyty(); });
+    connect(lanIp_, &QLineEdit::textChanged, this, [this] { zapomnijOdczyty(); });
+    connect(numerSeryjny_, &QSpinBox::valueChanged, this, [this] { zapomnijOdczyty(); });
     uklad_ = UkladPoczatkowy();
     // The older-controllers box and the names page's program-edit button belong to the
     // HLS group; the program-edit button of the TKS program names page to the TKS 2100.
@@ -634,9 +637,35 @@ void ControllerSettingsWindow::ustawStronePolaczenia(bool lan, bool pytaj)
     const bool bylaLan = polaczenie_->currentIndex() == 1;
     if (pytaj && lan != bylaLan && !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
         lan = bylaLan;
+    if (pytaj && lan != bylaLan)
+        zapomnijOdczyty();
     polaczenie_->setCurrentIndex(lan ? 1 : 0);
     przyciskRs_->setChecked(!lan);
     przyciskLan_->setChecked(lan);
+}
+
+void ControllerSettingsWindow::zapomnijOdczyty()
+{
+    stronaPewna_ = false;
+    if (stronaSetup_)
+        stronaSetup_->zapomnijOdczyt();
+}
+
+void ControllerSettingsWindow::ustawStroneKodowa(int strona)
+{
+    kopia_.STRONA_KODOWA = strona;
+    stronaPewna_ = true;
+    // Kept with the row at once: the names it read or sent are stored before OK, and a
+    // window opened later needs no read for them.
+    if (kontekst_.dm && kopia_.ID_LOGGER > 0)
+        ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
+}
+
+void ControllerSettingsWindow::ustawTyp(const QString& typ)
+{
+    if (typ != typ_)
+        zapomnijOdczyty();
+    typ_ = typ;
 }
 
 bool ControllerSettingsWindow::stronaLanAktywna() const
@@ -776,6 +805,7 @@ void ControllerSettingsWindow::UstawieniaZFormularza(TSterownikUstawienia& r) co
 {
     vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
     r.SETUP = kopia_.SETUP;
+    r.STRONA_KODOWA = kopia_.STRONA_KODOWA;
 }
 
 bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const

@@ -93,6 +93,8 @@ public:
     void UstawieniaZFormularza(TSterownikUstawienia& r) const override;
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const override;
     bool nazwyZmienione() const override { return nazwyZmienione_; }
+    int stronaKodowa() const override { return stronaPewna_ ? kopia_.STRONA_KODOWA : 0; }
+    void ustawStroneKodowa(int strona) override;
     PolaRs485 polaRs485() const override;
     void zaznaczPole(PoleRs485 pole) override;
     bool stronaLanAktywna() const override;
@@ -109,7 +111,7 @@ public:
     AkcjeStron& akcje() override { return akcje_; }
     OpcjeKasowaniaBufora opcjeKasowaniaBufora() const override;
     void pokazPanelWeryfikacji(bool widoczny) override;
-    void ustawTyp(const QString& typ) override { typ_ = typ; }
+    void ustawTyp(const QString& typ) override;
     QString tekstTypu() const override;
     void ustawTekstTypu(const QString& tekst) override;
     void ustawKonwerter(bool konwerter) override;
@@ -206,6 +208,9 @@ private:
     void ustawIkone(int przekaznik, int ikona);
     void odswiezTytulyKolumn();
     void wypelnijKanaly(const StanFormularzaSterownika& f);
+    // The port, the address, the link or the type changed: what was read from the controller
+    // (its code page, the SETUP values as read) may belong to another one and is dropped.
+    void zapomnijOdczyty();
 
     KontekstOknaSterownika kontekst_;
     std::unique_ptr<TLockedTransmissionPrg> blokada_;
@@ -218,6 +223,7 @@ private:
     bool nazwyAlarmowZmienione_ = false;
     bool testTrwa_ = false;
     bool laczeZajete_ = false;
+    bool stronaPewna_ = false;  // kopia_.STRONA_KODOWA belongs to the controller the form names
     TSterownikUstawienia kopia_;
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;

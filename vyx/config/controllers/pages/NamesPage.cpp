@@ -15,6 +15,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/link/ResultTexts.h"
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/Qvex700NamesPageRead.h"
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
@@ -329,8 +330,9 @@ void NamesPage::czytajZUrzadzenia()
         if (qvex700) {
             wynik = CzytajNazwyQvex700(okno_, u, rekord(), przerwij_, std::move(z));
         } else {
-            OdczytNazw odczyt(*kom, ui::prompt(), rekord(), okno_.typ(), std::uint8_t(u.ADDRESS485), param, przerwij_,
-                              std::move(z));
+            ControllerCodePage strona = StronaKodowaOkna(okno_);
+            OdczytNazw odczyt(*kom, ui::prompt(), rekord(), strona, okno_.typ(), std::uint8_t(u.ADDRESS485), param,
+                              przerwij_, std::move(z));
             wynik = odczyt.czytajProgramy();
             if (wynik == 0 && !przerwij_ && !OdczytNazw::laczeBezposrednie(okno_.typ()))
                 wynik = odczyt.czytajKroki(true);

@@ -17,6 +17,7 @@
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfoperedit.h"
 #include "vyx/config/dictionaries/TFGrupyOperatorow.h"
+#include "vyx/config/technology/NameLetterCheck.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
 
@@ -153,20 +154,36 @@ void OperatorsPage::wyslij()
         const auto hak = miedzyOdpytaniami;
         w.miedzyOdpytaniami = [hak] { platform::runOnGuiThread(hak); };
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int wyslane = 0;
     NieudanaWysylkaOperatorow blad;
+    // The controller's language first, as before every send of the list: it decides the
+    // code page of the names.
+    ControllerCodePage strona = StronaKodowaOkna(okno_);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     okno_.ustawLaczeZajete(true);
-    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista, &blad); });
+    const int stronaNazw = strona.ustal(true, [&](int& s) {
+        int kod = 0;
+        platform::runOnWorker([&] { kod = CzytajJezykOperatorow(w, s); });
+        return kod;
+    });
+    okno_.ustawLaczeZajete(false);
+    QApplication::restoreOverrideCursor();
+    QList<NazwaDoWyslania> nazwy;
+    for (const auto& [numer, nazwa] : operatorzy)
+        if (numer >= 1 && numer <= int(lista.size()))
+            nazwy.append({tr("Оператор %1").arg(numer), lista[size_t(numer - 1)].trimmed()});
+    if (!ZgodaNaLiteryPozaStrona(ui::prompt(), stronaNazw, nazwy))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    okno_.ustawLaczeZajete(true);
+    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista, stronaNazw, &blad); });
     okno_.ustawLaczeZajete(false);
     QApplication::restoreOverrideCursor();
     if (wyslane == kCzesciOperatorow) {
         ui::PokazKomunikat(QStringLiteral("OK"));
         return;
     }
-    const QString krok = blad.czesc < 0 ? tr("чтение меню модуля")
-        : blad.czesc == 0               ? tr("отправка операторов 1-15")
-                                        : tr("отправка операторов 16-30");
+    const QString krok = blad.czesc == 0 ? tr("отправка операторов 1-15") : tr("отправка операторов 16-30");
     const QString opis = OpisNieudanegoKroku(blad.kod, okno_.typ(), krok);
     if (wyslane == 0)
         ui::PokazKomunikat(opis);

@@ -42,6 +42,9 @@ public:
     // The values as last read from the controller (or sent to it), beside the working copy
     // of the settings; none before the first read. A send checks only what differs from them.
     const std::optional<WartosciSetup>& odczytane() const { return odczytane_; }
+    // The window now names another controller (port, address, link, type): nothing is known
+    // to be in it, the values are checked as typed.
+    void zapomnijOdczyt() { odczytane_.reset(); }
 
     QTableWidget* siatka() const { return siatka_; }
     QLabel* informacja() const { return informacja_; }

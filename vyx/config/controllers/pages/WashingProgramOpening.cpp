@@ -43,10 +43,13 @@ bool OtworzProgramMycia(SettingsPageHost& okno, NamesPage& strona, TechnologyRec
         for (int n = 1; n <= myciowe; ++n)
             procesy << rekord.nazwaProcesuMycia(n);
     }
-    if (!EdytujProgramMycia(program, okno.polaRs485().adres, ParametryPortuOkna(okno), rodzina.modul, rodzina.rodzina20,
-                            rodzina.rodzina32, procesy, okno.uslugi().kom, okno.widget()))
+    QString nazwa = rekord.nazwaProgramu(y);
+    if (!EdytujProgramMycia(program, nazwa, okno.polaRs485().adres, ParametryPortuOkna(okno), rodzina.modul,
+                            rodzina.rodzina20, rodzina.rodzina32, procesy, okno.uslugi().kom, StronaKodowaOkna(okno),
+                            okno.widget()))
         return false;
     rekord.ustawProgram(y, program);
+    rekord.ustawNazweProgramu(y, nazwa);
     QTableWidget* programy = strona.siatkaProgramow();
     programy->setItem(y - 1, kKolumnaNazwy, new QTableWidgetItem(rekord.nazwaProgramu(y)));
     return true;

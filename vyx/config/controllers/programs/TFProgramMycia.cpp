@@ -30,9 +30,10 @@ constexpr int kDlugoscNazwy = 14;
 }  // namespace
 
 TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
-                               QWidget* parent)
+                               ControllerCodePage strona, QWidget* parent)
     : StepGridProgramWindow(kom, adres, param, parent)
     , edycja_(edycja)
+    , strona_(std::move(strona))
 {
     setWindowTitle(tr("Program"));
     auto* l = new QVBoxLayout(this);
@@ -150,9 +151,11 @@ bool TFProgramMycia::przenies(const std::function<bool(WashingProgramTransfer&)>
     z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
     z.zdarzenia = [] { QApplication::processEvents(); };
     z.anuluj = &przerwij_;
-    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina(), z);
+    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina(), strona_, z);
     const bool ok = praca(t);
     disconnect(c);
+    if (strona_.strona() != 0)
+        edycja_.ustawStroneKodowa(strona_.strona());
     return ok;
 }
 
@@ -165,7 +168,9 @@ void TFProgramMycia::pokazNazwe()
 
 void TFProgramMycia::czytajZeSterownika()
 {
-    if (przenies([this](WashingProgramTransfer& t) { return t.czytaj(edycja_.program()); })) {
+    QString nazwa;
+    if (przenies([this, &nazwa](WashingProgramTransfer& t) { return t.czytaj(edycja_.program(), nazwa); })) {
+        edycja_.ustawNazwe(nazwa);
         edycja_.przyjmijOdczyt();
         pokazNazwe();
         rysuj();
@@ -178,7 +183,7 @@ void TFProgramMycia::wyslijDoSterownika()
     zakonczEdycje();
     if (!edycja_.mozeBycWyslany())
         return;
-    if (przenies([this](WashingProgramTransfer& t) { return t.wyslij(edycja_.program()); }))
+    if (przenies([this](WashingProgramTransfer& t) { return t.wyslij(edycja_.program(), edycja_.nazwa()); }))
         rysuj();
 }
 
@@ -205,17 +210,19 @@ void TFProgramMycia::zapiszNaDysk()
         edycja_.zapisz(sciezka);
 }
 
-bool EdytujProgramMycia(setup::TProgramProj& program, int adres, TParamTrans port, bool modul, bool rodzina20,
-                        bool rodzina32, const QStringList& procesy, TFkomunikacja* kom, QWidget* parent)
+bool EdytujProgramMycia(setup::TProgramProj& program, QString& nazwa, int adres, TParamTrans port, bool modul,
+                        bool rodzina20, bool rodzina32, const QStringList& procesy, TFkomunikacja* kom,
+                        ControllerCodePage strona, QWidget* parent)
 {
-    WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt());
-    TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, parent);
+    WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt(), nazwa, strona.strona());
+    TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, std::move(strona), parent);
     // What the program holds outside the limits is seen before anything is edited.
     edycja.pokazWartosciPozaZakresem();
     okno.exec();
     if (!okno.zaakceptowano())
         return false;
     program = edycja.program();
+    nazwa = edycja.nazwa();
     return true;
 }
 

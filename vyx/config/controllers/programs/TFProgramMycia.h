@@ -8,6 +8,7 @@
 
 #include "common/records/ProgramRecord.h"
 #include "vyx/config/controllers/programs/StepGridProgramWindow.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
 class QComboBox;
@@ -23,8 +24,9 @@ class WashingProgramTransfer;
 class TFProgramMycia : public StepGridProgramWindow {
     Q_OBJECT
 public:
+    // `strona`: the controller's code page for the transfers' names.
     TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
-                   QWidget* parent = nullptr);
+                   ControllerCodePage strona, QWidget* parent = nullptr);
 
     QComboBox* listaProcesow() const { return procesy_; }
     QLineEdit* poleDziesietne() const { return dziesietne_; }
@@ -47,6 +49,7 @@ private:
     void wezWartosc(QWidget* edytor, int wiersz, int kolumna) override;
 
     WashingProgramEditing& edycja_;
+    ControllerCodePage strona_;
     std::atomic<bool> przerwij_{false};
 
     QComboBox* procesy_ = nullptr;
@@ -55,10 +58,12 @@ private:
     QPushButton* zapisz_ = nullptr;
 };
 
-// EdytujProgramMycia: the editor on a copy of `program`; true when the user accepted with
-// "Записать", and then `program` holds the edited record. `procesy` names the family's
-// processes (the washing list for program 101). Without a bus master the transfers are off.
-bool EdytujProgramMycia(setup::TProgramProj& program, int adres, TParamTrans port, bool modul, bool rodzina20,
-                        bool rodzina32, const QStringList& procesy, TFkomunikacja* kom, QWidget* parent = nullptr);
+// EdytujProgramMycia: the editor on a copy of `program` named `nazwa`; true when the user
+// accepted with "Записать", and then `program` and `nazwa` hold the edited record and name.
+// `procesy` names the family's processes (the washing list for program 101). Without a bus
+// master the transfers are off; `strona` is the controller's code page for their names.
+bool EdytujProgramMycia(setup::TProgramProj& program, QString& nazwa, int adres, TParamTrans port, bool modul,
+                        bool rodzina20, bool rodzina32, const QStringList& procesy, TFkomunikacja* kom,
+                        ControllerCodePage strona, QWidget* parent = nullptr);
 
 }  // namespace vyx
