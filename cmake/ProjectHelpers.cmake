@@ -59,7 +59,8 @@ function(vyx_add_test name)
   add_executable(${name} ${T_SOURCES})
   # Widgets and Network for every test: QtTest's headers depend on them, and one set of Qt
   # modules lets all tests share one precompiled header.
-  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
+  # vyx_test_started_processes: what a test starts ends with it (tests/common/platform).
+  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network vyx_test_started_processes ${T_LIBS})
   set_property(GLOBAL APPEND PROPERTY VYX_PCH_TESTS ${name})
   vyx_unity_build(${name})
   # moc reads this first: a test includes <QtTest>, whose module header pulls in every QtCore

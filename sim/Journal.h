@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 
 #include "sim/FaultPlan.h"
 
@@ -42,5 +43,20 @@ private:
     mutable std::condition_variable changed_;
     std::vector<JournalEntry> entries_;
 };
+
+// `frames` (or what a test takes of them) with each one that repeats the one just before it
+// left out. A master sends a frame again when the reply came after its time-out, which a
+// loaded machine can cause by running the simulator late: this is "each frame once, in its
+// order", for frames that never follow a copy of themselves otherwise (blocks of a transfer,
+// not repeated polls).
+template <typename List>
+List withoutRepeats(const List& frames)
+{
+    List once;
+    for (const auto& f : frames)
+        if (once.isEmpty() || !(once.last() == f))
+            once.append(f);
+    return once;
+}
 
 }  // namespace sim

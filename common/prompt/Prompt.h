@@ -42,11 +42,22 @@ public:
     // A hidden text question (a password): the text typed, empty when the user cancels.
     // Neither the label nor the answer is ever logged.
     virtual QString hiddenText(const QString& label) = 0;
+    // Whether the prompt shows windows and waits until someone answers them.
+    virtual bool waitsForSomeone() const { return false; }
 };
+
+// A program started by a test on a screen nobody looks at (offscreen) would wait at a box for
+// ever. With this environment variable set, a box of a prompt that waits for someone is not
+// shown: its caption and text go to the error output and the program ends at once with
+// kNobodyToAnswerExitCode.
+inline constexpr char kNobodyToAnswerVariable[] = "VYX_NOBODY_TO_ANSWER";
+inline constexpr int kNobodyToAnswerExitCode = 70;
 
 // The prompt in use: the installed one, else the program's default (a windowed
 // program makes WidgetPrompt its default at start), else an unattended prompt
 // that writes each message to the error output, answers No and picks no file.
+// With kNobodyToAnswerVariable set, in place of a prompt that waits for someone: one that
+// ends the program at its first box.
 Prompt& prompt();
 // Installs a prompt (nullptr: back to the default). The caller keeps ownership.
 void setPrompt(Prompt* replacement);

@@ -22,6 +22,7 @@ public:
     QString existingFolder(const QString& caption, const QString& folder) override;
     // The password prompt (TFormHaslo).
     QString hiddenText(const QString& label) override;
+    bool waitsForSomeone() const override { return true; }
 
     // The platform box message() and question() show, its text fitted to the smallest screen.
     static std::unique_ptr<QMessageBox> makeBox(MessageIcon icon, const QString& caption, const QString& text,

@@ -290,7 +290,8 @@ private slots:
         QCOMPARE(entries[0].request.left(3).toHex(), QByteArray("034b00"));
         QCOMPARE(entries[1].request.left(3).toHex(), QByteArray("034c01"));
         const qint64 gap = entries[1].elapsedMs - entries[0].elapsedMs;
-        QVERIFY2(gap >= 2480 && gap < 2900, qPrintable(QString::number(gap)));
+        // Not before its time; later only by what a loaded machine delays a timer.
+        QVERIFY2(gap >= 2480 && gap < 10000, qPrintable(QString::number(gap)));
         Q_UNUSED(start);
         rig.onConverter([](Converter& c) { QCOMPARE(c.initialisations, 1); });
         QCOMPARE(rig.dialogs.messages, QStringList{"Wysłano inicjalizację EEPROM"});

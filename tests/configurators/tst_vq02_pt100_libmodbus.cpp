@@ -71,6 +71,9 @@ private slots:
         bus::SerialLine port;
         RecordingPrompts prompts;
         Vq02BusMaster master(port, prompts);
+        // The reply passes socat and libmodbus's thread: seconds of room for a loaded machine
+        // (the reply ends the read).
+        master.setReadTotalTimeoutConstant(5000);
         TParamTrans t;
         t.port = 3;
         t.predkosc = 8;

@@ -29,7 +29,7 @@ TParamTrans com3()
     t.port = 3;
     t.predkosc = 8;
     t.IlePowtorzen = 1;
-    t.ReadTotalTimeoutConstant = 100;
+    t.ReadTotalTimeoutConstant = 1200;  // the program's own: on the pseudo-terminal a reply may come late
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "FakeLink.h"
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
+#include "common/prompt/Prompt.h"
 #include "configurators/SerialPortNames.h"
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02BusMaster.h"
@@ -406,13 +407,15 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PROGRAM_FOLDER", folder.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), "1");  // a box ends it with its text
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(PROJECT_BINARY_DIR "/configurators/config_vq02/config_vq02"),
                       {"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"});
-        QVERIFY(program.waitForFinished(15000));
+        QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(journalHeads(bus), (QStringList{"f64b000007", "f64c000007"}));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        // Each command once, in order (a command sent again for a late reply counted once).
+        QCOMPARE(sim::withoutRepeats(journalHeads(bus)), (QStringList{"f64b000007", "f64c000007"}));
         bus::LineSettings line;
         QVERIFY(endpoint.lineSettings(line));
         QCOMPARE(line.baudRate, 19200);

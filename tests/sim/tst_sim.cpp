@@ -339,7 +339,7 @@ private slots:
         QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
         bus::SerialLine line(endpoint.slavePath());
         QVERIFY(line.open());
-        line.setReadTimeouts({-1, 2, 500});
+        line.setReadTimeouts({-1, 2, 10000});  // the reply ends the read
         bus.journal().clear();
         QCOMPARE(line.write(steps.left(60)), 60);
         QThread::msleep(3 * sim::PtyEndpoint::kQuietGapMs);
@@ -361,7 +361,7 @@ private slots:
         s.baudRate = 19200;
         QVERIFY(line.setSettings(s));
         QVERIFY(line.open());
-        line.setReadTimeouts({-1, 2, 500});
+        line.setReadTimeouts({-1, 2, 10000});  // the reply ends the read
         for (std::uint8_t address : {2, 1}) {
             QVERIFY(line.purge());
             const QByteArray request = bus::buildFrame(address, 'F', 1);

@@ -174,9 +174,12 @@ private slots:
         bus::SerialLine line("COM7");
         QVERIFY(line.open());
         line.setReadTimeouts({-1, 2, 100});  // 2 ms x 32 + 100 = 164 ms
+        // The two bytes are there before the read starts (however late a loaded machine passes
+        // them on): the read takes them and waits out its time-out for the rest.
+        sendFromDevice("xy");
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 2, 30000);
         QElapsedTimer t;
         t.start();
-        sendFromDevice("xy");
         QCOMPARE(line.read(32), QByteArray("xy"));
         const qint64 ms = t.elapsed();
         // At least the total time-out (a loaded machine only adds to it); the upper bound
@@ -189,9 +192,10 @@ private slots:
         bus::SerialLine line("COM7");
         QVERIFY(line.open());
         line.setReadTimeouts({30, 0, 60000});
+        sendFromDevice("xyz");
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 3, 30000);
         QElapsedTimer t;
         t.start();
-        sendFromDevice("xyz");
         QCOMPARE(line.read(10), QByteArray("xyz"));
         // The gap ended the read, long before the minute's total time-out, on any machine.
         QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));

@@ -414,8 +414,7 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
     QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
-              + "\r\n");
+    ini.write("[Parametry]\r\nJestModul=0\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit() + "\r\n");
     ini.close();
     ui::ScriptedPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
@@ -511,8 +510,7 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
     QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
-              + "\r\n");
+    ini.write("[Parametry]\r\nJestModul=0\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit() + "\r\n");
     ini.close();
     ui::ScriptedPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);

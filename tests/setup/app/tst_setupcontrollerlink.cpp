@@ -8,10 +8,12 @@
 
 #include "SetupTestFiles.h"
 #include "common/bus/SerialLine.h"
+#include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/TpasekPostepu.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
+#include "setup/app/ToolSettings.h"
 #include "setup/link/bus/DataFlashCommands.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
@@ -203,8 +205,7 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
     sim::PtyEndpoint endpoint(bus);
     QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
     QVERIFY(
-        writeText(dir.filePath("ustawienia.ini"),
-                  "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit() + "\r\n"));
+        writeText(dir.filePath("ustawienia.ini"), "[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit() + "\r\n"));
     const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
     qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
     {
@@ -217,7 +218,12 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
         test->click();
         QCOMPARE(w.testResultLabel()->text(), QString("OK"));
         QCOMPARE(line.devicePath(), endpoint.slavePath());
-        w.findChild<QSpinBox*>("IntEditAdres")->setValue(9);  // no controller there
+        // No controller at address 9: a short wait for the answer that cannot come.
+        ToolSettings settings
+            = readToolSettings(ini::IniFile(dir.filePath("ustawienia.ini")), BuildProfile::setupHls(), dir.path());
+        settings.timeoutStand = 100;
+        link.applySettings(settings);
+        w.findChild<QSpinBox*>("IntEditAdres")->setValue(9);
         test->click();
         QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
         w.close();
@@ -239,8 +245,7 @@ void TestSetupControllerLink::lineThatComesBackWorksAgain()
     auto endpoint = std::make_unique<sim::PtyEndpoint>(bus);
     QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
     QVERIFY(endpoint->linkTo(device));
-    QVERIFY(writeText(dir.filePath("ustawienia.ini"),
-                      "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1=" + device.toLocal8Bit() + "\r\n"));
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Porty]\r\nCOM1=" + device.toLocal8Bit() + "\r\n"));
     const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
     qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
     {

@@ -14,6 +14,7 @@
 #include "setup/link/bus/SetupBusMaster.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "sim/HlsPersonality.h"
+#include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 
@@ -41,11 +42,16 @@ struct FakeProgress final : setup::TransferProgress {
 };
 
 // One build's editors over the simulated HLS-family controller (address 1) on a
-// pseudo-terminal mapped to COM1 of the program folder's "ustawienia.ini".
+// pseudo-terminal mapped to COM1 of the program folder's "ustawienia.ini", or on a port in
+// memory, where every reply is there at once and no frame is ever sent again for a late one.
 struct EditorBench {
-    explicit EditorBench(const setup::BuildProfile& build, bool moduleLink = false, int setupWord99 = 600)
+    enum class Line { PseudoTerminal, InMemory };
+
+    explicit EditorBench(const setup::BuildProfile& build, bool moduleLink = false, int setupWord99 = 600,
+                         Line lineKind = Line::PseudoTerminal)
         : build(build)
         , endpoint(bus)
+        , lineKind(lineKind)
         , doc(build, folder.path())
     {
         auto personality = std::make_unique<sim::HlsPersonality>();
@@ -62,7 +68,6 @@ struct EditorBench {
         qputenv("PROGRAM_FOLDER", folder.path().toLocal8Bit());
         settings.build = build.kind;
         settings.JestModul = moduleLink;
-        settings.timeoutStand = 200;
         settings.PytajOReset = false;
         doc.projekt() = setup::projectrules::freshProject(build);
     }
@@ -82,14 +87,15 @@ struct EditorBench {
     }
 
     std::vector<sim::JournalEntry> journal() const { return bus.journal().entries(); }
-    // Program frames (inner 'F' / 'G' 0x0B) in the journal: direct or handed over.
+    // Program frames (inner 'F' / 'G' 0x0B) in the journal: direct or handed over; a frame
+    // sent again after a late reply counted once.
     QList<QByteArray> programFrames(char innerLetter) const
     {
         QList<QByteArray> out;
         for (const auto& e : journal())
             if (e.request.size() > 10 && e.request.at(5) == innerLetter && e.request.at(6) == 0x0B)
                 out << e.request;
-        return out;
+        return sim::withoutRepeats(out);
     }
 
     int changes = 0;
@@ -100,8 +106,10 @@ struct EditorBench {
     bool started = false;
     QByteArray oldFolder;
     bus::SerialLine line;
+    sim::MemoryPort memory{bus};
+    Line lineKind;
     setuplink::SetupLinkSettings settings;
-    setuplink::SetupBusMaster master{line};
+    setuplink::SetupBusMaster master{lineKind == Line::InMemory ? static_cast<bus::Port&>(memory) : line};
     setuplink::SetupCommands cmds{master, settings};
     setup::ProjectDocument doc;
     ui::ScriptedPrompt prompt;

@@ -25,14 +25,15 @@ constexpr char kOutputs = 0x12;
 constexpr char kPids = 0x38;
 constexpr char kSetup = 0x0A;
 
-// Inner blocks of a letter and id in the journal, direct or handed over.
+// Inner blocks of a letter and id in the journal, direct or handed over; a block sent
+// again after a late reply counted once.
 QList<QByteArray> innerFrames(const EditorBench& b, char letter, char id)
 {
     QList<QByteArray> out;
     for (const auto& e : b.journal())
         if (e.request.size() > 9 && e.request.at(5) == letter && e.request.at(6) == id)
             out << e.request;
-    return out;
+    return sim::withoutRepeats(out);
 }
 
 int innerLength(const QByteArray& frame)

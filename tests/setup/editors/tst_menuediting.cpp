@@ -20,14 +20,15 @@ QByteArray fourBlockPages(const QList<MenuRow>& rows)
     return pythonPages(rows, "four", kS, {0, 1, 2, 3}, {"polska", "standard", "cyrylica", "pc852"});
 }
 
-// Requests of the journal whose inner block has this letter and id.
+// Requests of the journal whose inner block has this letter and id; a request sent again
+// after a late reply counted once.
 QList<QByteArray> innerRequests(const EditorBench& b, char letter, int id)
 {
     QList<QByteArray> out;
     for (const auto& e : b.journal())
         if (e.request.size() > 7 && e.request.at(5) == letter && quint8(e.request.at(6)) == id)
             out << e.request;
-    return out;
+    return sim::withoutRepeats(out);
 }
 
 QByteArray fileBytes(const QString& path)

@@ -50,15 +50,19 @@ struct PageWrite {
     int offset;
     QByteArray page;
 };
+// A page sent again after a late reply counts once.
 QList<PageWrite> pageWrites(const EditorBench& bench)
 {
-    QList<PageWrite> out;
+    QList<QByteArray> requests;
     for (const auto& e : bench.journal()) {
         const QByteArray& r = e.request;
         // 'F' 0x08 or 'G' 0x09 with the inner block 'D' 0x1E / 0x1F.
         if (r.size() > 11 && r.at(5) == 'D' && (r.at(6) == 0x1E || r.at(6) == 0x1F))
-            out.append({r.at(6), bus::getU16Be(r, 9), r.mid(11, kPicturePageSize)});
+            requests.append(r);
     }
+    QList<PageWrite> out;
+    for (const QByteArray& r : sim::withoutRepeats(requests))
+        out.append({r.at(6), bus::getU16Be(r, 9), r.mid(11, kPicturePageSize)});
     return out;
 }
 
@@ -174,7 +178,6 @@ private slots:
     {
         EditorBench bench(BuildProfile::setupHls(), true);
         QVERIFY(bench.started);
-        bench.settings.timeoutStand = 100;
         bench.device([](sim::HlsPersonality& d) {
             d.state().chamber = 853;
             d.state().core = -125;
@@ -196,7 +199,8 @@ private slots:
         QCOMPARE(arrived[0].wilgoc, 64);
         QCOMPARE(readingsDateText(arrived[0]), QStringLiteral("02-01-2026"));
 
-        bench.bus.addFault(1, sim::FaultRule{});  // silent from now on
+        bench.bus.addFault(1, sim::FaultRule{});  // silent from now on: a short wait for nothing
+        bench.settings.timeoutStand = 100;
         poller.tick();
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(activity.size(), 4);
@@ -210,7 +214,6 @@ private slots:
     {
         EditorBench bench(BuildProfile::setupHls(), true, 599);
         QVERIFY(bench.started);
-        bench.settings.timeoutStand = 100;
         ReadingsExchange exchange(bench.context);
         QVERIFY(exchange.showsVersion());
         int word = 0;
@@ -218,7 +221,8 @@ private slots:
         QCOMPARE(word, 599);
         QVERIFY(bench.prompt.calls().isEmpty());
 
-        bench.bus.addFault(1, sim::FaultRule{});
+        bench.bus.addFault(1, sim::FaultRule{});  // silent from now on: a short wait for nothing
+        bench.settings.timeoutStand = 100;
         bench.cmds.overridePanelWaitMs(200);
         QVERIFY(!exchange.programVersion(exchange.connection(), bench.prompt, word));
         QCOMPARE(bench.ownMessages(),
@@ -462,7 +466,6 @@ print('ok')
     {
         EditorBench bench(BuildProfile::setupQvex500());
         QVERIFY(bench.started);
-        bench.settings.timeoutStand = 100;
         const QDir d(bench.folder.path());
         QVERIFY(writeFile(d.filePath("a.grf"), pictureText(QByteArray(600, 'a'))));
         PictureManager m(bench.context, bench.folder.path(), {});
@@ -480,6 +483,7 @@ print('ok')
         silent.innerLetter = 'D';
         silent.innerId = 0x1F;
         bench.bus.addFault(1, silent);
+        bench.settings.timeoutStand = 100;  // the index page, the first frame, is not answered
         QCOMPARE(m.send(), SectionTransferResult::Failed);
         QCOMPARE(bench.ownMessages(), QStringList{"Brak komunikacji: brak odpowiedzi (kod 8)"});
         for (const PageWrite& w : pageWrites(bench))

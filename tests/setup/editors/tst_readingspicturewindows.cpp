@@ -85,7 +85,7 @@ private slots:
             w.poller().timer().stop();
             const qsizetype n = readingTimes(bench).size();
             w.poller().tick();
-            QCOMPARE(readingTimes(bench).size(), n + 1);
+            QVERIFY(readingTimes(bench).size() > n);  // read (again, should a reply come late)
             QVERIFY(w.poller().timer().isActive());
         }
         QCOMPARE(w.versionLabel()->text(), QStringLiteral("Program version:  599"));

@@ -92,7 +92,8 @@ void TestSendStateGuard::sendIntoUnknownState()
     QFETCH(int, send);
     const Send which = Send(send);
     const BuildProfile& build = BuildProfile::setupHls();
-    EditorBench b(build, true);
+    // The state reads are counted: in memory, where no read is sent again for a late reply.
+    EditorBench b(build, true, 600, EditorBench::Line::InMemory);
     QVERIFY(b.started);
     b.device([](sim::HlsPersonality& d) { d.state().panelDelayPolls = 0; });
     TProjekt& projekt = b.doc.projekt();
@@ -201,7 +202,8 @@ void TestSendStateGuard::sendIntoUnknownState()
 void TestSendStateGuard::programReadGoesOn()
 {
     const BuildProfile& build = BuildProfile::setupHls();
-    EditorBench b(build, true);
+    // The state reads are counted: in memory, where no read is sent again for a late reply.
+    EditorBench b(build, true, 600, EditorBench::Line::InMemory);
     QVERIFY(b.started);
     b.device([](sim::HlsPersonality& d) { d.state().panelDelayPolls = 0; });
     ProgramEditing editing(b.context, b.doc.projekt().programs[0]);

@@ -445,6 +445,8 @@ void TestSetupParameters::failureNamesItsCause()
         rule.kind = sim::FaultKind(fault);
         bench.bus.addFault(1, rule);
     }
+    if (fault == int(sim::FaultKind::Silent))
+        bench.settings.timeoutStand = 100;  // nothing answers: a short wait for nothing
     bench.context.PobierzParametryPolaczenia = [port] {
         TParamTrans p;
         p.port = port;

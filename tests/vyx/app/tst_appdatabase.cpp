@@ -12,6 +12,7 @@
 
 #include "NightChores.h"
 #include "common/ini/IniFile.h"
+#include "common/prompt/Prompt.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
@@ -235,6 +236,28 @@ private slots:
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
     }
 
+    // Started by a test with nobody to answer a box: the start-up's box about the unreachable
+    // database ends the program at once, its text on the error output.
+    void startUpBoxWithNobodyToAnswer()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir runtime;
+        writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
+        QProcess vyx;
+        vyx.setProcessEnvironment(env);
+        vyx.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
+        QVERIFY(vyx.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(vyx.readAllStandardError());
+        QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.exitCode(), ui::kNobodyToAnswerExitCode);
+        QVERIFY2(errors.contains(QStringLiteral("Проверьте, запущенный ли сервер")), qPrintable(errors));
+    }
+
     // The installation's first administrator: added with the password of the environment,
     // logs in at the administrator level; the login is not added twice; the password is
     // in no file of the folder.
@@ -379,7 +402,9 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         QProcess first;
-        first.setProcessEnvironment(env);
+        QProcessEnvironment nobodyToAnswer = env;
+        nobodyToAnswer.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
+        first.setProcessEnvironment(nobodyToAnswer);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(executable, {});
         QVERIFY(first.waitForStarted());
@@ -387,7 +412,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
 
         QProcess second;
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(env);  // its box is what this test waits at
         second.start(executable, {QStringLiteral("/D")});
         // The second copy stands at its box that the program is already running (its text is
         // checked where the program body is built), writing nothing, until the user answers.
@@ -426,6 +451,7 @@ private slots:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
+        env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         const QString lockPath = runtime.filePath(QStringLiteral("VyxMutexQJ.lock"));
 
         QProcess first;

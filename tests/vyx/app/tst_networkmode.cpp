@@ -9,10 +9,12 @@
 #include <QtTest>
 
 #include "NightChores.h"
+#include "common/prompt/Prompt.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/StartedProcesses.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
@@ -228,6 +230,7 @@ class NetworkModeTest : public QObject {
         env.insert(QStringLiteral("VYX_PROBE_ADDRESS"), address);
         env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
         env.insert(QStringLiteral("MENDWELL_COPIES_WAIT_MS"), QStringLiteral("20000"));
+        env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         if (maxWaitMs > 0)
             env.insert(QStringLiteral("VYX_PROBE_MAX_WAIT_MS"), QString::number(maxWaitMs));
         copy.process = std::make_unique<QProcess>();
@@ -237,7 +240,15 @@ class NetworkModeTest : public QObject {
         copy.process->setStandardErrorFile(QDir(copy.folder).filePath(QStringLiteral("stderr.log")), QIODevice::Append);
         copy.process->start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
         QVERIFY(copy.process->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(ask(copy, "state").value("timerMain").toBool(), 60000);
+        // A copy that ended (at a box nobody could answer) fails the test at once, with its text.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            copy.process->state() == QProcess::NotRunning || ask(copy, "state").value("timerMain").toBool(), 60000);
+        QVERIFY2(copy.process->state() == QProcess::Running, qPrintable(errorOutput(copy)));
+    }
+
+    static QString errorOutput(const Copy& copy)
+    {
+        return fileText(QDir(copy.folder).filePath(QStringLiteral("stderr.log")));
     }
 
     static void stop(Copy& copy)
@@ -484,7 +495,8 @@ private slots:
         // The server copy again, started by the tool: polling and answering its probe.
         const QString started = QStringLiteral("START Vyx System 3.66");
         QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(server_.folder).count(started), 3, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(ask(server_, "state").value("timerMain").toBool(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(ask(server_, "state").value("timerMain").toBool(), qPrintable(errorOutput(server_)),
+                                  30000);
         setChamber(655);
         QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("65.5")), 30000);
     }
@@ -528,6 +540,8 @@ private slots:
             while (QFile::exists(lock) && t.elapsed() < 30000)
                 QTest::qWait(100);
         }
+        // Whatever else is left (a copy at a box it could not show) lets go of the databases.
+        testprocesses::endStarted();
         if (line_)
             line_->stop();
         for (const QString& file : {QStringLiteral("vyx3.gdb"), datalogFileName()}) {

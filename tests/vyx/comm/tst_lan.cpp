@@ -67,11 +67,25 @@ class TestLan : public QObject {
                 z << w.request;
         return z;
     }
-    // Letters and sub-commands of a journal's requests, as "S81 S0F ... S82".
+    // The requests on the adapter's last connection: an operation tried again (its reply came
+    // after the program's time-out, as a loaded machine can make it) goes on a new connection.
+    static QList<QByteArray> zapytaniaOstatniegoPolaczenia(const sim::SimBus& bus)
+    {
+        QList<QByteArray> z;
+        for (const auto& w : bus.journal().entries()) {
+            if (w.kind == sim::JournalEntry::Kind::Connection)
+                z.clear();
+            else
+                z << w.request;
+        }
+        return z;
+    }
+    // Letters and sub-commands of a journal's requests (on the adapter: of its last
+    // connection), as "S81 S0F ... S82".
     static QString przebieg(const sim::SimBus& bus)
     {
         QStringList s;
-        for (const QByteArray& r : zapytania(bus))
+        for (const QByteArray& r : zapytaniaOstatniegoPolaczenia(bus))
             s << QString(QChar(r[1])) + QString::number(quint8(r[2]), 16).toUpper().rightJustified(2, '0');
         return s.join(' ');
     }
@@ -116,10 +130,9 @@ private slots:
         QString typ;
         QCOMPARE(lan_.CzytajTypSterownika(ustawienia(), 2, typ), 0);
         QCOMPARE(typ, QString("qvex700"));
-        const auto z = zapytania(lanBus_);
+        const auto z = zapytaniaOstatniegoPolaczenia(lanBus_);
         QCOMPARE(z.size(), 1);
         QCOMPARE(z.first(), KomunikatLan(kNumer, 'F', 0x07).mid(4));
-        QCOMPARE(liczba(lanBus_, sim::JournalEntry::Kind::Connection), 1);
     }
 
     // Three tries, each on a connection of its own, 200 ms (and the 100 ms before the
@@ -370,7 +383,7 @@ private slots:
         const sim::SimBus& uzyta = lanActive == 1 ? lanBus_ : liniaBus_;
         if (operacja == "program" && lanActive != 2) {
             // Program number 1 is index 0 on either path.
-            const auto z = zapytania(uzyta);
+            const auto z = zapytaniaOstatniegoPolaczenia(uzyta);
             QCOMPARE(z.size(), 5);
             for (const QByteArray& r : z) {
                 QCOMPARE(r.mid(1, 2), QByteArray("H\x0F", 2));

@@ -90,7 +90,9 @@ private slots:
 
         TFkomunikacja kom;
         QByteArray odpowiedz;
-        const int wynik = TransakcjaCPL(kom, 9, 9600, 500, 17, kFunkcjaCzytajRejestry, rejestr, ile, {}, odpowiedz);
+        // The reply passes socat and libmodbus's thread: seconds of room for a loaded machine
+        // (the reply ends the wait).
+        const int wynik = TransakcjaCPL(kom, 9, 9600, 5000, 17, kFunkcjaCzytajRejestry, rejestr, ile, {}, odpowiedz);
         koniec = true;
         serwer.join();
         kom.ZamknijPort();

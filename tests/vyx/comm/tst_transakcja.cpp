@@ -23,13 +23,15 @@ class TestTransakcja : public QObject {
     std::unique_ptr<TFkomunikacja> master_;
     const QByteArray request_ = bus::buildFrame(1, 'F', 0x01);
 
+    // The program's own read time-outs: a reply may come late on a loaded machine. The rows
+    // about a controller that does not answer shorten the wait (kSilentMs).
     static PortOptions testOptions()
     {
         PortOptions o;
         o.TotalMultipler = 2;
-        o.timeoutStand = 100;  // a 32-byte read gives up after 164 ms
         return o;
     }
+    static constexpr int kSilentMs = 100;  // a 32-byte read gives up after 2 ms x 32 + 100 = 164 ms
     static TParamTrans com(int port, int code = 8)
     {
         TParamTrans p;
@@ -134,6 +136,7 @@ private slots:
     void noReplyWaitsTheTotalTimeout()
     {
         addFault(sim::FaultKind::Silent);
+        master_->UstawStalaOdczytu(kSilentMs);
         QElapsedTimer t;
         t.start();
         int count = -1;
@@ -284,6 +287,7 @@ private slots:
         QByteArray reply;
         QCOMPARE(run(32, &reply), 0);
         addFault(sim::FaultKind::Silent);
+        master_->UstawStalaOdczytu(kSilentMs);
         QCOMPARE(run(32), 8);
         QCOMPARE(run(0, nullptr, nullptr, com(3), true), 0);
         const QDateTime after = QDateTime::currentDateTime();
@@ -312,6 +316,7 @@ private slots:
         master_->ustawSlad(bus::traceSwitchGiven({"vyx", "/X"}), path);
         QCOMPARE(run(32), 0);
         addFault(sim::FaultKind::Silent);
+        master_->UstawStalaOdczytu(kSilentMs);
         QCOMPARE(run(32), 8);
         QVERIFY(!QFile::exists(path));
     }
@@ -324,6 +329,11 @@ private slots:
         QList<qint64> took;
         while (tries < 3 && code != 0) {
             ++tries;
+            // The two silent tries wait a short time; the third, answered, the program's own.
+            if (tries < 3)
+                master_->UstawStalaOdczytu(kSilentMs);
+            else
+                master_->UstawParametry();
             QElapsedTimer t;
             t.start();
             code = run(32);

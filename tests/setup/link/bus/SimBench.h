@@ -20,7 +20,7 @@ struct SimBench {
         auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();  // owned by the bus; the memory port runs on this thread
         bus.addDevice(address, std::move(personality));
-        settings.timeoutStand = 50;
+        settings.timeoutStand = 50;  // in memory a reply is there at once: no answer can come late
     }
 
     void fault(sim::FaultKind kind, int times = -1, int letter = -1, int sub = -1, const QByteArray& bytes = {})

@@ -247,7 +247,6 @@ void TestProjectTransfer::fullSendFirstBuildOnSerialLine()
     bus::SerialLine line;
     SetupLinkSettings settings;
     settings.build = BuildKind::SetupQvex500;
-    settings.timeoutStand = 300;
     SetupBusMaster master(line);
     SetupCommands cmds(master, settings);
     ui::ScriptedPrompt prompt;
@@ -285,7 +284,7 @@ void TestProjectTransfer::fullSendFirstBuildOnSerialLine()
                                      QByteArray("G\x0E", 2), QByteArray("F\x0A", 2), QByteArray("G\x0B", 2),
                                      QByteArray("G\x3B", 2), QByteArray("G\x38", 2), QByteArray("G\x12", 2)};
     QCOMPARE(kinds, expected);
-    const QList<QByteArray> inners = innerBlocks(journal);
+    const QList<QByteArray> inners = sim::withoutRepeats(innerBlocks(journal));  // a block sent again counts once
     // Relay group 5: relays 31 and 32, then relay 1 in slots 33..36.
     const QList<QByteArray> relayWrites = writesOf(inners, 0x0C);
     QCOMPARE(relayWrites.size(), 6);

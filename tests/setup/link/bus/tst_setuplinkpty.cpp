@@ -115,7 +115,6 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
 {
     bus::SerialLine line;
     SetupLinkSettings settings;
-    settings.timeoutStand = 300;
     SetupBusMaster master(line);
     SetupCommands cmds(master, settings);
     const TParamTrans com1;  // index 0, 9600
@@ -133,9 +132,15 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
     QCOMPARE(line.devicePath(), endpoint_->slavePath());
 
     QCOMPARE(cmds.ResetujSterownik(2, com1), 0);
+    QList<QByteArray> restartsSent;
+    for (const auto& e : bus_->journal().entries())
+        if (e.request == restartFrame(2))
+            restartsSent << e.request;
+    // Sent once (again only for a reply that came late), and the controller restarted at each.
+    QCOMPARE(sim::withoutRepeats(restartsSent).size(), 1);
     int restarts = 0;
     bus_->withDevice<sim::HlsPersonality>(2, [&](sim::HlsPersonality& d) { restarts = d.restartCount(); });
-    QCOMPARE(restarts, 1);
+    QCOMPARE(restarts, restartsSent.size());
     QCOMPARE(bus_->journal().entries().back().request, restartFrame(2));
 }
 

@@ -199,6 +199,14 @@ class TestClockBufferSetup : public QObject {
                 [&h](bool on) { h.setState(on ? 4 : 0); }};
     }
 
+    // The bus master with the program's own read time-outs: a reply may come late on a
+    // loaded machine.
+    void busMaster()
+    {
+        kom_ = std::make_unique<TFkomunikacja>();
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -210,10 +218,7 @@ private slots:
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o);
-        kom_->UstawParametry();
+        busMaster();
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
         lan_ = std::make_unique<TFormLan>(platform::Timing::real());
@@ -229,6 +234,7 @@ private slots:
     void init()
     {
         prompt_.clear();
+        busMaster();
         shown_.clear();
         onShown_ = nullptr;
         pcNow_ = QDateTime(QDate(2026, 5, 14), QTime(10, 20, 30));

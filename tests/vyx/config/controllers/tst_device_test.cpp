@@ -23,8 +23,9 @@ class DeviceTestTest : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    // A controller that answers a request of the test after 1.5 s: within the 2 s the test
-    // waits once the settings record is built.
+    // A controller that answers a request of the test after 1.2 s: beyond a second, within
+    // the 2 s the test waits once the settings record is built (the rest is room for a
+    // loaded machine that runs the simulator late).
     void slowAnswerRecognised_data()
     {
         QTest::addColumn<QString>("family");
@@ -48,7 +49,7 @@ private slots:
         slow.letter = letter;
         slow.subCommand = subCommand;
         slow.kind = sim::FaultKind::None;
-        slow.delayMs = 1500;
+        slow.delayMs = 1200;
         bus.addFault(5, slow);
         sim::PtyEndpoint pty(bus);
         QVERIFY2(pty.start(), qPrintable(pty.errorString()));

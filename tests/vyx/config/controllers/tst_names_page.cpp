@@ -49,15 +49,16 @@ void setCell(QTableWidget* t, int row, int column, const QString& text)
     t->setItem(row, column, new QTableWidgetItem(text));
 }
 
-// Requests of the journal with this link command and inner block id.
+// Requests of the journal with this link command and inner block id; a request sent again
+// after a late reply counted once.
 int requests(const sim::SimBus& bus, char letter, std::uint8_t command, std::uint8_t inner)
 {
-    int n = 0;
+    QList<QByteArray> found;
     for (const auto& e : bus.journal().entries())
         if (e.request.size() > 6 && e.request[1] == letter && std::uint8_t(e.request[2]) == command
             && std::uint8_t(e.request[6]) == inner)
-            ++n;
-    return n;
+            found << e.request;
+    return int(sim::withoutRepeats(found).size());
 }
 
 }  // namespace
@@ -130,6 +131,16 @@ class TestNamesPage : public QObject {
     }
     static void toPage(ControllerSettingsWindow& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
 
+    // The bus master with the program's own read time-out, or a shorter one for a controller
+    // that does not answer at all (no reply can come late there).
+    void busMaster(int timeoutMs = PortOptions{}.timeoutStand)
+    {
+        PortOptions o;
+        o.timeoutStand = timeoutMs;
+        kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -141,10 +152,7 @@ private slots:
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
-        kom_->UstawParametry();
+        busMaster();
         files_ = std::make_unique<TechnologyFiles>(dir_.path());
         // A refused program name stands for a failure in the middle of the store.
         isqlRun(QStringLiteral("alter table NAZWY_PROGRAMOW add constraint CHK_NAZWY_TEST check (NAZWA_PROG is "
@@ -161,6 +169,7 @@ private slots:
     void init()
     {
         prompt_.clear();
+        busMaster();
         exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
         exec(QStringLiteral("delete from NAZWY_KROKOW"));
     }
@@ -403,6 +412,7 @@ private slots:
     {
         sim::HlsPersonality& h = onBus(QStringLiteral("ziz-500"));
         h.setModuleMode(true);  // the direct commands go unanswered
+        busMaster(100);         // a short wait for nothing
         ControllerSettingsWindow w(record(QStringLiteral("ziz-500"), 28), context());
         toPage(w, Strona::PN);
         prompt_.answerQuestion(true);

@@ -11,11 +11,10 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/TFormHaslo.h"
 #include "sim/PersonalityFactory.h"
-#include "sim/PtyEndpoint.h"
+#include "sim/MemoryPort.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
-#include "tests/vyx/config/controllers/PortMapFile.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
@@ -63,8 +62,8 @@ Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Rows)
 
 // The Qvex 700 program comparison, the transmission lock and the pre-check of the
-// settings window against the simulated Qvex 700 (pseudo-terminal and the LAN adapter on
-// loopback), and what the "/D" trace shows of the password.
+// settings window against the simulated Qvex 700 (the serial line on a port in memory, and
+// the LAN adapter on loopback), and what the "/D" trace shows of the password.
 class TestProgramTransferLock : public QObject {
     Q_OBJECT
 
@@ -76,7 +75,6 @@ class TestProgramTransferLock : public QObject {
     ui::ScriptedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
     sim::SimBus bus_;
-    std::unique_ptr<sim::PtyEndpoint> pty_;
     std::unique_ptr<TFkomunikacja> kom_;
     sim::SimBus lanBus_;
     std::unique_ptr<sim::TcpEndpoint> tcp_;
@@ -176,8 +174,16 @@ class TestProgramTransferLock : public QObject {
     static void addTransports()
     {
         QTest::addColumn<bool>("lan");
-        QTest::newRow("pseudo-terminal") << false;
+        QTest::newRow("serial line") << false;
         QTest::newRow("LAN") << true;
+    }
+
+    // The serial line's bus master, on a port in memory: these tests count the frames of each
+    // check, and there no frame is ever sent again for a reply that came late.
+    void busMaster()
+    {
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_->UstawParametry();
     }
 
 private slots:
@@ -186,13 +192,7 @@ private slots:
         QVERIFY(dir_.isValid());
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
-        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
-        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
-        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o);
-        kom_->UstawParametry();
+        busMaster();
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
         lan_ = std::make_unique<TFormLan>(platform::Timing::real());
@@ -200,11 +200,14 @@ private slots:
     void cleanupTestCase()
     {
         kom_.reset();
-        pty_.reset();
         tcp_.reset();
         scoped_.reset();
     }
-    void init() { prompt_.clear(); }
+    void init()
+    {
+        prompt_.clear();
+        busMaster();
+    }
 
     // The comparison: one row per difference, in the order of the list.
     void comparison_data()
@@ -426,7 +429,7 @@ private slots:
         QTest::addColumn<int>("lastResult");
         QTest::addColumn<int>("handOvers");
         for (const bool lan : {false, true}) {
-            const char* t = lan ? "LAN" : "pty";
+            const char* t = lan ? "LAN" : "serial";
             QTest::addRow("%s: cancelled", t) << lan << 0 << QString() << -2 << 0 << 0;
             // The serial hand-over has 2 tries and tries a refused password again.
             const int refusedHandOvers = lan ? 1 : 2;
@@ -566,8 +569,8 @@ private slots:
     {
         QTest::addColumn<bool>("lan");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("pty, warned") << false << false;
-        QTest::newRow("pty, silent") << false << true;
+        QTest::newRow("serial, warned") << false << false;
+        QTest::newRow("serial, silent") << false << true;
         QTest::newRow("LAN, warned") << true << false;
     }
     void preCheckBusyAndSilent()

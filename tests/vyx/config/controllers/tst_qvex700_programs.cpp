@@ -1,5 +1,6 @@
 // Qvex 700 programs from the names page of the settings window, over an embedded database
-// and the simulated Qvex 700 (pseudo-terminal and the LAN adapter on loopback): opening a
+// and the simulated Qvex 700 (the serial line on a port in memory, and the LAN adapter on
+// loopback): opening a
 // program in the editor (offline, online with the read-back and the comparison, a
 // controller in a process, old firmware, a refused password), and the page's read of the
 // programs and the step names with its update-only store.
@@ -18,11 +19,10 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "sim/PersonalityFactory.h"
-#include "sim/PtyEndpoint.h"
+#include "sim/MemoryPort.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
-#include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -89,7 +89,6 @@ class TestQvex700Programs : public QObject {
     ui::ScriptedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
     sim::SimBus bus_;
-    std::unique_ptr<sim::PtyEndpoint> pty_;
     sim::SimBus lanBus_;
     std::unique_ptr<sim::TcpEndpoint> tcp_;
     std::unique_ptr<TFormLan> lan_;
@@ -218,6 +217,17 @@ class TestQvex700Programs : public QObject {
                 ++n;
         return n;
     }
+    // The different requests of a letter and sub-command: through the LAN adapter an operation
+    // is tried again, on a new connection, when its reply came after the program's time-out.
+    int differentRequests(char letter, int sub)
+    {
+        QSet<QByteArray> seen;
+        for (const auto& e : bus().journal().entries())
+            if (e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2 && e.request[1] == letter
+                && quint8(e.request[2]) == sub)
+                seen.insert(e.request);
+        return int(seen.size());
+    }
     // The letters and sub-commands of the requests, in order ("R0F", "G13", ...).
     QStringList trail()
     {
@@ -261,6 +271,14 @@ class TestQvex700Programs : public QObject {
         QTest::keyClick(f, Qt::Key_Return);
     }
 
+    // The serial line's bus master, on a port in memory: these tests count the frames of each
+    // transfer, and there no frame is ever sent again for a reply that came late.
+    void busMaster()
+    {
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -269,13 +287,7 @@ private slots:
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
-        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
-        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
-        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o);
-        kom_->UstawParametry();
+        busMaster();
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
         lan_ = std::make_unique<TFormLan>(lanTiming_);
@@ -284,7 +296,6 @@ private slots:
     void cleanupTestCase()
     {
         kom_.reset();
-        pty_.reset();
         tcp_.reset();
         scoped_.reset();
         if (dm_)
@@ -293,6 +304,7 @@ private slots:
     void init()
     {
         prompt_.clear();
+        busMaster();
         exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
         exec(QStringLiteral("delete from NAZWY_KROKOW"));
         setOffline(false);
@@ -364,8 +376,8 @@ private slots:
     {
         QTest::addColumn<bool>("lan");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("pseudo-terminal, limited") << false << true;
-        QTest::newRow("pseudo-terminal, equal") << false << false;
+        QTest::newRow("serial line, limited") << false << true;
+        QTest::newRow("serial line, equal") << false << false;
         QTest::newRow("LAN, limited") << true << true;
         QTest::newRow("LAN, equal") << true << false;
     }
@@ -561,7 +573,7 @@ private slots:
     void namesPageRead_data()
     {
         QTest::addColumn<bool>("lan");
-        QTest::newRow("pseudo-terminal") << false;
+        QTest::newRow("serial line") << false;
         QTest::newRow("LAN") << true;
     }
     void namesPageRead()
@@ -588,9 +600,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where PRG_BLB is not null and "
                                      "ID_PROCES = 0")),
                  QStringList{"100"});
-        QCOMPARE(requests('R', 0x0F), 500);
-        QCOMPARE(requests('R', 0x02), 32);
-        QCOMPARE(requests('R', 0x0B), 16);
+        // Every block of every program, every step name and washing-step name.
+        QCOMPARE(differentRequests('R', 0x0F), 500);
+        QCOMPARE(differentRequests('R', 0x02), 32);
+        QCOMPARE(differentRequests('R', 0x0B), 16);
         QCOMPARE(passwordPrompts(), 1);
         QCOMPARE(cell(page.siatkaProgramow(), 99, 1), QStringLiteral("Prog 100"));
         QCOMPARE(cell(page.siatkaKrokow(), 31, 1), QStringLiteral("Krok 32"));

@@ -22,6 +22,7 @@
 #include "common/text/CodePages.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
+#include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
@@ -78,15 +79,16 @@ QString cell(const QTableWidget* t, int row, int column)
     return i ? i->text() : QString();
 }
 
-// Requests of the journal with this link command and inner block letter and id.
+// Requests of the journal with this link command and inner block letter and id; a request
+// sent again after a late reply counted once.
 int requests(const sim::SimBus& bus, char letter, std::uint8_t command, char innerLetter, std::uint8_t inner)
 {
-    int n = 0;
+    QList<QByteArray> found;
     for (const auto& e : bus.journal().entries())
         if (e.request.size() > 6 && e.request[1] == letter && std::uint8_t(e.request[2]) == command
             && e.request[5] == innerLetter && std::uint8_t(e.request[6]) == inner)
-            ++n;
-    return n;
+            found << e.request;
+    return int(sim::withoutRepeats(found).size());
 }
 
 QStringList names(int n, const QString& prefix)
@@ -217,6 +219,14 @@ class TestRecipeEditors : public QObject {
         return -1;
     }
 
+    // The bus master with the program's own read time-outs: a reply may come late on a
+    // loaded machine.
+    void busMaster()
+    {
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, nullptr, true, timing_);
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -228,10 +238,7 @@ private slots:
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
-        kom_->UstawParametry();
+        busMaster();
         files_ = std::make_unique<TechnologyFiles>(dir_.path());
     }
     void cleanupTestCase()
@@ -245,6 +252,7 @@ private slots:
     void init()
     {
         prompt_.clear();
+        busMaster();
         exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
         exec(QStringLiteral("delete from NAZWY_KROKOW"));
     }
@@ -862,6 +870,9 @@ private slots:
         QFETCH(int, stateRead);
         QFETCH(QString, message);
         const bool qvex = family == QLatin1String("qvex700");
+        // The state reads are counted: on a port in memory, where no read is sent again for a
+        // reply that came late.
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, timing_);
         bus_.removeDevice(kAddress);
         bus_.clearFaults(kAddress);
         bus_.addDevice(kAddress, sim::createPersonality(family));

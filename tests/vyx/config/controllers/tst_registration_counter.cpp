@@ -166,13 +166,17 @@ class TestRegistrationCounter : public QObject {
         k.pokazOkno = std::move(shown);
         return k;
     }
+    // The pages asked for, in order; a page asked again after a late reply counts once.
     QList<int> pageRequests(bool lan)
     {
-        QList<int> blocks;
+        QList<QByteArray> requests;
         for (const auto& e : bus(lan).journal().entries())
             if (e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 6 && e.request[1] == 'F'
                 && e.request[2] == 0x05)
-                blocks << (quint8(e.request[5]) | (quint8(e.request[6]) << 8));
+                requests << e.request;
+        QList<int> blocks;
+        for (const QByteArray& r : sim::withoutRepeats(requests))
+            blocks << (quint8(r[5]) | (quint8(r[6]) << 8));
         return blocks;
     }
     int countBoxes(ui::ScriptedPrompt::Kind kind, const QString& text) const
@@ -203,6 +207,16 @@ class TestRegistrationCounter : public QObject {
                  .arg(prevReg));
     }
 
+    // The bus master with the program's own read time-out, or a shorter one for a controller
+    // that does not answer at all (no reply can come late there).
+    void busMaster(int timeoutMs = PortOptions{}.timeoutStand)
+    {
+        PortOptions o;
+        o.timeoutStand = timeoutMs;
+        kom_ = std::make_unique<TFkomunikacja>(o);
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -215,10 +229,7 @@ private slots:
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o);
-        kom_->UstawParametry();
+        busMaster();
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
         lan_ = std::make_unique<TFormLan>(platform::Timing::real());
@@ -232,7 +243,11 @@ private slots:
         st_.reset();
         dm_.reset();
     }
-    void init() { prompt_.clear(); }
+    void init()
+    {
+        prompt_.clear();
+        busMaster();
+    }
 
     // The address comes from the status ('F' 0x01, one request); the progress window
     // ends hidden; nothing is said.
@@ -247,12 +262,12 @@ private slots:
         QCOMPARE(address, 0x1F0A3);
         QVERIFY(messages().isEmpty());
         QVERIFY(!ui::pasekPostepu().isVisible());
-        int statusRequests = 0;
+        QList<QByteArray> statusRequests;
         for (const auto& e : bus(lan).journal().entries())
             if (e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2 && e.request[1] == 'F'
                 && e.request[2] == 0x01)
-                ++statusRequests;
-        QCOMPARE(statusRequests, 1);
+                statusRequests << e.request;
+        QCOMPARE(sim::withoutRepeats(statusRequests).size(), 1);  // asked again only after a late reply
     }
 
     // A controller that does not answer: the warning with the result's text for the type,
@@ -262,6 +277,7 @@ private slots:
     {
         QFETCH(bool, lan);
         bus(lan).removeDevice(address(lan));
+        busMaster(100);  // nothing answers on the line: a short wait for nothing
         TSterownikUstawienia r = record(lan);
         bus::TOdczyty o{};
         const int code = CzytajStatusLicznika(o, r, *kom_, *lan_);

@@ -133,9 +133,11 @@ class TestSettingsPages : public QObject {
         k.lan = lan_.get();
         k.poziomUprawnien = [level] { return level; };
         k.zapiszZdarzenie = [this](int kod, qint32 status) { ZapiszZdarzenie(*dm_, kod, 7, status); };
-        // The simulated bus answers within milliseconds: a device that does not answer the
-        // device test costs 400 ms a try here, not the program's 2 s.
-        k.czasOdczytuTestuMs = 400;
+        // Nothing at the address: a device test's try waits 400 ms for nothing here, not the
+        // program's 2 s. A controller that answers gets the program's time-out, as its reply
+        // may come late on a loaded machine.
+        if (!bus_.hasDevice(kAddress))
+            k.czasOdczytuTestuMs = 400;
         return k;
     }
     void onBus(std::unique_ptr<sim::Personality> p)
@@ -161,6 +163,14 @@ class TestSettingsPages : public QObject {
         return n;
     }
 
+    // The bus master with the program's own read time-outs: a reply may come late on a
+    // loaded machine.
+    void busMaster()
+    {
+        kom_ = std::make_unique<TFkomunikacja>();
+        kom_->UstawParametry();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -175,10 +185,7 @@ private slots:
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        PortOptions o;
-        o.timeoutStand = 150;
-        kom_ = std::make_unique<TFkomunikacja>(o);
-        kom_->UstawParametry();
+        busMaster();
         // The LAN adapter on loopback.
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
@@ -196,6 +203,7 @@ private slots:
     void init()
     {
         prompt_.clear();
+        busMaster();
         exec(QStringLiteral("delete from MYEVENTS"));
     }
 

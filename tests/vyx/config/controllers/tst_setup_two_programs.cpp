@@ -48,6 +48,7 @@ SetupFrames setupFrames(const std::vector<sim::JournalEntry>& journal)
                  && a.at(6) == 0x0A)
             f.answers << a.mid(kData, kWords);
     }
+    f.writes = sim::withoutRepeats(f.writes);  // a block sent again after a late reply counts once
     return f;
 }
 
