@@ -341,7 +341,7 @@
 <context>
     <name>TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+62"/>
         <source>Wybierz daty</source>
         <translation>Выберите даты</translation>
     </message>
@@ -886,7 +886,6 @@
     <name>vyx::ControllerSettingsWindow</name>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+64"/>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+62"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1980,7 +1979,6 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+69"/>
         <location line="+1"/>
         <source>чтение названий</source>
         <translation>чтение названий</translation>
@@ -2003,8 +2001,6 @@
     <message>
         <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+120"/>
         <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+66"/>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+130"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2119,11 +2115,12 @@
         <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>... и ещё %1</source>
         <translation>... и ещё %1</translation>
     </message>
     <message>
+        <location line="-9"/>
         <source>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</source>
         <translation>Шаг %1, %2: %3 (линия передаёт %4 .. %5)</translation>
     </message>
@@ -2166,7 +2163,22 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+183"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+188"/>
+        <source>Новых страниц в контроллере нет: ничего не считано.</source>
+        <translation>Новых страниц в контроллере нет: ничего не считано.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Считано страниц: %1 из %2.</source>
+        <translation>Считано страниц: %1 из %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Файлы страниц в папке %1.</source>
+        <translation>Файлы страниц в папке %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2264,7 +2276,7 @@
 <context>
     <name>vyx::ProgramTransferMessages</name>
     <message>
-        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+9"/>
+        <location filename="../vyx/config/technology/ProgramTransferMessages.cpp" line="+10"/>
         <source>Программа мойки считана из контроллера.</source>
         <translation>Программа мойки считана из контроллера.</translation>
     </message>
@@ -2274,7 +2286,7 @@
         <translation>Программа %1 считана из контроллера.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Программа мойки записана в контроллер.</source>
         <translation>Программа мойки записана в контроллер.</translation>
     </message>
@@ -2285,9 +2297,102 @@
     </message>
 </context>
 <context>
+    <name>vyx::Qvex700Events</name>
+    <message>
+        <location filename="../vyx/comm/logs/qvex700/Qvex700EventLog.cpp" line="+21"/>
+        <source>Próbka</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyjścia</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start procesu</source>
+        <translation>Старт процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start programu</source>
+        <translation>Старт программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koniec procesu</source>
+        <translation>Конец процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Potwierdzenie startu programu</source>
+        <translation>Подтверждение старта программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartości zadane</source>
+        <translation>Заданные значения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dodatki kroku</source>
+        <translation>Добавления шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warunek kroku</source>
+        <translation>Условие шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koniec alarmu</source>
+        <translation>Конец тревоги</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana czasu zadanego</source>
+        <translation>Изменение заданного времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana temperatury zadanej</source>
+        <translation>Изменение заданной температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana temperatury batonu</source>
+        <translation>Изменение температуры батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana wilgotności zadanej</source>
+        <translation>Изменение заданной влажности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwa programu</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwa kroku</source>
+        <translation>Название шага</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Identyfikator %1</source>
+        <translation>Идентификатор %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Qvex700History</name>
     <message>
-        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+111"/>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+112"/>
         <source>Data i czas</source>
         <translation>Дата и время</translation>
     </message>
@@ -2397,31 +2502,32 @@
     </message>
     <message>
         <location line="+21"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-134"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <location line="+54"/>
-        <location line="+39"/>
-        <location line="+24"/>
+        <location line="+42"/>
+        <location line="+19"/>
+        <location line="+21"/>
         <location line="+6"/>
-        <location line="+27"/>
-        <location line="+30"/>
+        <location line="+29"/>
+        <location line="+31"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+31"/>
+        <location line="-250"/>
+        <location line="+32"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
@@ -2431,14 +2537,14 @@
         <translation>чтение SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+69"/>
-        <location line="+30"/>
+        <location line="+6"/>
+        <location line="+89"/>
+        <location line="+31"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-120"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2448,7 +2554,7 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
         <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
     </message>
@@ -2458,7 +2564,7 @@
         <translation>%1: %2 (допустимо %3 .. %4)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+47"/>
         <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
         <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
     </message>
@@ -2468,7 +2574,7 @@
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
@@ -2478,7 +2584,7 @@
         <translation>чтение SETUP для сравнения</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
         <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
     </message>
@@ -2493,10 +2599,12 @@
         <translation>Файл SETUP не записан.</translation>
     </message>
     <message>
+        <location line="-114"/>
         <source>SETUP не отправлен: линия не передаст значения:</source>
         <translation>SETUP не отправлен: линия не передаст значения:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2 (линия передаёт %3 .. %4)</source>
         <translation>%1: %2 (линия передаёт %3 .. %4)</translation>
     </message>
@@ -4476,7 +4584,7 @@
 <context>
     <name>vyx::TFListaProgramow</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+40"/>
+        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+42"/>
         <source>Lista programów</source>
         <translation>Список программ</translation>
     </message>
@@ -4486,7 +4594,7 @@
         <translation>ПРОГРАММА: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Odczyt danych ze sterownika</source>
         <translation>Считывание данных из контроллера</translation>
     </message>
@@ -4497,13 +4605,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Odczyt danych z dysku</source>
         <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+150"/>
+        <location line="-134"/>
+        <location line="+152"/>
         <source>Zapis danych na dysk</source>
         <translation>Запись данных на диск</translation>
     </message>
@@ -4513,12 +4621,12 @@
         <translation>Выход с подтверждением</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Brak danych !</source>
         <translation>Нет данных !</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <location line="+27"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4574,7 +4682,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+40"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+41"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4585,18 +4693,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+159"/>
+        <location line="-147"/>
+        <location line="+160"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-159"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5294,17 +5402,17 @@
 <context>
     <name>vyx::TFormKev</name>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+293"/>
         <source>Установки KEV не сохранены в базе данных, ничего не отправлено.</source>
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+1"/>
+        <location line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+181"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+180"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
@@ -5319,7 +5427,7 @@
         <translation>Считывание установок KEV </translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+54"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-261"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -5415,7 +5523,7 @@
         <translation>Отправить установки до %1 ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <location line="+1"/>
         <source>Выбрать для отправления</source>
         <translation>Выбрать для отправления</translation>
@@ -5427,14 +5535,15 @@
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-59"/>
+        <location line="+23"/>
         <location line="+29"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -5454,7 +5563,7 @@
         <translation>Конфигурация отсчитанная</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Не удалось сохранить установки</source>
         <translation>Не удалось сохранить установки</translation>
     </message>
@@ -6136,13 +6245,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+48"/>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+46"/>
-        <source>Название программа</source>
-        <translation>Название программа</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+49"/>
         <source>Чтение</source>
         <translation>Чтение</translation>
     </message>
@@ -6155,23 +6258,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-95"/>
-        <location line="+279"/>
-        <location line="-91"/>
-        <location line="+268"/>
+        <location line="+291"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+296"/>
-        <location line="-267"/>
-        <location line="+285"/>
+        <location line="-290"/>
+        <location line="+308"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="-284"/>
+        <location line="-307"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6222,7 +6320,7 @@ Proszę czekać...</source>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -6232,7 +6330,7 @@ Proszę czekać...</source>
         <translation>чтение программы</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
@@ -6279,7 +6377,7 @@ Proszę czekać...</source>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+25"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6324,7 +6422,7 @@ Proszę czekać...</source>
         <translation>Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+206"/>
         <source>Не удалось открыть файл </source>
         <translation>Не удалось открыть файл </translation>
     </message>
@@ -6344,28 +6442,27 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-103"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-109"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-74"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-234"/>
         <source>Название программы</source>
         <translation>Название программы</translation>
     </message>
     <message>
-        <location line="+273"/>
-        <location line="+43"/>
+        <location line="+282"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6375,6 +6472,7 @@ Proszę czekać...</source>
         <translation>проверка перед отправкой</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -6597,12 +6695,12 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>Регистрации не считаны:</source>
         <translation>Регистрации не считаны:</translation>
     </message>
@@ -6612,7 +6710,7 @@ Proszę czekać...</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Нет соединения с базой данных</source>
         <translation>Нет соединения с базой данных</translation>
     </message>
@@ -6738,7 +6836,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormUstawKopia</name>
     <message>
-        <location filename="../vyx/ui/TFormUstawKopia.cpp" line="+26"/>
+        <location filename="../vyx/ui/TFormUstawKopia.cpp" line="+27"/>
         <source>Установка копии безопасности</source>
         <translation>Установка копии безопасности</translation>
     </message>
@@ -6804,8 +6902,13 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+16"/>
-        <source>Создание резервной копии завершено </source>
-        <translation>Создание резервной копии завершено </translation>
+        <source>Создание резервной копии завершено: %1</source>
+        <translation>Создание резервной копии завершено: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Создание резервной копии завершено. Папка копий: %1</source>
+        <translation>Создание резервной копии завершено. Папка копий: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7081,7 +7184,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+264"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+267"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7131,24 +7234,24 @@ Proszę czekać...</source>
         <translation>ТревогаHLS</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormWykres.cpp" line="-177"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-178"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>печатай</source>
         <translation>печатай</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Настройки оси диафрагмы</source>
         <translation>Настройки оси диафрагмы</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Процесс</source>
         <translation>Процесс</translation>
     </message>
@@ -7308,7 +7411,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+40"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+41"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -7520,7 +7623,7 @@ Proszę czekać...</source>
         <translation>Выход из системы</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/MainWindowState.cpp" line="+46"/>
+        <location filename="../vyx/ui/MainWindowState.cpp" line="+45"/>
         <source>Сетевой режим</source>
         <translation>Сетевой режим</translation>
     </message>
@@ -8196,7 +8299,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+4"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Названия отсчитаны и сохранены: программ — %1.</source>
+        <translation>Названия отсчитаны и сохранены: программ — %1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>
@@ -8245,7 +8358,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+39"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+42"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -8325,7 +8438,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
@@ -8350,6 +8463,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
+        <location line="-108"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8357,7 +8471,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+78"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+79"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -8367,6 +8481,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Программа не отправлена: линия не передаст значения:</source>
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
@@ -8390,7 +8505,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+125"/>
         <location filename="../vyx/app/ProgramBody.cpp" line="+47"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>
