@@ -230,6 +230,7 @@ private slots:
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join('\n')));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join('\n')));
     }
 
     // Close, "yes" to the save question, the file dialog cancelled: the program runs on

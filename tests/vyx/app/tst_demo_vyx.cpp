@@ -666,6 +666,10 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join(QLatin1Char('\n'))));
+        // The program editors of the tour were among them.
+        for (const char* editor : {"vyx::TFProgramMycia", "vyx::TFormProgramQvex700", "vyx::TFListaProgramow"})
+            QVERIFY2(fit.classes().contains(QLatin1String(editor)), editor);
     }
 };
 

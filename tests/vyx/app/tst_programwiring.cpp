@@ -1252,6 +1252,7 @@ private slots:
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join(QLatin1Char('\n'))));
     }
 
     // A network copy on the same embedded database: TimerLog registers it in PROCESY;
