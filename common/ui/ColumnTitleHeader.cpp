@@ -29,16 +29,21 @@ ColumnTitleHeader::ColumnTitleHeader(QWidget* parent)
 
 void ColumnTitleHeader::setModel(QAbstractItemModel* newModel)
 {
-    if (model())
-        disconnect(model(), nullptr, this, nullptr);
+    if (newModel == model())
+        return;
+    for (const QMetaObject::Connection& c : std::as_const(modelConnections_))
+        disconnect(c);
+    modelConnections_.clear();
     QHeaderView::setModel(newModel);
     if (!newModel)
         return;
-    connect(newModel, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+    const auto titlesChanged = [this](Qt::Orientation o, int first, int last) {
         if (o == orientation())
             widenForTitles(first, last);
-    });
-    connect(newModel, &QAbstractItemModel::modelReset, this, [this] { widenForTitles(0, count() - 1); });
+    };
+    modelConnections_ << connect(newModel, &QAbstractItemModel::headerDataChanged, this, titlesChanged);
+    modelConnections_ << connect(newModel, &QAbstractItemModel::modelReset, this,
+                                 [this] { widenForTitles(0, count() - 1); });
     widenForTitles(0, count() - 1);
 }
 

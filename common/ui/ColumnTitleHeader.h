@@ -39,6 +39,8 @@ private:
     // Widens the columns from `first` to `last` that are narrower than their titles need.
     void widenForTitles(int first, int last);
     int margins(int logicalIndex) const;
+
+    QList<QMetaObject::Connection> modelConnections_;  // to the model's title changes
 };
 
 }  // namespace ui
