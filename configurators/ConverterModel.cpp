@@ -52,7 +52,8 @@ ConverterModel::ConverterModel(ConverterProgramKind programKind, bus::Port& conv
     , dialogs_(dialogs)
     , exchange_(converter, timing)
 {
-    address = kind.defaultAddress;
+    address = portNames.address >= 0 ? portNames.address : kind.defaultAddress;
+    used_ = portNames;
     frameFormat = kind.defaultFormat;
     queryFrame = QStringLiteral("#C 000 000^.");
     for (int i = 0; i < kPatternCount; ++i)
@@ -132,8 +133,10 @@ void ConverterModel::setUpConverterPort()
     // Another port or speed may reach another converter: its values are read anew.
     settingsRead = false;
     patternsRead = false;
-    if (openPort(converter_, tr("COM PC")))
+    if (openPort(converter_, tr("COM PC"))) {
         exchange_.setDescriptor({converter_.name(), converter_.settings().baudRate});
+        rememberUsed();
+    }
     notify();
 }
 
@@ -143,8 +146,10 @@ void ConverterModel::setUpBeloraPort()
         return;
     beloraPoll_.stop();
     beloraEverOpened_ = true;
-    if (openPort(*belora_, tr("COM BL")))
+    if (openPort(*belora_, tr("COM BL"))) {
         beloraPoll_.start();
+        rememberUsed();
+    }
     notify();
 }
 
@@ -168,8 +173,27 @@ int ConverterModel::onLine(const QByteArray& request, QByteArray& reply, bool no
     platform::runOnWorker([&] { code = exchange_.exchange(request, reply, noReply); });
     lastReply_ = reply;
     linkBusy = false;
+    // The converter answered at the address the form gives (not the settings frame's 246).
+    if (code == bus::ResultOk && !noReply && !request.isEmpty() && std::uint8_t(request.at(0)) == toAddress(address))
+        rememberUsed(address);
     notify();
     return code;
+}
+
+void ConverterModel::rememberUsed(int answeredAddress)
+{
+    ConverterPortNames now = used_;
+    if (converter_.isOpen())
+        now.converter = converter_.name();
+    if (belora_ && belora_->isOpen())
+        now.belora = belora_->name();
+    if (answeredAddress >= 0)
+        now.address = answeredAddress;
+    if (now == used_)
+        return;
+    used_ = now;
+    if (remember)
+        remember(now);
 }
 
 void ConverterModel::report(int code)
@@ -329,10 +353,9 @@ void ConverterModel::readInfo()
 void ConverterModel::takeFormValues(const QStringList& texts)
 {
     if (kind.belora) {
-        // Sampling, logging and the Belora query frame. The record's RS-485 address is one
-        // character (byte + 48) that cannot tell an address such as 246; the converter
-        // answers at its PC address, so the form keeps the address it just answered at, and
-        // a send of the settings leaves it there unless the user changes it.
+        // Sampling, logging and the Belora query frame. The converter answers at its PC
+        // address, so the form keeps the address it just answered at, and a send of the
+        // settings leaves it there unless the user changes it.
         samplingMs = texts.value(2).toInt();
         loggingMin = texts.value(3).toInt();
         pcAddress = address;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -96,6 +98,11 @@ public:
     // The data of the settings frame: 5 bytes (CFGBELORA) or 6 (Vq02).
     QByteArray settingsData() const;
 
+    // Gets the ports each time one opens and the address each time the converter answered
+    // at it, when they differ from what it got last (the program keeps them for its next
+    // start).
+    std::function<void(const ConverterPortNames&)> remember;
+
 signals:
     void changed();
     // The pattern box at this position is empty and takes the focus.
@@ -117,12 +124,14 @@ private:
     void takeFormValues(const QStringList& texts);
     bool openPort(bus::Port& port, const QString& title);
     void notify() { emit changed(); }
+    void rememberUsed(int answeredAddress = -1);
 
     bus::Port& converter_;
     bus::Port* belora_;
     ConverterDialogs& dialogs_;
     ConverterExchange exchange_;
-    QByteArray lastReply_;  // of the last exchange, for the cause of a failure
+    QByteArray lastReply_;     // of the last exchange, for the cause of a failure
+    ConverterPortNames used_;  // what `remember` got last
     bool converterEverOpened_ = false;
     bool beloraEverOpened_ = false;
     QTimer counterTimer_;

@@ -18,6 +18,7 @@ ConverterProgramKind beloraConfigurator()
     ConverterProgramKind kind;
     kind.belora = true;
     kind.caption = ProgramKindTexts::tr("Konfigurator BELORA ver 1.08");
+    kind.lastUsedSection = QStringLiteral("CFGBELORA");
     kind.defaultAddress = 0;
     kind.settingsBytes = 5;
     kind.defaultFormat = 0;
@@ -57,11 +58,47 @@ QStringList frameFormatTexts()
             QStringLiteral("7,2,N"), QStringLiteral("7,1,E"), QStringLiteral("7,1,O")};
 }
 
-ConverterPortNames readConverterPortNames(const QString& settingsFile)
+namespace {
+const QString kConverterPortKey = QStringLiteral("COM_PC");
+const QString kBeloraPortKey = QStringLiteral("COM_BL");
+const QString kAddressKey = QStringLiteral("Adres");
+}  // namespace
+
+ConverterPortNames readConverterPortNames(const QString& settingsFile, const QString& lastUsedSection)
 {
     const ini::IniFile file(settingsFile);
-    return {file.ReadString(QStringLiteral("ust"), QStringLiteral("COM_PC"), QStringLiteral("COM4")),
-            file.ReadString(QStringLiteral("ust"), QStringLiteral("COM_BL"), QStringLiteral("COM1"))};
+    const QString ust = QStringLiteral("ust");
+    ConverterPortNames names{file.ReadString(ust, kConverterPortKey, QStringLiteral("COM4")),
+                             file.ReadString(ust, kBeloraPortKey, QStringLiteral("COM1"))};
+    if (lastUsedSection.isEmpty())
+        return names;
+    const auto kept = [&](const QString& key, QString& value) {
+        const QString v = file.ReadString(lastUsedSection, key, QString()).trimmed();
+        if (!v.isEmpty())
+            value = v;
+    };
+    kept(kConverterPortKey, names.converter);
+    kept(kBeloraPortKey, names.belora);
+    bool number = false;
+    const int address = file.ReadString(lastUsedSection, kAddressKey, QString()).trimmed().toInt(&number);
+    if (number && address >= 0 && address <= 255)
+        names.address = address;
+    return names;
+}
+
+bool keepLastUsed(const QString& settingsFile, const QString& lastUsedSection, const ConverterPortNames& used)
+{
+    if (lastUsedSection.isEmpty())
+        return true;
+    ini::IniFile file(settingsFile);
+    file.setAutoSave(false);
+    if (!used.converter.isEmpty())
+        file.WriteString(lastUsedSection, kConverterPortKey, used.converter);
+    if (!used.belora.isEmpty())
+        file.WriteString(lastUsedSection, kBeloraPortKey, used.belora);
+    if (used.address >= 0)
+        file.WriteInteger(lastUsedSection, kAddressKey, used.address);
+    return file.UpdateFile();
 }
 
 }  // namespace vq02

@@ -13,6 +13,9 @@ struct ConverterProgramKind {
     int settingsBytes = 5;   // data bytes of the settings frame ('D' 0x0C)
     int defaultFormat = 0;   // the frame format list's start position
     QStringList tabs;        // tab captions in order
+    // The section of the settings file where the program keeps the ports and the address
+    // it last worked with (empty: it keeps none).
+    QString lastUsedSection;
 };
 
 ConverterProgramKind beloraConfigurator();  // CFGBELORA
@@ -25,11 +28,19 @@ QStringList frameFormatTexts();     // "8,1,N" .. "7,1,O", in the order of `bity
 
 // The settings file read at start (section "ust" of "ustawienia.ini" in the program
 // folder): the converter port ("COM_PC", default "COM4") and the Belora port
-// ("COM_BL", default "COM1"). Never written.
+// ("COM_BL", default "COM1"); section "ust" is never written. With `lastUsedSection`, what
+// the program last worked with there ("COM_PC", "COM_BL", "Adres") comes first: a program
+// folder holds one settings file for both converter programs, each at its own converter.
 struct ConverterPortNames {
     QString converter;
     QString belora;
+    int address = -1;  // the converter's address; -1: none kept
+    bool operator==(const ConverterPortNames&) const = default;
 };
-ConverterPortNames readConverterPortNames(const QString& settingsFile);
+ConverterPortNames readConverterPortNames(const QString& settingsFile, const QString& lastUsedSection = {});
+// Keeps the ports and the address in `lastUsedSection` of the settings file (an empty
+// port name or an address below 0 is left as it is there). False when the file cannot
+// be written.
+bool keepLastUsed(const QString& settingsFile, const QString& lastUsedSection, const ConverterPortNames& used);
 
 }  // namespace vq02

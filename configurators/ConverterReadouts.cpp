@@ -56,11 +56,9 @@ QStringList beloraInfoTexts(const QByteArray& reply)
 {
     if (reply.size() < kBeloraInfoMinLength)
         return {};
-    return {textAt(reply, 5, 4),       textAt(reply, 13, 19),
-            number(wordAt(reply, 32)), number(wordAt(reply, 34)),
-            number(wordAt(reply, 36)), number(wordAt(reply, 38)),
-            number(wordAt(reply, 40)), QString(QChar(static_cast<char16_t>((byteAt(reply, 42) + 48) & 0xFF))),
-            textAt(reply, 43, 32)};
+    return {textAt(reply, 5, 4),       textAt(reply, 13, 19),     number(wordAt(reply, 32)),
+            number(wordAt(reply, 34)), number(wordAt(reply, 36)), number(wordAt(reply, 38)),
+            number(wordAt(reply, 40)), number(byteAt(reply, 42)), textAt(reply, 43, 32)};
 }
 
 QStringList vq02InfoLabels()

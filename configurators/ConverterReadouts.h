@@ -15,7 +15,7 @@ namespace vq02 {
 QString emptyReadout();  // ".........."
 
 // CFGBELORA's info reply ('D' 'd', at least 77 bytes): compiler, build, sampling, logging,
-// process counter, PC page, Belora page, RS-485 address (one character: byte + 48) and
+// process counter, PC page, Belora page, RS-485 address (the byte as a number) and
 // the Belora address.
 constexpr int kBeloraInfoMinLength = 77;
 QStringList beloraInfoLabels();

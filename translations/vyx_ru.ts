@@ -2191,7 +2191,22 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+187"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+188"/>
+        <source>Новых страниц в контроллере нет: ничего не считано.</source>
+        <translation>Новых страниц в контроллере нет: ничего не считано.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Считано страниц: %1 из %2.</source>
+        <translation>Считано страниц: %1 из %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Файлы страниц в папке %1.</source>
+        <translation>Файлы страниц в папке %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2318,9 +2333,102 @@
     </message>
 </context>
 <context>
+    <name>vyx::Qvex700Events</name>
+    <message>
+        <location filename="../vyx/comm/logs/qvex700/Qvex700EventLog.cpp" line="+21"/>
+        <source>Próbka</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyjścia</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start procesu</source>
+        <translation>Старт процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start programu</source>
+        <translation>Старт программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koniec procesu</source>
+        <translation>Конец процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Potwierdzenie startu programu</source>
+        <translation>Подтверждение старта программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartości zadane</source>
+        <translation>Заданные значения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dodatki kroku</source>
+        <translation>Добавления шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warunek kroku</source>
+        <translation>Условие шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Koniec alarmu</source>
+        <translation>Конец тревоги</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana czasu zadanego</source>
+        <translation>Изменение заданного времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana temperatury zadanej</source>
+        <translation>Изменение заданной температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana temperatury batonu</source>
+        <translation>Изменение температуры батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana wilgotności zadanej</source>
+        <translation>Изменение заданной влажности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwa programu</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwa kroku</source>
+        <translation>Название шага</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Identyfikator %1</source>
+        <translation>Идентификатор %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Qvex700History</name>
     <message>
-        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+111"/>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+112"/>
         <source>Data i czas</source>
         <translation>Дата и время</translation>
     </message>
@@ -4507,7 +4615,7 @@
 <context>
     <name>vyx::TFListaProgramow</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+40"/>
+        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+42"/>
         <source>Lista programów</source>
         <translation>Список программ</translation>
     </message>
@@ -4517,7 +4625,7 @@
         <translation>ПРОГРАММА: </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Odczyt danych ze sterownika</source>
         <translation>Считывание данных из контроллера</translation>
     </message>
@@ -4528,13 +4636,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <source>Odczyt danych z dysku</source>
         <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+161"/>
+        <location line="-145"/>
+        <location line="+163"/>
         <source>Zapis danych na dysk</source>
         <translation>Запись данных на диск</translation>
     </message>
@@ -4544,12 +4652,12 @@
         <translation>Выход с подтверждением</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Brak danych !</source>
         <translation>Нет данных !</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <location line="+38"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -6202,18 +6310,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-95"/>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-287"/>
-        <location line="+305"/>
+        <location line="-290"/>
+        <location line="+308"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-307"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6264,7 +6372,7 @@ Proszę czekać...</source>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -6401,12 +6509,12 @@ Proszę czekać...</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-234"/>
         <source>Название программы</source>
         <translation>Название программы</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+282"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6780,7 +6888,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormUstawKopia</name>
     <message>
-        <location filename="../vyx/ui/TFormUstawKopia.cpp" line="+26"/>
+        <location filename="../vyx/ui/TFormUstawKopia.cpp" line="+27"/>
         <source>Установка копии безопасности</source>
         <translation>Установка копии безопасности</translation>
     </message>
@@ -6846,11 +6954,16 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+16"/>
-        <source>Создание резервной копии завершено </source>
-        <translation>Создание резервной копии завершено </translation>
+        <source>Создание резервной копии завершено: %1</source>
+        <translation>Создание резервной копии завершено: %1</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Создание резервной копии завершено. Папка копий: %1</source>
+        <translation>Создание резервной копии завершено. Папка копий: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Резервное копирование завершилось с ошибкой </source>
         <translation>Резервное копирование завершилось с ошибкой </translation>
     </message>
@@ -8238,7 +8351,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Названия отсчитаны и сохранены: программ — %1.</source>
+        <translation>Названия отсчитаны и сохранены: программ — %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>

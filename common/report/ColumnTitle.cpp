@@ -1,6 +1,7 @@
 #include "common/report/ColumnTitle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 
@@ -65,6 +66,24 @@ ColumnTitle ColumnTitle::fit(const QString& title, const QFontMetricsF& metrics,
         r.lines << line;
     }
     return r;
+}
+
+double ColumnTitle::neededWidth(const QString& title, const QFontMetricsF& metrics, int maxLines)
+{
+    const QList<Piece> pieces = piecesOf(title);
+    double widest = 0;
+    for (const Piece& p : pieces)
+        widest = std::max(widest, metrics.horizontalAdvance(p.text));
+    // Fewer lines as the width grows: the narrowest width that cuts nothing, by halving.
+    double low = std::ceil(widest);
+    double high = std::max(low, std::ceil(metrics.horizontalAdvance(joined(pieces, 0, pieces.size()))));
+    if (!fit(title, metrics, low, maxLines).shortened)
+        return low;
+    while (high - low > 1) {
+        const double middle = std::floor((low + high) / 2);
+        (fit(title, metrics, middle, maxLines).shortened ? low : high) = middle;
+    }
+    return high;
 }
 
 }  // namespace report

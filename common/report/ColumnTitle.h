@@ -17,6 +17,9 @@ struct ColumnTitle {
     bool shortened = false;
 
     static ColumnTitle fit(const QString& title, const QFontMetricsF& metrics, double width, int maxLines);
+    // The narrowest width (whole pixels) at which fit() lays the title without cutting it:
+    // its widest word at least, more where `maxLines` lines cannot hold it at that width.
+    static double neededWidth(const QString& title, const QFontMetricsF& metrics, int maxLines);
     // The lines as one text, one line under the other.
     QString text() const { return lines.join(QLatin1Char('\n')); }
 };

@@ -9,14 +9,18 @@
 
 namespace report {
 
-Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
-{
-    const QFont tytulFont = czcionka(14, true);
-    QFont naglowekFont = czcionka(9, true);
-    const QFont wierszFont = czcionka(9);
-    const double wysWiersza = QFontMetricsF(wierszFont).height() + 4;
+namespace {
 
-    // Column edges from the relative widths.
+// Inner room of a cell: 2 report pixels a side.
+constexpr double kOdstep = 4;
+constexpr int kLinieTytulu = 3;
+
+// The column widths on the band: the relative widths first; then a column too narrow for
+// its title (broken between words over three lines) takes the room it lacks from the
+// columns wider than their title and their widest cell need, in proportion to what each
+// can spare.
+QList<double> szerokosciKolumn(const SiatkaDoDruku& s, double szerokosc, const QFont& naglowek, const QFont& wiersz)
+{
     const int n = int(s.kolumny.size());
     QList<double> szer;
     double suma = 0;
@@ -25,13 +29,67 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
         szer << w;
         suma += w;
     }
-    QList<double> lewe;
-    double x = 0;
+    for (double& w : szer)
+        w = suma > 0 ? szerokosc * w / suma : 0;
+    QList<double> brak;
+    QList<double> zbywa;
+    double brakuje = 0;
+    double mozna = 0;
     for (int i = 0; i < n; ++i) {
-        lewe << x;
-        x += suma > 0 ? szerokosc * szer.at(i) / suma : 0;
+        const double tytul = szerokoscTytulu(s.kolumny.at(i), naglowek, kLinieTytulu) + kOdstep;
+        double tresc = 0;
+        for (const QStringList& w : s.wiersze)
+            tresc = std::max(tresc, szerokoscWJednejLinii(w.value(i), wiersz) + kOdstep);
+        brak << std::max(0.0, tytul - szer.at(i));
+        zbywa << std::max(0.0, szer.at(i) - std::max(tytul, tresc));
+        brakuje += brak.last();
+        mozna += zbywa.last();
     }
-    lewe << szerokosc;
+    const double przenies = std::min(brakuje, mozna);
+    if (przenies <= 0)
+        return szer;
+    for (int i = 0; i < n; ++i)
+        szer[i] += przenies * (brak.at(i) / brakuje) - przenies * (zbywa.at(i) / mozna);
+    return szer;
+}
+
+}  // namespace
+
+Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
+{
+    const QFont tytulFont = czcionka(14, true);
+    QFont naglowekFont = czcionka(9, true);
+    const QFont wierszFont = czcionka(9);
+    const double wysWiersza = QFontMetricsF(wierszFont).height() + 4;
+
+    // Column titles wrap inside their columns (up to three lines); the band grows with them.
+    // A column too narrow for its title takes room from the others first; where a word of a
+    // title is wider than its column even so, the titles' font gets smaller (down to 6
+    // points), the widths laid anew at each size, before the word is cut short.
+    const int n = int(s.kolumny.size());
+    QList<double> lewe;
+    const auto skrocony = [&](const QFont& f) {
+        for (int i = 0; i < n; ++i)
+            if (tytulWSzerokosci(s.kolumny.value(i), f, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - kOdstep),
+                                 kLinieTytulu)
+                    .shortened)
+                return true;
+        return false;
+    };
+    const int najmniejsza = czcionka(6, true).pixelSize();
+    for (;;) {
+        const QList<double> szer = szerokosciKolumn(s, szerokosc, naglowekFont, wierszFont);
+        lewe.clear();
+        double x = 0;
+        for (int i = 0; i < n; ++i) {
+            lewe << x;
+            x += szer.at(i);
+        }
+        lewe << szerokosc;
+        if (naglowekFont.pixelSize() <= najmniejsza || !skrocony(naglowekFont))
+            break;
+        naglowekFont.setPixelSize(naglowekFont.pixelSize() - 1);
+    }
     // A row as high as its tallest cell: a cell wider than its column wraps inside it (up to
     // three lines), never into its neighbour or past the edge. Column titles break only between
     // words.
@@ -39,7 +97,8 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
         Pasmo p;
         int linie = 1;
         for (int i = 0; i < n; ++i) {
-            Tekst t{lewe.at(i) + 2, 2, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - 4), komorki.value(i), f};
+            Tekst t{lewe.at(i) + kOdstep / 2, 2, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - kOdstep), komorki.value(i),
+                    f};
             t.zawijaj = !tytuly;
             t.tytulKolumny = tytuly;
             if (!t.tekst.isEmpty())
@@ -60,18 +119,6 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     tytul.wysokosc = QFontMetricsF(tytulFont).height() * 2;
     tytul.teksty << Tekst{0, 0, szerokosc, s.tytul, tytulFont, Qt::AlignHCenter};
     r.tytulowe << tytul;
-    // Column titles wrap inside their columns (up to three lines); the band grows with them.
-    // Where a word of a title is wider than its column, the titles' font gets smaller (down
-    // to 6 points) before the word is cut short.
-    const auto skrocony = [&](const QFont& f) {
-        for (int i = 0; i < n; ++i)
-            if (tytulWSzerokosci(s.kolumny.value(i), f, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - 4), 3).shortened)
-                return true;
-        return false;
-    };
-    const int najmniejsza = czcionka(6, true).pixelSize();
-    while (naglowekFont.pixelSize() > najmniejsza && skrocony(naglowekFont))
-        naglowekFont.setPixelSize(naglowekFont.pixelSize() - 1);
     Pasmo naglowek = wiersz(s.kolumny, naglowekFont, true);
     naglowek.prostokaty << Prostokat{QRectF(0, naglowek.wysokosc, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;

@@ -157,6 +157,18 @@ ColumnTitle tytulWSzerokosci(const QString& tekst, const QFont& czcionka, double
     return ColumnTitle::fit(tekst, fm, std::max(1.0, szerokosc - 1.0), maksLinii);
 }
 
+double szerokoscTytulu(const QString& tekst, const QFont& czcionka, int maksLinii, const QPaintDevice* urzadzenie)
+{
+    const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
+    return ColumnTitle::neededWidth(tekst, fm, maksLinii) + 1.0;
+}
+
+double szerokoscWJednejLinii(const QString& tekst, const QFont& czcionka, const QPaintDevice* urzadzenie)
+{
+    const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
+    return fm.horizontalAdvance(tekst.simplified()) + 1.0;
+}
+
 QFont czcionka(double punkty, bool pogrubiona)
 {
     QFont f(QStringLiteral("Arial"));

@@ -73,6 +73,12 @@ QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double
 ColumnTitle tytulWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie = nullptr);
 
+// The narrowest width at which tytulWSzerokosci lays the title without cutting it, and the
+// width at which linieWSzerokosci keeps the text on one line, measured as they measure.
+double szerokoscTytulu(const QString& tekst, const QFont& czcionka, int maksLinii,
+                       const QPaintDevice* urzadzenie = nullptr);
+double szerokoscWJednejLinii(const QString& tekst, const QFont& czcionka, const QPaintDevice* urzadzenie = nullptr);
+
 // The font of the reports (Arial where the fonts have it) at a point size.
 QFont czcionka(double punkty, bool pogrubiona = false);
 

@@ -1,5 +1,8 @@
 #include "common/ui/ColumnTitleHeader.h"
 
+#include <cmath>
+
+#include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QStyle>
@@ -15,6 +18,67 @@ ColumnTitleHeader::ColumnTitleHeader(QWidget* parent)
     // As a table view's own header.
     setSectionsClickable(true);
     setHighlightSections(true);
+    // A section resized to nothing is being hidden.
+    connect(this, &QHeaderView::sectionResized, this, [this](int logicalIndex, int, int newSize) {
+        if (newSize > 0)
+            widenForTitles(logicalIndex, logicalIndex);
+    });
+    connect(this, &QHeaderView::sectionCountChanged, this, [this] { widenForTitles(0, count() - 1); });
+    connect(this, &QHeaderView::sortIndicatorChanged, this, [this] { widenForTitles(0, count() - 1); });
+}
+
+void ColumnTitleHeader::setModel(QAbstractItemModel* newModel)
+{
+    if (newModel == model())
+        return;
+    for (const QMetaObject::Connection& c : std::as_const(modelConnections_))
+        disconnect(c);
+    modelConnections_.clear();
+    QHeaderView::setModel(newModel);
+    if (!newModel)
+        return;
+    const auto titlesChanged = [this](Qt::Orientation o, int first, int last) {
+        if (o == orientation())
+            widenForTitles(first, last);
+    };
+    modelConnections_ << connect(newModel, &QAbstractItemModel::headerDataChanged, this, titlesChanged);
+    modelConnections_ << connect(newModel, &QAbstractItemModel::modelReset, this,
+                                 [this] { widenForTitles(0, count() - 1); });
+    widenForTitles(0, count() - 1);
+}
+
+QString ColumnTitleHeader::title(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+int ColumnTitleHeader::margins(int logicalIndex) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    int room = 2 * margin;
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
+        room += style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this) + margin;
+    return room;
+}
+
+int ColumnTitleHeader::titleWidth(int logicalIndex) const
+{
+    return int(std::ceil(report::ColumnTitle::neededWidth(title(logicalIndex), QFontMetricsF(font()), kLines)))
+        + margins(logicalIndex);
+}
+
+void ColumnTitleHeader::widenForTitles(int first, int last)
+{
+    if (orientation() != Qt::Horizontal || !model())
+        return;
+    for (int i = std::max(0, first); i <= last && i < count(); ++i) {
+        // Hidden columns stay hidden; columns the header sizes itself are left to it.
+        if (isSectionHidden(i) || sectionResizeMode(i) != QHeaderView::Interactive)
+            continue;
+        const int wanted = titleWidth(i);
+        if (sectionSize(i) < wanted)
+            resizeSection(i, wanted);
+    }
 }
 
 ColumnTitleHeader* ColumnTitleHeader::install(QTableView* grid)
@@ -35,13 +99,8 @@ ColumnTitleHeader* ColumnTitleHeader::install(QTableView* grid)
 
 report::ColumnTitle ColumnTitleHeader::shownTitle(int logicalIndex) const
 {
-    const QString title
-        = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    int width = sectionSize(logicalIndex) - 2 * margin;
-    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
-        width -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this) + margin;
-    return report::ColumnTitle::fit(title, QFontMetricsF(font()), std::max(1, width), kLines);
+    const int width = sectionSize(logicalIndex) - margins(logicalIndex);
+    return report::ColumnTitle::fit(title(logicalIndex), QFontMetricsF(font()), std::max(1, width), kLines);
 }
 
 void ColumnTitleHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const

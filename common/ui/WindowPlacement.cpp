@@ -1,6 +1,9 @@
 #include "common/ui/WindowPlacement.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -8,9 +11,45 @@
 
 namespace ui {
 
+namespace {
+
+// A desktop's frame and title bar, which the window's own size leaves out.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
+QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Places the window once, at its first show.
+class FirstShowPlacement : public QObject {
+public:
+    explicit FirstShowPlacement(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            if (!window->isMaximized() && !window->isFullScreen())
+                placeWithinScreen(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void centreOnScreen(QWidget* window)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(window);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
@@ -19,16 +58,29 @@ void centreOnScreen(QWidget* window)
 
 void resizeWithinScreen(QWidget* window, const QSize& wanted)
 {
-    // A desktop's frame and title bar, which the window's own size leaves out.
-    constexpr int kFrameWidth = 16;
-    constexpr int kFrameHeight = 40;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(window);
     QSize size = wanted;
     if (screen) {
         const QRect area = screen->availableGeometry();
         size = size.boundedTo(QSize(area.width() - kFrameWidth, area.height() - kFrameHeight));
     }
     window->resize(size.expandedTo(window->minimumSizeHint()));
+}
+
+void placeWithinScreen(QWidget* window)
+{
+    QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size() + QSize(kFrameWidth, kFrameHeight);
+    window->move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                 area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void placeWithinScreenWhenFirstShown(QWidget* window)
+{
+    new FirstShowPlacement(window);
 }
 
 namespace {

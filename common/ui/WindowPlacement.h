@@ -12,6 +12,13 @@ void centreOnScreen(QWidget* window);
 // frame and the title bar, so that its buttons and title-bar buttons stay on the screen.
 void resizeWithinScreen(QWidget* window, const QSize& wanted);
 
+// Moves a window (sized already) so that it lies on its screen's free area with its frame
+// and title bar: centred there, or at its top left when it is larger.
+void placeWithinScreen(QWidget* window);
+// A program's main window: placed within the screen (placeWithinScreen) as it is first
+// shown, at the size it then has, rather than wherever the desktop would put it.
+void placeWithinScreenWhenFirstShown(QWidget* window);
+
 // The window a box or file dialog of the prompt is shown over: the active window, or the
 // top modal window when there is no active one. A window that is hidden or frees itself
 // when closed (a progress window closed just before the message) gives way to the window

@@ -27,9 +27,15 @@ ConverterProgram::ConverterProgram(ConverterProgramKind kind, bus::Port& convert
 {
     d_->widgetDialogs = std::make_unique<WidgetConverterDialogs>(std::move(ports));
     ConverterDialogs& used = dialogs ? *dialogs : *d_->widgetDialogs;
-    const ConverterPortNames names = readConverterPortNames(platform::programFile(QStringLiteral("ustawienia.ini")));
+    const QString settingsFile = platform::programFile(QStringLiteral("ustawienia.ini"));
+    const QString lastUsedSection = kind.lastUsedSection;
+    const ConverterPortNames names = readConverterPortNames(settingsFile, lastUsedSection);
     d_->model
         = std::make_unique<ConverterModel>(std::move(kind), converter, belora, used, platform::Timing::real(), names);
+    if (!lastUsedSection.isEmpty())
+        d_->model->remember = [settingsFile, lastUsedSection](const ConverterPortNames& n) {
+            keepLastUsed(settingsFile, lastUsedSection, n);
+        };
     d_->window = std::make_unique<ConverterWindow>(*d_->model);
     d_->widgetDialogs->setOwner(d_->window.get());
 }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/WindowPlacement.h"
 #include "configurators/BeloraPatternTable.h"
 #include "configurators/ConverterReadouts.h"
 
@@ -28,6 +29,7 @@ ConverterWindow::ConverterWindow(ConverterModel& model, QWidget* parent)
 {
     setObjectName(QStringLiteral("ConverterWindow"));
     setWindowTitle(model_.kind.caption);
+    ui::placeWithinScreenWhenFirstShown(this);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 

@@ -25,6 +25,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/UnbuiltControls.h"
+#include "common/ui/WindowPlacement.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
 #include "setup/link/bus/LinkFailureText.h"
@@ -57,6 +58,7 @@ SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& progr
     setObjectName(QStringLiteral("Form1"));
     buildMenus();
     buildControls();
+    ui::placeWithinScreenWhenFirstShown(this);
 
     // Until the settings are read at the first show, the module box is
     // unticked: the readings button is hidden.

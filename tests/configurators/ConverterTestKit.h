@@ -19,6 +19,7 @@ public:
     QString saveName;
     QStringList portDialogs;
     int baud = 0;
+    QString port;  // the port picked in the port setup dialog (empty: kept)
 
     void message(const QString& text) override { messages << text; }
     bool question(const QString& caption, const QString& text) override
@@ -31,12 +32,15 @@ public:
         return input.isEmpty() ? defaultText : input;
     }
     QString saveFileName(const QString&) override { return saveName; }
-    bool setUpPort(const QString& title, QString&, int& portBaud) override
+    bool setUpPort(const QString& title, QString& name, int& portBaud) override
     {
         portDialogs << title;
-        if (baud == 0)
+        if (baud == 0 && port.isEmpty())
             return false;
-        portBaud = baud;
+        if (!port.isEmpty())
+            name = port;
+        if (baud != 0)
+            portBaud = baud;
         return true;
     }
 };

@@ -395,18 +395,18 @@ private slots:
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
 
-    // The address byte shows as one character, byte + 48, whatever it holds.
-    void infoAddressCharacter_data()
+    // The RS-485 address shows as the number its byte holds, the factory's 246 among them.
+    void infoAddressNumber_data()
     {
         QTest::addColumn<int>("byte");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("12") << 12 << "<";
+        QTest::newRow("12") << 12 << "12";
         QTest::newRow("0") << 0 << "0";
         QTest::newRow("1") << 1 << "1";
-        QTest::newRow("246") << 246 << "&";
-        QTest::newRow("255") << 255 << "/";
+        QTest::newRow("246") << 246 << "246";
+        QTest::newRow("255") << 255 << "255";
     }
-    void infoAddressCharacter()
+    void infoAddressNumber()
     {
         QFETCH(int, byte);
         QFETCH(QString, shown);
@@ -415,7 +415,6 @@ private slots:
         const QStringList texts = beloraInfoTexts(bus::buildFrame(kAddress, 'D', 0x64, data));
         QCOMPARE(texts.size(), 9);
         QCOMPARE(texts.at(7), shown);
-        QCOMPARE(texts.at(7).size(), 1);
     }
 
     // "Zadana wilgotnosc max" is one 16-bit number of frame bytes 43-44.

@@ -54,9 +54,68 @@ private slots:
     {
         QVERIFY(folder.isValid());
         qputenv("PROGRAM_FOLDER", folder.path().toLocal8Bit());
+    }
+    // Each test starts from a folder where CFGBELORA has worked at nothing yet.
+    void init()
+    {
         QFile ini(folder.filePath("ustawienia.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[ust]\r\nCOM_PC=COM7\r\nCOM_BL=COM2\r\n");
+    }
+
+    // CFGBELORA starts at the port and address it last worked with: the port it opened,
+    // the address the converter answered at (not one that went unanswered). Vq02, which
+    // keeps its port in the same file, still starts at its own.
+    void startsWhereItLastWorked()
+    {
+        constexpr int kAt = 17;
+        sim::SimBus bus;
+        auto c = std::make_unique<sim::Vq02ConverterPersonality>();
+        c->belora = true;
+        bus.addDevice(kAt, std::move(c));
+        sim::MemoryPort port(bus);
+        TextLinePort beloraLine;
+        ScriptedConverterDialogs dialogs;
+        {
+            ConverterProgram program(
+                beloraConfigurator(), port, &beloraLine,
+                [] {
+                    return QStringList{"COM7", "COM9"};
+                },
+                &dialogs);
+            ConverterWindow& w = program.mainWindow();
+            auto* address = w.findChild<QSpinBox*>("seAddress");
+            QCOMPARE(port.name(), QStringLiteral("COM7"));  // nothing kept yet: the settings' port
+            QCOMPARE(address->value(), 0);
+            dialogs.port = QStringLiteral("COM9");
+            w.findChild<QPushButton*>("butComPc")->click();
+            QVERIFY(program.model().converterOpen());
+            address->setValue(kAt);
+            w.findChild<QPushButton*>("butReadInfo")->click();
+            QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+            address->setValue(kAt + 1);  // nobody there
+            w.findChild<QPushButton*>("butReadInfo")->click();
+            QCOMPARE(dialogs.messages.size(), 1);
+            w.close();
+        }
+        {
+            ConverterProgram again(
+                beloraConfigurator(), port, &beloraLine,
+                [] {
+                    return QStringList{"COM7", "COM9"};
+                },
+                &dialogs);
+            QCOMPARE(port.name(), QStringLiteral("COM9"));
+            QCOMPARE(again.mainWindow().findChild<QSpinBox*>("seAddress")->value(), kAt);
+        }
+        ConverterProgram vq02(
+            vq02Configurator(), port, nullptr,
+            [] {
+                return QStringList{"COM7", "COM9"};
+            },
+            &dialogs);
+        QCOMPARE(port.name(), QStringLiteral("COM7"));
+        QCOMPARE(vq02.mainWindow().findChild<QSpinBox*>("seAddress")->value(), 246);
     }
 
     void everyEnabledControlIsWired_data()
@@ -238,7 +297,7 @@ private slots:
         auto* pcAddress = w.findChild<QSpinBox*>("sePcAddress");
         QCOMPARE(pcAddress->value(), 246);
         if (belora) {
-            QCOMPARE(program.model().info.value(7), QStringLiteral("&"));  // 246 + 48, one character
+            QCOMPARE(program.model().info.value(7), QStringLiteral("246"));
             QCOMPARE(w.findChild<QLineEdit*>("edQueryFrame")->text(), QStringLiteral("#C 001 002^."));
         } else {
             QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), 100);

@@ -19,6 +19,8 @@
 #include "configurators/converter_window/ConverterProgram.h"
 #include "configurators/converter_window/ConverterWindow.h"
 #include "tests/common/ui/DemoSimulators.h"
+#include "tests/common/ui/Screenshot.h"
+#include "tests/common/ui/WindowFitWatch.h"
 
 using namespace vq02;
 
@@ -43,13 +45,15 @@ class DemoConverterTour : public QObject {
     DemoSimulators sims_;
 
     // The program folder's settings: every line of the demonstration mapped, the converter
-    // windows' port `comPc`.
+    // windows' port `comPc`, and where CFGBELORA starts, as the demonstration's folder
+    // holds them (vyxfolder writes them from the scenario).
     bool writeSettings(const QString& comPc)
     {
         QByteArray text = "[Porty]\r\n";
         for (auto it = sims_.lines().cbegin(); it != sims_.lines().cend(); ++it)
             text += it.key().toLatin1() + "=" + QFile::encodeName(it.value()) + "\r\n";
         text += "[ust]\r\nCOM_PC=" + comPc.toLatin1() + "\r\nCOM_BL=COM9\r\n";
+        text += "[CFGBELORA]\r\nCOM_PC=COM5\r\nAdres=246\r\n";
         return writeText(dir_.filePath("ustawienia.ini"), text);
     }
 
@@ -113,7 +117,9 @@ private slots:
     {
         QFETCH(bool, belora);
         QFETCH(QString, line);
-        QVERIFY(writeSettings(line));
+        // The window fits the screen (1024 x 700) and lies on it from its first start.
+        controltest::WindowFitWatch fit;
+        QVERIFY(writeSettings(QStringLiteral("COM4")));
         bus::SerialLine converter;
         bus::SerialLine beloraLine;
         ScriptedConverterDialogs dialogs;
@@ -130,8 +136,8 @@ private slots:
                     w.tabs()->setCurrentIndex(i);
             return b && b->isEnabled() ? b : nullptr;
         };
-        // The converter's address as the user enters it (the settings frame goes to 246 always).
-        w.findChild<QSpinBox*>("seAddress")->setValue(246);
+        // Both start at their converter's address (the settings frame goes to 246 always).
+        QCOMPARE(w.findChild<QSpinBox*>("seAddress")->value(), 246);
 
         QPushButton* open = button("butComPc");
         QVERIFY(open);
@@ -146,6 +152,8 @@ private slots:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
         QVERIFY(model.settingsRead);
         QVERIFY(model.info != noInfo);
+        if (belora)
+            QCOMPARE(model.info.at(7), QStringLiteral("246"));  // "Adres RS 485"
         // Every field the read carries shows the converter's value, as large as it is.
         const int periods = belora ? 2 : 0;
         QCOMPARE(w.findChild<QSpinBox*>("seSampling")->value(), model.info.at(periods).toInt());
@@ -172,7 +180,12 @@ private slots:
         QVERIFY(button("butReadInfo"));
         button("butReadInfo")->click();
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
+        testshots::save(w, belora ? QStringLiteral("cfgbelora-after-read") : QStringLiteral("vq02-after-read"));
         w.close();
+        fit.list();
+        QVERIFY(fit.classes().contains(QStringLiteral("vq02::ConverterWindow")));
+        QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join('\n')));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join('\n')));
     }
 
     void cleanupTestCase() { sims_.stop(); }

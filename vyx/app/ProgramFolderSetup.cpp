@@ -109,6 +109,20 @@ bool writePortMap(const QString& programFolder, const QJsonObject& scenario)
             continue;
         if (!ini.WriteString(QStringLiteral("Porty"), name.toUpper(), link))
             return false;
+        // The Belora converter's line and address: where CFGBELORA starts the first time
+        // (later it starts where it last worked, kept in the same section).
+        const QString beloraStart = QStringLiteral("CFGBELORA");
+        for (const QJsonValue& deviceValue : line.value(QStringLiteral("devices")).toArray()) {
+            const QJsonObject device = deviceValue.toObject();
+            if (device.value(QStringLiteral("family")).toString() != QLatin1String("vq02")
+                || !device.value(QStringLiteral("state")).toObject().value(QStringLiteral("belora")).toBool()
+                || ini.ValueExists(beloraStart, QStringLiteral("COM_PC")))
+                continue;
+            if (!ini.WriteString(beloraStart, QStringLiteral("COM_PC"), name.toUpper())
+                || !ini.WriteInteger(beloraStart, QStringLiteral("Adres"),
+                                     device.value(QStringLiteral("address")).toInt()))
+                return false;
+        }
     }
     return true;
 }

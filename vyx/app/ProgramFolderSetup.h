@@ -57,7 +57,9 @@ bool installMailSender(const QString& programFolder, const QString& senderProgra
 bool linkProgram(const QString& programFolder, const QString& relativeName, const QString& program, QString& error);
 
 // Maps each "COMn" line of the scenario with a "link" to that link in
-// section [Porty] of "ustawienia.ini". False when the file cannot be written.
+// section [Porty] of "ustawienia.ini", and gives CFGBELORA the line and address of the
+// scenario's Belora converter to start at ([CFGBELORA] COM_PC and Adres) unless it has
+// worked at one already. False when the file cannot be written.
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario);
 
 // Copies our stand-ins of the maker's helper programs ("Mendwell.exe", the database tool)

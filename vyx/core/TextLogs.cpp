@@ -110,9 +110,14 @@ void DopiszHexDoPliku(const QByteArray& bytes, const QString& fileName)
     appendLine(dataFolder + QLatin1Char('/') + fileName, text::TekstHex(bytes));
 }
 
+QString FolderPodkatalogu(const QString& subFolder)
+{
+    return inProgramFolder(QLatin1String(kDataFolder)) + QLatin1Char('/') + subFolder;
+}
+
 void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, const QString& subFolder)
 {
-    const QString folder = inProgramFolder(QLatin1String(kDataFolder)) + QLatin1Char('/') + subFolder;
+    const QString folder = FolderPodkatalogu(subFolder);
     if (!QDir().mkpath(folder))
         return;
     appendLine(folder + QLatin1Char('/') + fileName, text::TekstHex(bytes));

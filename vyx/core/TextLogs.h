@@ -48,6 +48,8 @@ void DopiszHexDoPliku(const QByteArray& bytes, const QString& fileName);
 // Appends the hex line of the bytes to "data/<subFolder>/<fileName>", creating
 // the sub-folder (and any missing parent) when needed.
 void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, const QString& subFolder);
+// The folder "data/<subFolder>" of the program folder that DopiszHexDoPodkatalogu writes to.
+QString FolderPodkatalogu(const QString& subFolder);
 
 // Size above which start-up moves a debug or SQL error log aside.
 inline constexpr qint64 kLogRotationLimit = 209715200;

@@ -1,6 +1,7 @@
 #include "vyx/ui/TFormUstawKopia.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,8 +114,11 @@ void TFormUstawKopia::wykonajTeraz()
         // The folder could not be made or the old file moved: nothing was stored.
         ui::PokazBlad(QString::fromLocal8Bit(e.what()));
     }
-    if (udana)
-        ui::PokazInfo(tr("Создание резервной копии завершено "));
+    if (udana && !wykonana_.PlikKopii.isEmpty())
+        ui::PokazInfo(tr("Создание резервной копии завершено: %1").arg(QDir::toNativeSeparators(wykonana_.PlikKopii)));
+    else if (udana)
+        ui::PokazInfo(tr("Создание резервной копии завершено. Папка копий: %1")
+                          .arg(QDir::toNativeSeparators(wykonana_.KatalogKopii)));
     else
         ui::PokazBlad(tr("Резервное копирование завершилось с ошибкой "));
 }

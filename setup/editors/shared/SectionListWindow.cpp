@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/ColumnTitleHeader.h"
 #include "setup/editors/shared/EditorToolbar.h"
 #include "common/records/BuildProfile.h"
 
@@ -37,6 +38,8 @@ SectionListWindow::SectionListWindow(const BuildProfile& build, const QStringLis
 
     grid_ = new QTableWidget(0, int(columnTitles.size()));
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    // Titles broken between words; a column too narrow for its title widens.
+    ui::ColumnTitleHeader::install(grid_);
     grid_->setHorizontalHeaderLabels(columnTitles);
     grid_->verticalHeader()->setVisible(false);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -91,13 +91,42 @@ private slots:
             QVERIFY2(fm.horizontalAdvance(l) <= width, qPrintable(l));
     }
 
+    // The narrowest width that lays a title without cutting it: its widest word, or more
+    // where the lines allowed cannot hold it at that width.
+    void neededWidth_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("letters");
+        QTest::newRow("two words") << "Температура батона" << 2 << 11;
+        QTest::newRow("two lines of three words") << "Номер партии продукта" << 2 << 12;
+        QTest::newRow("three lines of three words") << "Номер партии продукта" << 3 << 8;
+        QTest::newRow("one line") << "Значение 1" << 1 << 10;
+        QTest::newRow("abbreviations joined by a point") << "Скор.трансм." << 2 << 7;
+        QTest::newRow("empty") << "" << 2 << 0;
+    }
+    void neededWidth()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, maxLines);
+        QFETCH(int, letters);
+        const QFontMetricsF fm(mono());
+        const double width = ColumnTitle::neededWidth(title, fm, maxLines);
+        QCOMPARE(width, std::ceil(letters * fm.horizontalAdvance(QLatin1Char('0')) - 0.001));
+        QVERIFY(!ColumnTitle::fit(title, fm, width, maxLines).shortened);
+        if (width > 0)
+            QVERIFY(ColumnTitle::fit(title, fm, width - 1, maxLines).shortened);
+    }
+
     // The grids the windows build (the record grid of the process list, for one) show their
-    // titles so: two lines broken between words, the whole title as a tooltip when cut short.
+    // titles so: two lines broken between words. A column narrower than its title needs
+    // widens, whoever narrows it; a hidden one stays hidden. A column the header does not
+    // let be resized cuts its title short, the whole title then a tooltip.
     void gridHeader()
     {
-        QStandardItemModel model(2, 3);
-        model.setHorizontalHeaderLabels(
-            {QStringLiteral("Температура батона"), QStringLiteral("Скорость трансмиссии"), QStringLiteral("Дата")});
+        QStandardItemModel model(2, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("Температура батона"), QStringLiteral("Скорость трансмиссии"),
+                                         QStringLiteral("Значение 1"), QStringLiteral("Дата")});
         QTableView* grid = ui::recordGrid(&model, QStringLiteral("grid"), nullptr);
         std::unique_ptr<QTableView> owner(grid);
         auto* header = qobject_cast<ui::ColumnTitleHeader*>(grid->horizontalHeader());
@@ -105,17 +134,32 @@ private slots:
         header->setFont(mono());
         const double letter = QFontMetricsF(mono()).horizontalAdvance(QLatin1Char('0'));
         const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        grid->setColumnWidth(0, int(std::ceil(11 * letter)) + margins + 1);
-        grid->setColumnWidth(1, int(std::ceil(8 * letter)) + margins + 1);
+        const auto lettersWide = [&](int n) { return int(std::ceil(n * letter)) + margins; };
+        grid->setColumnWidth(0, lettersWide(11) + 1);
+        grid->setColumnWidth(1, lettersWide(6));
+        header->setSectionResizeMode(2, QHeaderView::Fixed);
+        grid->setColumnWidth(2, lettersWide(6));
         grid->resize(600, 200);
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid));
 
         QCOMPARE(header->shownTitle(0).lines, QStringList({QStringLiteral("Температура"), QStringLiteral("батона")}));
         QVERIFY(!header->shownTitle(0).shortened);
-        QVERIFY2(sameLines(header->shownTitle(1).lines, {QStringLiteral("Скорость"), QStringLiteral("трансми…")}),
-                 qPrintable(header->shownTitle(1).lines.join(QLatin1Char('|'))));
-        QVERIFY(header->shownTitle(1).shortened);
+        QCOMPARE(grid->columnWidth(0), lettersWide(11) + 1);
+        // Too narrow: widened to its longest word.
+        QCOMPARE(grid->columnWidth(1), lettersWide(11));
+        QCOMPARE(header->shownTitle(1).lines, QStringList({QStringLiteral("Скорость"), QStringLiteral("трансмиссии")}));
+        grid->setColumnWidth(1, lettersWide(3));
+        QCOMPARE(grid->columnWidth(1), lettersWide(11));
+        grid->hideColumn(1);
+        QVERIFY(grid->isColumnHidden(1));
+        QCOMPARE(header->sectionSize(1), 0);
+        grid->showColumn(1);
+        QCOMPARE(grid->columnWidth(1), lettersWide(11));
+        // A title longer than its fixed column: cut short.
+        QVERIFY2(sameLines(header->shownTitle(2).lines, {QStringLiteral("Значе…"), QStringLiteral("1")}),
+                 qPrintable(header->shownTitle(2).lines.join(QLatin1Char('|'))));
+        QVERIFY(header->shownTitle(2).shortened);
         QVERIFY(header->height() >= 2 * QFontMetrics(mono()).lineSpacing());
 
         // The tooltip of a title cut short is the whole title; one shown whole has none.
@@ -126,7 +170,7 @@ private slots:
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         QCOMPARE(tipAt(0), QString());
-        QCOMPARE(tipAt(1), QStringLiteral("Скорость трансмиссии"));
+        QCOMPARE(tipAt(2), QStringLiteral("Значение 1"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/ui/ColumnTitleHeader.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/processes/TFStanPrzekaznikow.h"
 #include "setup/editors/processes/TfListakrokow.h"
@@ -376,6 +377,12 @@ void TestProcessRelayWindows::windowsOfEachBuild()
     QCOMPARE(relays.grid()->item(9, 11)->text(), QStringLiteral("24.6"));
     QCOMPARE(relays.grid()->item(9, 7)->text(), QStringLiteral("9"));
     shoot(&relays, "relay-list");
+    // Every column title shows whole: broken between words, its column widened where even
+    // a word does not fit.
+    auto* header = qobject_cast<ui::ColumnTitleHeader*>(relays.grid()->horizontalHeader());
+    QVERIFY(header);
+    for (int c = 0; c < relays.grid()->columnCount(); ++c)
+        QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
 
     TPrzekaznikProj relay = p.relays[2];
     relay.number = 3;

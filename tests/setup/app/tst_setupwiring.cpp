@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/SetupProgram.h"
+#include "setup/app/SetupTranslations.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/WindowFitWatch.h"
@@ -127,11 +129,17 @@ private slots:
                     return row.mid(name.size() + 1);
             return notBuiltHere.contains(name) ? kNotBuilt : windowControls().value(name);
         };
-        // Every window the walk opens fits the screen (1024 x 700).
+        // Every window the walk opens fits the screen (1024 x 700), in the build's texts as
+        // its main() loads them.
         controltest::WindowFitWatch fit;
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
             : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
                                                               : BuildProfile::setupHls();
+        QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+        const auto dropTranslations = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+                QCoreApplication::removeTranslator(t);
+        });
         QTemporaryDir dir;
         const QDir folder(dir.path());
         qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
@@ -230,6 +238,7 @@ private slots:
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join('\n')));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join('\n')));
     }
 
     // Close, "yes" to the save question, the file dialog cancelled: the program runs on

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -327,6 +329,39 @@ private slots:
         const vyx::RepairSettings repair = vyx::loadRepairSettings(dir.path());
         QCOMPARE(repair.lastOptyVYX3, expected);
         QCOMPARE(repair.LastZip, repairFile.isEmpty() ? 0 : 46000);
+    }
+
+    // The demonstration's folder: each line of scripts/run's scenario mapped, and CFGBELORA
+    // given the Belora converter's line and address to start at, unless it has worked at
+    // another since (what it last used stays).
+    void demonstrationPortMap_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("address");
+        QTest::newRow("new folder") << QByteArray() << "COM5" << 246;
+        QTest::newRow("the other converter's port kept") << QByteArray("[ust]\r\nCOM_PC=COM4\r\n") << "COM5" << 246;
+        QTest::newRow("where CFGBELORA last worked")
+            << QByteArray("[CFGBELORA]\r\nCOM_PC=COM7\r\nAdres=3\r\n") << "COM7" << 3;
+    }
+    void demonstrationPortMap()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, port);
+        QFETCH(int, address);
+        QTemporaryDir dir;
+        if (!settings.isEmpty())
+            writeFile(dir, QStringLiteral("ustawienia.ini"), settings);
+        QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
+        QVERIFY(writePortMap(dir.path(), scenario));
+        const ini::IniFile ini(dir.filePath(QStringLiteral("ustawienia.ini")));
+        QCOMPARE(ini.ReadString(QStringLiteral("Porty"), QStringLiteral("COM5")), QStringLiteral("@FOLDER@/dev/COM5"));
+        QCOMPARE(ini.ReadString(QStringLiteral("CFGBELORA"), QStringLiteral("COM_PC")), port);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("CFGBELORA"), QStringLiteral("Adres"), -1), address);
+        if (settings.startsWith("[ust]"))
+            QCOMPARE(ini.ReadString(QStringLiteral("ust"), QStringLiteral("COM_PC")), QStringLiteral("COM4"));
     }
 
     // The FTP gateway is started by the main module's start when FTP has a row: a stub

@@ -32,6 +32,7 @@
 #include "tests/common/ui/WindowFitWatch.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
@@ -84,12 +85,14 @@ bool boxesSayFailure(const QList<ui::ScriptedPrompt::Call>& calls, QString& text
     return failed;
 }
 
-QPushButton* buttonOn(QWidget* page, const QString& text)
+// The button showing one of the texts (its source text, or the translation the program
+// shows).
+QPushButton* buttonOn(QWidget* page, const QStringList& texts)
 {
     if (!page)
         return nullptr;
     for (QPushButton* b : page->findChildren<QPushButton*>())
-        if (b->text().remove(QLatin1Char('&')).trimmed() == text && b->isVisibleTo(page))
+        if (texts.contains(b->text().remove(QLatin1Char('&')).trimmed()) && b->isVisibleTo(page))
             return b;
     return nullptr;
 }
@@ -349,9 +352,9 @@ class DemoVyxTour : public QObject {
             }
         }
         if (QWidget* p = page(Strona::AN))
-            act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
-        if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
-            act(who, QStringLiteral("operators send"), click(buttonOn(p, QStringLiteral("Wyslij"))), 2);
+            act(who, QStringLiteral("alarm names read"), click(buttonOn(p, {"Czytaj z urządzenia", "Считывать"})), 2);
+        if (QWidget* p = page(Strona::Op); p && buttonOn(p, {"Wyslij", "Записать"}))
+            act(who, QStringLiteral("operators send"), click(buttonOn(p, {"Wyslij", "Записать"})), 2);
         if (page(Strona::Se)) {
             act(who, QStringLiteral("SETUP read"), click(w.stronaSetup()->przyciskOdczytu()));
             act(who, QStringLiteral("SETUP compare"), click(w.stronaSetup()->przyciskPorownania()));
@@ -435,7 +438,7 @@ class DemoVyxTour : public QObject {
                                    [&](QDialog* window) {
                                        auto* editor = qobject_cast<vyx::TFormProgramQvex700*>(window);
                                        detail = window->windowTitle() + QLatin1Char(' ');
-                                       if (!editor || !detail.contains(QStringLiteral("online")))
+                                       if (!editor || !editor->uwagaOnline()->isVisibleTo(editor))
                                            return;
                                        // A new name, as typed: OK sends only a changed program.
                                        QTest::keyClicks(editor->poleNazwy(), QStringLiteral("W"));
@@ -552,6 +555,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
+        // As main(): the program's Russian texts (the windows' widths are theirs).
+        QVERIFY(loadProgramTranslations(*QCoreApplication::instance()));
+        QLocale::setDefault(programDisplayLocale());
         // As scripts/run: the program folder by the environment (the COMn map is read from it).
         qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
         QString error;
@@ -666,6 +672,10 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join(QLatin1Char('\n'))));
+        // The program editors of the tour were among them.
+        for (const char* editor : {"vyx::TFProgramMycia", "vyx::TFormProgramQvex700", "vyx::TFListaProgramow"})
+            QVERIFY2(fit.classes().contains(QLatin1String(editor)), editor);
     }
 };
 

@@ -585,8 +585,14 @@ private slots:
     // the sound alarm's timer follows the polling timer.
     void everyEnabledControlIsWired()
     {
-        // Every window the walk opens fits the screen (1024 x 700).
+        // Every window the walk opens fits the screen (1024 x 700) in the program's Russian
+        // texts, as main() loads them.
         controltest::WindowFitWatch fit;
+        QVERIFY(loadProgramTranslations(*QCoreApplication::instance()));
+        const auto dropTranslations = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+                QCoreApplication::removeTranslator(t);
+        });
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
@@ -1252,6 +1258,7 @@ private slots:
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
         fit.list();
         QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join(QLatin1Char('\n'))));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join(QLatin1Char('\n'))));
     }
 
     // A network copy on the same embedded database: TimerLog registers it in PROCESY;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ui/ColumnTitleHeader.h"
 #include "common/ini/IniFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -213,6 +214,27 @@ private slots:
         const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
         if (!folder.isEmpty())
             okno.grab().save(folder + QStringLiteral("/process-list-ru.png"));
+        okno.close();
+    }
+
+    // Every column of the list shows its title whole: a narrow design column ("Значение 1",
+    // 64 pixels) widens to its title's longest word, the title broken between words.
+    void titlesShownWhole()
+    {
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto* header = qobject_cast<ui::ColumnTitleHeader*>(okno.grid()->horizontalHeader());
+        QVERIFY(header);
+        int shown = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            ++shown;
+            QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
+        }
+        QVERIFY(shown > 10);
         okno.close();
     }
 

@@ -16,6 +16,7 @@
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
 #include "tests/common/report/PdfText.h"
+#include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/TablePrintout.h"
 #include "vyx/history/TablePrintoutLayout.h"
@@ -522,6 +523,55 @@ private slots:
         const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 12.7 / 25.4 * 72);
         QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
         QVERIFY(pdftest::tekst(plik).contains(QStringLiteral("Колбаса")));
+    }
+
+    // The process list's printout of its design columns, the operator and product columns
+    // empty: a narrow column takes the room it lacks for its title from the wide empty ones,
+    // so every title shows whole, broken between words; the titles keep their size where the
+    // page has room for them (with every column of the list they get smaller, whole still).
+    void listPrintoutWidensNarrowTitles_data()
+    {
+        QTest::addColumn<QStringList>("fields");  // empty: every design column
+        QTest::addColumn<bool>("fullSize");
+        QTest::newRow("narrow columns beside wide empty ones")
+            << QStringList{"ID_PROCES", "PRODUKT_NAME", "OperatorStr",     "_k1value",
+                           "_k2value",  "_k3value",     "_szacCzasProcesu"}
+            << true;
+        QTest::newRow("every design column") << QStringList{} << false;
+    }
+    void listPrintoutWidensNarrowTitles()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, fullSize);
+        report::SiatkaDoDruku s;
+        s.tytul = QStringLiteral("Перечень процессов");
+        for (const vyx::KolumnaListy& k : vyx::domyslneKolumnyListy())
+            if (k.szerokosc > 0 && (fields.isEmpty() || fields.contains(k.pole))) {
+                s.kolumny << k.tytul;
+                s.szerokosci << k.szerokosc;
+            }
+        for (int i = 0; i < 3; ++i) {
+            QStringList wiersz;
+            for (const QString& tytul : std::as_const(s.kolumny))
+                wiersz << (tytul.startsWith(QStringLiteral("Значение")) ? QStringLiteral("72.5")
+                               : tytul == QStringLiteral("№")           ? QString::number(1200 + i)
+                                                                        : QString());
+            s.wiersze << wiersz;
+        }
+        report::Raport wydruk;
+        wydruk.marginesyMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
+        wydruk.przygotuj = [s](report::Raport& r, double w) { r = report::raportSiatki(s, w); };
+        pdf(QStringLiteral("list-design-") + QString::number(s.kolumny.size()), wydruk);
+        QPdfWriter pdfWriter(dir_.filePath(QStringLiteral("list-design-width.pdf")));
+        const report::Raport r = report::raportSiatki(s, report::szerokoscPasma(pdfWriter, wydruk));
+        const report::Pasmo& tytuly = r.naglowekKolumn.first();
+        QCOMPARE(tytuly.teksty.size(), s.kolumny.size());
+        for (const report::Tekst& t : tytuly.teksty) {
+            if (fullSize)
+                QCOMPARE(t.czcionka.pixelSize(), report::czcionka(9, true).pixelSize());
+            const report::ColumnTitle shown = report::tytulWSzerokosci(t.tekst, t.czcionka, t.szerokosc, t.maksLinii);
+            QVERIFY2(!shown.shortened, qPrintable(shown.lines.join(QLatin1Char('|'))));
+        }
     }
 
     // The grid printout (the process list's printout): title, column titles on every page,

@@ -97,8 +97,10 @@ private slots:
         const auto wykonaj = [&](TKopiaBezpieczenstwa& r) {
             podane << r;
             r.KatalogKopii = QStringLiteral("/kopie");
-            if (udana)
+            if (udana) {
                 r.DataOstatniejKopii = 46100;
+                r.PlikKopii = QStringLiteral("/kopie/vyx3_20260310_120000.gbk");
+            }
             r.BladKopii = !udana;
             return udana;
         };
@@ -122,7 +124,7 @@ private slots:
         QCOMPARE(prompt.calls().at(0).text, QStringLiteral("Подтвердите создание резервной копии"));
         QCOMPARE(wynik.icon, udana ? ui::MessageIcon::Information : ui::MessageIcon::Error);
         QCOMPARE(wynik.text,
-                 udana ? QStringLiteral("Создание резервной копии завершено ")
+                 udana ? QStringLiteral("Создание резервной копии завершено: /kopie/vyx3_20260310_120000.gbk")
                        : QStringLiteral("Резервное копирование завершилось с ошибкой "));
     }
 };

@@ -77,6 +77,7 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
     if (!plan.czytac)
         return w;
     w.czytano = true;
+    w.doOdczytu = int(plan.strony.size());
     w.maksimum = plan.maksimum;
     if (postep.maksimum)
         postep.maksimum(plan.maksimum);
@@ -179,6 +180,20 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
     }
     w.probkiZapisane = magazyn.probkiPominiete() + probkiStronCzytanych;
     return w;
+}
+
+QString OpisOdczytuSerwisowego(const WynikOdczytuSerwisowego& w, const QString& folder)
+{
+    if (!w.czytano || w.doOdczytu == 0)
+        return QCoreApplication::translate("vyx::PlikStrony", "Новых страниц в контроллере нет: ничего не считано.");
+    QString tekst = QCoreApplication::translate("vyx::PlikStrony", "Считано страниц: %1 из %2.")
+                        .arg(w.zapisane.size())
+                        .arg(w.doOdczytu);
+    if (!w.zapisane.isEmpty())
+        tekst += QLatin1Char('\n')
+            + QCoreApplication::translate("vyx::PlikStrony", "Файлы страниц в папке %1.")
+                  .arg(QDir::toNativeSeparators(folder));
+    return tekst;
 }
 
 QString OpisAnalizy(const WynikAnalizy& w, const QString& folder)

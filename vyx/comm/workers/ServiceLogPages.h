@@ -47,7 +47,8 @@ PlanOdczytuSerwisowego PlanujOdczytSerwisowy(int ostatnia, int nastepna);
 
 struct WynikOdczytuSerwisowego {
     int wynik = 0;         // the current-values read's code (not 0: "Нет связи")
-    bool czytano = false;  // pages were gone through ("OK")
+    bool czytano = false;  // pages were gone through
+    int doOdczytu = 0;     // the pages to read
     QList<int> zapisane;   // the pages written to files
     QString folder;        // "data/<Y>_<M>_<D>" sub-folder name
     int maksimum = 0;
@@ -57,6 +58,9 @@ struct WynikOdczytuSerwisowego {
 // read are left out.
 WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const TParamTrans& param, qint32 idSterownika,
                                         const QDate& dzien, const PostepSerwisowy& postep);
+// The closing message of a service read that went through: the pages read of those to
+// read and the folder of their files (`folder`, the whole path), or that there were none.
+QString OpisOdczytuSerwisowego(const WynikOdczytuSerwisowego& w, const QString& folder);
 
 // The page files of the controller in the folder ("<key>_*.txt" whose name holds an
 // integer between the first "_" and the following "."), sorted by page.

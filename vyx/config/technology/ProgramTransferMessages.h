@@ -3,7 +3,7 @@
 #include <QString>
 
 // The closing messages of a program read from or sent to a controller by the program
-// editors (the washing-program editor and the Qvex 700 editor), so a transfer that went
+// editors (the washing-program, Qvex 700 and TKS 2100 editors), so a transfer that went
 // through ends with a word, as a failed one does. `numer` counts from 1; the washing
 // program is named as such.
 namespace vyx {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
@@ -23,6 +24,34 @@ const QString kOstatnia = QStringLiteral("BACKUP_LAST");
 QString zDomyslna(const QString& tekst, const QString& domyslny)
 {
     return tekst.isEmpty() ? domyslny : tekst;
+}
+
+// The backup files of a folder: name, time of the last change and size.
+struct StanPliku {
+    QDateTime zmieniony;
+    qint64 rozmiar = 0;
+    bool operator==(const StanPliku&) const = default;
+};
+QMap<QString, StanPliku> plikiKopii(const QString& katalog)
+{
+    QMap<QString, StanPliku> pliki;
+    for (const QFileInfo& f : QDir(katalog).entryInfoList({QStringLiteral("*.gbk")}, QDir::Files))
+        pliki.insert(f.fileName(), {f.lastModified(), f.size()});
+    return pliki;
+}
+
+// The backup file written since `przed` was taken: new or changed, the latest of them.
+QString nowyPlikKopii(const QString& katalog, const QMap<QString, StanPliku>& przed)
+{
+    QString nazwa;
+    QDateTime kiedy;
+    const QMap<QString, StanPliku> teraz = plikiKopii(katalog);
+    for (auto it = teraz.cbegin(); it != teraz.cend(); ++it)
+        if ((!przed.contains(it.key()) || przed.value(it.key()) != *it) && (nazwa.isEmpty() || it->zmieniony > kiedy)) {
+            nazwa = it.key();
+            kiedy = it->zmieniony;
+        }
+    return nazwa.isEmpty() ? QString() : QDir(katalog).filePath(nazwa);
 }
 }  // namespace
 
@@ -161,7 +190,9 @@ bool KopiaBazy::WykonajKopie(TKopiaBezpieczenstwa& k, bool wymuszona)
     const QString narzedzie = QDir(u_.folderProgramu).filePath(QLatin1String(kDatabaseToolProgram));
     const QStringList argumenty{QStringLiteral("A")};
     if (wymuszona) {
+        const QMap<QString, StanPliku> przed = plikiKopii(k.KatalogKopii);
         const int kod = u_.uruchomICzekaj ? u_.uruchomICzekaj(narzedzie, argumenty) : -1;
+        k.PlikKopii = kod == 0 ? nowyPlikKopii(k.KatalogKopii, przed) : QString();
         wynik(k, kod == 0);
         return kod == 0;
     }

@@ -23,6 +23,7 @@ struct TKopiaBezpieczenstwa {
     qint32 DataOstatniejKopii = 0;  // day number (days since 1899-12-30) of the last good backup
     QString KatalogKopii;
     QString NazwaPlikuKopii;  // built at each run
+    QString PlikKopii;        // the file a forced backup wrote (whole path); empty when none was seen
     bool BladKopii = false;   // the last backup failed: no periodic one until a forced one succeeds
 };
 
@@ -95,7 +96,8 @@ public:
     }
 
     // WykonajKopie: a forced backup runs the tool ("A") and waits for it; success is exit
-    // code 0. A periodic one runs only when due and not while an earlier one still runs;
+    // code 0, and `PlikKopii` then names the backup file the tool wrote into the folder
+    // (new or rewritten, the latest). A periodic one runs only when due and not while an earlier one still runs;
     // it does not wait: its outcome (event 36 or 37, the last-backup date, the failure
     // flag) is taken when the tool ends, and `koniecKopii` then gets the stored record.
     // Returns true for a forced backup that succeeded or a periodic one that started.

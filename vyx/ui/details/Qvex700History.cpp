@@ -5,6 +5,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/logs/qvex700/Qvex700EventDecoder.h"
+#include "vyx/comm/logs/qvex700/Qvex700EventLog.h"
 #include "vyx/core/events/Qvex700EventStore.h"
 
 namespace vyx {
@@ -84,7 +85,7 @@ QVariant Qvex700History::data(const QModelIndex& index, int role) const
         case Typ:
             return z.typ;
         case Opis:
-            return z.opis;
+            return qvexlog::OpisTypuDoPokazania(quint16(z.typ), z.opis);
         case Szczegoly:
             return z.szczegoly;
         case IdProcesu:

@@ -21,6 +21,7 @@
 #include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/comm/logs/TMemPageIter.h"
 #include "vyx/core/catalog/TextRoutines.h"
+#include "vyx/core/TextLogs.h"
 
 using namespace vyx;
 using namespace hlstest;
@@ -304,6 +305,10 @@ private slots:
         QCOMPARE(device().pagesAcknowledged(), 0);
         const QDir folder(dir_.filePath(QStringLiteral("data/2026_3_4")));
         QCOMPARE(folder.entryList(QDir::Files).size(), expected.size());
+        // The closing message counts the pages and names the folder the files are in.
+        QCOMPARE(serwis::OpisOdczytuSerwisowego(w, FolderPodkatalogu(w.folder)),
+                 QStringLiteral("Считано страниц: 13 из 13.\nФайлы страниц в папке %1.")
+                     .arg(QDir::toNativeSeparators(folder.path())));
         // A few lines of Python read the file as another program would.
         const QString file = folder.filePath(QStringLiteral("%1_4091.txt").arg(controller_));
         QProcess py;

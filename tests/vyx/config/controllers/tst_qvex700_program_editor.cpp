@@ -143,6 +143,8 @@ private slots:
                                     << "0";
         QTest::newRow("hours 99") << 2 << "99" << 99 << ""
                                   << "99";
+        QTest::newRow("hours as they were") << 2 << "1" << 1 << ""
+                                            << "1";
         QTest::newRow("AI1.1 -100") << 4 << "-100" << -99 << range + "-99 .. 200"
                                     << "-99";
         QTest::newRow("AI1.3 200") << 5 << " 200 " << 200 << ""
@@ -183,11 +185,18 @@ private slots:
         QCOMPARE(q7grid::pole(e.program().kroki[4], column), stored);
         QCOMPARE(texts(ui::ScriptedPrompt::Kind::OwnMessage), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(cell(e.siatka(), 4, column), shown);
-        QVERIFY(e.przyciskOk()->isEnabled());
         // The other steps and the other fields of the step are untouched.
         TProgramQvex700 expected = program(6);
+        const bool changed = q7grid::pole(expected.kroki[4], column) != stored;
         q7grid::ustawPole(expected.kroki[4], column, stored);
         QCOMPARE(e.program().kroki, expected.kroki);
+        // A refused value is no change: nothing lights OK, and closing asks nothing.
+        QCOMPARE(e.przyciskOk()->isEnabled(), changed);
+        prompt_.clear();
+        prompt_.answerQuestion(true);
+        e.przyciskAnuluj()->click();
+        QVERIFY(!e.isVisible());
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Question).size(), changed ? 1 : 0);
     }
 
     // The grid: titles with the channel names, the texts of the columns, the number label,

@@ -1428,7 +1428,8 @@ private slots:
         QVERIFY(!page->przyciskProgramu()->isHidden());
         QVERIFY(page->przyciskCzytaj()->isEnabled());
         page->przyciskCzytaj()->click();
-        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(messages(), QStringList{QStringLiteral("Названия отсчитаны и сохранены: программ — 50.")});
+        prompt_.clear();
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
                  QStringList{"50"});
         QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 51 and "
@@ -1455,6 +1456,44 @@ private slots:
                                      "from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
                  QStringList{QStringLiteral("6|1|6")});
         QVERIFY(page->przyciskCzytaj()->isEnabled());
+    }
+
+    // The editor in the program's language fits the smallest screen the programs are made
+    // for (1024 x 700, frame and title bar included), its exit inside it.
+    void tksEditorFitsASmallScreen()
+    {
+        Tks2100Record table;
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 1, kom_.get(), kAddress, port());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Список программ"));
+        const QSize least = w.minimumSizeHint();
+        QVERIFY2(least.width() + 16 <= 1024 && least.height() + 40 <= 700,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        w.resize(least);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(
+            w.rect().contains(QRect(w.przyciskZatwierdz()->mapTo(&w, QPoint(0, 0)), w.przyciskZatwierdz()->size())));
+    }
+
+    // The program editor's read and send name the program they moved; the controller
+    // holds what was sent.
+    void tksEditorReadAndSend()
+    {
+        sim::TksPersonality& t = onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
+        sim::TksPersonality::StoredProgram stored;
+        stored.steps[0] = char(4);  // step 1: hours
+        t.setProgram(7, stored);
+        Tks2100Record table;
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, kom_.get(), kAddress, port());
+        w.przyciskCzytaj()->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа 7 считана из контроллера.")});
+        QCOMPARE(Tks2100Program(table.slot(7)).pole(1, 1), 4);
+        prompt_.clear();
+        w.edytujKomorke(0, 2);
+        typeInto(w.poleLiczby(), QStringLiteral("9"));
+        w.przyciskWyslij()->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа 7 записана в контроллер.")});
+        QCOMPARE(int(t.program(7).steps.at(0)), 9);
     }
 
     void tksAddEditDelete()

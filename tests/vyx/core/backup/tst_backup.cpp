@@ -22,6 +22,7 @@ struct Swiat {
     int kodNarzedzia = 0;  // exit code of the tool
     bool narzedzieStartuje = true;
     QStringList wywolania;  // "program|args" of every start
+    QString plikNarzedzia;  // the file the tool writes into the backup folder (empty: none)
     std::function<void(int)> koniecWTle;
 
     UslugiKopii uslugi(bool trybSieciowy = false, bool tylkoPodglad = false)
@@ -40,6 +41,14 @@ struct Swiat {
         u.dodajZdarzenie = [this](int kod) { zdarzenia << kod; };
         u.uruchomICzekaj = [this](const QString& p, const QStringList& a) {
             wywolania << p + QLatin1Char('|') + a.join(QLatin1Char(' '));
+            if (narzedzieStartuje && !plikNarzedzia.isEmpty()) {
+                // As the tool: into the folder "naprawa.ini" names.
+                QFile f(QDir(ini::IniFile(dir.filePath(QStringLiteral("naprawa.ini")))
+                                 .ReadString(QStringLiteral("opcje"), QStringLiteral("BackupDirectory")))
+                            .filePath(plikNarzedzia));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("backup of " + plikNarzedzia.toUtf8());
+            }
             return narzedzieStartuje ? kodNarzedzia : -1;
         };
         u.uruchomWTle = [this](const QString& p, const QStringList& a, std::function<void(int)> koniec) {
@@ -223,6 +232,52 @@ private slots:
         QVERIFY(k.NazwaPlikuKopii.isEmpty());
         QVERIFY(kat.exists("last.gbk"));
         QVERIFY(!kat.exists("lastv-1.gbk"));
+    }
+
+    // The forced backup names the file the tool wrote: a new one beside older backups, the
+    // base name's "last" file (its predecessor moved aside), or one rewritten in place;
+    // none when the tool failed or wrote nothing the folder shows.
+    void backupFileNamed_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("new file") << ""
+                                  << "vyx3_20260310_120000.gbk" << 0 << "vyx3_20260310_120000.gbk";
+        QTest::newRow("base name") << "B"
+                                   << "Blast.gbk" << 0 << "Blast.gbk";
+        QTest::newRow("rewritten in place") << ""
+                                            << "vyx3_20260101_080000.gbk" << 0 << "vyx3_20260101_080000.gbk";
+        QTest::newRow("nothing written") << ""
+                                         << "" << 0 << "";
+        QTest::newRow("tool failed") << ""
+                                     << "vyx3_20260310_120000.gbk" << 1 << "";
+    }
+    void backupFileNamed()
+    {
+        QFETCH(QString, baseName);
+        QFETCH(QString, written);
+        QFETCH(int, exitCode);
+        QFETCH(QString, named);
+        Swiat s;
+        s.czas = QDateTime(kDzienD, QTime(12, 0));
+        s.plikNarzedzia = written;
+        s.kodNarzedzia = exitCode;
+        const QDir kat(s.dir.filePath(QStringLiteral("kopie")));
+        QVERIFY(kat.mkpath(QStringLiteral(".")));
+        for (const char* n : {"vyx3_20260101_080000.gbk", "Blast.gbk"}) {
+            QFile f(kat.filePath(QLatin1String(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        if (!baseName.isEmpty())
+            ini::IniFile(s.dir.filePath(QStringLiteral("naprawa.ini"))).WriteString("opcje", "BackupNAme", baseName);
+        TKopiaBezpieczenstwa k;
+        k.KatalogKopii = kat.path();
+        KopiaBazy kopia(s.uslugi());
+        QCOMPARE(kopia.WykonajKopie(k, true), exitCode == 0);
+        QCOMPARE(k.PlikKopii, named.isEmpty() ? QString() : kat.filePath(named));
     }
 
     void repairFileSplit_data()

@@ -1,6 +1,7 @@
 // The Qvex 700 and HLS 500 family detail views, the Qvex 700 event decoder and history
 // grid, and the date-range picker, without a database.
 #include <QtTest>
+#include <QTranslator>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -803,6 +804,35 @@ private slots:
         QCOMPARE(h.rowCount(), 4);
         okno.Button1->click();
         QVERIFY(!okno.isVisible());
+    }
+
+    // The event names kept in Polish show in the program's language; a description some
+    // other writer kept shows as it was kept.
+    void historiaWJezykuProgramu()
+    {
+        // Marks the texts it translates, as the program's Russian translation replaces them.
+        struct Tlumacz : QTranslator {
+            QString translate(const char* kontekst, const char* tekst, const char*, int) const override
+            {
+                return QByteArray(kontekst) == "vyx::Qvex700Events" ? QStringLiteral("RU:") + QString::fromUtf8(tekst)
+                                                                    : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } tlumacz;
+        QVERIFY(QCoreApplication::installTranslator(&tlumacz));
+        auto zdejmij = qScopeGuard([&] { QCoreApplication::removeTranslator(&tlumacz); });
+        const QDateTime t(QDate(2026, 3, 14), QTime(8, 0));
+        Qvex700History h;
+        h.ustawZdarzenia({ZdarzenieZWiersza(t, 513, QStringLiteral("Start procesu"), QString(), {}),
+                          ZdarzenieZWiersza(t, 1, QStringLiteral("Próbka"), QString(), {}),
+                          ZdarzenieZWiersza(t, 544, QStringLiteral("Identyfikator 3"), QString(), {}),
+                          ZdarzenieZWiersza(t, 513, QStringLiteral("Process start"), QString(), {}),
+                          ZdarzenieZWiersza(t, 0x4444, QStringLiteral("0x4444"), QString(), {})});
+        QStringList opisy;
+        for (int r = 0; r < h.rowCount(); ++r)
+            opisy << h.data(h.index(r, Qvex700History::Opis)).toString();
+        QCOMPARE(opisy,
+                 (QStringList{"RU:Start procesu", "RU:Próbka", "RU:Identyfikator 3", "Process start", "0x4444"}));
     }
 
     // ---- The date-range picker. ----

@@ -1,6 +1,6 @@
 #include "vyx/comm/logs/qvex700/Qvex700EventLog.h"
 
-#include <QHash>
+#include <QCoreApplication>
 
 #include "vyx/comm/logs/qvex700/Qvex700Parser.h"
 #include "vyx/core/db/Statement.h"
@@ -8,33 +8,67 @@
 
 namespace vyx::qvexlog {
 
+namespace {
+
+// The names are kept in Polish; the program shows them in its own language.
+constexpr char kKontekst[] = "vyx::Qvex700Events";
+
+struct NazwaTypu {
+    quint16 typ;
+    const char* nazwa;
+};
+constexpr NazwaTypu kNazwy[] = {
+    {0x0001, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Próbka")},
+    {0x0005, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Wyjścia")},
+    {0x0201, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Start procesu")},
+    {0x0208, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Start programu")},
+    {0x020A, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Koniec procesu")},
+    {0x0213, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Alarm")},
+    {0x0215, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Potwierdzenie startu programu")},
+    {0x0216, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Wartości zadane")},
+    {0x0217, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Dodatki kroku")},
+    {0x0218, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Warunek kroku")},
+    {0x022A, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Koniec alarmu")},
+    {0x0301, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Zmiana czasu zadanego")},
+    {0x0302, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Zmiana temperatury zadanej")},
+    {0x0303, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Zmiana temperatury batonu")},
+    {0x0304, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Zmiana wilgotności zadanej")},
+    {0x5100, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Nazwa programu")},
+    {0x5101, QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Nazwa kroku")},
+};
+constexpr char kIdentyfikator[] = QT_TRANSLATE_NOOP("vyx::Qvex700Events", "Identyfikator %1");
+
+// The name of the type through `tlumacz` (the Polish text itself, or its translation).
+QString nazwaTypu(quint16 typ, QString (*tlumacz)(const char*))
+{
+    if (typ >= kIdentifier1 && typ <= kIdentifier12)
+        return tlumacz(kIdentyfikator).arg(typ - kIdentifier1 + 1);
+    for (const NazwaTypu& n : kNazwy)
+        if (n.typ == typ)
+            return tlumacz(n.nazwa);
+    return QStringLiteral("0x") + QString::number(typ, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString poPolsku(const char* tekst)
+{
+    return QString::fromUtf8(tekst);
+}
+
+QString wJezykuProgramu(const char* tekst)
+{
+    return QCoreApplication::translate(kKontekst, tekst);
+}
+
+}  // namespace
+
 QString OpisTypuQvex700(quint16 typ)
 {
-    static const QHash<quint16, QString> nazwy = {
-        {0x0001, QStringLiteral("Próbka")},
-        {0x0005, QStringLiteral("Wyjścia")},
-        {0x0201, QStringLiteral("Start procesu")},
-        {0x0208, QStringLiteral("Start programu")},
-        {0x020A, QStringLiteral("Koniec procesu")},
-        {0x0213, QStringLiteral("Alarm")},
-        {0x0215, QStringLiteral("Potwierdzenie startu programu")},
-        {0x0216, QStringLiteral("Wartości zadane")},
-        {0x0217, QStringLiteral("Dodatki kroku")},
-        {0x0218, QStringLiteral("Warunek kroku")},
-        {0x022A, QStringLiteral("Koniec alarmu")},
-        {0x0301, QStringLiteral("Zmiana czasu zadanego")},
-        {0x0302, QStringLiteral("Zmiana temperatury zadanej")},
-        {0x0303, QStringLiteral("Zmiana temperatury batonu")},
-        {0x0304, QStringLiteral("Zmiana wilgotności zadanej")},
-        {0x5100, QStringLiteral("Nazwa programu")},
-        {0x5101, QStringLiteral("Nazwa kroku")},
-    };
-    if (typ >= kIdentifier1 && typ <= kIdentifier12)
-        return QStringLiteral("Identyfikator %1").arg(typ - kIdentifier1 + 1);
-    const auto it = nazwy.constFind(typ);
-    if (it != nazwy.constEnd())
-        return *it;
-    return QStringLiteral("0x") + QString::number(typ, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return nazwaTypu(typ, poPolsku);
+}
+
+QString OpisTypuDoPokazania(quint16 typ, const QString& zapisany)
+{
+    return zapisany == OpisTypuQvex700(typ) ? nazwaTypu(typ, wJezykuProgramu) : zapisany;
 }
 
 QString DaneZdarzeniaQvex700(const QByteArray& bytes)

@@ -12,6 +12,9 @@ struct Qvex700Record;
 // The short Polish name of a Qvex 700 record type kept in QVEX700_LOG.OPIS_TYPU; a type
 // without a name gives its code as "0x%4.4X".
 QString OpisTypuQvex700(quint16 typ);
+// The description of a kept row as the window shows it: the name this program keeps for
+// the type, in the program's language; any other text as it was kept.
+QString OpisTypuDoPokazania(quint16 typ, const QString& zapisany);
 
 // The bytes as "%2.2X " text: two upper-case hex digits and a blank per byte.
 QString DaneZdarzeniaQvex700(const QByteArray& bytes);

@@ -145,8 +145,8 @@ void OdczytSerwisowyZOkna(SettingsPageHost& okno)
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
         ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), Teksty::tr("чтение текущих значений")));
-    else if (w.czytano)
-        ui::PokazKomunikat(QStringLiteral("OK"));
+    else
+        ui::PokazKomunikat(serwis::OpisOdczytuSerwisowego(w, FolderPodkatalogu(w.folder)));
 }
 
 void AnalizaZOkna(SettingsPageHost& okno)

@@ -226,8 +226,12 @@ void TksNamesPage::czytaj()
     okno_.ustawLaczeZajete(false);
     if (wynik != 0)
         ui::PokazKomunikat(tr("Нет связи"));
-    else
+    else if (!blad.isEmpty())
         pokazBlad(blad);
+    else
+        ui::PokazInformacje(
+            tr("Сообщение"),
+            tr("Названия отсчитаны и сохранены: программ — %1.").arg(NazwyProgramowTks::kProgramyTks2100));
     odswiez();
     if (wskaznik_)
         wskaznik_->setVisible(false);

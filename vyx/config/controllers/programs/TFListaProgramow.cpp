@@ -14,9 +14,11 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WindowPlacement.h"
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
+#include "vyx/config/technology/ProgramTransferMessages.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
 namespace vyx {
@@ -36,7 +38,7 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     , numer_(numer)
     , program_(tablica.slot(numer))
 {
-    // The window keeps its Polish texts (their translations are the same texts).
+    // The Polish texts are the source; the program shows them in its language.
     setWindowTitle(tr("Lista programów"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
@@ -45,10 +47,15 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     nazwa_->setText(program_.nazwa());
     nazwa_->setMinimumWidth(160);
     gora->addWidget(nazwa_, 1);
-    utworzPrzyciskiTransferu(*gora, tr("Odczyt danych ze sterownika"), tr("Wysłanie danych do sterownika"),
-                             tr("Odczyt danych z dysku"), tr("Zapis danych na dysk"));
-    zatwierdz_ = PrzyciskOknaProgramu(tr("Wyjście z zatwierdzeniem"), this);
     l->addLayout(gora);
+    // The transfer buttons on a row of their own: beside the name they would widen the
+    // window past a small screen.
+    auto* transfer = new QHBoxLayout;
+    utworzPrzyciskiTransferu(*transfer, tr("Odczyt danych ze sterownika"), tr("Wysłanie danych do sterownika"),
+                             tr("Odczyt danych z dysku"), tr("Zapis danych na dysk"));
+    transfer->addStretch();
+    l->addLayout(transfer);
+    zatwierdz_ = PrzyciskOknaProgramu(tr("Wyjście z zatwierdzeniem"), this);
 
     siatka_ = new QTableWidget(Tks2100Program::kKroki, siatkaTks2100::kKolumny, this);
     siatka_->horizontalHeader()->setStretchLastSection(true);
@@ -74,7 +81,8 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
         zapiszNazwe();
         accept();
     });
-    resize(900, 560);
+    // The grid scrolls; the window stays within the screen with its exit on it.
+    ui::resizeWithinScreen(this, QSize(900, 560));
     rysuj();
 }
 
@@ -154,7 +162,7 @@ void TFListaProgramow::czytajZeSterownika()
     doTablicy();
     nazwa_->setText(program_.nazwa());
     rysuj();
-    ui::PokazKomunikat(QStringLiteral("OK"));
+    ui::PokazKomunikat(tekstProgramuOdczytanego(numer_, false));
 }
 
 void TFListaProgramow::wyslijDoSterownika()
@@ -183,7 +191,7 @@ void TFListaProgramow::wyslijDoSterownika()
     ui::PokazPostep(1, 1, QString());
     const int wynik = WyslijProgramSterownika(*kom_, doWyslania, numer_, adres_, param_);
     ui::pasekPostepu().hide();
-    ui::PokazKomunikat(wynik == 0 ? QStringLiteral("OK") : tr("Нет связи"));
+    ui::PokazKomunikat(wynik == 0 ? tekstProgramuWyslanego(numer_, false) : tr("Нет связи"));
 }
 
 void TFListaProgramow::czytajZDysku()

@@ -196,7 +196,7 @@ void TFormProgramQvex700::zaladuj()
     zmieniony_ = false;
 }
 
-void TFormProgramQvex700::rysuj()
+void TFormProgramQvex700::rysuj(bool zmiana)
 {
     program_.nazwy_krokow = wzor_.nazwy_krokow;
     program_.nazwy_krokow_mycia = wzor_.nazwy_krokow_mycia;
@@ -215,7 +215,8 @@ void TFormProgramQvex700::rysuj()
             ustaw(k, q7grid::tekstKomorki(program_, mycie(), krok, k).trimmed(),
                   k == q7grid::NazwaKroku ? Qt::AlignLeft : Qt::AlignRight);
     }
-    ok_->setEnabled(true);
+    if (zmiana)
+        ok_->setEnabled(true);
 }
 
 void TFormProgramQvex700::edytujKomorke(int wiersz, int kolumna)
@@ -250,6 +251,7 @@ void TFormProgramQvex700::zakonczEdycje()
 void TFormProgramQvex700::wezWartosc(int wiersz, int kolumna)
 {
     TKrokQvex700& krok = program_.kroki[size_t(wiersz)];
+    const qint32 przed = q7grid::pole(krok, kolumna);
     if (kolumna == q7grid::NazwaKroku) {
         q7grid::ustawPole(krok, kolumna, qMax(0, lista_->currentIndex()));
     } else {
@@ -262,7 +264,8 @@ void TFormProgramQvex700::wezWartosc(int wiersz, int kolumna)
         if (w.przyjeta)
             q7grid::ustawPole(krok, kolumna, w.wartosc);
     }
-    rysuj();
+    // A refused value, or the value the step held, changes nothing: nothing to send or save.
+    rysuj(q7grid::pole(krok, kolumna) != przed);
 }
 
 void TFormProgramQvex700::ukryjPola()

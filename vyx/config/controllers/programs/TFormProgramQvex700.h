@@ -89,7 +89,9 @@ protected:
 
 private:
     void zaladuj();
-    void rysuj();
+    // Draws the grid; after a change OK is enabled (what is shown differs from what was
+    // read, loaded or sent).
+    void rysuj(bool zmiana = true);
     void ustawSzerokosci();
     void ulozPrzyciski();
     int pobierzZeSterownika(TProgramQvex700& cel);
