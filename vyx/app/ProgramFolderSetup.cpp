@@ -12,6 +12,7 @@
 #include "common/text/TextUtils.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/UserRights.h"
@@ -110,12 +111,13 @@ bool writePortMap(const QString& programFolder, const QJsonObject& scenario)
         if (!ini.WriteString(QStringLiteral("Porty"), name.toUpper(), link))
             return false;
         // The Belora converter's line and address: where CFGBELORA starts the first time
-        // (later it starts where it last worked, kept in the same section).
+        // (later it starts where it last worked, kept in the same section). A simulated VQ-02
+        // plays the Belora converter when its state carries the type's code as a flag.
         const QString beloraStart = QStringLiteral("CFGBELORA");
         for (const QJsonValue& deviceValue : line.value(QStringLiteral("devices")).toArray()) {
             const QJsonObject device = deviceValue.toObject();
             if (device.value(QStringLiteral("family")).toString() != QLatin1String("vq02")
-                || !device.value(QStringLiteral("state")).toObject().value(QStringLiteral("belora")).toBool()
+                || !device.value(QStringLiteral("state")).toObject().value(vyx::kTypeBelora).toBool()
                 || ini.ValueExists(beloraStart, QStringLiteral("COM_PC")))
                 continue;
             if (!ini.WriteString(beloraStart, QStringLiteral("COM_PC"), name.toUpper())
