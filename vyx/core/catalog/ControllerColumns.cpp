@@ -77,7 +77,8 @@ QStringList KolumnySterownika(ZakresKolumn zakres)
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly() + QStringList{"STRONA_KODOWA"};
     case ZakresKolumn::Zmiana:
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + identyfikatory() + progi() + kanaly()
-            + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
+            + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan()
+            + QStringList{"STRONA_KODOWA"};
     }
     return {};
 }

@@ -70,7 +70,8 @@ struct TSterownikUstawienia {
     bool TKS026 = false;
     // The code page of the controller's names (text::Cyrylica, Polska, PC852) as its language
     // last gave it; 0 while its language was never read. Written on its own when a read
-    // learns it (ZapiszStroneKodowa), never by the update of the settings window's OK.
+    // learns it (ZapiszStroneKodowa), and by the settings window's OK: 0 there once the port,
+    // the address, the link or the type changed without a read since.
     qint32 STRONA_KODOWA = 0;
 
     void Wyczysc() { *this = TSterownikUstawienia{}; }

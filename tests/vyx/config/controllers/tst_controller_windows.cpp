@@ -410,6 +410,45 @@ private slots:
             QStringLiteral("0"));
     }
 
+    // The code page kept with a controller's row belongs to the controller its port and
+    // address reached: OK after either changed (and no names transfer since) leaves the row
+    // without one, so the next transfer asks the controller again.
+    void codePageStaysOnlyWithTheSameConnection_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("none") << "" << 1;
+        QTest::newRow("address") << "address" << 0;
+        QTest::newRow("port") << "port" << 0;
+    }
+    void codePageStaysOnlyWithTheSameConnection()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, stored);
+        const qint32 id = addController(QStringLiteral("strona"), QStringLiteral("hls2000"));
+        exec(QStringLiteral("update LOGGERS set STRONA_KODOWA = 1 where ID_LOGGER = :ID"), {id});
+        KontekstListySterownikow k = context(100);
+        int shown = -1;
+        int afterChange = -1;
+        k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
+            shown = w.stronaKodowa();
+            if (change == QLatin1String("address"))
+                w.adres()->setValue(w.adres()->value() + 1);
+            else if (change == QLatin1String("port"))
+                w.port()->setCurrentIndex((w.port()->currentIndex() + 1) % w.port()->count());
+            afterChange = w.stronaKodowa();
+            w.accept();
+            return w.result();
+        };
+        ControllerListWindow okno(*dm_, *st_, k);
+        okno.show();
+        okno.przejdzDo(id);
+        okno.EdytujBiezacy();
+        QCOMPARE(shown, 1);
+        QCOMPARE(afterChange, change.isEmpty() ? 1 : 0);
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID and coalesce(STRONA_KODOWA, 0) = :S"), {id, stored}), 1);
+    }
+
     void filterWithApostropheListsMatchingRows()
     {
         addController(QStringLiteral("Smokehouse O'Brien"), QStringLiteral("hls-500"));

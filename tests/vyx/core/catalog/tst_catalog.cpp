@@ -681,12 +681,12 @@ void TestCatalog::columnRanges()
     for (const char* c : {"ID_LOGGER", "NUMER_SERYJNY", "LAN_ACTIVE", "LAN_IP", "ID_NAGLOWEK1", "LD_CONTROL", "MAXK1",
                           "IKONAP1", "FTP_DIR", "READ_ADDRESSPREVREG"})
         QVERIFY2(!insert.contains(c), c);
-    // A new controller keeps the page its window learned; an update never writes the page
-    // (the window that opened the record may hold an older one).
-    QVERIFY(insert.contains("STRONA_KODOWA"));
-    for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG", "STRONA_KODOWA"})
+    // A new controller keeps the page its window learned; an update writes the page the
+    // window knows to be the controller's (none after a change of the connection).
+    QVERIFY(insert.contains("STRONA_KODOWA") && update.contains("STRONA_KODOWA"));
+    for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"})
         QVERIFY2(!update.contains(c), c);
-    QCOMPARE(update.size(), full.size() - 4);
+    QCOMPARE(update.size(), full.size() - 3);
     QCOMPARE(KolumnySetup().size(), 100);
     QCOMPARE(KolumnySetup().first(), QStringLiteral("F00"));
     QCOMPARE(KolumnySetup().at(7), QStringLiteral("F07"));

@@ -805,7 +805,9 @@ void ControllerSettingsWindow::UstawieniaZFormularza(TSterownikUstawienia& r) co
 {
     vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
     r.SETUP = kopia_.SETUP;
-    r.STRONA_KODOWA = kopia_.STRONA_KODOWA;
+    // Only a page known to be this controller's: after a change of the connection the row
+    // keeps none, and the next transfer of names asks the controller.
+    r.STRONA_KODOWA = stronaKodowa();
 }
 
 bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
