@@ -25,7 +25,6 @@ public:
     // The page the names would travel in now: the type's own for a type that tells no
     // language, else the known one; 0 while it is not known.
     int strona() const;
-    bool zJezyka() const { return zJezyka_; }
 
     // The page of the transfer about to start: at once for a type that tells no language and
     // for a known page (unless `odswiez`); otherwise `czytajJezyk` reads the controller's

@@ -54,8 +54,6 @@ public:
     int czytajKroki(bool mycie);
 
     int czesciNaProgram() const { return czesci_; }
-    // The page the names were read in (after czytajProgramy).
-    int stronaNazw() const { return stronaNazw_; }
     int krokiNaProgram() const { return krokiNaProgram_; }
 
     static bool laczeBezposrednie(QStringView typ);

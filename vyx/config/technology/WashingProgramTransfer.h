@@ -49,8 +49,6 @@ public:
     // The read into `program` (its number says which) and its name; afterwards the step count
     // is 50 after more than 4 blocks, else 30, and program 101 is named "МОЙКА".
     bool czytaj(setup::TProgramProj& program, QString& nazwa);
-    // The code page the last transfer used (0 before one).
-    int stronaKodowa() const { return stronaNazw_; }
 
 private:
     // Through the module: the controller must be stopped (a failed state read stops too).
