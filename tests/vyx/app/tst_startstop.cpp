@@ -12,14 +12,13 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AskProbe.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/TextLogs.h"
 
@@ -102,19 +101,6 @@ class TestStartStop : public QObject {
 
     dbtest::PrivateServer server_{QStringLiteral("startstop")};
 
-    static QJsonObject ask(const QString& probe, const QByteArray& question)
-    {
-        QLocalSocket s;
-        s.connectToServer(probe);
-        if (!s.waitForConnected(1000))
-            return {};
-        s.write(question + '\n');
-        while (!s.canReadLine())
-            if (!s.waitForReadyRead(5000))
-                return {};
-        return QJsonDocument::fromJson(s.readLine()).object();
-    }
-
     static int runLogLines(const QString& folder)
     {
         QFile f(QDir(folder).filePath(QLatin1String(vyx::kRunLogFile)));
@@ -177,13 +163,13 @@ private slots:
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
-            QTRY_VERIFY_WITH_TIMEOUT(!ask(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
         QElapsedTimer ending;
         ending.start();
         if (how == QLatin1String("ok"))
-            QVERIFY(ask(vyx.probe, "close").value("closed").toBool());
+            QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
         else
             vyx.process.terminate();
         QVERIFY(vyx.process.waitForFinished(30000));
@@ -206,9 +192,9 @@ private slots:
             vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
         // The database made at this first start; the box about the missing DATALOG.gdb closed.
         const auto running = [&] {
-            const QJsonObject state = ask(vyx.probe, "state");
+            const QJsonObject state = askProbe(vyx.probe, "state");
             if (!state.value("modal").toString().isEmpty())
-                ask(vyx.probe, "close");
+                askProbe(vyx.probe, "close");
             return state.value("database").toBool() && state.value("timerMain").toBool()
                 && state.value("modal").toString().isEmpty();
         };
