@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "AskProbe.h"
+#include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/TextLogs.h"
 
@@ -30,18 +31,18 @@ class DeadPort {
 public:
     DeadPort()
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const LoopbackListener listener = listenOnLoopback(0);
+        listener_ = listener.fd;
+        if (listener_ < 0)
+            return;
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 0) != 0
-            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            return;
+        a.sin_port = htons(quint16(listener.port));
         filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
             return;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.port;
     }
     ~DeadPort()
     {

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "tests/common/platform/LoopbackListener.h"
+
 namespace dbtest {
 
 // A TCP relay between the client library and a Firebird server of a test. Armed, it holds the
@@ -43,15 +45,11 @@ public:
     {
         serverPort_ = serverPort;
         server_ = server;
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0
-            || ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        const LoopbackListener listener = listenOnLoopback(16);
+        listener_ = listener.fd;
+        if (listener_ < 0)
             return false;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.port;
         acceptor_ = std::thread([this] { acceptLoop(); });
         return true;
     }

@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +17,7 @@
 #include "BlockedUpdate.h"
 #include "HoldingRelay.h"
 #include "PrivateServer.h"
+#include "tests/common/platform/LoopbackListener.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
@@ -176,13 +175,9 @@ private slots:
         QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(closedPort), 1500));
 
         // A listener that takes the connection and closes it is no server at work.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        QVERIFY(listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&a), len) == 0
-                && ::listen(listener, 8) == 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+        const LoopbackListener listening = listenOnLoopback(8);
+        const int listener = listening.fd;
+        QVERIFY(listener >= 0);
         std::atomic<bool> ending{false};
         std::thread closer([&] {
             while (!ending) {
@@ -196,7 +191,7 @@ private slots:
             closer.join();
             ::close(listener);
         });
-        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(ntohs(a.sin_port)), 1500));
+        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(listening.port), 1500));
     }
 
     // An attach to a server at work that answers after the limit (each answer after the
