@@ -1,27 +1,17 @@
 #include <QtTest>
 
-#include <atomic>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QScopeGuard>
 
-#include "StronaNaZatrzymanie.h"
-#include "sim/HlsPersonality.h"
-#include "sim/MemoryPort.h"
-#include "sim/SimBus.h"
+#include "CyklTestowy.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
-#include "vyx/comm/link/PortOptions.h"
 #include "vyx/comm/link/ResultTexts.h"
-#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/ServerWatch.h"
@@ -29,14 +19,6 @@
 #include "vyx/core/db/Tdm2.h"
 
 using namespace vyx;
-
-namespace {
-
-constexpr int kStrony = 5;
-// hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.
-constexpr int kProbki = 27 * (kStrony - 1) + 24;
-
-}  // namespace
 
 // The polling cycle as the program builds it, on a database of a Firebird server of
 // its own, reading the log of a simulated HLS controller while the server is stopped
@@ -81,18 +63,6 @@ class TestCycleOutage : public QObject {
         return n;
     }
 
-    std::unique_ptr<Tdm1> modul()
-    {
-        Tdm1Config c;
-        c.databaseName = nazwa(Tdm1::nazwaPlikuBazy());
-        c.login.user = QStringLiteral("SYSDBA");
-        c.login.password = serwer_.password();
-        auto dm = std::make_unique<Tdm1>(c);
-        if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
-            return nullptr;
-        return dm;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -135,36 +105,9 @@ private slots:
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
-            std::unique_ptr<Tdm1> dm = modul();
+            std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
             QVERIFY(dm);
-            db::Query q(dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
-            QVERIFY(dm->WykonajZapis(q));
-            db::Query w(dm->IBTransactionSet,
-                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
-                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADRES, 9600, 1, 'hls2000', 1)"});
-            w.setParam("ID", id);
-            w.setParam("ADRES", int(adres));
-            QVERIFY(dm->WykonajZapis(w));
-
-            sim::SimBus bus;
-            auto wlasna = std::make_unique<StronaNaZatrzymanie>();
-            StronaNaZatrzymanie* sterownik = wlasna.get();
-            sterownik->configure(QJsonObject{{"writePage", 0},
-                                             {"readPage", 0},
-                                             {"log",
-                                              QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
-                                                                     {"pages", kStrony},
-                                                                     {"program", 2},
-                                                                     {"process", 7},
-                                                                     {"interval", 1}}}}});
-            bus.addDevice(adres, std::move(wlasna));
-            const auto przeczytane = [&] {
-                int strona = -1;
-                bus.withDevice<StronaNaZatrzymanie>(adres,
-                                                    [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
-                return strona;
-            };
-            TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+            QVERIFY(nowySterownik(*dm, id, adres));
 
             Tdm2Config c2;
             c2.databaseName = nazwa(datalogFileName());
@@ -174,33 +117,22 @@ private slots:
             Tdm2 dm2(c2);
             QVERIFY(dm2.Polacz());
 
-            std::atomic<bool> br{false};
-            std::atomic<int> tx{0};
-            OpcjeCyklu o;
-            o.interwalMs = 400;
-            CycleAssembly zestaw(
-                *dm, kom, br, tx, o, nullptr, [&] { dm2.Rozlacz(); }, [&] { return dm2.Polacz(); });
-            zestaw.cykl().stanDecyzji().opoznienieBramkiSek = 0;
-            OknoCyklu okno;
-            okno.moznaZamknacBaze = [] { return true; };
-            zestaw.cykl().setOkno(okno);
+            CyklTestowy cykl(
+                *dm, adres, [&] { dm2.Rozlacz(); }, [&] { return dm2.Polacz(); });
+            CycleAssembly& zestaw = *cykl.zestaw;
             int zegaryBezBazy = 0;
             ObowiazkiCyklu obowiazki = zestaw.cykl().obowiazki();
             obowiazki.zegarBezBazy = [&] { ++zegaryBezBazy; };
             zestaw.cykl().setObowiazki(obowiazki);
-            QTimer timer;
             int przebiegi = 0;
-            connect(&timer, &QTimer::timeout, this, [&] { ++przebiegi; });
+            connect(&cykl.timer, &QTimer::timeout, this, [&] { ++przebiegi; });
             // Whatever fails below, the held request is let go and the workers end first.
             auto koniec = qScopeGuard([&] {
                 serwer_.hold(false);
-                sterownik->zwolnij();
-                br = true;
-                timer.stop();
-                QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+                QVERIFY(cykl.zakoncz());
             });
-            zestaw.uruchom(timer);
-            QCOMPARE(timer.interval(), 400);
+            zestaw.uruchom(cykl.timer);
+            QCOMPARE(cykl.timer.interval(), 400);
 
             const auto przerwij = [&] {
                 if (sposob == QLatin1String("kill"))
@@ -210,18 +142,18 @@ private slots:
                 return serwer_.run(QStringLiteral("stop"));
             };
             if (przyStronie) {
-                QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 30000);
-                sterownik->uzbrojona = true;
-                QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 30000);
+                cykl.sterownik->uzbrojona = true;
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
                 // The reader holds its page: the server goes away before it writes it.
                 QVERIFY(przerwij());
-                sterownik->zwolnij();
+                cykl.sterownik->zwolnij();
             } else {
                 // The whole log read; the polls go on and keep their attachment between
                 // visits: the server goes away while none of them runs.
-                QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
                 const int wizyty = zestaw.cykl().liczbaWizyt();
-                QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && tx.load() == 0, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 20000);
                 QVERIFY(przerwij());
             }
             // A held server too: the passes go on, and within a bounded wait they know the
@@ -243,9 +175,9 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(zegaryBezBazy - zegaryPrzed >= 5,
                                       qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)), 60000);
             QVERIFY(zestaw.cykl().bazaUtracona());
-            QCOMPARE(przeczytane(), przyStronie ? 2 : kStrony);
+            QCOMPARE(cykl.przeczytane(), przyStronie ? 2 : kStrony);
             // No worker is left waiting on the held server: the cycle could end now.
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(cykl.tx.load(), 0, 20000);
             QVERIFY(sposob == QLatin1String("hang") ? serwer_.hold(false) : serwer_.run(QStringLiteral("start")));
             QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection restored")), 1, 20000);
             const int proby = zestaw.cykl().liczbaPonownychPolaczen() - probyPrzed;
@@ -254,13 +186,11 @@ private slots:
 
             // Polling and reading go on by themselves, up to the last page; the polls after
             // the outage answer as before it.
-            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
             const int wizyty = zestaw.cykl().liczbaWizyt();
             QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 3, 20000);
             koniec.dismiss();
-            br = true;
-            timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QVERIFY(cykl.zakoncz());
             QCOMPARE(liczLinie(QStringLiteral("database connection lost")), 1);
             QCOMPARE(liczLinie(QStringLiteral("database connection restored")), 1);
             QCOMPARE(liczLinie(QStringLiteral("controller link")), 0);

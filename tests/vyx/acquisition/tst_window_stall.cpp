@@ -5,20 +5,14 @@
 #include <thread>
 
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QScopeGuard>
 
-#include "StronaNaZatrzymanie.h"
-#include "sim/MemoryPort.h"
-#include "sim/SimBus.h"
+#include "CyklTestowy.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
-#include "vyx/comm/link/PortOptions.h"
-#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Error.h"
@@ -28,10 +22,6 @@
 using namespace vyx;
 
 namespace {
-
-constexpr int kStrony = 5;
-// hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.
-constexpr int kProbki = 27 * (kStrony - 1) + 24;
 
 // The longest time the window thread's event loop stood still while it runs: a timer of
 // 20 ms notes the longest gap between two of its ticks.
@@ -62,67 +52,6 @@ private:
     qint64 najdluzszy_ = 0;
 };
 
-// The polling cycle as the program builds it on a module, polling one simulated HLS controller
-// with a log of kStrony pages (`id`, the only active controller of the database), its timer
-// not started yet. Going, it lets a held page go and waits for the workers to end.
-struct CyklTestowy {
-    CyklTestowy(Tdm1& dm, int id)
-        : adres(std::uint8_t(id - 40))
-    {
-        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
-        sterownik = wlasna.get();
-        sterownik->configure(QJsonObject{{"writePage", 0},
-                                         {"readPage", 0},
-                                         {"log",
-                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
-                                                                 {"pages", kStrony},
-                                                                 {"program", 2},
-                                                                 {"process", 7},
-                                                                 {"interval", 1}}}}});
-        bus.addDevice(adres, std::move(wlasna));
-        kom = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
-        OpcjeCyklu o;
-        o.interwalMs = 400;
-        zestaw = std::make_unique<CycleAssembly>(dm, *kom, br, tx, o);
-        zestaw->cykl().stanDecyzji().opoznienieBramkiSek = 0;
-        OknoCyklu okno;
-        okno.moznaZamknacBaze = [] { return true; };
-        zestaw->cykl().setOkno(okno);
-    }
-    ~CyklTestowy() { zakoncz(); }
-    CyklTestowy(const CyklTestowy&) = delete;
-    CyklTestowy& operator=(const CyklTestowy&) = delete;
-
-    // The log page the controller will send next.
-    int przeczytane()
-    {
-        int strona = -1;
-        bus.withDevice<StronaNaZatrzymanie>(adres, [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
-        return strona;
-    }
-    // No pass any more; true once no worker runs.
-    bool zakoncz()
-    {
-        sterownik->zwolnij();
-        br = true;
-        timer.stop();
-        QElapsedTimer t;
-        t.start();
-        while (tx.load() != 0 && t.elapsed() < 20000)
-            QTest::qWait(50);
-        return tx.load() == 0;
-    }
-
-    sim::SimBus bus;
-    StronaNaZatrzymanie* sterownik = nullptr;
-    const std::uint8_t adres;
-    std::unique_ptr<TFkomunikacja> kom;
-    std::atomic<bool> br{false};
-    std::atomic<int> tx{0};
-    std::unique_ptr<CycleAssembly> zestaw;
-    QTimer timer;
-};
-
 }  // namespace
 
 // The polling cycle as the program builds it, on a Firebird server of its own reached through
@@ -143,30 +72,6 @@ class TestWindowStall : public QObject {
         if (!f.open(QIODevice::ReadOnly))
             return 0;
         return int(QString::fromUtf8(f.readAll()).count(tekst));
-    }
-
-    std::unique_ptr<Tdm1> modul(int port)
-    {
-        Tdm1Config c;
-        c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(serwer_.dir(), Tdm1::nazwaPlikuBazy());
-        c.login.user = QStringLiteral("SYSDBA");
-        c.login.password = serwer_.password();
-        auto dm = std::make_unique<Tdm1>(c);
-        if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
-            return nullptr;
-        return dm;
-    }
-
-    // A controller of its own for a test, the only active one, its log of kStrony pages.
-    bool nowySterownik(Tdm1& dm, int id)
-    {
-        db::Query q(dm.IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
-        db::Query w(dm.IBTransactionSet,
-                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
-                     " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADRES, 9600, 1, 'hls2000', 1)"});
-        w.setParam("ID", id);
-        w.setParam("ADRES", id - 40);
-        return dm.WykonajZapis(q) && dm.WykonajZapis(w);
     }
 
     int probkiSterownika(Tdm1& dm, int id)
@@ -228,10 +133,10 @@ private slots:
         QVERIFY(relay.start(serwer_.port(), serwerPid));
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
 
-        std::unique_ptr<Tdm1> dm = modul(relay.port());
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, relay.port());
         QVERIFY(dm);
-        QVERIFY(nowySterownik(*dm, id));
-        CyklTestowy cykl(*dm, id);
+        QVERIFY(nowySterownik(*dm, id, id - 40));
+        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
         // Whatever fails below, the server runs again before the cycle ends.
         const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         PollingCycle& c = cykl.zestaw->cykl();
@@ -314,10 +219,10 @@ private slots:
         QVERIFY(serwerPid > 0);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         QFile::remove(folder_.filePath(QStringLiteral("RaportSystem.txt")));
-        std::unique_ptr<Tdm1> dm = modul(serwer_.port());
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
         QVERIFY(dm);
-        QVERIFY(nowySterownik(*dm, id));
-        CyklTestowy cykl(*dm, id);
+        QVERIFY(nowySterownik(*dm, id, id - 40));
+        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
         const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         cykl.zestaw->uruchom(cykl.timer);
         QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);

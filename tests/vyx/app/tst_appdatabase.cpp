@@ -123,6 +123,17 @@ class AppDatabaseTest : public QObject {
         return p;
     }
 
+    // The environment of the program started on the folder: its own runtime folder (where the
+    // lock of a running copy lies) and no screen.
+    static QProcessEnvironment programEnvironment(const QTemporaryDir& dir, const QTemporaryDir& runtime)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
     // The level the program's login routine gives the login and password in the folder.
     static int loginLevel(const QString& folder, const QString& login, const QString& password)
     {
@@ -215,10 +226,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir runtime;
         writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment env = programEnvironment(dir, runtime);
 
         QProcess vyx;
         vyx.setProcessEnvironment(env);
@@ -245,10 +253,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir runtime;
         writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = programEnvironment(dir, runtime);
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         QProcess vyx;
         vyx.setProcessEnvironment(env);
@@ -431,10 +436,7 @@ private slots:
         QTemporaryDir runtime;
         copyMadeDatabases(dir);
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QProcessEnvironment env = programEnvironment(dir, runtime);
 
         QProcess first;
         QProcessEnvironment nobodyToAnswer = env;
@@ -481,10 +483,7 @@ private slots:
         // What the program's optimisation writes before it starts the tool.
         QVERIFY(vyx::ZapiszPlikNaprawy(dir.path(), dir.filePath(QStringLiteral("vyx3.gdb")), false, QString()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = programEnvironment(dir, runtime);
         env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         const QString lockPath = runtime.filePath(QStringLiteral("VyxMutexQJ.lock"));

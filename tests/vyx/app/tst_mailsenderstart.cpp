@@ -3,9 +3,7 @@
 // an alarm mail due send it once, and no sender outlives the program; the sender starts with
 // the default signal mask and ends within a second of the program's stop, after the mail
 // under way.
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -18,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/mail/MailSenderProcess.h"
@@ -49,15 +48,11 @@ class SlowSmtp {
 public:
     SlowSmtp()
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 8) != 0
-            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        const LoopbackListener listener = listenOnLoopback(8);
+        listener_ = listener.fd;
+        if (listener_ < 0)
             return;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.port;
         thread_ = std::thread([this] {
             while (!ending_) {
                 pollfd p{listener_, POLLIN, 0};

@@ -3,11 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QtTest>
 
+#include "AskProbe.h"
 #include "NightChores.h"
 #include "common/prompt/Prompt.h"
 #include "sim/HlsPersonality.h"
@@ -156,18 +156,7 @@ class NetworkModeTest : public QObject {
         return ok ? age : -100000;
     }
 
-    static QJsonObject ask(const Copy& copy, const QByteArray& question)
-    {
-        QLocalSocket s;
-        s.connectToServer(copy.probe);
-        if (!s.waitForConnected(1000))
-            return {};
-        s.write(question + '\n');
-        while (!s.canReadLine())
-            if (!s.waitForReadyRead(5000))
-                return {};
-        return QJsonDocument::fromJson(s.readLine()).object();
-    }
+    static QJsonObject ask(const Copy& copy, const QByteArray& question) { return askProbe(copy.probe, question); }
 
     // The class of the copy's active modal window ("" when none, "-" when it does not answer).
     static QString modal(const Copy& copy)

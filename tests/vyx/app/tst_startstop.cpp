@@ -12,14 +12,14 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AskProbe.h"
+#include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/TextLogs.h"
 
@@ -31,18 +31,18 @@ class DeadPort {
 public:
     DeadPort()
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const LoopbackListener listener = listenOnLoopback(0);
+        listener_ = listener.fd;
+        if (listener_ < 0)
+            return;
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 0) != 0
-            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            return;
+        a.sin_port = htons(quint16(listener.port));
         filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
             return;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.port;
     }
     ~DeadPort()
     {
@@ -101,19 +101,6 @@ class TestStartStop : public QObject {
     Q_OBJECT
 
     dbtest::PrivateServer server_{QStringLiteral("startstop")};
-
-    static QJsonObject ask(const QString& probe, const QByteArray& question)
-    {
-        QLocalSocket s;
-        s.connectToServer(probe);
-        if (!s.waitForConnected(1000))
-            return {};
-        s.write(question + '\n');
-        while (!s.canReadLine())
-            if (!s.waitForReadyRead(5000))
-                return {};
-        return QJsonDocument::fromJson(s.readLine()).object();
-    }
 
     static int runLogLines(const QString& folder)
     {
@@ -177,13 +164,13 @@ private slots:
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
-            QTRY_VERIFY_WITH_TIMEOUT(!ask(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
         QElapsedTimer ending;
         ending.start();
         if (how == QLatin1String("ok"))
-            QVERIFY(ask(vyx.probe, "close").value("closed").toBool());
+            QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
         else
             vyx.process.terminate();
         QVERIFY(vyx.process.waitForFinished(30000));
@@ -206,9 +193,9 @@ private slots:
             vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
         // The database made at this first start; the box about the missing DATALOG.gdb closed.
         const auto running = [&] {
-            const QJsonObject state = ask(vyx.probe, "state");
+            const QJsonObject state = askProbe(vyx.probe, "state");
             if (!state.value("modal").toString().isEmpty())
-                ask(vyx.probe, "close");
+                askProbe(vyx.probe, "close");
             return state.value("database").toBool() && state.value("timerMain").toBool()
                 && state.value("modal").toString().isEmpty();
         };

@@ -184,6 +184,17 @@ class TestSetupTwoPrograms : public QObject {
         w.stronaSetup()->przyciskWysylki()->click();
         QCOMPARE(lastVyxText(), QStringLiteral("Setup - отправленный"));
     }
+    // vyx's send of a page holding a value outside vyx's limits, its question answered Yes:
+    // nothing goes on the line; the text it refused with.
+    QString vyxSendRefused(editortest::EditorBench& bench, ControllerSettingsWindow& w)
+    {
+        bench.bus.journal().clear();
+        vyxPrompt_.clear();
+        vyxPrompt_.answerQuestion(true);
+        w.stronaSetup()->przyciskWysylki()->click();
+        [&] { QCOMPARE(bench.bus.journal().count(), 0); }();
+        return lastVyxText();
+    }
 
 private slots:
     void initTestCase() { scoped_ = std::make_unique<ui::ScopedPrompt>(vyxPrompt_); }
@@ -308,12 +319,8 @@ private slots:
 
         // F03 typed beyond its limits (0..11 in vyx's table): refused, nothing sent.
         w.stronaSetup()->siatka()->item(2, 2)->setText(QStringLiteral("12"));
-        bench.bus.journal().clear();
-        vyxPrompt_.clear();
-        vyxPrompt_.answerQuestion(true);
-        w.stronaSetup()->przyciskWysylki()->click();
-        QVERIFY2(lastVyxText().endsWith(QStringLiteral("\nF03: 12 (допустимо 0 .. 11)")), qPrintable(lastVyxText()));
-        QCOMPARE(bench.bus.journal().count(), 0);
+        const QString refusal = vyxSendRefused(bench, w);
+        QVERIFY2(refusal.endsWith(QStringLiteral("\nF03: 12 (допустимо 0 .. 11)")), qPrintable(refusal));
     }
 
     // What a read brought belongs to the controller it came from: after a change of the port
@@ -348,12 +355,8 @@ private slots:
         else
             w.adres()->setValue(w.adres()->value() + 1);
         QVERIFY(!w.stronaSetup()->odczytane().has_value());
-        bench.bus.journal().clear();
-        vyxPrompt_.clear();
-        vyxPrompt_.answerQuestion(true);
-        w.stronaSetup()->przyciskWysylki()->click();
-        QVERIFY2(lastVyxText().contains(QStringLiteral("допустимо")), qPrintable(lastVyxText()));
-        QCOMPARE(bench.bus.journal().count(), 0);
+        const QString refusal = vyxSendRefused(bench, w);
+        QVERIFY2(refusal.contains(QStringLiteral("допустимо")), qPrintable(refusal));
     }
 };
 

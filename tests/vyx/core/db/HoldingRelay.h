@@ -7,19 +7,26 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <thread>
 
+#include "tests/common/platform/LoopbackListener.h"
+
 namespace dbtest {
 
 // A TCP relay between the client library and a Firebird server of a test. Armed, it holds the
-// server (SIGSTOP) when a chosen request of the client reaches it, and passes that request on:
-// the server has it and answers nothing, as a server whose machine froze at that very call.
-// What the client sends is counted in the pieces it arrives in (one request each as the
-// client writes them); the watch's probes of the port are connections of their own.
+// server (SIGSTOP) when a chosen request of the client or a chosen reply of the server reaches
+// it, and passes that request or reply on: the server has the request and answers nothing, or
+// the client has the answer and waits for the next one, as from a server whose machine froze
+// at that very step. It can also pass the server's replies on late, as a server at work on a
+// machine under heavy load. What the client sends is counted in the pieces it arrives in (one
+// request each as the client writes them), and so is what the server sends; the watch's probes
+// of the port are connections of their own.
 class HoldingRelay {
 public:
     ~HoldingRelay()
@@ -38,15 +45,11 @@ public:
     {
         serverPort_ = serverPort;
         server_ = server;
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0
-            || ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        const LoopbackListener listener = listenOnLoopback(16);
+        listener_ = listener.fd;
+        if (listener_ < 0)
             return false;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.port;
         acceptor_ = std::thread([this] { acceptLoop(); });
         return true;
     }
@@ -70,15 +73,45 @@ public:
         countdown_ = 0;
         attachCountdown_ = n;
     }
-    void disarm()
+    // The server is held when its `n`-th reply (from 1) on the next connection reaches the
+    // relay; the reply is passed on after.
+    void holdAtReply(int n)
     {
-        countdown_ = 0;
-        attachCountdown_ = 0;
+        held_ = false;
+        replyCountdown_ = n;
     }
     // The relay held the server.
     bool held() const { return held_.load(); }
 
+    // Connections made from now on get the server's replies from number `reply` on (from 1)
+    // `delayMs` late: the server is at work and answers a connect at once, but an attach
+    // takes long, as on a machine under heavy load. 0 ends it for later connections.
+    void delayReplies(int reply, int delayMs)
+    {
+        delayFrom_ = reply;
+        delayMs_ = delayMs;
+        delayNextOnly_ = false;
+    }
+    // Only the next connection gets its reply number `reply` `delayMs` late; later ones (the
+    // watch's probe of the port) get theirs at once.
+    void delayNextConnection(int reply, int delayMs)
+    {
+        delayNextOnly_ = true;
+        delayFrom_ = reply;
+        delayMs_ = delayMs;
+    }
+
 private:
+    // What the relay does on one connection besides passing its bytes on, fixed as it is
+    // accepted.
+    struct Plan {
+        int generation = 0;
+        int holdAtReply = 0;  // 0: none
+        int delayFrom = 0;    // 0: no reply late
+        int delayTo = std::numeric_limits<int>::max();
+        int delayMs = 0;
+    };
+
     void acceptLoop()
     {
         while (!ending_) {
@@ -99,9 +132,17 @@ private:
                     ::close(upstream);
                 continue;
             }
-            const int generation = generation_.load();
+            Plan plan;
+            plan.generation = generation_.load();
+            plan.holdAtReply = replyCountdown_.exchange(0);
+            plan.delayMs = delayMs_.load();
+            plan.delayFrom = plan.delayMs > 0 ? delayFrom_.load() : 0;
+            if (delayNextOnly_.exchange(false)) {
+                plan.delayTo = plan.delayFrom;
+                delayMs_ = 0;
+            }
             std::lock_guard lock(mutex_);
-            relays_.emplace_back([this, client, upstream, generation] { relay(client, upstream, generation); });
+            relays_.emplace_back([this, client, upstream, plan] { relay(client, upstream, plan); });
         }
     }
 
@@ -121,9 +162,10 @@ private:
         return ntohl(length) > 0;
     }
 
-    void relay(int client, int upstream, int generation)
+    void relay(int client, int upstream, const Plan& plan)
     {
         int requests = 0;
+        int replies = 0;
         bool attachWatched = false;
         char buf[65536];
         while (!ending_) {
@@ -144,14 +186,20 @@ private:
                     attachWatched = false;
                     hold();
                 }
-                if (generation < generation_.load() && countdown_.load() > 0 && countdown_.fetch_sub(1) == 1)
+                if (plan.generation < generation_.load() && countdown_.load() > 0 && countdown_.fetch_sub(1) == 1)
                     hold();
                 if (::write(upstream, buf, size_t(n)) != n)
                     break;
             }
             if (p[1].revents) {
                 const ssize_t n = ::read(upstream, buf, sizeof buf);
-                if (n <= 0 || ::write(client, buf, size_t(n)) != n)
+                if (n <= 0)
+                    break;
+                if (++replies == plan.holdAtReply)
+                    hold();
+                if (plan.delayFrom > 0 && replies >= plan.delayFrom && replies <= plan.delayTo)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(plan.delayMs));
+                if (::write(client, buf, size_t(n)) != n)
                     break;
             }
         }
@@ -166,7 +214,11 @@ private:
     std::atomic<int> generation_{0};
     std::atomic<int> countdown_{0};
     std::atomic<int> attachCountdown_{0};  // negative: the attach it counts for is known
+    std::atomic<int> replyCountdown_{0};
     std::atomic<bool> held_{false};
+    std::atomic<int> delayFrom_{0};
+    std::atomic<int> delayMs_{0};
+    std::atomic<bool> delayNextOnly_{false};
     std::atomic<bool> ending_{false};
     std::thread acceptor_;
     std::mutex mutex_;

@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,8 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <limits>
-#include <list>
 #include <mutex>
 #include <thread>
 
@@ -19,159 +15,15 @@
 #include <QScopeGuard>
 
 #include "BlockedUpdate.h"
+#include "HoldingRelay.h"
 #include "PrivateServer.h"
+#include "tests/common/platform/LoopbackListener.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
-
-namespace {
-
-// A TCP relay between the client library and a server. Armed, it stops the server (SIGSTOP)
-// when the server's n-th reply on the next connection reaches it, and relays that reply after:
-// the client then has that answer and waits for the next one from a server that hangs.
-class StoppingRelay {
-public:
-    ~StoppingRelay()
-    {
-        ending_ = true;
-        if (acceptor_.joinable())
-            acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (std::thread& t : relays_)
-            t.join();
-        if (listener_ >= 0)
-            ::close(listener_);
-    }
-
-    bool start(int serverPort)
-    {
-        serverPort_ = serverPort;
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 8) != 0
-            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            return false;
-        port_ = ntohs(a.sin_port);
-        acceptor_ = std::thread([this] { acceptLoop(); });
-        return true;
-    }
-
-    int port() const { return port_; }
-
-    // The next connection stops the server at its reply number `reply` (from 1).
-    void arm(pid_t server, int reply)
-    {
-        server_ = server;
-        stopAtReply_ = reply;
-        armed_ = true;
-    }
-    bool stoppedServer() const { return stopped_.load(); }
-    // Connections made from now on get the server's replies from number `reply` on (from 1)
-    // `delayMs` late: the server is at work and answers a connect at once, but an attach
-    // takes long, as on a machine under heavy load. 0 ends it for later connections.
-    void delayReplies(int reply, int delayMs)
-    {
-        delayFrom_ = reply;
-        delayMs_ = delayMs;
-        delayNextOnly_ = false;
-    }
-    // Only the next connection gets its reply number `reply` `delayMs` late; later ones (the
-    // watch's probe of the port) get theirs at once.
-    void delayNextConnection(int reply, int delayMs)
-    {
-        delayNextOnly_ = true;
-        delayFrom_ = reply;
-        delayMs_ = delayMs;
-    }
-
-private:
-    void acceptLoop()
-    {
-        while (!ending_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            const int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0)
-                continue;
-            const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            a.sin_port = htons(quint16(serverPort_));
-            if (upstream < 0 || ::connect(upstream, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-                ::close(client);
-                if (upstream >= 0)
-                    ::close(upstream);
-                continue;
-            }
-            const int stopAt = armed_.exchange(false) ? stopAtReply_.load() : 0;
-            const int delayMs = delayMs_.load();
-            const int delayFrom = delayMs > 0 ? delayFrom_.load() : 0;
-            int delayTo = std::numeric_limits<int>::max();
-            if (delayNextOnly_.exchange(false)) {
-                delayTo = delayFrom;
-                delayMs_ = 0;
-            }
-            std::lock_guard lock(mutex_);
-            relays_.emplace_back([this, client, upstream, stopAt, delayFrom, delayTo, delayMs] {
-                relay(client, upstream, stopAt, delayFrom, delayTo, delayMs);
-            });
-        }
-    }
-
-    void relay(int client, int upstream, int stopAt, int delayFrom, int delayTo, int delayMs)
-    {
-        int replies = 0;
-        char buf[16384];
-        while (!ending_) {
-            pollfd p[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
-            if (::poll(p, 2, 100) <= 0)
-                continue;
-            if (p[0].revents) {
-                const ssize_t n = ::read(client, buf, sizeof buf);
-                if (n <= 0 || ::write(upstream, buf, size_t(n)) != n)
-                    break;
-            }
-            if (p[1].revents) {
-                const ssize_t n = ::read(upstream, buf, sizeof buf);
-                if (n <= 0)
-                    break;
-                if (++replies == stopAt && ::kill(server_.load(), SIGSTOP) == 0)
-                    stopped_ = true;
-                if (delayFrom > 0 && replies >= delayFrom && replies <= delayTo)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-                if (::write(client, buf, size_t(n)) != n)
-                    break;
-            }
-        }
-        ::close(client);
-        ::close(upstream);
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    int serverPort_ = 0;
-    std::atomic<pid_t> server_{0};
-    std::atomic<int> stopAtReply_{0};
-    std::atomic<bool> armed_{false};
-    std::atomic<bool> stopped_{false};
-    std::atomic<int> delayFrom_{0};
-    std::atomic<int> delayMs_{0};
-    std::atomic<bool> delayNextOnly_{false};
-    std::atomic<bool> ending_{false};
-    std::thread acceptor_;
-    std::mutex mutex_;
-    std::list<std::thread> relays_;
-};
-
-}  // namespace
 
 // An attach to a Firebird server of its own that stops answering in the middle of the attach,
 // after it answered the connect (which the client's connect time-out covers): the attach is
@@ -246,8 +98,10 @@ private slots:
         QFETCH(bool, creating);
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(5000);
-        StoppingRelay relay;
-        QVERIFY(relay.start(server_.port()));
+        const pid_t pid = server_.pid();
+        QVERIFY(pid > 0);
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(server_.port(), pid));
         const int runningBefore = watch.attachesRunning();
         {
             // Through the relay, unarmed, the attach works.
@@ -257,9 +111,7 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 10000);
 
-        const pid_t pid = server_.pid();
-        QVERIFY(pid > 0);
-        relay.arm(pid, reply);
+        relay.holdAtReply(reply);
         db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
                                   : params(relay.port()));
         std::atomic<bool> done{false};
@@ -282,7 +134,7 @@ private slots:
         });
         // Not bound by the watch, the attach waits as long as the server is stopped.
         QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
-        QVERIFY(relay.stoppedServer());
+        QVERIFY(relay.held());
         QCOMPARE(code.load(), long(isc_network_error));
         QVERIFY(!c.isConnected());
         // The attach given up still waits on its helper.
@@ -316,20 +168,16 @@ private slots:
         QVERIFY(db::serverAtWork(server, 30000));
         int closedPort = 0;
         {
-            StoppingRelay gone;
-            QVERIFY(gone.start(server_.port()));
+            dbtest::HoldingRelay gone;
+            QVERIFY(gone.start(server_.port(), pid));
             closedPort = gone.port();
         }
         QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(closedPort), 1500));
 
         // A listener that takes the connection and closes it is no server at work.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        QVERIFY(listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&a), len) == 0
-                && ::listen(listener, 8) == 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+        const LoopbackListener listening = listenOnLoopback(8);
+        const int listener = listening.fd;
+        QVERIFY(listener >= 0);
         std::atomic<bool> ending{false};
         std::thread closer([&] {
             while (!ending) {
@@ -343,7 +191,7 @@ private slots:
             closer.join();
             ::close(listener);
         });
-        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(ntohs(a.sin_port)), 1500));
+        QVERIFY(!db::serverAtWork(QStringLiteral("127.0.0.1/%1").arg(listening.port), 1500));
     }
 
     // An attach to a server at work that answers after the limit (each answer after the
@@ -364,8 +212,8 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(bool, nextOnly);
         db::ServerWatch& watch = db::ServerWatch::instance();
-        StoppingRelay relay;
-        QVERIFY(relay.start(server_.port()));
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(server_.port(), server_.pid()));
         {
             // An earlier test may have left the server taken as silent.
             db::Connection c(params(server_.port()));
@@ -401,8 +249,8 @@ private slots:
     void slowAttachesOfAServerAtWork()
     {
         db::ServerWatch& watch = db::ServerWatch::instance();
-        StoppingRelay relay;
-        QVERIFY(relay.start(server_.port()));
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(server_.port(), server_.pid()));
         db::Connection a(params(relay.port())), b(params(relay.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
