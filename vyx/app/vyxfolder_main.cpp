@@ -33,6 +33,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 
@@ -100,6 +101,9 @@ bool administratorPassword(const QString& login, QString& password, QString& err
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // No window here to keep answering: the database work of this tool (making the databases
+    // on a server included) has the program's whole limit, as at the program's start.
+    const db::ServerWatch::StartUp noWindow;
     QStringList args = QCoreApplication::arguments().mid(1);
     QString adminLogin;
     const qsizetype adminAt = args.indexOf(QStringLiteral("--admin"));
