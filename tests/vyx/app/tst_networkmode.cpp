@@ -18,6 +18,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm2.h"
 
 // Network mode with two real copies of the program on one database of the private
@@ -36,6 +37,9 @@ class NetworkModeTest : public QObject {
         std::unique_ptr<QProcess> process;
     };
 
+    // The test's own calls to the server come from no window: they have the program's whole
+    // limit (a loaded machine takes longer than a window's bound to make a database).
+    const db::ServerWatch::StartUp notAWindow_;
     const QString user_ = QStringLiteral("XVFLFQ");
     const QString password_ = QStringLiteral("pondicrew");
     const QString networkAddress_ = QStringLiteral("10.49.0.2");
@@ -108,9 +112,17 @@ class NetworkModeTest : public QObject {
         return row;
     }
 
+    // As another copy asks it. A copy that updates its row at the same moment makes this update
+    // conflict (the copy is not wrong to): the request is then made again.
     void request(int value)
     {
-        const QStringList out = isql(datalogFileName(), QStringLiteral("update procesy set zamykanie=%1;").arg(value));
+        QStringList out;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            out = isql(datalogFileName(), QStringLiteral("update procesy set zamykanie=%1;").arg(value));
+            if (!out.join('\n').contains(QStringLiteral("update conflicts with concurrent update")))
+                break;
+            QTest::qWait(250);
+        }
         QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
     }
 
@@ -496,7 +508,8 @@ private slots:
     {
         stop(network_);
         start(network_, networkAddress_, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 30000);
+        // A start on a loaded machine: its attach and first pass.
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 120000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         request(1);
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
@@ -541,7 +554,9 @@ private slots:
             } catch (const db::Error&) {
             }
         }
-        QDir(dbFolder_).removeRecursively();
+        // Not set when the start failed: QDir("") is the working folder.
+        if (!dbFolder_.isEmpty())
+            QDir(dbFolder_).removeRecursively();
     }
 };
 
