@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1789,7 +1790,19 @@ private slots:
             dane.StatusTransmisji = 200;
             dane.OstatniOdczyt = 46000.5;
             before->odswiez(dane);
-            const QImage image = before->widzet()->grab().toImage();
+            // The error glyph blinks on its own clock (red and yellow, a frame every half
+            // second): a window that opens slowly shows the other frame, which is no new
+            // drawing of the tile. Everything else of the tile must be as it was.
+            const auto still = [](QWidget* w) {
+                QImage image = w->grab().toImage();
+                if (const auto* glyph = w->findChild<QWidget*>(QStringLiteral("ObrazekBledu"));
+                    glyph && glyph->isVisible()) {
+                    QPainter painter(&image);
+                    painter.fillRect(QRect(glyph->mapTo(w, QPoint(0, 0)), glyph->size()), Qt::black);
+                }
+                return image;
+            };
+            const QImage image = still(before->widzet());
             const QPoint place = before->widzet()->pos();
 
             QTimer watch;
@@ -1818,7 +1831,7 @@ private slots:
                     problems << QStringLiteral("the tile moved");
                 if (after->ostatniOdczyt() != 46000.5)
                     problems << QStringLiteral("the tile's last read changed to %1").arg(after->ostatniOdczyt());
-                else if (after->widzet()->grab().toImage() != image)
+                else if (still(after->widzet()) != image)
                     problems << QStringLiteral("the tile was drawn anew with its values");
             }
             b.requestClose();

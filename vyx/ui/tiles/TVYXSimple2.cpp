@@ -123,6 +123,7 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
     PanelAlarmu->setPalette(bialy);
     PanelAlarmu->hide();
     ObrazekBledu = new QLabel(PanelAlarmu);
+    ObrazekBledu->setObjectName(QStringLiteral("ObrazekBledu"));
     ObrazekBledu->setGeometry(90, 30, 54, 50);
     ObrazekBledu->setPixmap(KlatkaBledu(0));
     ObrazekBledu->hide();
