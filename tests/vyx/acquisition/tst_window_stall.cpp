@@ -24,7 +24,10 @@ using namespace vyx;
 namespace {
 
 // The longest time the window thread's event loop stood still while it runs: a timer of
-// 20 ms notes the longest gap between two of its ticks.
+// 20 ms notes the longest gap between two of its ticks. Beside it a thread that waits for
+// nothing but its own 20 ms notes the longest time the machine kept the process from running at
+// all (a loaded machine can leave every thread without a core for a while): that time is no
+// wait of the window's.
 class PomiarPrzestoju : public QObject {
 public:
     PomiarPrzestoju()
@@ -36,20 +39,52 @@ public:
             ostatni_ = teraz;
         });
     }
+    ~PomiarPrzestoju()
+    {
+        koniec_ = true;
+        if (wzorzec_.joinable())
+            wzorzec_.join();
+    }
     void zacznij()
     {
         zegar_.start();
         ostatni_ = 0;
         najdluzszy_ = 0;
+        maszyna_ = 0;
         timer_.start();
+        if (!wzorzec_.joinable())
+            wzorzec_ = std::thread([this] {
+                while (!koniec_) {
+                    QElapsedTimer krok;
+                    krok.start();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    const qint64 ponad = krok.elapsed() - 20;
+                    if (ponad > maszyna_.load())
+                        maszyna_.store(ponad);
+                }
+            });
     }
     qint64 najdluzszy() const { return najdluzszy_; }
+    // The longest time beyond its 20 ms that the waiting thread got no core.
+    qint64 opoznienieMaszyny() const { return maszyna_.load(); }
+    // The window's bound, a half second, and what the machine itself kept from the process.
+    qint64 granica() const { return db::ServerWatch::kWindowLimitMs + 500 + opoznienieMaszyny(); }
+    QString opis(qint64 przestoj) const
+    {
+        return QStringLiteral("the window stood still %1 ms (limit %2 ms, of which the machine's own delay %3 ms)")
+            .arg(przestoj)
+            .arg(granica())
+            .arg(opoznienieMaszyny());
+    }
 
 private:
     QTimer timer_;
     QElapsedTimer zegar_;
     qint64 ostatni_ = 0;
     qint64 najdluzszy_ = 0;
+    std::thread wzorzec_;
+    std::atomic<bool> koniec_{false};
+    std::atomic<qint64> maszyna_{0};
 };
 
 }  // namespace
@@ -126,7 +161,6 @@ private slots:
         QFETCH(int, id);
         // The workers' limit; the window's bound is shorter.
         db::ServerWatch::instance().setLimitMs(4000);
-        const int granica = db::ServerWatch::kWindowLimitMs + 500;
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
@@ -188,8 +222,9 @@ private slots:
         // Held past the workers' limit: everything waiting on the server has been given up.
         QTest::qWait(6000);
         const qint64 przestoj = pomiar.najdluzszy();
+        const qint64 granica = pomiar.granica();
         QCOMPARE(::kill(serwerPid, SIGCONT), 0);
-        QVERIFY2(przestoj <= granica, qPrintable(QStringLiteral("the window stood still %1 ms").arg(przestoj)));
+        QVERIFY2(przestoj <= granica, qPrintable(pomiar.opis(przestoj)));
 
         // The cycle goes on: back to the database, the whole log read, further visits.
         QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
@@ -198,10 +233,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
         const int wizyty = c.liczbaWizyt();
         QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
-        QVERIFY2(pomiar.najdluzszy() <= granica,
-                 qPrintable(QStringLiteral("the window stood still %1 ms").arg(pomiar.najdluzszy())));
-        qInfo("the window's longest stand-still: %lld ms while held, %lld ms in all", qlonglong(przestoj),
-              qlonglong(pomiar.najdluzszy()));
+        QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
+        qInfo("the window's longest stand-still: %lld ms while held, %lld ms in all (the machine's own delay %lld ms)",
+              qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
@@ -238,6 +272,8 @@ private slots:
         });
         const auto dolacz = qScopeGuard([&] { wznowienie.join(); });
         cykl.sterownik->zwolnij();
+        PomiarPrzestoju pomiar;
+        pomiar.zacznij();
         QElapsedTimer t;
         t.start();
         bool udane = true;
@@ -249,8 +285,10 @@ private slots:
             udane = false;
         }
         const qint64 czekalo = t.elapsed();
-        QVERIFY2(!udane && czekalo <= db::ServerWatch::kWindowLimitMs + 500,
-                 qPrintable(QStringLiteral("the window's call waited %1 ms").arg(czekalo)));
+        QVERIFY2(
+            !udane && czekalo <= pomiar.granica(),
+            qPrintable(
+                QStringLiteral("the window's call waited %1 ms (limit %2 ms)").arg(czekalo).arg(pomiar.granica())));
 
         // The reader reads the whole log in the one run: no page was asked for twice, as after
         // a run that failed on the database; no statement of it failed.
