@@ -206,14 +206,17 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
             const int wizyty = c.liczbaWizyt();
             QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 30000);
-            pomiar.zacznij();
             if (gdzie == QLatin1String("przerwa")) {
+                pomiar.zacznij();
                 QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
             } else if (gdzie == QLatin1String("polaczenie")) {
-                // The window's connection goes; the next pass connects again, through the relay.
+                // The window's connection goes (the test's own step, its detach not measured);
+                // the next pass connects again, through the relay.
                 relay.holdAtAttach(n);
                 dm->RozlaczBaze();
+                pomiar.zacznij();
             } else {
+                pomiar.zacznij();
                 uzbroj = true;
             }
         }
