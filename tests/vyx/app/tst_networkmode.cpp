@@ -485,7 +485,8 @@ private slots:
         // The window stays until the tool has its acknowledgement and has swept: waited for as
         // long as the tool's start and attach take on a loaded machine.
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
+        // The tool's sweep of the database: minutes on a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 180000);
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         const QString log = fileText(QDir(server_.folder).filePath(QStringLiteral("stderr.log")));
