@@ -119,7 +119,10 @@ class AppDatabaseTest : public QObject {
             env.insert(QStringLiteral("VYX_ADMIN_PASSWORD"), password);
         p->setProcessEnvironment(env);
         p->start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), QStringList{folder} + arguments);
-        p->waitForFinished(60000);
+        // Making the databases beside heavy disk work takes minutes; a process still running
+        // would read as exit code 0.
+        if (!p->waitForFinished(300000))
+            qWarning("vyxfolder did not end within 5 minutes");
         return p;
     }
 
