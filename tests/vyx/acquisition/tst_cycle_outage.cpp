@@ -99,9 +99,8 @@ private slots:
         QFETCH(QString, sposob);
         QFETCH(bool, przyStronie);
         QFETCH(int, id);
-        // A held server is given up after 2 s without an answer and a try of 2 s (an attach
-        // to a server that answers has 4 s, also on a loaded machine).
-        db::ServerWatch::instance().setLimitMs(4000);
+        // The set-up's attaches wait as long as a start may on a loaded machine.
+        db::ServerWatch::instance().setLimitMs(60000);
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
@@ -131,6 +130,9 @@ private slots:
                 serwer_.hold(false);
                 QVERIFY(cykl.zakoncz());
             });
+            // A held server is given up after 2 s without an answer and a try of 2 s (an attach
+            // to a server that answers has 4 s, also on a loaded machine).
+            db::ServerWatch::instance().setLimitMs(4000);
             zestaw.uruchom(cykl.timer);
             QCOMPARE(cykl.timer.interval(), 400);
 

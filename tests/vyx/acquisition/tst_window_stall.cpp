@@ -159,8 +159,9 @@ private slots:
         QFETCH(QString, gdzie);
         QFETCH(int, n);
         QFETCH(int, id);
-        // The workers' limit; the window's bound is shorter.
-        db::ServerWatch::instance().setLimitMs(4000);
+        // The set-up's attaches wait as long as a start may on a loaded machine; the held
+        // server then meets the workers' limit below.
+        db::ServerWatch::instance().setLimitMs(60000);
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
@@ -190,6 +191,8 @@ private slots:
             zapis(d);
         };
         c.setBaza(baza);
+        // The workers' limit; the window's bound is shorter.
+        db::ServerWatch::instance().setLimitMs(4000);
         PomiarPrzestoju pomiar;
         cykl.zestaw->uruchom(cykl.timer);
 

@@ -483,13 +483,16 @@ private slots:
         QCOMPARE(server_.process->exitCode(), 0);
 
         // The window stays until the tool has its acknowledgement and has swept: waited for as
-        // long as the tool's start and attach take on a loaded machine.
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 60000);
+        // long as the tool's start and attach take on a loaded machine. Should it never come,
+        // the tool's own log says why.
+        const QString toolLog = QDir(server_.folder).filePath(QStringLiteral("stderr.log"));
+        QTRY_VERIFY2_WITH_TIMEOUT(modal(network_) == QStringLiteral("vyx::TfOczekiwanieopty"),
+                                  qPrintable(fileText(toolLog)), 180000);
         // The tool's sweep of the database: minutes on a loaded machine.
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 180000);
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
-        const QString log = fileText(QDir(server_.folder).filePath(QStringLiteral("stderr.log")));
+        const QString log = fileText(toolLog);
         QVERIFY2(log.contains(QStringLiteral("Mendwell: database swept: ") + onServer(QStringLiteral("vyx3.gdb"))),
                  qPrintable(log));
         QVERIFY2(!log.contains(QStringLiteral("did not let go")), qPrintable(log));
