@@ -307,11 +307,19 @@ void ServerWatch::startTry(const QString& server, int budgetMs)
 void ServerWatch::run()
 {
     std::unique_lock lock(mutex_);
+    // When a waiting call or attach reaches its next step (a try at half its bound, the
+    // give-up at its bound); 0: none known. The watch wakes then rather than at its next
+    // round, so a window call ends at its bound, not up to a round after it.
+    qint64 nextDue = 0;
     while (!stopping_) {
         const int shortest = boundOf(limitMs_.load(), true, ending_.load());
-        wake_.wait_for(lock, std::chrono::milliseconds(std::clamp(shortest / 10, 50, 500)));
+        const qint64 round = std::clamp(shortest / 10, 50, 500);
+        const qint64 wait = nextDue > 0 ? std::clamp<qint64>(nextDue - nowMs(), 1, round) : round;
+        wake_.wait_for(lock, std::chrono::milliseconds(wait));
         if (stopping_)
             continue;
+        nextDue = 0;
+        const auto dueAt = [&nextDue](qint64 at) { nextDue = nextDue > 0 ? std::min(nextDue, at) : at; };
         const qint64 now = nowMs();
         const int limit = limitMs_.load();
         const bool ending = ending_.load();
@@ -344,6 +352,9 @@ void ServerWatch::run()
                 }
             } else if (now - from >= bound / 2) {
                 startTry(server, int(from + bound - now));
+                dueAt(from + bound);
+            } else {
+                dueAt(from + bound / 2);
             }
         }
         for (const auto& [id, attach] : attaches_) {
@@ -351,6 +362,8 @@ void ServerWatch::run()
             const int bound = ending ? std::min(attach.boundMs, kEndingLimitMs) : attach.boundMs;
             if (now - from >= bound / 2)
                 startTry(attach.server, int(std::max<qint64>(from + bound - now, 0)));
+            else
+                dueAt(from + bound / 2);
         }
         for (const QString& server : tryWanted_)
             startTry(server, limit - limit / 2);
