@@ -75,6 +75,12 @@ bool Error::isMissingFile() const
     return errno_ == ENOENT || systemText_ == QLatin1String("No such file or directory");
 }
 
+bool Error::isWriteConflict() const
+{
+    return contains(isc_unique_key_violation) || contains(isc_no_dup) || contains(isc_lock_conflict)
+        || contains(isc_deadlock) || contains(isc_update_conflict);
+}
+
 bool Error::contains(long code) const
 {
     for (long c : codes_)

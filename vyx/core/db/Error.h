@@ -28,6 +28,9 @@ public:
     // True when the error says that a file does not exist (from this computer's engine, or
     // from a server, which passes the system's text instead of the number).
     bool isMissingFile() const;
+    // True when another writer holds the key or the row (a unique key taken, a lock
+    // conflict, a deadlock, an update conflict): the write may succeed when tried again.
+    bool isWriteConflict() const;
 
 private:
     QString message_;

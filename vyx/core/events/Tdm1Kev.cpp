@@ -7,13 +7,6 @@ namespace vyx {
 
 namespace {
 
-// A key or lock conflict with another writer.
-bool konflikt(const db::Error& e)
-{
-    return e.contains(isc_unique_key_violation) || e.contains(isc_no_dup) || e.contains(isc_lock_conflict)
-        || e.contains(isc_deadlock) || e.contains(isc_update_conflict);
-}
-
 const QString kWstaw = QStringLiteral("INSERT INTO KEV120_ID1_ID8 ( ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE ) "
                                       "VALUES( :ID1_ID8, :ID_NUMBER, :ID_CODE, :ID_NAME, :ID_ACTIVE )");
 
@@ -70,7 +63,7 @@ int Tdm1Kev::DodajIdKEVNastepny(int lista, bool aktywny, const QString& nazwa, c
             return numer;
         } catch (const db::Error& e) {
             t.rollbackQuietly();
-            if (!konflikt(e))
+            if (!e.isWriteConflict())
                 return -1;
         } catch (const std::exception&) {
             t.rollbackQuietly();

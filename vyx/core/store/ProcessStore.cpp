@@ -28,13 +28,6 @@ QVariantMap currentRow(const db::Statement& st)
     return row;
 }
 
-// A key or lock conflict with another writer: worth another try with a new number.
-bool isConflict(const db::Error& e)
-{
-    return e.contains(isc_unique_key_violation) || e.contains(isc_no_dup) || e.contains(isc_lock_conflict)
-        || e.contains(isc_deadlock) || e.contains(isc_update_conflict);
-}
-
 }  // namespace
 
 ProcessStore::ProcessStore(db::Transaction& read, db::Transaction& write, StoreSide side, ReportWriter report)
@@ -215,7 +208,8 @@ bool ProcessStore::change(const QString& sql, const std::function<void(db::State
     } catch (const db::Error& e) {
         if (!page_)
             t.rollbackQuietly();
-        const bool conflict = isConflict(e);
+        // A conflict with another writer is worth another try with a new number.
+        const bool conflict = e.isWriteConflict();
         if (retryable)
             *retryable = conflict;
         if (logFailure || !conflict)
