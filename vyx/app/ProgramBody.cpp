@@ -15,6 +15,7 @@
 #include "vyx/core/InstanceGuard.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
@@ -158,6 +159,8 @@ void ProgramBody::shutDown()
     form_->TimerAlarm.stop();
     form_->TimerDeadlock.stop();
     workersStillRunning_ = !bus_.shutDown(vyx::TX_ThreadsRunning.load());
+    // The windows' database workers end with the program, after their job under way.
+    vyx::DatabaseWorker::endAll(2000);
     database_.closeDatalog();
     database_.closeMainDatabase();
     form_.reset();

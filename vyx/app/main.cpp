@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "common/ui/DialogDismissal.h"
+#include "common/ui/ProgressWaitView.h"
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/MainProgramOptions.h"
@@ -15,6 +16,7 @@
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/ServerWatch.h"
 
 int main(int argc, char** argv)
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyx"));
     ui::useWidgetPrompt();
+    ui::useProgressWindowForWaits();
     if (!vyxapp::loadProgramTranslations(app))
         std::fputs("vyx: the Russian texts could not be loaded\n", stderr);
     QLocale::setDefault(vyxapp::programDisplayLocale());
@@ -57,7 +60,8 @@ int main(int argc, char** argv)
     // answering still waits for it on its helper thread (the client library's clean-up at exit
     // would wait for it too): end here, before anything they use is destroyed. What was
     // committed is stored; the server rolls back what was under way on those attachments.
-    if (body.workersStillRunning() || watch.attachesRunning() > 0 || watch.triesRunning() > 0) {
+    if (body.workersStillRunning() || watch.attachesRunning() > 0 || watch.triesRunning() > 0
+        || vyx::DatabaseWorker::threadsRunning() > 0) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

@@ -159,6 +159,14 @@ void Query::execSql()
     }
 }
 
+void Query::openWith(const QStringList& columns, QVector<ResultTableModel::Row> rows)
+{
+    close();
+    model_.setResult(columns, std::move(rows));
+    first();
+    open_ = true;
+}
+
 void Query::close()
 {
     model_.stopFetching();

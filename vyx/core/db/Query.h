@@ -53,6 +53,9 @@ public:
     void openCursor();
     // Runs a statement that returns no cursor; a RETURNING row can be read with field().
     void execSql();
+    // Opens on rows its SQL and parameters gave elsewhere (a worker's connection): they are
+    // the query's rows, the current row the first one; more may follow (model().appendRows()).
+    void openWith(const QStringList& columns, QVector<ResultTableModel::Row> rows);
     void close();
     bool isOpen() const { return open_; }
 

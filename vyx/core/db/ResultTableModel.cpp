@@ -20,12 +20,19 @@ void ResultTableModel::fetchOnDemand(Statement& statement, int batch)
 
 bool ResultTableModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && pending_ != nullptr;
+    return !parent.isValid() && (pending_ != nullptr || (askMore_ && !asked_));
 }
 
 void ResultTableModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || !pending_)
+    if (parent.isValid())
+        return;
+    if (askMore_ && !asked_) {
+        asked_ = true;
+        askMore_();
+        return;
+    }
+    if (!pending_)
         return;
     Statement& statement = *pending_;
     const int n = int(columns_.size());
@@ -48,11 +55,7 @@ void ResultTableModel::fetchMore(const QModelIndex& parent)
         statement.close();
         failure = errorText(e);
     }
-    if (!more.isEmpty()) {
-        beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + more.size() - 1));
-        rows_ += std::move(more);
-        endInsertRows();
-    }
+    appendRows(std::move(more));
     if (!failure.isEmpty())
         emit fetchFailed(failure);
 }
@@ -87,9 +90,33 @@ void ResultTableModel::setResult(const QStringList& columns, QVector<Row> rows)
     endResetModel();
 }
 
+void ResultTableModel::fetchFrom(std::function<void()> askMore)
+{
+    askMore_ = std::move(askMore);
+    asked_ = false;
+}
+
+void ResultTableModel::endOfRows()
+{
+    askMore_ = nullptr;
+    asked_ = false;
+}
+
+void ResultTableModel::appendRows(QVector<Row> rows)
+{
+    asked_ = false;
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + rows.size() - 1));
+    rows_ += std::move(rows);
+    endInsertRows();
+}
+
 void ResultTableModel::clear()
 {
     pending_ = nullptr;
+    askMore_ = nullptr;
+    asked_ = false;
     beginResetModel();
     rows_.clear();
     endResetModel();

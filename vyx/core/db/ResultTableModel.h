@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -24,10 +26,23 @@ public:
     // statement must stay open until stopFetching() or the end of the cursor. A failed
     // fetch ends the rows there and reports fetchFailed.
     void fetchOnDemand(Statement& statement, int batch);
-    void stopFetching() { pending_ = nullptr; }
+    void stopFetching()
+    {
+        pending_ = nullptr;
+        askMore_ = nullptr;
+        asked_ = false;
+    }
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
     void setResult(const QStringList& columns, QVector<Row> rows);
+    // Rows read elsewhere (a worker's connection), a batch at a time: while more may come, a
+    // view that scrolls to the end asks `askMore` (once until the next batch came), and
+    // appendRows() brings the batch; endOfRows() once no more come.
+    void fetchFrom(std::function<void()> askMore);
+    void appendRows(QVector<Row> rows);
+    void endOfRows();
+    // More rows may still come from elsewhere.
+    bool moreToCome() const { return bool(askMore_); }
     void clear();
 
     int fieldIndex(const QString& name) const override;
@@ -38,6 +53,8 @@ public:
 private:
     Statement* pending_ = nullptr;
     int batch_ = 0;
+    std::function<void()> askMore_;
+    bool asked_ = false;
 };
 
 }  // namespace db

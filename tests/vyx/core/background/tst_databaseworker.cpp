@@ -1,0 +1,201 @@
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <QTemporaryDir>
+
+#include "common/platform/MainThreadWait.h"
+#include "vyx/core/background/DatabaseWorker.h"
+#include "vyx/core/background/WorkerQuery.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Tdm1.h"
+
+using namespace vyx;
+
+namespace {
+
+// The view of the waits while a test runs: it notes that it showed and, when asked to, presses
+// its cancel as soon as it shows.
+struct WaitViews {
+    int shown = 0;
+    bool cancelWhenShown = false;
+
+    WaitViews()
+    {
+        platform::setWaitViewFactory([this](const QString&, std::function<void()> c) {
+            ++shown;
+            if (cancelWhenShown)
+                QTimer::singleShot(0, c);
+            struct View : platform::WaitView {
+                void setProgress(int, int) override { }
+                void setText(const QString&) override { }
+            };
+            return std::make_unique<View>();
+        });
+    }
+    ~WaitViews() { platform::setWaitViewFactory({}); }
+};
+
+// Counts the ticks of a timer of the window thread: its event loop answered.
+struct Ticks {
+    QTimer timer;
+    int count = 0;
+    Ticks()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++count; });
+        timer.start();
+    }
+};
+
+QVariant single(Tdm1& dm, const QString& sql)
+{
+    db::Query q(dm.IBTransactionGet, {sql});
+    q.open();
+    return q.field(0);
+}
+
+}  // namespace
+
+// A worker of the program's database: its jobs run on a thread of their own with an
+// attachment of their own, while the window's thread that waits for them keeps answering; a
+// cancel ends a statement that would run for hours, a failure is said and the next job
+// attaches again, and a query is read there a batch at a time as a grid asks.
+class TestDatabaseWorker : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        Tdm1Config c;
+        c.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
+        dm_ = std::make_unique<Tdm1>(c);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        db::Transaction& t = dm_->IBTransactionSet;
+        db::inTransaction(t, [&] {
+            db::Query ddl(t, {QStringLiteral("create table LICZBY (N integer not null primary key)")});
+            ddl.execSql();
+        });
+        db::inTransaction(t, [&] {
+            db::Query q(t, {QStringLiteral("insert into LICZBY (N) values (:N)")});
+            for (int n = 1; n <= 10; ++n) {
+                q.setParam(QStringLiteral("N"), n);
+                q.execSql();
+            }
+        });
+    }
+
+    void cleanupTestCase() { QVERIFY(DatabaseWorker::endAll(30000)); }
+
+    void jobRunsOnItsOwnAttachmentWhileTheWindowAnswers()
+    {
+        DatabaseWorker worker(dm_->config());
+        const qint64 mainConnection
+            = single(*dm_, QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        qint64 connection = 0;
+        std::thread::id thread;
+        Ticks ticks;
+        const DatabaseWorker::Outcome o = worker.runAndWait(
+            [&](Tdm1& w, const JobControl&) {
+                connection = single(w, QStringLiteral("select current_connection from rdb$database")).toLongLong();
+                thread = std::this_thread::get_id();
+                QThread::msleep(300);
+            },
+            QStringLiteral("reading"));
+        QVERIFY2(o.done, qPrintable(o.error));
+        QVERIFY(connection > 0);
+        QVERIFY(connection != mainConnection);
+        QVERIFY(thread != std::this_thread::get_id());
+        QVERIFY2(ticks.count > 0, "the window's timer never ran while it waited");
+    }
+
+    // A statement that would run for hours, cancelled from the wait's view: the wait ends at
+    // once, and the worker is free for the next job soon after.
+    void cancelEndsALongStatement()
+    {
+        WaitViews views;
+        DatabaseWorker worker(dm_->config());
+        std::atomic<bool> started{false};
+        views.cancelWhenShown = true;
+        QElapsedTimer sinceCancel;
+        const DatabaseWorker::Outcome o = worker.runAndWait(
+            [&](Tdm1& w, const JobControl&) {
+                started = true;
+                single(w,
+                       QStringLiteral("select count(*) from rdb$fields a, rdb$fields b, rdb$fields c, rdb$fields d"));
+            },
+            QStringLiteral("counting"));
+        sinceCancel.start();
+        QVERIFY(o.cancelled);
+        QCOMPARE(views.shown, 1);
+        QVERIFY(started);
+        int n = 0;
+        const DatabaseWorker::Outcome next = worker.runAndWait(
+            [&](Tdm1& w, const JobControl&) { n = single(w, QStringLiteral("select count(*) from LICZBY")).toInt(); },
+            QStringLiteral("next"));
+        qInfo("the next job ended %lld ms after the cancel", sinceCancel.elapsed());
+        QVERIFY2(next.done, qPrintable(next.error));
+        QCOMPARE(n, 10);
+    }
+
+    void failureIsSaidAndTheNextJobAttachesAgain()
+    {
+        DatabaseWorker worker(dm_->config());
+        const DatabaseWorker::Outcome bad = worker.runAndWait(
+            [](Tdm1& w, const JobControl&) { single(w, QStringLiteral("select NIE_MA from LICZBY")); },
+            QStringLiteral("bad"));
+        QVERIFY(!bad.done && !bad.cancelled);
+        QVERIFY(bad.error.contains(QStringLiteral("NIE_MA")));
+        QString done;
+        bool called = false;
+        worker.post([](Tdm1& w, const JobControl&) { single(w, QStringLiteral("select count(*) from LICZBY")); },
+                    [&](const QString& error) {
+                        called = true;
+                        done = error;
+                    });
+        QTRY_VERIFY_WITH_TIMEOUT(called, 30000);
+        QVERIFY2(done.isEmpty(), qPrintable(done));
+    }
+
+    // A query read on the worker with a batch of 3: the first batch opens it, the next ones
+    // come as the grid asks, the cursor kept on the worker meanwhile.
+    void queryReadABatchAtATime()
+    {
+        DatabaseWorker worker(dm_->config());
+        db::Transaction t(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedRead);
+        db::Query q(t, {QStringLiteral("select N from LICZBY where N > :OD order by N")});
+        q.setParam(QStringLiteral("OD"), 2);
+        WorkerQuery reading(q, worker, 3);
+        const DatabaseWorker::Outcome o = reading.open(QStringLiteral("reading"));
+        QVERIFY2(o.done, qPrintable(o.error));
+        QVERIFY(q.isOpen());
+        QCOMPARE(q.recordCount(), 3);
+        QCOMPARE(q.field(0).toInt(), 3);
+        db::ResultTableModel& m = q.model();
+        while (m.moreToCome()) {
+            if (m.canFetchMore())
+                m.fetchMore();
+            QTest::qWait(10);
+        }
+        QCOMPARE(m.rowCount(), 8);
+        QCOMPARE(m.value(7, 0).toInt(), 10);
+        QVERIFY(!m.canFetchMore());
+    }
+
+    void endAllEndsTheThreads()
+    {
+        DatabaseWorker worker(dm_->config());
+        worker.post([](Tdm1&, const JobControl&) {});
+        QVERIFY(DatabaseWorker::endAll(30000));
+        QCOMPARE(DatabaseWorker::threadsRunning(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseWorker)
+#include "tst_databaseworker.moc"
