@@ -359,7 +359,8 @@ ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
 }
 
 void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
-                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
+                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep,
+                  bool pokazOpisy)
 {
     struct Zamknij {
         db::Statement& s;
@@ -387,7 +388,6 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
             ? p
             : -1;
     }
-    const bool pokazOpisy = PokazOpisyProbek;
     // The number columns of the calculation, each into its chart field (-1: none, or the
     // statement has a column of that name).
     const KolumnyLiczboweProbki liczbowe = kolumnyLiczboweProbki(proces.typ);

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "vyx/core/history/SampleRowValues.h"
 #include "vyx/history/LocalTimeEpoch.h"
 
 namespace db {
@@ -163,9 +164,10 @@ ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ);
 
 // KopiujProbki over the samples of a process left on a statement's cursor (`liczba` rows,
 // as OtworzKursorProbekProcesu opens them): each row read once, its stored numbers straight
-// into the tables, with its calculated columns. The cursor is closed at the end or on a
-// cancel; database errors reach the caller.
+// into the tables, with its calculated columns (their descriptions with `pokazOpisy`). The
+// cursor is closed at the end or on a cancel; database errors reach the caller.
 void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
-                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);
+                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep,
+                  bool pokazOpisy = PokazOpisyProbek);
 
 }  // namespace vyx

@@ -58,6 +58,11 @@ ProcessListModel::ProcessListModel(ProcessList& lista, QObject* parent)
     auto* zrodlo = &lista_.IBQueryMain.model();
     connect(zrodlo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(zrodlo, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    // Rows read elsewhere came, or their calculated columns.
+    connect(zrodlo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& od, const QModelIndex& doW) {
+        if (!kolumny_.isEmpty())
+            emit dataChanged(index(od.row(), 0), index(doW.row(), int(kolumny_.size()) - 1));
+    });
 }
 
 void ProcessListModel::ustawKolumny(const QList<KolumnaListy>& kolumny)
@@ -91,17 +96,21 @@ QVariant ProcessListModel::data(const QModelIndex& index, int role) const
     const ProcessListRows& m = lista_.IBQueryMain.model();
     const int row = index.row();
     const int zrodlo = m.fieldIndex(pole);
+    // With the rows read on a worker, a row not read yet shows its id alone until it came.
     switch (role) {
     case Qt::DisplayRole: {
         if (zrodlo >= 0) {
-            const QVariant v = m.value(row, zrodlo);
+            const QVariant v = m.wartoscSiatki(row, zrodlo);
             if (pole == QLatin1String("ZATWIERDZONY"))
                 return v.toInt() == 1 ? QStringLiteral("✔") : QString();
             if (v.metaType().id() == QMetaType::QDateTime)
                 return QLocale().toString(v.toDateTime(), QLocale::ShortFormat);
             return v;
         }
-        const QVariant v = wartoscWyliczona(pole, lista_.wyliczony(row));
+        const WierszWyliczony* w = lista_.wyliczonySiatki(row);
+        if (!w)
+            return {};
+        const QVariant v = wartoscWyliczona(pole, *w);
         if (v.metaType().id() == QMetaType::Double)
             return QString::number(v.toDouble());
         return v;
@@ -115,11 +124,14 @@ QVariant ProcessListModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         if (pole == QLatin1String("ZATWIERDZONY"))
-            return role == Qt::ForegroundRole && m.value(row, zrodlo).toInt() == 1 ? QBrush(QColor(0, 128, 0))
-                                                                                   : QVariant();
-        const WygladKomorki w
-            = wygladKomorki(pole, lista_.wyliczony(row), m.value(row, QStringLiteral("DEVICETYPE")).toString(),
-                            m.value(row, QStringLiteral("ALARM_STAT")).toInt());
+            return role == Qt::ForegroundRole && m.wartoscSiatki(row, zrodlo).toInt() == 1 ? QBrush(QColor(0, 128, 0))
+                                                                                           : QVariant();
+        const WierszWyliczony* wyliczony = lista_.wyliczonySiatki(row);
+        if (!wyliczony)
+            return {};
+        const WygladKomorki w = wygladKomorki(
+            pole, *wyliczony, m.wartoscSiatki(row, m.fieldIndex(QStringLiteral("DEVICETYPE"))).toString(),
+            m.wartoscSiatki(row, m.fieldIndex(QStringLiteral("ALARM_STAT"))).toInt());
         const KolorKomorki k = role == Qt::BackgroundRole ? w.tlo : w.tekst;
         return k == KolorKomorki::Brak ? QVariant() : QBrush(kolor(k));
     }

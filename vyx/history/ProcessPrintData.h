@@ -31,8 +31,14 @@ struct DaneWydrukuProcesu {
 
 // Reads the current row of the list, its controller's channel names, the settings rows and
 // the stored texts. An empty list gives empty process fields. Database errors reach the
-// caller.
+// caller. With a worker, what the database gives (all but the list's row) is read there
+// while the window waits; false when that wait was cancelled.
+bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker* watek = nullptr);
 DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista);
+// What the printouts read from the database alone, on a module (the main one or a worker's):
+// the settings rows, the stored texts, the controller's channels (`idLogger` above 0) and the
+// remarks of process `idProces` (above 0).
+void czytajDaneWydruku(Tdm1& dm, int idLogger, int idProces, DaneWydrukuProcesu& d);
 
 // The footer line of the printouts: "<title> ver. <version>   Дата:  <date>".
 QString tekstStopki(const QString& tytulProgramu, const QString& wersja, const QDate& dzis);

@@ -10,22 +10,31 @@
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/ChartWidget.h"
+#include "vyx/history/ProcessPrintData.h"
 #include "vyx/history/ProcessSamples.h"
 #include "vyx/history/Tfwybortrybuwydruku.h"
 
 namespace vyx {
 
-bool DrukujTabeleProcesu(ProcessList& lista, ProcessSamples& probki, const QString& typ, int maska, QWidget* parent)
+ProbkiWydruku probkiWydruku(ProcessSamples& probki)
+{
+    ProbkiWydruku p;
+    p.liczba = probki.liczba();
+    p.wartosc = [&probki](int w, const QString& pole) { return probki.wartosc(w, pole); };
+    return p;
+}
+
+bool DrukujTabeleProcesu(ProcessList& lista, const ProbkiWydruku& probki, const QString& typ, int maska,
+                         QWidget* parent, DatabaseWorker* watek)
 {
     const TrybWydruku tryb = WybierzTrybWydruku(parent);
     bool ok = false;
     try {
-        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
+        DaneWydrukuProcesu dane;
+        if (!zbierzDaneWydruku(lista, dane, watek))
+            return false;
         dane.typ = typ;
-        ProbkiWydruku p;
-        p.liczba = probki.liczba();
-        p.wartosc = [&probki](int w, const QString& pole) { return probki.wartosc(w, pole); };
-        ok = ui::podgladRaportu(raportTabeliProcesu(dane, p, tryb, maska), parent);
+        ok = ui::podgladRaportu(raportTabeliProcesu(dane, probki, tryb, maska), parent);
     } catch (const std::exception&) {
         ok = false;
     }
@@ -35,10 +44,13 @@ bool DrukujTabeleProcesu(ProcessList& lista, ProcessSamples& probki, const QStri
 }
 
 bool DrukujWykresProcesu(ChartWidget& wykres, ProcessList& lista, const QString& typ, int maska, quint32 kolorKomory,
-                         bool jestPaster, const QColor& tloWykresu, QWidget* parent)
+                         bool jestPaster, const QColor& tloWykresu, QWidget* parent, DatabaseWorker* watek)
 {
     bool ok = false;
     try {
+        DaneWydrukuProcesu dane;
+        if (!zbierzDaneWydruku(lista, dane, watek))
+            return false;
         // The chart on white as vectors into the picture; its own background back at once.
         wykres.setBackground(Qt::white);
         wykres.axisRect()->setBackground(Qt::white);
@@ -51,7 +63,6 @@ bool DrukujWykresProcesu(ChartWidget& wykres, ProcessList& lista, const QString&
         wykres.axisRect()->setBackground(tloWykresu);
         wykres.replot();
 
-        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
         dane.typ = typ;
         const auto legenda = UstawLegendeWykresu(typ, dane.kanaly, jestPaster, kolorKomory);
         const auto rysuj = [obraz](QPainter& p) {

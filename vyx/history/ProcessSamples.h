@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include <memory>
+#include <vector>
+
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include <QVector>
 
 #include "vyx/core/db/Query.h"
 #include "vyx/core/history/SampleRowValues.h"
@@ -12,19 +14,31 @@ class Tdm1;
 
 namespace vyx {
 
+class DatabaseWorker;
+
 // The samples of one process (IBQueryProcessData026: PROCES_DATA_026 by SAMPLE_DT, ID_DATA)
 // with their calculated columns, as the samples window, the exports and the printouts read
 // them. Main thread only.
+//
+// With a worker (uzyjWatku()), opening reads the samples and computes every row's calculated
+// columns there while the window waits with the progress window: a process of many samples
+// never holds the window, and what is read afterwards is in memory.
 class ProcessSamples {
 public:
     explicit ProcessSamples(Tdm1& dm);
+    ~ProcessSamples();
+
+    // From now on the samples are read on a worker of their own (nullptr: at once).
+    void uzyjWatku(std::unique_ptr<DatabaseWorker> watek);
+    DatabaseWorker* watek() const { return watek_.get(); }
 
     db::Query IBQueryProcessData026;
     ZrodlaProbki zrodla;
 
     // Opens the samples of the process (the process list's current row); database errors
-    // reach the caller.
-    void otworz(const ProcesProbek& proces);
+    // reach the caller. False when the wait for them was cancelled (the samples closed).
+    bool otworz(const ProcesProbek& proces);
+    void zamknij();
     const ProcesProbek& proces() const { return proces_; }
     int liczba() const { return IBQueryProcessData026.isOpen() ? IBQueryProcessData026.recordCount() : 0; }
 
@@ -37,14 +51,21 @@ public:
     QString tekstSiatki(int row, const QString& pole);
 
 private:
-    const QVariantMap& wyliczone(int row);
+    const WyliczonaProbka& wyliczone(int row);
 
     Tdm1& dm_;
     ProcesProbek proces_;
-    QHash<int, QVariantMap> wyliczone_;
+    QStringList kolumny_;  // upper-case
+    QVector<WyliczonaProbka> wyliczone_;
+    std::vector<bool> policzone_;
+    std::unique_ptr<DatabaseWorker> watek_;
 };
 
 // The plain text of a database or calculated value, as the exports write it.
 QString tekstWartosci(const QVariant& v);
+
+// The stored columns the calculated columns read, from a row of the samples statement whose
+// columns are `kolumny` (upper-case names).
+ZrodloProbki zrodloProbki(const QStringList& kolumny, const db::RowTableModel::Row& wiersz);
 
 }  // namespace vyx

@@ -15,6 +15,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/history/ProcessList.h"
@@ -29,6 +30,7 @@ TFormProbki::TFormProbki(ProcessList& lista, QWidget* parent)
     , probki_(lista.dm())
     , kolumny_(domyslneKolumnyProbek())
 {
+    probki_.uzyjWatku(lista.nowyWatek());
     setObjectName(QStringLiteral("FormProbki"));
     setWindowTitle(tr("Список записей"));
     setWindowState(Qt::WindowMaximized);
@@ -113,7 +115,7 @@ QString TFormProbki::naglowek() const
     return pola_[0]->text() + QLatin1Char(' ') + pola_[1]->text() + QLatin1Char(' ') + pola_[4]->text();
 }
 
-void TFormProbki::sb_detalRefreshClick()
+bool TFormProbki::sb_detalRefreshClick()
 {
     ProcesProbek p;
     QVariant notSwap;
@@ -150,15 +152,16 @@ void TFormProbki::sb_detalRefreshClick()
         ~Wlacz() { g->setUpdatesEnabled(true); }
     } wlacz{grid_};
     grid_->setUpdatesEnabled(false);
-    if (jest)
-        probki_.otworz(p);
-    else
-        probki_.IBQueryProcessData026.close();
+    // A cancelled read leaves the grid empty.
+    const bool przeczytane = !jest || probki_.otworz(p);
+    if (!jest || !przeczytane)
+        probki_.zamknij();
     model_->przeladuj(kolumny_);
     for (int c = 0; c < kolumny_.size(); ++c) {
         grid_->setColumnHidden(c, !kolumny_[c].widoczna);
         grid_->setColumnWidth(c, kolumny_[c].szerokosc);
     }
+    return przeczytane;
 }
 
 bool TFormProbki::EksportujProbkiTXT(const QString& fileName)

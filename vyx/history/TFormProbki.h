@@ -24,8 +24,8 @@ public:
     TFormProbki(ProcessList& lista, QWidget* parent = nullptr);
 
     // Reload: the column set of the current process, then its samples. Database errors
-    // reach the caller.
-    void sb_detalRefreshClick();
+    // reach the caller; false when the wait for the samples was cancelled (the grid empty).
+    bool sb_detalRefreshClick();
     // The text export to the file; the completion message when written, the error otherwise.
     bool EksportujProbkiTXT(const QString& fileName);
 

@@ -32,6 +32,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessFilterChoices.h"
 #include "vyx/core/history/ProcessList.h"
@@ -281,6 +282,8 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
         if (row < lista_.IBQueryMain.recordCount())
             grid_->selectRow(row);
     });
+    // The details read on the list's worker came.
+    lista_.szczegolyGotowe = [this] { pokazSzczegoly(); };
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (!i.isValid())
             return;
@@ -303,7 +306,10 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     connect(zamknijB, &QToolButton::clicked, this, &QDialog::accept);
 }
 
-TFormProcesyLista::~TFormProcesyLista() = default;
+TFormProcesyLista::~TFormProcesyLista()
+{
+    lista_.szczegolyGotowe = nullptr;
+}
 
 int TFormProcesyLista::kolumna(const QString& fieldName) const
 {
@@ -637,6 +643,9 @@ void TFormProcesyLista::RxSpeedButton2Click()
 
 bool TFormProcesyLista::EksportujSiatke(const QString& fileName)
 {
+    // Every row read first, with its calculated columns (on the list's worker).
+    if (!lista_.wczytajWszystko())
+        return false;
     // Every column in the grid's order, the hidden ones too.
     const QHeaderView* h = grid_->horizontalHeader();
     QList<int> kolumny;
@@ -676,6 +685,9 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
 {
     if (!oknoProbek || !naWierszu())
         return false;
+    // Every row read first, with its calculated columns (on the list's worker).
+    if (!lista_.wczytajWszystko())
+        return false;
     panelgen_->setGeometry(grid_->geometry().adjusted(40, 40, -40, -40));
     panelgen_->raise();
     panelgen_->setVisible(true);
@@ -691,7 +703,9 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
     QString blad;
     bool dobrze = false;
     try {
-        oknoProbek->sb_detalRefreshClick();
+        // The samples window's column set of the current process.
+        if (!oknoProbek->sb_detalRefreshClick())
+            return false;
         // The process columns that show and are wider than 0, in the grid's order.
         const QHeaderView* h = grid_->horizontalHeader();
         QList<int> kolumny;
@@ -704,6 +718,7 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
             tytuly << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         }
         QList<ProcesEksportu> procesy;
+        QList<QStringList> identyfikatory;  // as stored; their names are looked up with the samples
         const ProcessListQuery& q = lista_.IBQueryMain;
         for (int r = 0; r < model_->rowCount(); ++r) {
             ProcesEksportu p;
@@ -716,19 +731,50 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
             QStringList ids;
             for (int n = 1; n <= 12; ++n)
                 ids << q.model().value(r, QStringLiteral("ID%1").arg(n)).toString();
-            p.identyfikatory = identyfikatoryEksportu(lista_.dm(), p.proces.idLogger, ids);
+            identyfikatory << ids;
             procesy << p;
         }
-        postep_->setRange(0, int(procesy.size()));
-        postep_->setValue(0);
-        postep_->setVisible(true);
-        dobrze = EksportSzczegolowy(
-            fileName, tytuly, procesy, oknoProbek->kolumny(), oknoProbek->probki(),
-            [this](int n) {
-                postep_->setValue(n);
-                QCoreApplication::processEvents();
-            },
-            &blad);
+        const QList<KolumnaProbek> kolumnyProbek = oknoProbek->kolumny();
+        // The samples of every process, read and written out on a worker while the window
+        // waits (the list's own reads at once without one).
+        const auto eksport = [fileName, tytuly, procesy, identyfikatory,
+                              kolumnyProbek](Tdm1& dm, const std::function<void(int)>& postep, QString* bladEksportu) {
+            QList<ProcesEksportu> z = procesy;
+            for (int i = 0; i < z.size(); ++i)
+                z[i].identyfikatory = identyfikatoryEksportu(dm, z[i].proces.idLogger, identyfikatory[i]);
+            ProcessSamples probki(dm);
+            return EksportSzczegolowy(fileName, tytuly, z, kolumnyProbek, probki, postep, bladEksportu);
+        };
+        if (std::unique_ptr<DatabaseWorker> watek = lista_.nowyWatek()) {
+            auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
+            const int ile = int(procesy.size());
+            const DatabaseWorker::Outcome o = watek->runAndWait(
+                [eksport, wynik, ile](Tdm1& w, const JobControl& c) {
+                    wynik->first = eksport(
+                        w,
+                        [&c, ile](int n) {
+                            c.throwIfCancelled();
+                            c.progress(n, ile);
+                        },
+                        &wynik->second);
+                },
+                tr("Подробный отчёт"));
+            if (o.cancelled)
+                return false;
+            dobrze = o.done && wynik->first;
+            blad = o.done ? wynik->second : o.error;
+        } else {
+            postep_->setRange(0, int(procesy.size()));
+            postep_->setValue(0);
+            postep_->setVisible(true);
+            dobrze = eksport(
+                lista_.dm(),
+                [this](int n) {
+                    postep_->setValue(n);
+                    QCoreApplication::processEvents();
+                },
+                &blad);
+        }
     } catch (const std::exception& e) {
         blad = QString::fromUtf8(e.what());
     }
@@ -819,6 +865,8 @@ void TFormProcesyLista::przejdz(Ruch r)
 
 bool TFormProcesyLista::DrukujListe()
 {
+    if (!lista_.wczytajWszystko())
+        return false;
     report::SiatkaDoDruku s;
     s.tytul = windowTitle();
     const QHeaderView* h = grid_->horizontalHeader();
@@ -881,6 +929,11 @@ void TFormProcesyLista::ustawZnacznikSortowania()
 void TFormProcesyLista::zaladujSzczegoly()
 {
     lista_.DataSource1DataChange(isVisible());
+    pokazSzczegoly();
+}
+
+void TFormProcesyLista::pokazSzczegoly()
+{
     const bool terminal = lista_.terminal();
     tabs_->setTabVisible(0, terminal);
     tabs_->setTabVisible(1, !terminal);

@@ -136,6 +136,8 @@ private:
     // The stored height of the bottom panel: 195 when none is stored, 5 for one of 0 or less.
     static int wysokoscPaneluDolnego(const ini::IniFile& kolumny);
     void zaladujSzczegoly();
+    // The panels of the current row's details as the list holds them.
+    void pokazSzczegoly();
     void ustawZnacznikSortowania();
     void sb_wykresClick();
     // The current row's field; invalid when the list is closed or empty.

@@ -22,9 +22,8 @@
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/WindowPlacement.h"
-#include "vyx/history/ProcessPrintouts.h"
-#include "common/ui/TpasekPostepu.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Query.h"
@@ -32,7 +31,6 @@
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ChartCursor.h"
@@ -83,7 +81,7 @@ TFormWykres::TFormWykres(ProcessList& lista, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , plikIni(plikUstawienWykresu())
     , lista_(lista)
-    , probki_(lista.dm())
+    , watek_(lista.nowyWatek())
 {
     setObjectName(QStringLiteral("FormWykres"));
     setWindowTitle(tr("Диаграмма"));
@@ -349,7 +347,6 @@ void TFormWykres::przeladujProbki()
 {
     pierwszeMalowanie_ = true;
     ProcessListQuery& q = lista_.IBQueryMain;
-    probki_.IBQueryProcessData026.close();
     procesProbek_.reset();
     if (!q.isOpen() || q.eof())
         return;
@@ -358,7 +355,6 @@ void TFormWykres::przeladujProbki()
     p.idLogger = q.field(QStringLiteral("ID_LOGGER")).toInt();
     p.idProces = q.field(QStringLiteral("ID_PROCES")).toInt();
     p.programNr = q.field(QStringLiteral("PROGRAM_NR")).toInt();
-    liczbaProbek_ = LiczbaProbekProcesu(lista_.dm().IBTransactionGet, p.idProces);
     procesProbek_ = p;
     if (isVisible()) {
         BudujWykres();
@@ -392,7 +388,7 @@ void TFormWykres::Image9Click()
     setEnabled(false);
     tabela_->setUpdatesEnabled(false);
     DrukujWykresProcesu(*wykres1_, lista_, typ_, maskaId_, uklad_.kolorKomory, paster_, kolorWindows(ust_.kolorTla),
-                        this);
+                        this, watek_.get());
 }
 
 void TFormWykres::RxSpeedButton1Click()
@@ -406,9 +402,11 @@ void TFormWykres::RxSpeedButton1Click()
             w->wykres1_->update();
         }
     } gotowy{this};
-    if (procesProbek_ && !probki_.IBQueryProcessData026.isOpen())
-        probki_.otworz(*procesProbek_);
-    DrukujTabeleProcesu(lista_, probki_, typ_, maskaListy_, this);
+    // The samples as the chart read them, every row with its calculated columns.
+    ProbkiWydruku p;
+    p.liczba = wszystkie_.liczba();
+    p.wartosc = [this](int w, const QString& pole) { return wszystkie_.wartosc(poleProbkiWykresu(pole), w); };
+    DrukujTabeleProcesu(lista_, p, typ_, maskaListy_, this, watek_.get());
 }
 
 void TFormWykres::showEvent(QShowEvent* e)
@@ -484,9 +482,107 @@ void TFormWykres::pokazWierszIdentyfikatorow(int i)
         idWartosci_[size_t(k)]->setText(panel_.wiersze[biezacyId_][size_t(k)]);
 }
 
+ZrodlaZnacznikow TFormWykres::procesZnacznikow() const
+{
+    ZrodlaZnacznikow zz;
+    zz.typ = typ_;
+    if (procesProbek_) {
+        zz.idLogger = procesProbek_->idLogger;
+        zz.idProces = procesProbek_->idProces;
+        zz.programNr = procesProbek_->programNr;
+    }
+    zz.jestNazwaKroku = jestNazwaKroku;
+    return zz;
+}
+
+namespace {
+
+// The marks' look-ups over a module (the main one or the chart worker's).
+ZrodlaZnacznikow zrodlaZnacznikow(ZrodlaZnacznikow zz, Tdm1& dm, const ZrodlaProbki& zrodla)
+{
+    if (!zz.jestNazwaKroku)
+        zz.jestNazwaKroku = [&dm](int l, int k, int p, int d) { return Tdm1Nazwy(dm).JestNazwaKroku(l, k, p, d); };
+    zz.nazwaKroku = zrodla.nazwaKroku;
+    zz.tekstAlarmu = zrodla.tekstAlarmu;
+    zz.tekstKoduAlarmuSterownika = zrodla.tekstKoduAlarmuSterownika;
+    return zz;
+}
+
+}  // namespace
+
+bool TFormWykres::czytajNaWatku(int idLogger)
+{
+    // The controller's row, the samples with their calculated columns and the marks, read on
+    // the chart's worker while the window waits: a process of many samples never holds it.
+    struct Odczyt {
+        TSterownikUstawienia sterownik;
+        ChartSampleTable wszystkie, wykres;
+        ZnacznikiWykresu znaczniki;
+        int liczba = 0;
+    };
+    auto o = std::make_shared<Odczyt>();
+    const std::optional<ProcesProbek> proces = procesProbek_;
+    const bool zamiana = zamiana_;
+    const bool pokazOpisy = PokazOpisyProbek;
+    const QString typ = typ_;
+    const ZrodlaZnacznikow znacznikiProcesu = procesZnacznikow();
+    const DatabaseWorker::Outcome w = watek_->runAndWait(
+        [o, proces, zamiana, pokazOpisy, typ, idLogger, znacznikiProcesu](Tdm1& m, const JobControl& c) {
+            if (idLogger > 0)
+                Tdm1Sterowniki(m).CzytajSterownik(idLogger, o->sterownik, false);
+            if (!proces)
+                return;
+            o->liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces->idProces);
+            const ZrodlaProbki zrodla = zrodlaZPamiecia(ZrodlaProbki::zModulu(m), typ);
+            db::Query kursor(m.IBTransactionGet);
+            OtworzKursorProbekProcesu(kursor, proces->idProces);
+            const PostepWykresu postep{[&c](int pozycja, int maksimum) { c.progress(pozycja, maksimum); },
+                                       [&c] { return c.cancelled(); }};
+            KopiujProbki(kursor.statement(), o->liczba, *proces, zrodla, o->wszystkie, o->wykres, zamiana, postep,
+                         pokazOpisy);
+            c.throwIfCancelled();
+            ZbierzZnaczniki(o->wszystkie, zrodlaZnacznikow(znacznikiProcesu, m, zrodla), o->znaczniki,
+                            [&c] { return c.cancelled(); });
+            c.throwIfCancelled();
+        },
+        tr("Жди ..."));
+    if (w.cancelled)
+        return false;
+    if (!w.done)
+        throw db::Error(w.error);
+    sterownik_ = o->sterownik;
+    liczbaProbek_ = o->liczba;
+    wszystkie_ = std::move(o->wszystkie);
+    wykres_ = std::move(o->wykres);
+    znaczniki_ = std::move(o->znaczniki);
+    return true;
+}
+
 void TFormWykres::BudujWykres()
 {
     przerwano_ = false;
+    paster_ = processSettings().pasteurisation.JESTPASTER;
+    ProcessListQuery& q = lista_.IBQueryMain;
+    const bool jest = q.isOpen() && !q.eof();
+    typ_ = jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString();
+    const int idLogger = jest ? q.field(QStringLiteral("ID_LOGGER")).toInt() : 0;
+    zamiana_ = jest && zamianaKanalow(typ_, q.field(QStringLiteral("QVEX700_K2K5_NOTSWAP")));
+    sterownik_.Wyczysc();
+
+    if (watek_) {
+        if (!czytajNaWatku(idLogger)) {
+            przerwano_ = true;
+            wszystkie_.wyczysc();
+            wykres_.wyczysc();
+            znaczniki_.wyczysc();
+        }
+        ustawUklad();
+        UstawKolumnyProbekWykresu();  // the table takes the new rows
+        pokazZTabel();
+        return;
+    }
+
+    // Without a worker: read here, with the progress window of the build.
     ui::TpasekPostepu& postep = ui::pasekPostepu();
     postep.wyczyscPrzerwanie();
     const QString czekaj = tr("Жди ...");
@@ -502,15 +598,32 @@ void TFormWykres::BudujWykres()
     } koniec{this, postep};
     postep.pokaz(0, 200, czekaj, false);
 
-    paster_ = processSettings().pasteurisation.JESTPASTER;
-    ProcessListQuery& q = lista_.IBQueryMain;
-    const bool jest = q.isOpen() && !q.eof();
-    typ_ = jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString();
-    sterownik_.Wyczysc();
     if (jest)
-        Tdm1Sterowniki(lista_.dm()).CzytajSterownik(q.field(QStringLiteral("ID_LOGGER")).toInt(), sterownik_, false);
-    zamiana_ = jest && zamianaKanalow(typ_, q.field(QStringLiteral("QVEX700_K2K5_NOTSWAP")));
+        Tdm1Sterowniki(lista_.dm()).CzytajSterownik(idLogger, sterownik_, false);
+    ustawUklad();
 
+    // The samples.
+    const auto pokaz
+        = [&postep, &czekaj](int pozycja, int maksimum) { postep.pokaz(pozycja, maksimum, czekaj, false); };
+    const auto przerwij = [&postep] { return postep.przerwano(); };
+    zrodla_ = zrodlaZPamiecia(ZrodlaProbki::zModulu(lista_.dm()), typ_);
+    if (procesProbek_) {
+        liczbaProbek_ = LiczbaProbekProcesu(lista_.dm().IBTransactionGet, procesProbek_->idProces);
+        db::Query kursor(lista_.dm().IBTransactionGet);
+        OtworzKursorProbekProcesu(kursor, procesProbek_->idProces);
+        KopiujProbki(kursor.statement(), liczbaProbek_, *procesProbek_, zrodla_, wszystkie_, wykres_, zamiana_,
+                     {pokaz, przerwij});
+    } else {
+        wszystkie_.wyczysc();
+        wykres_.wyczysc();
+    }
+    UstawKolumnyProbekWykresu();  // the table takes the new rows
+
+    zaladujZTabel(przerwij, [&postep, &czekaj](int pozycja) { postep.pokaz(pozycja, 200, czekaj, false); });
+}
+
+void TFormWykres::ustawUklad()
+{
     uklad_ = ukladWykresu(typ_, sterownik_, paster_);
     wykres1_->yAxis->setLabel(uklad_.tytulLewej);
     wykres1_->yAxis2->setLabel(uklad_.tytulPrawej);
@@ -538,49 +651,20 @@ void TFormWykres::BudujWykres()
     }
     for (int s = 0; s < kLiczbaSerii; ++s)
         serie_[size_t(s)]->setValueAxis(uklad_.naPrawejOsi[size_t(s)] ? wykres1_->yAxis2 : wykres1_->yAxis);
-
-    // The samples.
-    const auto pokaz
-        = [&postep, &czekaj](int pozycja, int maksimum) { postep.pokaz(pozycja, maksimum, czekaj, false); };
-    const auto przerwij = [&postep] { return postep.przerwano(); };
-    zrodla_ = zrodlaZPamiecia(probki_.zrodla, typ_);
-    if (procesProbek_) {
-        db::Query kursor(lista_.dm().IBTransactionGet);
-        OtworzKursorProbekProcesu(kursor, procesProbek_->idProces);
-        KopiujProbki(kursor.statement(), liczbaProbek_, *procesProbek_, zrodla_, wszystkie_, wykres_, zamiana_,
-                     {pokaz, przerwij});
-    } else {
-        wszystkie_.wyczysc();
-        wykres_.wyczysc();
-    }
-    UstawKolumnyProbekWykresu();  // the table takes the new rows
-
-    zaladujZTabel(przerwij, [&postep, &czekaj](int pozycja) { postep.pokaz(pozycja, 200, czekaj, false); });
 }
 
 void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
 {
-    ProcessListQuery& q = lista_.IBQueryMain;
-    const bool jest = q.isOpen() && !q.eof();
-    // The marks.
+    ZbierzZnaczniki(wszystkie_, zrodlaZnacznikow(procesZnacznikow(), lista_.dm(), zrodla_), znaczniki_, przerwij);
+    pokazZTabel(przerwij, pokaz);
+}
+
+void TFormWykres::pokazZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
+{
+    // The alarm icons.
     for (QLabel* l : std::as_const(ikony_))
         delete l;
     ikony_.clear();
-    ZrodlaZnacznikow zz;
-    zz.typ = typ_;
-    if (jest) {
-        zz.idLogger = q.field(QStringLiteral("ID_LOGGER")).toInt();
-        zz.idProces = q.field(QStringLiteral("ID_PROCES")).toInt();
-        zz.programNr = q.field(QStringLiteral("PROGRAM_NR")).toInt();
-    }
-    zz.jestNazwaKroku = jestNazwaKroku;
-    if (!zz.jestNazwaKroku)
-        zz.jestNazwaKroku
-            = [this](int l, int k, int p, int d) { return Tdm1Nazwy(lista_.dm()).JestNazwaKroku(l, k, p, d); };
-    zz.nazwaKroku = zrodla_.nazwaKroku;
-    zz.tekstAlarmu = zrodla_.tekstAlarmu;
-    zz.tekstKoduAlarmuSterownika = zrodla_.tekstKoduAlarmuSterownika;
-    ZbierzZnaczniki(wszystkie_, zz, znaczniki_, przerwij);
     const QPixmap alarm = obrazekAlarmu(false);
     const QPixmap koniecAlarmu = obrazekAlarmu(true);
     for (const AlarmWykresu& a : std::as_const(znaczniki_.alarmy)) {

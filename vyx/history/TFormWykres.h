@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QDialog>
@@ -13,7 +14,7 @@
 #include "vyx/history/ChartMarks.h"
 #include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/ChartSettings.h"
-#include "vyx/history/ProcessSamples.h"
+#include "vyx/core/history/SampleRowValues.h"
 
 class QCheckBox;
 class QCPGraph;
@@ -23,9 +24,12 @@ class QTableView;
 class QToolButton;
 class QWidget;
 
+class Tdm1;
+
 namespace vyx {
 
 class ChartSamplesModel;
+class DatabaseWorker;
 class ProcessList;
 class ChartWidget;
 
@@ -54,6 +58,8 @@ public:
     // The part of the build after the copy: marks, alarm icons, series from the chart
     // table, zoom undone, series switched from the rows.
     void zaladujZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
+    // The same without the marks (collected already).
+    void pokazZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
     // Switches the series from the rows; replots unless told not to.
     void UstawWidocznoscSerii(bool odswiez = true);
     void UstawNazwyKanalow();
@@ -92,12 +98,20 @@ public:
     int biezacyIdentyfikator() const { return biezacyId_; }
     QLabel* podpisIdentyfikatora(int i) const { return idPodpisy_[size_t(i)]; }
     QLabel* wartoscIdentyfikatora(int i) const { return idWartosci_[size_t(i)]; }
+    DatabaseWorker* watek() const { return watek_.get(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
+    // With the list's worker: the controller's row, the samples and the marks read there;
+    // false when the wait was cancelled.
+    bool czytajNaWatku(int idLogger);
+    // The process and the step-name hook of the marks (their look-ups come with the module).
+    ZrodlaZnacznikow procesZnacznikow() const;
+    // Axes, rows and series of the controller's layout.
+    void ustawUklad();
     void zbudujNaglowek(QWidget* naglowek);
     void wypelnijNaglowek();
     void PokazIdentyfikatory();
@@ -119,7 +133,8 @@ private:
     bool przelacznik(const char* nazwa) const;
 
     ProcessList& lista_;
-    ProcessSamples probki_;  // read for the samples printout only
+    // The window's reads of the database, none when the list reads at once.
+    std::unique_ptr<DatabaseWorker> watek_;
     // The process whose samples the chart shows and their number; the chart reads them
     // straight into its tables.
     std::optional<ProcesProbek> procesProbek_;

@@ -31,6 +31,7 @@
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
@@ -521,6 +522,8 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
     m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
     m.procesy->ilosciZnakowId = CzytajIlosciZnakowId(dm);
+    // The list, its rows and their calculated columns are read on a worker of the list's own.
+    m.procesy->uzyjWatku(dm.config());
     m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
     // An archive is looked at over its own days.
     if (const ProcessSettings& p = processSettings();
@@ -532,9 +535,28 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     // The F-value of a process is brought up to date (unforced) before it is shown.
     const PasteurisationSettings paster = processSettings().pasteurisation;
     m.procesy->jestPaster = paster.JESTPASTER;
-    m.procesy->przeliczF0 = [&dm, paster](int idProces) {
+    // The F-values of a process of many samples are written on a worker, the window waiting.
+    std::shared_ptr<DatabaseWorker> watekF0 = m.procesy->nowyWatek();
+    const auto przeliczF0 = [watekF0, paster](int idProces, bool wymus, QString* blad) {
+        auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
+        const DatabaseWorker::Outcome o = watekF0->runAndWait(
+            [idProces, wymus, paster, wynik](Tdm1& w, const JobControl&) {
+                wynik->first = PrzeliczF0(w, idProces, wymus, paster, &wynik->second);
+            },
+            QCoreApplication::translate("vyx::MainMenuCommands", "Расчёт F0/P0"));
+        if (o.cancelled) {
+            // Left as it was (its transaction undone): counted again next time.
+            if (blad)
+                *blad = QCoreApplication::translate("vyx::MainMenuCommands", "Расчёт F0/P0 прерван.");
+            return !wymus;
+        }
+        if (blad)
+            *blad = o.done ? wynik->second : o.error;
+        return o.done && wynik->first;
+    };
+    m.procesy->przeliczF0 = [przeliczF0](int idProces) {
         QString blad;
-        if (!PrzeliczF0(dm, idProces, false, paster, &blad))
+        if (!przeliczF0(idProces, false, &blad))
             ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
     };
     m.oknoProbek = std::make_unique<TFormProbki>(*m.procesy);
@@ -542,12 +564,13 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     // F-value, the end-of-process verification of the register images, the detailed report.
     m.oknoProcesow->zalogowany = [&form, &dm] { return loginOperatora(dm, form.state().operatorId); };
     m.oknoProcesow->przeliczF0Wymuszone
-        = [&dm, paster](int idProces, QString* blad) { return PrzeliczF0(dm, idProces, true, paster, blad); };
+        = [przeliczF0](int idProces, QString* blad) { return przeliczF0(idProces, true, blad); };
     m.oknoProcesow->uslugiWeryfikacji = uslugiWeryfikacjiKonca(dm);
     m.oknoProcesow->oknoProbek = m.oknoProbek.get();
     m.oknoProcesow->probki = [okno = m.oknoProbek.get()] {
         try {
-            okno->sb_detalRefreshClick();
+            if (!okno->sb_detalRefreshClick())
+                return;  // the reading was cancelled
         } catch (const std::exception& e) {
             ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
             return;
@@ -563,13 +586,15 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
               if (jest && lista->jestPaster && lista->przeliczF0)
                   lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
               try {
-                  okno->sb_detalRefreshClick();
+                  if (!okno->sb_detalRefreshClick())
+                      return;  // the reading was cancelled
               } catch (const std::exception&) {
                   ui::PokazBrakDrukarki();
                   return;
               }
-              DrukujTabeleProcesu(*lista, okno->probki(),
-                                  jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent);
+              DrukujTabeleProcesu(*lista, probkiWydruku(okno->probki()),
+                                  jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent,
+                                  okno->probki().watek());
           };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/history/SampleRowValues.h"
 
@@ -39,7 +42,77 @@ const QStringList& polaSterownika()
     return pola;
 }
 
+// The fields of a row the calculation reads, by name.
+DaneWiersza daneZPol(const std::function<QVariant(const QString&)>& v)
+{
+    const auto p = [&](const char* pole) { return v(QString::fromLatin1(pole)); };
+    DaneWiersza d;
+    d.typ = p("DEVICETYPE").toString();
+    d.idLogger = p("ID_LOGGER").toInt();
+    d.idProces = p("ID_PROCES").toInt();
+    d.programNr = p("PROGRAM_NR").toInt();
+    d.operatorNr = p("OPERATOR");
+    d.alarmStat = p("ALARM_STAT").toInt();
+    d.start = p("START_DT").toDateTime();
+    d.koniec = p("END_DT").toDateTime();
+    d.id1 = p("ID1").toString();
+    d.typProduktu = p("TYP_PRODUKTU").toInt();
+    d.numerProduktu = p("NUMER_PRODUKTU").toInt();
+    for (int n = 1; n <= 12; ++n)
+        d.naglowki[n - 1] = v(QStringLiteral("ID_NAGLOWEK%1").arg(n)).toInt();
+    return d;
+}
+
+DaneWiersza daneZWiersza(const QStringList& kolumny, const ProcessListRows::Row& wiersz)
+{
+    return daneZPol([&](const QString& pole) {
+        for (int c = 0; c < kolumny.size() && c < wiersz.size(); ++c)
+            if (kolumny[c].compare(pole, Qt::CaseInsensitive) == 0)
+                return wiersz[c];
+        return QVariant();
+    });
+}
+
 }  // namespace
+
+namespace {
+
+// What a worker read of the list: the columns and the ids (the list's select), or every row.
+struct OdczytListy {
+    QStringList kolumny;
+    QVector<int> ids;
+    QVector<ProcessListRows::Row> wiersze;
+};
+
+// The rows of a block read on a worker, with their calculated columns.
+struct BlokListy {
+    QStringList kolumny;
+    QHash<int, ProcessListRows::Row> wiersze;
+    QHash<int, WierszWyliczony> wyliczone;  // by process id
+    QString blad;
+};
+
+// Reads the rows of `ids` on the worker's module, and with `wyliczaj` their calculated columns.
+void czytajBlok(Tdm1& w, const QVector<int>& ids, const ZrodlaWiersza* zrodla, BlokListy& b)
+{
+    db::Statement s(w.IBTransactionGet);
+    s.prepare(wyborBlokuProcesow());
+    b.kolumny = s.columnNames();
+    b.wiersze = czytajBlokProcesow(s, ids, std::max(0, int(b.kolumny.indexOf(QStringLiteral("ID_PROCES")))));
+    if (!zrodla)
+        return;
+    for (auto it = b.wiersze.cbegin(); it != b.wiersze.cend(); ++it)
+        b.wyliczone.insert(it.key(), obliczWiersz(daneZWiersza(b.kolumny, *it), *zrodla));
+}
+
+}  // namespace
+
+// What the look-ups of one reading of the list remember: the operator names and the
+// controllers' limits are read once per reading.
+struct ProcessList::Pamiec {
+    QHash<QPair<int, int>, QString> operatorzy;
+    QHash<int, LimityK> limity;
+};
 
 QStringList domyslneZapytanieProcesow()
 {
@@ -66,65 +139,90 @@ ProcessList::ProcessList(Tdm1& dm)
     : IBTransactionMain(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
     , dm_(dm)
+    , pamiec_(std::make_shared<Pamiec>())
 {
-    zrodlaWiersza.nazwaProgramu = [&dm](int idLogger, int program, int idProces, int tryb, int numer, int rodzaj,
-                                        QString& nazwa, double& szac, double& odchylka) {
-        bool zProcesu = false;
-        Tdm1Nazwy(dm).NazwaProgramu(szac, odchylka, zProcesu, idLogger, program, idProces, tryb, numer, rodzaj, nazwa);
-    };
-    // The operator names and the controllers' limits are read once per reading of the list.
-    zrodlaWiersza.nazwaOperatora = [this, &dm](int idLogger, int op) {
-        const auto klucz = qMakePair(idLogger, op);
-        auto it = operatorzy_.find(klucz);
-        if (it == operatorzy_.end())
-            it = operatorzy_.insert(klucz, Tdm1Nazwy(dm).NazwaOperatora(idLogger, op));
-        return *it;
-    };
-    zrodlaWiersza.nazwaOperatoraKev = [&dm](const QString& t) { return Tdm1Nazwy(dm).NazwaOperatoraKEV(t); };
-    zrodlaWiersza.wartosciK = [this, &dm](int idLogger, int idProces, const QString& typ) {
-        auto it = limity_.find(idLogger);
-        if (it == limity_.end())
-            it = limity_.insert(idLogger, OdczytajLimityK(dm, idLogger));
-        return wartosciK(*it, OdczytajAgregatyProbek(dm, idProces), typ);
-    };
-    QObject::connect(&IBQueryMain.model(), &QAbstractItemModel::modelAboutToBeReset, [this] {
-        wyliczone_.clear();
-        operatorzy_.clear();
-        limity_.clear();
-        bladZgloszony_ = false;
-        bladOdczytuZgloszony_ = false;
-    });
+    zrodlaWiersza = zrodlaZModulu(dm, pamiec_);
+    QObject::connect(&IBQueryMain.model(), &QAbstractItemModel::modelAboutToBeReset, [this] { wyczyscWyliczone(); });
     // A block of rows the grid asked for could not be read: once per reading, once the
     // painting is over.
     QObject::connect(&IBQueryMain.model(), &ProcessListRows::fetchFailed, [this](const QString& przyczyna) {
         if (!pokazBlad || bladOdczytuZgloszony_)
             return;
         bladOdczytuZgloszony_ = true;
-        const QString tekst = QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов.")
+        const QString t = QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов.")
             + QLatin1Char('\n') + przyczyna;
-        QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });
+        QTimer::singleShot(0, [f = pokazBlad, t] { f(t); });
     });
+}
+
+ProcessList::~ProcessList() = default;
+
+ZrodlaWiersza ProcessList::zrodlaZModulu(Tdm1& dm, const std::shared_ptr<Pamiec>& pamiec)
+{
+    ZrodlaWiersza z;
+    z.nazwaProgramu = [&dm](int idLogger, int program, int idProces, int tryb, int numer, int rodzaj, QString& nazwa,
+                            double& szac, double& odchylka) {
+        bool zProcesu = false;
+        Tdm1Nazwy(dm).NazwaProgramu(szac, odchylka, zProcesu, idLogger, program, idProces, tryb, numer, rodzaj, nazwa);
+    };
+    z.nazwaOperatora = [pamiec, &dm](int idLogger, int op) {
+        const auto klucz = qMakePair(idLogger, op);
+        auto it = pamiec->operatorzy.find(klucz);
+        if (it == pamiec->operatorzy.end())
+            it = pamiec->operatorzy.insert(klucz, Tdm1Nazwy(dm).NazwaOperatora(idLogger, op));
+        return *it;
+    };
+    z.nazwaOperatoraKev = [&dm](const QString& t) { return Tdm1Nazwy(dm).NazwaOperatoraKEV(t); };
+    z.wartosciK = [pamiec, &dm](int idLogger, int idProces, const QString& typ) {
+        auto it = pamiec->limity.find(idLogger);
+        if (it == pamiec->limity.end())
+            it = pamiec->limity.insert(idLogger, OdczytajLimityK(dm, idLogger));
+        return wartosciK(*it, OdczytajAgregatyProbek(dm, idProces), typ);
+    };
+    return z;
+}
+
+void ProcessList::wyczyscWyliczone()
+{
+    wyliczone_.clear();
+    pamiec_->operatorzy.clear();
+    pamiec_->limity.clear();
+    bladZgloszony_ = false;
+    bladOdczytuZgloszony_ = false;
+    // The blocks asked for the list before are of no use any more.
+    if (watek_)
+        watek_->dropQueued();
+}
+
+void ProcessList::uzyjWatku(const Tdm1Config& baza)
+{
+    bazaWatku_ = std::make_unique<Tdm1Config>(baza);
+    watek_ = std::make_unique<DatabaseWorker>(baza);
+    IBQueryMain.model().ustawZamawianie(
+        [this](int pokolenie, int blok, const QVector<int>& ids) { zamowBlok(pokolenie, blok, ids); });
+    // The rows a command wants at once are read there too, the window waiting.
+    IBQueryMain.ustawCzytnikBlokow([this](const QVector<int>& ids) {
+        auto b = std::make_shared<BlokListy>();
+        const DatabaseWorker::Outcome o
+            = watek_->runAndWait([ids, b](Tdm1& w, const JobControl&) { czytajBlok(w, ids, nullptr, *b); },
+                                 QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+        if (o.cancelled)
+            throw JobCancelled();
+        if (!o.done)
+            throw db::Error(o.error);
+        return b->wiersze;
+    });
+}
+
+std::unique_ptr<DatabaseWorker> ProcessList::nowyWatek() const
+{
+    return bazaWatku_ ? std::make_unique<DatabaseWorker>(*bazaWatku_) : nullptr;
 }
 
 DaneWiersza ProcessList::daneWiersza(int row) const
 {
     const ProcessListRows& m = IBQueryMain.model();
-    const auto v = [&](const char* pole) { return m.value(row, QString::fromLatin1(pole)); };
-    DaneWiersza d;
-    d.typ = v("DEVICETYPE").toString();
-    d.idLogger = v("ID_LOGGER").toInt();
-    d.idProces = v("ID_PROCES").toInt();
-    d.programNr = v("PROGRAM_NR").toInt();
-    d.operatorNr = v("OPERATOR");
-    d.alarmStat = v("ALARM_STAT").toInt();
-    d.start = v("START_DT").toDateTime();
-    d.koniec = v("END_DT").toDateTime();
-    d.id1 = v("ID1").toString();
-    d.typProduktu = v("TYP_PRODUKTU").toInt();
-    d.numerProduktu = v("NUMER_PRODUKTU").toInt();
-    for (int n = 1; n <= 12; ++n)
-        d.naglowki[n - 1] = m.value(row, QStringLiteral("ID_NAGLOWEK%1").arg(n)).toInt();
-    return d;
+    return daneZPol([&](const QString& pole) { return m.value(row, pole); });
 }
 
 const WierszWyliczony& ProcessList::wyliczony(int row)
@@ -133,29 +231,236 @@ const WierszWyliczony& ProcessList::wyliczony(int row)
     if (it != wyliczone_.end())
         return *it;
     WierszWyliczony w;
-    if (row >= 0 && row < IBQueryMain.recordCount()) {
+    if (row >= 0 && row < IBQueryMain.recordCount() && watek_) {
+        // Their look-ups on the worker, the window waiting; a cancel leaves them empty.
+        const DaneWiersza d = daneWiersza(row);
+        auto wynik = std::make_shared<WierszWyliczony>();
+        const IlosciZnakow ilosci = ilosciZnakowId;
+        const DatabaseWorker::Outcome o = watek_->runAndWait(
+            [d, wynik, ilosci](Tdm1& m, const JobControl&) {
+                *wynik = obliczWiersz(d, zrodlaWatku(m, std::make_shared<Pamiec>(), ilosci));
+            },
+            QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+        if (o.cancelled) {
+            static const WierszWyliczony pusty;
+            return pusty;  // not kept: asked again next time
+        }
+        if (o.done)
+            w = *wynik;
+        else
+            zglosBladWyliczenia(o.error);
+    } else if (row >= 0 && row < IBQueryMain.recordCount()) {
         ZrodlaWiersza z = zrodlaWiersza;
         z.nazwaIdKev = nazwaIdKev;
         z.ilosciZnakowId = ilosciZnakowId;
         try {
             w = obliczWiersz(daneWiersza(row), z);
         } catch (const std::exception& e) {
-            // Asked for while the grid paints: the message comes once the painting is over.
-            if (!bladZgloszony_ && pokazBlad) {
-                bladZgloszony_ = true;
-                const QString tekst = db::failureText(
-                    QCoreApplication::translate("vyx::ProcessList", "Не удалось вычислить столбцы процесса."), e);
-                QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });
-            }
+            zglosBladWyliczenia(db::errorText(e));
         }
     }
     return *wyliczone_.insert(row, w);
+}
+
+void ProcessList::zglosBladWyliczenia(const QString& przyczyna)
+{
+    // Asked for while the grid paints: the message comes once the painting is over.
+    if (bladZgloszony_ || !pokazBlad)
+        return;
+    bladZgloszony_ = true;
+    QString t = QCoreApplication::translate("vyx::ProcessList", "Не удалось вычислить столбцы процесса.");
+    if (!przyczyna.isEmpty())
+        t += QLatin1Char('\n') + przyczyna;
+    QTimer::singleShot(0, [f = pokazBlad, t] { f(t); });
+}
+
+const WierszWyliczony* ProcessList::wyliczonySiatki(int row)
+{
+    if (!watek_)
+        return &wyliczony(row);
+    const auto it = wyliczone_.constFind(row);
+    if (it != wyliczone_.constEnd())
+        return &*it;
+    // Its block is asked for; the columns come after it.
+    IBQueryMain.model().potrzebny(row);
+    return nullptr;
+}
+
+ZrodlaWiersza ProcessList::zrodlaWatku(Tdm1& w, const std::shared_ptr<Pamiec>& pamiec, const IlosciZnakow& ilosci)
+{
+    ZrodlaWiersza z = zrodlaZModulu(w, pamiec);
+    z.nazwaIdKev = [&w](int lista, const QString& kod) { return Tdm1Kev(w).NazwaIdKEV(lista, kod); };
+    z.ilosciZnakowId = ilosci;
+    return z;
+}
+
+void ProcessList::zamowBlok(int pokolenie, int blok, const QVector<int>& ids)
+{
+    // The rows first; once they show, their calculated columns, whose look-ups may take longer.
+    auto b = std::make_shared<BlokListy>();
+    watek_->post([ids, b](Tdm1& w, const JobControl&) { czytajBlok(w, ids, nullptr, *b); },
+                 [this, pokolenie, blok, b](const QString& blad) {
+                     ProcessListRows& m = IBQueryMain.model();
+                     m.ustawBlok(pokolenie, blok, b->wiersze, blad);
+                     if (blad.isEmpty() && pokolenie == m.pokolenie())
+                         zamowWyliczone(pokolenie, blok);
+                 });
+}
+
+void ProcessList::zamowWyliczone(int pokolenie, int blok)
+{
+    const int od = blok * ProcessListRows::kBlok;
+    QVector<QPair<int, DaneWiersza>> dane;
+    for (int r = od; r < std::min(od + ProcessListRows::kBlok, IBQueryMain.recordCount()); ++r)
+        if (!wyliczone_.contains(r))
+            dane.append({r, daneWiersza(r)});
+    if (dane.isEmpty())
+        return;
+    auto wynik = std::make_shared<QVector<WierszWyliczony>>();
+    auto blad = std::make_shared<QString>();
+    const IlosciZnakow ilosci = ilosciZnakowId;
+    watek_->post(
+        [dane, wynik, blad, ilosci](Tdm1& w, const JobControl& c) {
+            const ZrodlaWiersza z = zrodlaWatku(w, std::make_shared<Pamiec>(), ilosci);
+            try {
+                for (const auto& [wiersz, d] : dane) {
+                    c.throwIfCancelled();
+                    wynik->append(obliczWiersz(d, z));
+                }
+            } catch (const db::Error& e) {
+                *blad = e.message();  // the columns not read stay empty
+            }
+        },
+        [this, pokolenie, blok, dane, wynik, blad](const QString& bladZadania) {
+            ProcessListRows& m = IBQueryMain.model();
+            if (pokolenie != m.pokolenie())
+                return;
+            for (int i = 0; i < dane.size(); ++i)
+                if (!wyliczone_.contains(dane[i].first))
+                    wyliczone_.insert(dane[i].first, i < wynik->size() ? wynik->at(i) : WierszWyliczony{});
+            if (!bladZadania.isEmpty() || !blad->isEmpty())
+                zglosBladWyliczenia(bladZadania.isEmpty() ? *blad : bladZadania);
+            m.odswiezBlok(blok);
+        });
+}
+
+bool ProcessList::otworzNaWatku()
+{
+    const QStringList sql = IBQueryMain.sqlKluczy();
+    const bool tylkoKlucze = IBQueryMain.tylkoKlucze();
+    QVariantMap parametry;
+    for (const QString& n : IBQueryMain.paramNames())
+        parametry.insert(n, IBQueryMain.param(n));
+    auto odczyt = std::make_shared<OdczytListy>();
+    const DatabaseWorker::Outcome o = watek_->runAndWait(
+        [sql, tylkoKlucze, parametry, odczyt](Tdm1& w, const JobControl& c) {
+            db::Query q(w.IBTransactionGet, sql);
+            for (auto it = parametry.cbegin(); it != parametry.cend(); ++it)
+                q.setParam(it.key(), it.value());
+            if (!tylkoKlucze) {
+                q.open();
+                odczyt->kolumny = q.model().columnNames();
+                for (int r = 0; r < q.model().rowCount(); ++r)
+                    odczyt->wiersze.append(q.model().row(r));
+                return;
+            }
+            q.openCursor();
+            db::Statement& s = q.statement();
+            while (s.next()) {
+                odczyt->ids.append(s.asInt(0));
+                if (odczyt->ids.size() % 1000 == 0) {
+                    c.throwIfCancelled();
+                    c.setText(QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов: %1")
+                                  .arg(odczyt->ids.size()));
+                }
+            }
+            q.close();
+            db::Statement blok(w.IBTransactionGet);
+            blok.prepare(wyborBlokuProcesow());
+            odczyt->kolumny = blok.columnNames();
+        },
+        QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+    if (!o.done) {
+        IBQueryMain.close();
+        if (!o.cancelled && pokazBlad)
+            pokazBlad(QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов.")
+                      + QLatin1Char('\n') + o.error);
+        return false;
+    }
+    if (tylkoKlucze)
+        IBQueryMain.otworzOdczytane(odczyt->kolumny, std::move(odczyt->ids));
+    else
+        IBQueryMain.otworzOdczytane(odczyt->kolumny, std::move(odczyt->wiersze));
+    return true;
+}
+
+bool ProcessList::wczytajWszystko()
+{
+    if (!IBQueryMain.isOpen())
+        return true;
+    ProcessListRows& m = IBQueryMain.model();
+    const int wiersze = IBQueryMain.recordCount();
+    if (!watek_) {
+        for (int r = 0; r < wiersze; ++r)
+            wyliczony(r);
+        return true;
+    }
+    // The blocks that lack rows or calculated columns.
+    QVector<int> bloki;
+    for (int b = 0; b < m.liczbaBlokow(); ++b) {
+        const int od = b * ProcessListRows::kBlok;
+        const int doWiersza = std::min(od + ProcessListRows::kBlok, wiersze);
+        for (int r = od; r < doWiersza; ++r) {
+            if (!m.wczytany(r) || !wyliczone_.contains(r)) {
+                bloki.append(b);
+                break;
+            }
+        }
+    }
+    if (bloki.isEmpty())
+        return true;
+    QVector<QVector<int>> ids;
+    for (int b : std::as_const(bloki))
+        ids.append(m.idsBloku(b));
+    auto wynik = std::make_shared<QVector<BlokListy>>(bloki.size());
+    auto pamiec = std::make_shared<Pamiec>();
+    const IlosciZnakow ilosci = ilosciZnakowId;
+    const DatabaseWorker::Outcome o = watek_->runAndWait(
+        [ids, wynik, pamiec, ilosci](Tdm1& w, const JobControl& c) {
+            const ZrodlaWiersza z = zrodlaWatku(w, pamiec, ilosci);
+            for (int i = 0; i < ids.size(); ++i) {
+                c.throwIfCancelled();
+                c.progress(i, int(ids.size()));
+                czytajBlok(w, ids[i], &z, (*wynik)[i]);
+            }
+        },
+        QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+    if (!o.done) {
+        if (!o.cancelled && pokazBlad)
+            pokazBlad(QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов.")
+                      + QLatin1Char('\n') + o.error);
+        return false;
+    }
+    const int pokolenie = m.pokolenie();
+    for (int i = 0; i < bloki.size(); ++i) {
+        const BlokListy& b = (*wynik)[i];
+        const int od = bloki[i] * ProcessListRows::kBlok;
+        for (int k = 0; k < ids[i].size(); ++k) {
+            const auto it = b.wyliczone.constFind(ids[i][k]);
+            if (!wyliczone_.contains(od + k))
+                wyliczone_.insert(od + k, it != b.wyliczone.constEnd() ? *it : WierszWyliczony{});
+        }
+        m.ustawBlok(pokolenie, bloki[i], b.wiersze);
+    }
+    return true;
 }
 
 bool ProcessList::otworz()
 {
     if (IBQueryMain.isOpen())
         return true;
+    if (watek_)
+        return otworzNaWatku();
     try {
         IBQueryMain.open();
     } catch (const std::exception& e) {
@@ -222,12 +527,110 @@ QString ProcessList::czesc(int i, int j) const
 {
     if (i < 1 || i > 8 || j < 1 || j > 8)
         return {};
-    return czesci_[i - 1][j - 1];
+    return czesci_[size_t(i - 1)][size_t(j - 1)];
 }
+
+CzesciIdentyfikatorow czesciIdentyfikatorow(const std::function<QVariant(const QString&)>& pole,
+                                            const IlosciZnakow& ilosci, const NazwaIdKevFn& nazwaIdKev)
+{
+    CzesciIdentyfikatorow c{};
+    for (int i = 1; i <= 8; ++i) {
+        const QString id = pole(QStringLiteral("ID%1").arg(i)).toString();
+        if (id.isEmpty())
+            continue;
+        for (int j = 1; j <= 8; ++j)
+            c[size_t(i - 1)][size_t(j - 1)] = NazwaIdentyfikatora(id, ilosci[i - 1], i, j, nazwaIdKev);
+    }
+    return c;
+}
+
+QList<WierszIdentyfikatora> identyfikatoryProcesu(Tdm1& dm, const std::function<QVariant(const QString&)>& pole)
+{
+    QList<WierszIdentyfikatora> wynik;
+    const int idProces = pole(QStringLiteral("ID_PROCES")).toInt();
+    const int idLogger = pole(QStringLiteral("ID_LOGGER")).toInt();
+    const QString typ = pole(QStringLiteral("DEVICETYPE")).toString();
+    Tdm1Nazwy nazwy(dm);
+    for (int n = 1; n <= 12; ++n) {
+        const QString v = pole(QStringLiteral("ID%1").arg(n)).toString();
+        if (v.trimmed().isEmpty())
+            continue;
+        const IdentyfikatorSlownika s = nazwy.RodzajINazwaIdentyfikatora(idLogger, n, v.left(90));
+        if (s.zarejestrowany) {
+            wynik << WierszIdentyfikatora{idProces, s.rodzaj, s.nazwa};
+        } else {
+            const bool pusta = deviceProfile(typ).zeroIdentifierIsNone && v == QLatin1String("0");
+            wynik << WierszIdentyfikatora{idProces, s.rodzaj, pusta ? QString() : v};
+        }
+    }
+    return wynik;
+}
+
+namespace {
+
+// The details of a process read on a worker's module.
+struct SzczegolyProcesu {
+    bool terminal = false;
+    CzesciIdentyfikatorow czesci{};
+    QList<WierszIdentyfikatora> identyfikatory;
+};
+
+SzczegolyProcesu czytajSzczegoly(Tdm1& w, int id, const IlosciZnakow& ilosci)
+{
+    SzczegolyProcesu wynik;
+    BlokListy b;
+    czytajBlok(w, {id}, nullptr, b);
+    const auto it = b.wiersze.constFind(id);
+    if (it == b.wiersze.constEnd())
+        return wynik;  // gone meanwhile
+    const ProcessListRows::Row wiersz = *it;
+    const auto pole = [&](const QString& nazwa) {
+        for (int c = 0; c < b.kolumny.size() && c < wiersz.size(); ++c)
+            if (b.kolumny[c].compare(nazwa, Qt::CaseInsensitive) == 0)
+                return wiersz[c];
+        return QVariant();
+    };
+    wynik.terminal = isTerminal(pole(QStringLiteral("DEVICETYPE")).toString());
+    if (wynik.terminal)
+        wynik.czesci = czesciIdentyfikatorow(
+            pole, ilosci, [&w](int lista, const QString& kod) { return Tdm1Kev(w).NazwaIdKEV(lista, kod); });
+    else
+        wynik.identyfikatory = identyfikatoryProcesu(w, pole);
+    return wynik;
+}
+
+}  // namespace
 
 void ProcessList::DataSource1DataChange(bool widoczne)
 {
     const bool wiersz = naWierszu();
+    if (watek_ && widoczne && !OtwartyZZewnatrz) {
+        zamowSzczegoly();
+        return;
+    }
+    if (watek_ && OtwartyZZewnatrz) {
+        // A process opened from outside: its details read on the worker, the window waiting.
+        terminal_ = false;
+        identyfikatory_.clear();
+        czesci_ = {};
+        if (!wiersz)
+            return;
+        const int id = IBQueryMain.model().idAt(IBQueryMain.recNo());
+        auto wynik = std::make_shared<SzczegolyProcesu>();
+        const IlosciZnakow ilosci = ilosciZnakowId;
+        const DatabaseWorker::Outcome o = watek_->runAndWait(
+            [id, wynik, ilosci](Tdm1& w, const JobControl&) { *wynik = czytajSzczegoly(w, id, ilosci); },
+            QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+        if (!o.done) {
+            if (!o.cancelled)
+                throw db::Error(o.error);
+            return;
+        }
+        terminal_ = wynik->terminal;
+        czesci_ = wynik->czesci;
+        identyfikatory_ = wynik->identyfikatory;
+        return;
+    }
     terminal_ = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
     if (WTrakcieOdswiezania)
         return;
@@ -238,45 +641,52 @@ void ProcessList::DataSource1DataChange(bool widoczne)
     } clear{WTrakcieOdswiezania};
     if (!wiersz || !(widoczne || OtwartyZZewnatrz))
         return;
-    if (terminal_)
-        wypelnijCzesci();
-    else
-        WypelnijIdentyfikatory();
-}
-
-void ProcessList::wypelnijCzesci()
-{
-    for (auto& wiersz : czesci_)
-        for (QString& c : wiersz)
-            c.clear();
-    for (int i = 1; i <= 8; ++i) {
-        const QString id = IBQueryMain.field(QStringLiteral("ID%1").arg(i)).toString();
-        if (id.isEmpty())
-            continue;
-        for (int j = 1; j <= 8; ++j)
-            czesci_[i - 1][j - 1] = NazwaIdentyfikatora(id, ilosciZnakowId[i - 1], i, j, nazwaIdKev);
+    const auto pole = [this](const QString& nazwa) { return IBQueryMain.field(nazwa); };
+    if (terminal_) {
+        czesci_ = czesciIdentyfikatorow(pole, ilosciZnakowId, nazwaIdKev);
+    } else {
+        identyfikatory_ = identyfikatoryProcesu(dm_, pole);
     }
 }
 
-void ProcessList::WypelnijIdentyfikatory()
+void ProcessList::zamowSzczegoly()
 {
+    // What the window showed of the row before goes; the new row's details come.
     identyfikatory_.clear();
-    const int idProces = IBQueryMain.field(QStringLiteral("ID_PROCES")).toInt();
-    const int idLogger = IBQueryMain.field(QStringLiteral("ID_LOGGER")).toInt();
-    const QString typ = IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString();
-    Tdm1Nazwy nazwy(dm_);
-    for (int n = 1; n <= 12; ++n) {
-        const QString v = IBQueryMain.field(QStringLiteral("ID%1").arg(n)).toString();
-        if (v.trimmed().isEmpty())
-            continue;
-        const IdentyfikatorSlownika s = nazwy.RodzajINazwaIdentyfikatora(idLogger, n, v.left(90));
-        if (s.zarejestrowany) {
-            identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, s.nazwa};
-        } else {
-            const bool pusta = deviceProfile(typ).zeroIdentifierIsNone && v == QLatin1String("0");
-            identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, pusta ? QString() : v};
-        }
+    czesci_ = {};
+    if (zadanieSzczegolow_)
+        watek_->cancel(zadanieSzczegolow_);
+    zadanieSzczegolow_ = 0;
+    if (!naWierszu()) {
+        terminal_ = false;
+        if (szczegolyGotowe)
+            szczegolyGotowe();
+        return;
     }
+    const int row = IBQueryMain.recNo();
+    const ProcessListRows& m = IBQueryMain.model();
+    if (m.wczytany(row))
+        terminal_ = isTerminal(m.value(row, QStringLiteral("DEVICETYPE")).toString());
+    const int id = m.idAt(row);
+    auto wynik = std::make_shared<SzczegolyProcesu>();
+    const IlosciZnakow ilosci = ilosciZnakowId;
+    zadanieSzczegolow_
+        = watek_->post([id, wynik, ilosci](Tdm1& w, const JobControl&) { *wynik = czytajSzczegoly(w, id, ilosci); },
+                       [this, id, wynik](const QString& blad) {
+                           zadanieSzczegolow_ = 0;
+                           if (!naWierszu() || IBQueryMain.model().idAt(IBQueryMain.recNo()) != id)
+                               return;  // another row by now
+                           if (!blad.isEmpty()) {
+                               if (pokazBlad)
+                                   pokazBlad(blad);
+                               return;
+                           }
+                           terminal_ = wynik->terminal;
+                           czesci_ = wynik->czesci;
+                           identyfikatory_ = wynik->identyfikatory;
+                           if (szczegolyGotowe)
+                               szczegolyGotowe();
+                       });
 }
 
 void ProcessList::PokazProbki(const std::function<void()>& pokaz)

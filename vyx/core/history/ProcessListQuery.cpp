@@ -13,16 +13,16 @@ namespace {
 const QString kKlucze
     = QStringLiteral(" Select C.ID_PROCES from PROCES_MAIN C , LOGGERS D where  C.ID_LOGGER+0 = D.ID_LOGGER+0 ");
 
+}  // namespace
+
 // The rows of up to ProcessListRows::kBlok processes by id.
-QString wyborBloku()
+QString wyborBlokuProcesow()
 {
     QStringList znaki;
     for (int i = 0; i < ProcessListRows::kBlok; ++i)
         znaki << QStringLiteral("?");
     return wyborProcesow() + QStringLiteral("and C.ID_PROCES in (") + znaki.join(QLatin1Char(',')) + QLatin1Char(')');
 }
-
-}  // namespace
 
 const QString& wyborProcesow()
 {
@@ -65,8 +65,8 @@ void ProcessListQuery::open()
         while (s.next())
             ids.append(s.asInt(0));
         if (!blok_.isPrepared())
-            blok_.prepare(wyborBloku());
-        rows_.ustawKlucze(blok_.columnNames(), std::move(ids), blok_);
+            blok_.prepare(wyborBlokuProcesow());
+        rows_.ustawKlucze(blok_.columnNames(), std::move(ids), czytnikBlokow());
     } else {
         klucze_.open();
         const db::ResultTableModel& m = klucze_.model();
@@ -77,6 +77,34 @@ void ProcessListQuery::open()
         rows_.ustawWiersze(m.columnNames(), std::move(wiersze), 0);
         klucze_.close();
     }
+    first();
+    open_ = true;
+}
+
+ProcessListRows::Czytnik ProcessListQuery::czytnikBlokow()
+{
+    return [this](const QVector<int>& ids) {
+        if (!transaction_.isActive())
+            transaction_.start();
+        if (!blok_.isPrepared())
+            blok_.prepare(wyborBlokuProcesow());
+        return czytajBlokProcesow(blok_, ids,
+                                  std::max(0, int(blok_.columnNames().indexOf(QStringLiteral("ID_PROCES")))));
+    };
+}
+
+void ProcessListQuery::otworzOdczytane(const QStringList& columns, QVector<int> ids)
+{
+    close();
+    rows_.ustawKlucze(columns, std::move(ids), czytnikOdczytanych_ ? czytnikOdczytanych_ : czytnikBlokow());
+    first();
+    open_ = true;
+}
+
+void ProcessListQuery::otworzOdczytane(const QStringList& columns, QVector<ProcessListRows::Row> rows)
+{
+    close();
+    rows_.ustawWiersze(columns, std::move(rows), 0);
     first();
     open_ = true;
 }

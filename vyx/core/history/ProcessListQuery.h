@@ -17,6 +17,8 @@ namespace vyx {
 // The select line of the process list: every field of the process and the fields of its
 // controller the list shows, for the processes whose controller exists.
 const QString& wyborProcesow();
+// The list's select of the rows of up to ProcessListRows::kBlok processes by id ("?" each).
+QString wyborBlokuProcesow();
 
 // The query of the process list: its SQL as lines (the list's select line, its conditions,
 // its ORDER BY line), named parameters, and once opened its rows and a current row, as a
@@ -40,16 +42,31 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
+    // What opening reads first, for a reader of its own (a worker's connection): the SQL of
+    // the ids, and whether the SQL is the list's select (else it is read whole, as it stands).
+    QStringList sqlKluczy() const { return klucze_.sqlLines(); }
+    bool tylkoKlucze() const { return tylkoKlucze_; }
+    // Opens on what such a reader read: the list's ids in order with the columns of the rows
+    // (read a block at a time when asked for), or every row whole.
+    void otworzOdczytane(const QStringList& columns, QVector<int> ids);
+    void otworzOdczytane(const QStringList& columns, QVector<ProcessListRows::Row> rows);
+    // What reads a block of rows wanted at once (the current row's fields) in lists opened
+    // on what a reader read; unset: this query's transaction.
+    void ustawCzytnikBlokow(ProcessListRows::Czytnik czytnik) { czytnikOdczytanych_ = std::move(czytnik); }
+
     ProcessListRows& model() { return rows_; }
     const ProcessListRows& model() const { return rows_; }
 
 private:
+    ProcessListRows::Czytnik czytnikBlokow();
+
     db::Transaction& transaction_;
     QStringList lines_;
     bool tylkoKlucze_ = false;  // the SQL is the list's select: the ids first
     db::Query klucze_;
     db::Statement blok_;
     ProcessListRows rows_;
+    ProcessListRows::Czytnik czytnikOdczytanych_;
     bool open_ = false;
 };
 

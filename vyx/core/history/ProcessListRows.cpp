@@ -1,5 +1,6 @@
 #include "vyx/core/history/ProcessListRows.h"
 
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -20,34 +21,40 @@ void ProcessListRows::ustawKolumny(const QStringList& columns, int idColumn)
     idColumn_ = idColumn;
 }
 
-void ProcessListRows::ustawKlucze(const QStringList& columns, QVector<int> ids, db::Statement& blok)
+void ProcessListRows::ustawKlucze(const QStringList& columns, QVector<int> ids, Czytnik czytnik)
 {
     beginResetModel();
+    ++pokolenie_;
+    zamowione_.clear();
     ustawKolumny(columns, std::max(0, int(columns.indexOf(QStringLiteral("ID_PROCES")))));
     ids_ = std::move(ids);
     rows_ = QVector<Row>(ids_.size());
-    blok_ = &blok;
+    czytnik_ = std::move(czytnik);
     endResetModel();
 }
 
 void ProcessListRows::ustawWiersze(const QStringList& columns, QVector<Row> rows, int idColumn)
 {
     beginResetModel();
+    ++pokolenie_;
+    zamowione_.clear();
     ustawKolumny(columns, idColumn);
     rows_ = std::move(rows);
     ids_.resize(rows_.size());
     for (int r = 0; r < rows_.size(); ++r)
         ids_[r] = rows_[r].value(idColumn).toInt();
-    blok_ = nullptr;
+    czytnik_ = nullptr;
     endResetModel();
 }
 
 void ProcessListRows::clear()
 {
     beginResetModel();
+    ++pokolenie_;
+    zamowione_.clear();
     ids_.clear();
     rows_.clear();
-    blok_ = nullptr;
+    czytnik_ = nullptr;
     endResetModel();
 }
 
@@ -66,62 +73,152 @@ int ProcessListRows::rowOfId(int id) const
     return int(ids_.indexOf(id));
 }
 
+QVector<int> ProcessListRows::idsBloku(int blok) const
+{
+    const int od = blok * kBlok;
+    if (blok < 0 || od >= ids_.size())
+        return {};
+    return ids_.mid(od, std::min(kBlok, int(ids_.size()) - od));
+}
+
+bool ProcessListRows::wczytany(int row) const
+{
+    return row >= 0 && row < rows_.size() && (!rows_[row].isEmpty() || !czytnik_);
+}
+
 const ProcessListRows::Row& ProcessListRows::wiersz(int row) const
 {
-    if (rows_[row].isEmpty() && blok_)
+    if (rows_[row].isEmpty() && czytnik_)
         const_cast<ProcessListRows*>(this)->wczytajBlok(row / kBlok);
     return rows_[row];
 }
 
-void ProcessListRows::wczytajBlok(int blok)
+QHash<int, ProcessListRows::Row> czytajBlokProcesow(db::Statement& s, const QVector<int>& ids, int idColumn)
 {
-    const int od = blok * kBlok;
-    const int doWiersza = std::min(od + kBlok, int(ids_.size()));
-    const int n = int(columns_.size());
-    QString blad;
+    QHash<int, ProcessListRows::Row> wiersze;
     try {
-        db::Statement& s = *blok_;
         if (!s.transaction().isActive())
             s.transaction().start();
-        for (int i = 0; i < kBlok; ++i) {
-            if (od + i < doWiersza)
-                s.setInt(i, ids_[od + i]);
+        for (int i = 0; i < ProcessListRows::kBlok; ++i) {
+            if (i < ids.size())
+                s.setInt(i, ids[i]);
             else
                 s.setNull(i);
         }
         s.execute();
+        const int n = s.columnCount();
         while (s.next()) {
-            const int id = s.asInt(idColumn_);
-            Row row;
+            ProcessListRows::Row row;
             row.reserve(n);
             for (int c = 0; c < n; ++c)
                 row.append(s.value(c));
-            for (int r = od; r < doWiersza; ++r)
-                if (ids_[r] == id)
-                    rows_[r] = row;
+            wiersze.insert(s.asInt(idColumn), row);
         }
-    } catch (const std::exception& e) {
-        blok_->close();
-        blad = db::errorText(e);
+    } catch (...) {
+        s.close();
+        throw;
     }
-    // A process deleted since the list was read, or a failed read: its id, empty fields.
+    return wiersze;
+}
+
+void ProcessListRows::wstawBlok(int blok, const QHash<int, Row>& wiersze)
+{
+    const int od = blok * kBlok;
+    const int doWiersza = std::min(od + kBlok, int(ids_.size()));
+    const int n = int(columns_.size());
     for (int r = od; r < doWiersza; ++r) {
-        if (rows_[r].isEmpty()) {
+        const auto it = wiersze.find(ids_[r]);
+        if (it != wiersze.end() && it->size() == n) {
+            rows_[r] = *it;
+        } else {
+            // A process deleted since the list was read, or a failed read: its id, empty fields.
             rows_[r] = Row(n);
             rows_[r][idColumn_] = ids_[r];
         }
     }
+}
+
+void ProcessListRows::wczytajBlok(int blok)
+{
+    QHash<int, Row> wiersze;
+    QString blad;
+    try {
+        wiersze = czytnik_(idsBloku(blok));
+    } catch (const JobCancelled&) {
+        // The wait for it was cancelled: the rows show their ids until read again.
+        return;
+    } catch (const std::exception& e) {
+        blad = db::errorText(e);
+    }
+    wstawBlok(blok, wiersze);
     if (!blad.isEmpty())
         emit fetchFailed(blad);
+}
+
+void ProcessListRows::ustawBlok(int pokolenie, int blok, const QHash<int, Row>& wiersze, const QString& blad)
+{
+    if (pokolenie != pokolenie_ || blok < 0 || blok >= liczbaBlokow())
+        return;
+    zamowione_.remove(blok);
+    const int od = blok * kBlok;
+    const int doWiersza = std::min(od + kBlok, int(ids_.size()));
+    // A block read meanwhile at once (a read of the current row) stays as it was read.
+    if (rows_[od].isEmpty())
+        wstawBlok(blok, wiersze);
+    if (!blad.isEmpty())
+        emit fetchFailed(blad);
+    emit dataChanged(index(od, 0), index(doWiersza - 1, std::max(0, int(columns_.size()) - 1)));
+}
+
+void ProcessListRows::odswiezBlok(int blok)
+{
+    const int od = blok * kBlok;
+    const int doWiersza = std::min(od + kBlok, int(ids_.size()));
+    if (blok < 0 || od >= doWiersza)
+        return;
+    emit dataChanged(index(od, 0), index(doWiersza - 1, std::max(0, int(columns_.size()) - 1)));
+}
+
+void ProcessListRows::zamow(int blok) const
+{
+    if (zamowione_.contains(blok))
+        return;
+    zamowione_.insert(blok);
+    zamowienie_(pokolenie_, blok, idsBloku(blok));
+}
+
+void ProcessListRows::potrzebny(int row) const
+{
+    if (row < 0 || row >= rows_.size() || !rows_[row].isEmpty() || !czytnik_)
+        return;
+    if (zamowienie_)
+        zamow(row / kBlok);
+    else
+        wiersz(row);
+}
+
+QVariant ProcessListRows::wartoscSiatki(int row, int column) const
+{
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
+        return {};
+    if (column == idColumn_ && czytnik_)
+        return ids_[row];
+    if (rows_[row].isEmpty() && czytnik_) {
+        potrzebny(row);
+        if (rows_[row].isEmpty())
+            return {};
+    }
+    return rows_[row][column];
 }
 
 QVariant ProcessListRows::value(int row, int column) const
 {
     if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
         return {};
-    if (column == idColumn_ && blok_)
+    if (column == idColumn_ && czytnik_)
         return ids_[row];
-    return wiersz(row)[column];
+    const Row& r = wiersz(row);
+    return column < r.size() ? r[column] : QVariant();  // a read cancelled: empty fields
 }
 
 }  // namespace vyx

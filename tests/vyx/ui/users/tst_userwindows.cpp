@@ -273,14 +273,19 @@ private slots:
         TMainForm form(state);
         MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         bool seen = false;
-        // The filter runs first; its OK opens the list.
-        QTimer::singleShot(0, [&] {
-            menu.filtrProcesow->accept();
-            QTimer::singleShot(0, [&] {
-                seen = menu.oknoProcesow->isVisible() && menu.procesy->IBQueryMain.isOpen();
-                menu.oknoProcesow->accept();
-            });
+        // The filter runs first; its OK opens the list, which is read on its worker before the
+        // list window shows (the window's events run meanwhile): it is closed once it shows.
+        QTimer::singleShot(0, [&] { menu.filtrProcesow->accept(); });
+        QTimer close;
+        close.setInterval(10);
+        connect(&close, &QTimer::timeout, this, [&] {
+            if (!menu.oknoProcesow->isVisible())
+                return;
+            close.stop();
+            seen = menu.procesy->IBQueryMain.isOpen();
+            menu.oknoProcesow->accept();
         });
+        close.start();
         form.menuAction("Procesy1")->trigger();
         QVERIFY(seen);
         QVERIFY(!menu.procesy->ListaNieaktualna);
