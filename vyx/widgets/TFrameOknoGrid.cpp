@@ -11,6 +11,7 @@
 #include "common/ui/ColumnTitleHeader.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/GridFilter.h"
+#include "vyx/core/background/WorkerQuery.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/widgets/QueryColumnsModel.h"
 
@@ -60,9 +61,29 @@ TFrameOknoGrid::TFrameOknoGrid(QWidget* owner)
     FrameResize();
 }
 
+TFrameOknoGrid::~TFrameOknoGrid() = default;
+
+void TFrameOknoGrid::czytajNaWatku(DatabaseWorker* watek, int partia)
+{
+    czytanie_.reset();
+    watek_ = watek;
+    partia_ = partia;
+    if (zapytanie_ && watek_)
+        czytanie_ = std::make_unique<WorkerQuery>(*zapytanie_, *watek_, partia_);
+}
+
+void TFrameOknoGrid::zatrzymaj()
+{
+    if (czytanie_)
+        czytanie_->stop();
+}
+
 void TFrameOknoGrid::ustawZapytanie(db::Query& zapytanie, QueryColumnsModel& model)
 {
+    czytanie_.reset();
     zapytanie_ = &zapytanie;
+    if (watek_)
+        czytanie_ = std::make_unique<WorkerQuery>(zapytanie, *watek_, partia_);
     model_ = &model;
     FRxDBGrid->setModel(&model);
     for (int i = 0; i < model.kolumny().size(); ++i)
@@ -81,6 +102,7 @@ void TFrameOknoGrid::ustawTekst(const QStringList& linie)
     rosnaco_ = true;
     klauzula_.clear();
     pokazZnacznik();
+    zatrzymaj();
     zapytanie_->close();
     zapytanie_->setSql(linie);
     otworz();
@@ -94,6 +116,12 @@ void TFrameOknoGrid::odswiez()
 
 void TFrameOknoGrid::otworz()
 {
+    if (czytanie_) {
+        const DatabaseWorker::Outcome o = czytanie_->open(tr("Чтение данных"));
+        if (!o.done && !o.cancelled)
+            emit queryFailed(o.error);
+        return;
+    }
     try {
         zapytanie_->open();
     } catch (const std::exception& e) {
@@ -118,6 +146,7 @@ void TFrameOknoGrid::KliknietoTytul(int kolumna)
     try {
         klauzula_ = db::KlauzulaPorzadku(k.pochodzenieSortowania(), !rosnaco_);
         const QStringList linie = db::ZmienPorzadek(zapytanie_->sqlLines(), k.pochodzenieSortowania(), !rosnaco_);
+        zatrzymaj();
         zapytanie_->close();
         zapytanie_->setSql(linie);
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
 #include "vyx/widgets/GridColumns.h"
@@ -14,7 +16,9 @@ class Query;
 
 namespace vyx {
 
+class DatabaseWorker;
 class QueryColumnsModel;
+class WorkerQuery;
 
 // The grid frame: a top panel (a refresh button, the add and edit buttons, hidden until a
 // window offers them, and "Закройте" at its right edge) over a grid of a query's rows. A
@@ -27,6 +31,13 @@ public:
     static constexpr int kWysokoscPanelu = 52;
 
     explicit TFrameOknoGrid(QWidget* owner = nullptr);
+    ~TFrameOknoGrid() override;
+
+    // From now on the query is read on `watek` (which must outlive the frame's use of the
+    // query) while the window waits, the first `partia` rows ending the wait and the next ones
+    // read as the grid scrolls to them (0: every row at once); a cancelled wait leaves the grid
+    // empty.
+    void czytajNaWatku(DatabaseWorker* watek, int partia = 0);
 
     // Binds the grid to the query and the model of its rows (the model's columns are the
     // grid's). Forgets the sort.
@@ -61,10 +72,15 @@ protected:
 private:
     void FrameResize();
     void otworz();
+    // Rows of the query still to come are not read any more (before it changes).
+    void zatrzymaj();
     void pokazZnacznik();
 
     db::Query* zapytanie_ = nullptr;
     QueryColumnsModel* model_ = nullptr;
+    DatabaseWorker* watek_ = nullptr;
+    int partia_ = 0;
+    std::unique_ptr<WorkerQuery> czytanie_;
     QString poleSortowania_;
     bool rosnaco_ = true;
     QString klauzula_;

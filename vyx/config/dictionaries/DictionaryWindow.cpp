@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "vyx/core/background/WorkerQuery.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -13,7 +16,18 @@ DictionaryWindow::DictionaryWindow(Tdm1& dm, const QString& kluczGlowny, QWidget
     : QDialog(parent)
     , dm_(dm)
     , kluczGlowny_(kluczGlowny)
+    , watek_(std::make_unique<DatabaseWorker>(dm.config()))
 {
+}
+
+DictionaryWindow::~DictionaryWindow() = default;
+
+void DictionaryWindow::otworz(db::Query& zapytanie)
+{
+    WorkerQuery czytanie(zapytanie, *watek_);
+    const DatabaseWorker::Outcome o = czytanie.open(tr("Чтение данных"));
+    if (!o.done && !o.cancelled)
+        throw db::Error(o.error);
 }
 
 void DictionaryWindow::zbuduj(DictionaryGrid* glowna, const QString& tytulSzczegolow, DictionaryGrid* szczegoly)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDialog>
 #include <QList>
@@ -11,7 +12,13 @@ class QBoxLayout;
 class QPushButton;
 class Tdm1;
 
+namespace db {
+class Query;
+}
+
 namespace vyx {
+
+class DatabaseWorker;
 
 // The frame of the dictionary windows: a master grid with its buttons, an optional detail
 // grid under a titled panel with its own buttons, and "Выберите" (visible only when
@@ -32,8 +39,14 @@ public:
     // reopens the detail.
     virtual void odswiez() = 0;
 
+    ~DictionaryWindow() override;
+
 protected:
     DictionaryWindow(Tdm1& dm, const QString& kluczGlowny, QWidget* parent);
+    // Opens a statement of the window: read on the window's worker while the window waits
+    // (the progress window after a moment). Database errors throw; a cancelled wait leaves it
+    // closed.
+    void otworz(db::Query& zapytanie);
     // Builds the layout; call from the derived constructor after the grids exist.
     void zbuduj(DictionaryGrid* glowna, const QString& tytulSzczegolow, DictionaryGrid* szczegoly);
     void dodajPrzycisk(bool szczegoly, const char* nazwa, const QString& napis, const QString& podpowiedz,
@@ -45,6 +58,7 @@ protected:
     QString kluczGlowny_;
 
 private:
+    std::unique_ptr<DatabaseWorker> watek_;
     DictionaryGrid* glowna_ = nullptr;
     DictionaryGrid* szczegoly_ = nullptr;
     QBoxLayout* przyciskiGlowne_ = nullptr;

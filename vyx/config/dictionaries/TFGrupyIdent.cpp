@@ -43,7 +43,7 @@ void TFRodzajeIdent::odswiez()
 {
     const int klucz = biezacyKlucz();
     rodzaje_.close();
-    rodzaje_.open();
+    otworz(rodzaje_);
     siatkaGlowna()->wypelnij(QStringLiteral("ID_NAGLOWEK"), klucz);
 }
 
@@ -131,7 +131,7 @@ void TFGrupyIdent::odswiez()
 {
     const int klucz = biezacyKlucz();
     grupy_.close();
-    grupy_.open();
+    otworz(grupy_);
     siatkaGlowna()->wypelnij(QStringLiteral("ID_GRUPY"), klucz);
 }
 
@@ -139,7 +139,7 @@ void TFGrupyIdent::otworzSzczegoly()
 {
     identyfikatory_.close();
     identyfikatory_.setParam(QStringLiteral("ID_GRUPY"), biezacyKlucz());
-    identyfikatory_.open();
+    otworz(identyfikatory_);
     siatkaSzczegolow()->wypelnij();
 }
 

@@ -51,7 +51,7 @@ void TFGrupyOperatorow::odswiez()
 {
     const int klucz = biezacyKlucz();
     grupy_.close();
-    grupy_.open();
+    otworz(grupy_);
     siatkaGlowna()->wypelnij(QStringLiteral("ID_GRUPY"), klucz);
 }
 
@@ -59,7 +59,7 @@ void TFGrupyOperatorow::otworzSzczegoly()
 {
     operatorzy_.close();
     operatorzy_.setParam(QStringLiteral("ID_GRUPY"), biezacyKlucz());
-    operatorzy_.open();
+    otworz(operatorzy_);
     siatkaSzczegolow()->wypelnij();
 }
 

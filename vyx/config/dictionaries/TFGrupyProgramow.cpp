@@ -53,7 +53,7 @@ void TFGrupyProgramow::odswiez()
 {
     const int klucz = biezacyKlucz();
     grupy_.close();
-    grupy_.open();
+    otworz(grupy_);
     siatkaGlowna()->wypelnij(QStringLiteral("ID_GRUPY"), klucz);
 }
 
@@ -61,7 +61,7 @@ void TFGrupyProgramow::otworzSzczegoly()
 {
     programy_.close();
     programy_.setParam(QStringLiteral("ID_GRUPY"), biezacyKlucz());
-    programy_.open();
+    otworz(programy_);
     siatkaSzczegolow()->wypelnij();
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MessageBoxes.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/events/EventPictures.h"
@@ -21,6 +22,7 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
     // still to fetch is not cut by another window's commit.
     , transakcja_(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , zapytanie_(transakcja_)
+    , watek_(std::make_unique<DatabaseWorker>(dm.config()))
     , opisy_([&sterowniki](qint32 id) {
         TSterownikUstawienia r;
         sterowniki.CzytajSterownik(id, r, false);
@@ -51,6 +53,7 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
                                m.value(wiersz, QStringLiteral("ID_STATUS")).toInt());
         },
         this);
+    frame_->czytajNaWatku(watek_.get(), kPartia);
     frame_->ustawZapytanie(zapytanie_, *model_);
     frame_->FRxDBGrid->verticalHeader()->setVisible(false);
 
@@ -66,7 +69,8 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
 
 TFormZdarzenia::~TFormZdarzenia()
 {
-    // The grid lets go of the rows before the query that holds them goes.
+    // The grid lets go of the rows before the query that holds them goes, and stops reading.
+    frame_->czytajNaWatku(nullptr);
     frame_->FRxDBGrid->setModel(nullptr);
     delete model_;
     model_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QVector>
 
@@ -12,6 +14,7 @@ class Tdm1;
 
 namespace vyx {
 
+class DatabaseWorker;
 class QueryColumnsModel;
 class TFrameOknoGrid;
 class Tdm1Sterowniki;
@@ -19,7 +22,9 @@ class Tdm1Sterowniki;
 // The events list: every MYEVENTS row, newest first, with its date, the text of its code
 // and status, and the user's name; four picture buttons filter by category (the active
 // one is disabled and shows its "_ON" picture); a title click sorts through the frame.
-// Rows are fetched as the grid scrolls to them.
+// The rows are read on a worker of the window's (the window waits for the first ones with
+// the progress window; the sort of many events may take long), the next ones as the grid
+// scrolls to them.
 class TFormZdarzenia : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +53,7 @@ private:
 
     db::Transaction transakcja_;
     db::Query zapytanie_;
+    std::unique_ptr<DatabaseWorker> watek_;
     EventList opisy_;
     TFrameOknoGrid* frame_;
     QueryColumnsModel* model_;

@@ -226,12 +226,19 @@ private slots:
         QFETCH(QString, przycisk);
         QFETCH(int, wynik);
         bool widoczny = !wybor;
-        QTimer::singleShot(0, this, [&] {
+        // The window reads its lists on its worker before it shows (its events run
+        // meanwhile): the click comes once it shows.
+        QTimer klik;
+        klik.setInterval(10);
+        connect(&klik, &QTimer::timeout, this, [&] {
             auto* okno = qobject_cast<DictionaryWindow*>(QApplication::activeModalWidget());
-            QVERIFY(okno);
+            if (!okno)
+                return;
+            klik.stop();
             widoczny = okno->przycisk(QStringLiteral("BitBtnWybierz"))->isVisible();
             okno->przycisk(przycisk)->click();
         });
+        klik.start();
         QCOMPARE(PokazGrupyOperatorow(*dm_, wybor), wynik);
         QCOMPARE(widoczny, wybor);
     }

@@ -49,10 +49,14 @@ class TestEventsWindow : public QObject {
                 keys << l.trimmed();
         return keys;
     }
+    // Every row read: the next batches come from the window's worker as they are asked for.
     static void fetchAll(TFormZdarzenia& w)
     {
-        while (w.model()->canFetchMore(QModelIndex()))
-            w.model()->fetchMore(QModelIndex());
+        while (w.model()->canFetchMore(QModelIndex()) || w.zapytanie().model().moreToCome()) {
+            if (w.model()->canFetchMore(QModelIndex()))
+                w.model()->fetchMore(QModelIndex());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     static QStringList shownKeys(TFormZdarzenia& w)
     {
