@@ -17,12 +17,14 @@ extern char** environ;
 
 namespace platform {
 
-void useDefaultSignalMask(QProcess& process)
+void useDefaultSignalMask(QProcess& process, bool ownProcessGroup)
 {
-    process.setChildProcessModifier([] {
+    process.setChildProcessModifier([ownProcessGroup] {
         sigset_t none;
         sigemptyset(&none);
         pthread_sigmask(SIG_SETMASK, &none, nullptr);
+        if (ownProcessGroup)
+            ::setpgid(0, 0);
     });
 }
 

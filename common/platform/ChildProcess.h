@@ -11,8 +11,10 @@ namespace platform {
 // stop signals for the one thread that takes them, and a child would inherit that mask and
 // never hear a stop.
 
-// For a program run through QProcess::start(): set on `process` before it starts.
-void useDefaultSignalMask(QProcess& process);
+// For a program run through QProcess::start(): set on `process` before it starts. With
+// `ownProcessGroup` the program leads a process group of its own, so that it can be ended
+// together with the programs it starts (kill of the negative group id).
+void useDefaultSignalMask(QProcess& process, bool ownProcessGroup = false);
 
 // Starts a program detached from this one (in a session of its own, as QProcess::startDetached
 // does), with the default signal mask; `pid` gets its process id. A program named without a

@@ -36,8 +36,9 @@ struct Narzedzie {
     QString wyjscie;
 };
 
-// A Firebird tool with the login in its environment only.
-Narzedzie uruchomNarzedzie(const QString& program, const QStringList& argumenty, const QString& folderProgramu)
+// A Firebird tool with the login in its environment only; ended when `przerwano` says so.
+Narzedzie uruchomNarzedzie(const QString& program, const QStringList& argumenty, const QString& folderProgramu,
+                           const std::function<bool()>& przerwano = {})
 {
     const vyx::MainSectionSettings main = vyx::loadMainSectionSettings(folderProgramu);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,7 +50,18 @@ Narzedzie uruchomNarzedzie(const QString& program, const QStringList& argumenty,
     p.start(program, argumenty);
     if (!p.waitForStarted(30000))
         return {-1, program + QStringLiteral(" did not start")};
-    p.waitForFinished(-1);
+    while (!p.waitForFinished(100)) {
+        if (p.state() == QProcess::NotRunning)
+            break;
+        if (przerwano && przerwano()) {
+            p.terminate();
+            if (!p.waitForFinished(1000)) {
+                p.kill();
+                p.waitForFinished(1000);
+            }
+            return {-1, program + QStringLiteral(" ended: the backup was cancelled")};
+        }
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
 }
 
@@ -153,7 +165,7 @@ QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza)
     return serwer.isEmpty() ? baza : serwer + QLatin1Char(':') + baza;
 }
 
-int wykonajKopie(const QString& folderProgramu)
+int wykonajKopie(const QString& folderProgramu, const std::function<bool()>& przerwano)
 {
     const ini::IniFile naprawa(QDir(folderProgramu).filePath(QStringLiteral("naprawa.ini")));
     const QString baza = bazaZPliku(naprawa);
@@ -176,7 +188,7 @@ int wykonajKopie(const QString& folderProgramu)
     const QString tymczasowy = cel + QStringLiteral(".part");
     QFile::remove(tymczasowy);
     const Narzedzie n
-        = uruchomNarzedzie(QStringLiteral("gbak"), {QStringLiteral("-b"), baza, tymczasowy}, folderProgramu);
+        = uruchomNarzedzie(QStringLiteral("gbak"), {QStringLiteral("-b"), baza, tymczasowy}, folderProgramu, przerwano);
     if (n.kod != 0 || QFileInfo(tymczasowy).size() <= 0) {
         log(QStringLiteral("gbak failed (%1): %2").arg(n.kod).arg(n.wyjscie.trimmed()));
         QFile::remove(tymczasowy);

@@ -32,7 +32,14 @@ MaintenanceCommands::MaintenanceCommands(TMainForm& form, Tdm1& dm, SterowanieTr
     if (!opcje_.teraz)
         opcje_.teraz = [] { return QDateTime::currentDateTime(); };
     if (!opcje_.uruchomICzekaj)
-        opcje_.uruchomICzekaj = uruchomICzekajProgram;
+        opcje_.uruchomICzekaj = [](const QString& program, const QStringList& argumenty) {
+            // The window paints and says what it waits for meanwhile; its cancel ends the tool.
+            return uruchomICzekajNaProgram(
+                program, argumenty,
+                QCoreApplication::translate("vyx::MaintenanceCommands",
+                                            "Создание резервной копии базы данных: ожидание программы %1")
+                    .arg(QFileInfo(program).fileName()));
+        };
     if (!opcje_.uruchomWTle)
         opcje_.uruchomWTle = uruchomProgramWTle;
     if (!opcje_.uruchom)

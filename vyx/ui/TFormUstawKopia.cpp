@@ -114,7 +114,9 @@ void TFormUstawKopia::wykonajTeraz()
         // The folder could not be made or the old file moved: nothing was stored.
         ui::PokazBlad(QString::fromLocal8Bit(e.what()));
     }
-    if (udana && !wykonana_.PlikKopii.isEmpty())
+    if (!udana && wykonano_ && wykonana_.Przerwana)
+        ui::PokazBlad(tr("Резервная копия не создана: копирование прервано."));
+    else if (udana && !wykonana_.PlikKopii.isEmpty())
         ui::PokazInfo(tr("Создание резервной копии завершено: %1").arg(QDir::toNativeSeparators(wykonana_.PlikKopii)));
     else if (udana)
         ui::PokazInfo(tr("Создание резервной копии завершено. Папка копий: %1")

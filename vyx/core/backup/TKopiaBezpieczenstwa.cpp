@@ -10,6 +10,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
+#include "vyx/core/backup/ToolProcesses.h"
 
 namespace vyx {
 
@@ -193,6 +194,7 @@ bool KopiaBazy::WykonajKopie(TKopiaBezpieczenstwa& k, bool wymuszona)
         const QMap<QString, StanPliku> przed = plikiKopii(k.KatalogKopii);
         const int kod = u_.uruchomICzekaj ? u_.uruchomICzekaj(narzedzie, argumenty) : -1;
         k.PlikKopii = kod == 0 ? nowyPlikKopii(k.KatalogKopii, przed) : QString();
+        k.Przerwana = kod == kProgramPrzerwany;
         wynik(k, kod == 0);
         return kod == 0;
     }

@@ -25,6 +25,7 @@ struct TKopiaBezpieczenstwa {
     QString NazwaPlikuKopii;  // built at each run
     QString PlikKopii;        // the file a forced backup wrote (whole path); empty when none was seen
     bool BladKopii = false;   // the last backup failed: no periodic one until a forced one succeeds
+    bool Przerwana = false;   // the last forced backup was cancelled while the tool ran (it failed)
 };
 
 // Day number of a date (days since 1899-12-30) and back.
@@ -78,7 +79,8 @@ struct UslugiKopii {
     std::function<bool(const QString&, const QString&)> zapiszUstawienie;
     std::function<void(int kod)> dodajZdarzenie;  // with the logged-in operator and the present time
     // Runs the program with the arguments and waits for its end: the exit code, -1 when
-    // it could not start or crashed.
+    // it could not start or crashed, kProgramPrzerwany (ToolProcesses) when the wait was
+    // cancelled.
     std::function<int(const QString& program, const QStringList& argumenty)> uruchomICzekaj;
     // Starts the program without waiting; `koniec` gets its exit code (-1 as above) later,
     // on the calling thread. False when it could not start (then `koniec` is not called).
@@ -97,7 +99,7 @@ public:
 
     // WykonajKopie: a forced backup runs the tool ("A") and waits for it; success is exit
     // code 0, and `PlikKopii` then names the backup file the tool wrote into the folder
-    // (new or rewritten, the latest). A periodic one runs only when due and not while an earlier one still runs;
+    // (new or rewritten, the latest); a wait cancelled is a failed backup (`Przerwana`). A periodic one runs only when due and not while an earlier one still runs;
     // it does not wait: its outcome (event 36 or 37, the last-backup date, the failure
     // flag) is taken when the tool ends, and `koniecKopii` then gets the stored record.
     // Returns true for a forced backup that succeeded or a periodic one that started.

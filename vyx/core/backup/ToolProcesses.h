@@ -10,7 +10,16 @@
 // from the settings never changes what runs. The child starts with no signal blocked.
 namespace vyx {
 
-// Runs and waits without limit: the exit code; -1 when it cannot start or crashes.
+// The result of a run whose wait was cancelled.
+inline constexpr int kProgramPrzerwany = -2;
+
+// Runs and waits for the program's end: the exit code; -1 when it cannot start or crashes.
+// On the main thread the wait lets the windows paint and shows the wait's view with `tekst`
+// (what is waited for; the program's name when empty) after a moment; its cancel ends the
+// program and every program it started (SIGTERM, and SIGKILL to its process group when that
+// has not ended it within 2 s) and gives kProgramPrzerwany at once. Elsewhere it just waits.
+int uruchomICzekajNaProgram(const QString& program, const QStringList& argumenty, const QString& tekst);
+// The same with the program's name as the text.
 int uruchomICzekajProgram(const QString& program, const QStringList& argumenty);
 
 // Starts without waiting; `koniec` gets the exit code (-1 for a crash) on the calling

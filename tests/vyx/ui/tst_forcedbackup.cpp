@@ -1,0 +1,170 @@
+// The backup run at once from the backup window against a database server that froze (held
+// with SIGSTOP): the database tool's gbak waits for it without end. The window keeps
+// painting, the progress window says what it waits for, its cancel (a real click) ends the
+// tool and its gbak, and the backup says it did not complete (event 37, the failure flag).
+#include <csignal>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/ProgressWaitView.h"
+#include "common/ui/TpasekPostepu.h"
+#include "tests/vyx/core/db/PrivateServer.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
+#include "vyx/core/backup/ToolProcesses.h"
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/ServerWatch.h"
+#include "vyx/ui/TFormUstawKopia.h"
+
+using namespace vyx;
+
+namespace {
+
+// The processes whose command line holds all of `parts`.
+QList<qint64> processes(const QStringList& parts)
+{
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLocal8Bit(f.readAll().replace('\0', ' '));
+        // A process that ended and waits to be reaped has no command line any more.
+        bool all = !line.isEmpty();
+        for (const QString& p : parts)
+            all = all && line.contains(p);
+        if (all)
+            found << pid;
+    }
+    return found;
+}
+
+}  // namespace
+
+class TestForcedBackup : public QObject {
+    Q_OBJECT
+
+    dbtest::PrivateServer server_{QStringLiteral("forcedbackup")};
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe")).isExecutable());
+        QVERIFY(server_.start());
+        ui::useProgressWindowForWaits();
+    }
+    void cleanupTestCase() { server_.stop(); }
+
+    void cancelledAgainstAFrozenServer()
+    {
+        const QString database = server_.dir() + QStringLiteral("/data/vyx3.gdb");
+        db::ConnectionParams params{QStringLiteral("127.0.0.1/%1:%2").arg(server_.port()).arg(database),
+                                    QStringLiteral("SYSDBA"), server_.password()};
+        {
+            // Made here by the test, not the window: the program's limit, not the window's.
+            const db::ServerWatch::StartUp programLimit;
+            db::Connection c(params);
+            c.createDatabase();
+        }
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe"),
+                            program.filePath(QStringLiteral("Mendwell.exe"))));
+        QFile ini(program.filePath(QStringLiteral("vyx3.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[main]\r\nDataBaseUser=SYSDBA\r\nDataBasePassword=%1\r\n")
+                      .arg(server_.password())
+                      .toUtf8());
+        ini.close();
+        qputenv("PROGRAM_FOLDER", program.path().toUtf8());
+
+        QList<int> events;
+        UslugiKopii u;
+        u.folderProgramu = program.path();
+        u.nazwaBazy = params.databaseName;
+        u.dodajZdarzenie = [&](int code) { events << code; };
+        u.uruchomICzekaj = [](const QString& p, const QStringList& a) {
+            return uruchomICzekajNaProgram(p, a, QStringLiteral("Waiting for the database tool"));
+        };
+        KopiaBazy backup(u);
+
+        QVERIFY(server_.hold(true));
+        const auto resume = qScopeGuard([&] { server_.hold(false); });
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt used(prompt);
+        prompt.answerQuestion(true);
+
+        // The window's event loop while the backup waits, and what the test does there.
+        int ticks = 0;
+        bool shown = false;
+        bool cancelled = false;
+        qint64 tool = 0, gbak = 0;
+        QElapsedTimer sinceCancel;
+        qint64 endedAfterMs = -1;
+        QTimer script;
+        script.setInterval(50);
+        connect(&script, &QTimer::timeout, this, [&] {
+            ++ticks;
+            auto* window = qobject_cast<TFormUstawKopia*>(QApplication::activeModalWidget());
+            ui::TpasekPostepu& progress = ui::pasekPostepu();
+            if (!shown && window && !window->property("started").toBool()) {
+                window->setProperty("started", true);
+                // The backup runs in this click: out of this slot, so the script goes on ticking.
+                QTimer::singleShot(0, window->btnWykonaj, &QAbstractButton::click);
+                return;
+            }
+            if (!cancelled && progress.isVisible()) {
+                // The tool and its gbak wait for the frozen server.
+                const QList<qint64> tools = processes({program.filePath(QStringLiteral("Mendwell.exe"))});
+                const QList<qint64> gbaks = processes({QStringLiteral("gbak"), program.path()});
+                if (tools.isEmpty() || gbaks.isEmpty())
+                    return;
+                tool = tools.first();
+                gbak = gbaks.first();
+                shown = true;
+                QVERIFY(progress.label()->text().contains(QStringLiteral("database tool")));
+                QVERIFY(!progress.grab().isNull());
+                cancelled = true;
+                sinceCancel.start();
+                QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+                return;
+            }
+            if (cancelled && endedAfterMs < 0 && processes({program.filePath(QStringLiteral("Mendwell.exe"))}).isEmpty()
+                && processes({QStringLiteral("gbak"), program.path()}).isEmpty())
+                endedAfterMs = sinceCancel.elapsed();
+            // Done, or the backup ended by itself before its wait showed (its box said so).
+            const bool endedUnseen = !cancelled && window && window->property("started").toBool()
+                && !prompt.calls().isEmpty() && prompt.calls().last().kind == ui::ScriptedPrompt::Kind::Message;
+            if ((endedAfterMs >= 0 || endedUnseen) && window)
+                window->btnAnuluj->click();
+        });
+        script.start();
+        TKopiaBezpieczenstwa k;
+        EdytujKopieBezpieczenstwa(
+            k, [&](TKopiaBezpieczenstwa& r) { return backup.WykonajKopie(r, true); }, nullptr);
+        script.stop();
+
+        QVERIFY(shown);
+        QVERIFY(tool > 0 && gbak > 0);
+        QVERIFY(endedAfterMs >= 0);
+        qInfo("the tool and gbak were gone %lld ms after the cancel; the window's loop ran %d times", endedAfterMs,
+              ticks);
+        QVERIFY(k.Przerwana);
+        QVERIFY(k.BladKopii);
+        QCOMPARE(events, QList<int>{kZdarzenieKopiaBledna});
+        QCOMPARE(prompt.calls().last().text, QStringLiteral("Резервная копия не создана: копирование прервано."));
+        QVERIFY(QDir(program.filePath(QStringLiteral("BACKUP"))).entryList({QStringLiteral("*.gbk")}).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestForcedBackup)
+#include "tst_forcedbackup.moc"
