@@ -74,6 +74,8 @@ int ProgramBody::run()
         splash.pokaz();
     if (!database_.openMainDatabase(vyx::processSettings(), state_.settings)) {
         splash.ukryj();
+        // The sender started with the window ends with this start.
+        state_.stopMailSender();
         form_.reset();
         outcome_ = Outcome::NoDatabase;
         return 1;

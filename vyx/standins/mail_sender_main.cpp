@@ -2,23 +2,22 @@
 // program folder, which the program starts when present):
 //   ms.exe [--folder DIR] [--lock FILE] [--once]
 // sends the mail task files ("*.emt") of its folder (default: the folder it lies in) by
-// SMTP, one pass every IntervalMs of "ms.ini" [smtp], and ends once the program's
-// instance lock FILE is free (no copy runs), on SIGTERM (after the mail under way; the
-// program sends it as it ends; the pass ends there), or after one pass with --once or without a lock file. One
-// copy works on a folder at a time (lock "ms.lock"): a second one waits for it to go (a
-// single pass ends at once instead), and each task file is claimed before its mail goes
-// out, so that no mail goes out twice. A file is deleted only when the server accepted its mail; after its tries
-// it moves to "failed". "ms.ini" [smtp] CAFile names the certificates a TLS server is
-// checked against (the system's by default).
+// SMTP, one pass every IntervalMs of "ms.ini" [smtp]. Started with the program's instance lock
+// FILE, it works for the copy of the program that holds that lock as it starts, and ends,
+// after the mail under way, within a fraction of a second once that copy is gone (ended,
+// killed, or the lock taken by a later copy, which starts a sender of its own); it also ends
+// on SIGTERM (after the mail under way; the program sends it as it ends), or after one pass
+// with --once or without a lock file. One copy works on a folder at a time (lock "ms.lock"): a
+// second one waits for it to go (a single pass ends at once instead), and each task file is
+// claimed before its mail goes out, so that no mail goes out twice. A file is deleted only
+// when the server accepted its mail; after its tries it moves to "failed". "ms.ini" [smtp]
+// CAFile names the certificates a TLS server is checked against (the system's by default).
 
 #include <csignal>
 #include <cstdio>
 
-#include <sys/types.h>
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 
@@ -34,17 +33,8 @@ void onStop(int)
     stopRequested = 1;
 }
 
-// True while a process holds the lock file.
-bool programRuns(const QString& lockFile)
-{
-    QLockFile lock(lockFile);
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    if (!lock.getLockInfo(&pid, &host, &app))
-        return false;
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
-}
+// How often the sender looks whether its program still runs.
+constexpr int kLookMs = 100;
 
 }  // namespace
 
@@ -70,6 +60,10 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, onStop);
     std::signal(SIGINT, onStop);
 
+    // The copy of the program this sender works for: the one that holds its lock now.
+    const vyx::ProgramOfSender program = vyx::MailSenderProcess::lockHolder(lockFile);
+    const auto programRuns = [&] { return vyx::MailSenderProcess::stillHolds(lockFile, program); };
+
     // One copy at work per folder. A single pass leaves the folder to the copy at work; a
     // copy started with its program waits for that one to go (the program that started it
     // ended, or it was asked to end) and takes over, while its own program runs.
@@ -77,26 +71,26 @@ int main(int argc, char** argv)
     own.setStaleLockTime(0);
     const bool single = once || lockFile.isEmpty();
     while (!own.tryLock(0)) {
-        if (single || stopRequested || !programRuns(lockFile))
+        if (single || stopRequested || !programRuns())
             return 0;
-        QThread::msleep(200);
+        QThread::msleep(kLookMs);
     }
 
     const vyx::UstawieniaNadawcy settings
         = vyx::CzytajUstawieniaNadawcy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ms.ini")));
     vyx::MailSender sender(folder, settings);
-    // Asked to end: after the mail under way, not the whole pass.
-    sender.zatrzymany = [] { return stopRequested != 0; };
     if (single) {
+        sender.zatrzymany = [] { return stopRequested != 0; };
         sender.przejscie();
         return 0;
     }
-    while (!stopRequested) {
+    // Asked to end, or the program gone: after the mail under way, not the whole pass.
+    const auto ending = [&] { return stopRequested != 0 || !programRuns(); };
+    sender.zatrzymany = ending;
+    while (!ending()) {
         sender.przejscie();
-        if (!programRuns(lockFile))
-            break;
-        for (int waited = 0; waited < settings.przerwaMiedzyPrzejsciamiMs && !stopRequested; waited += 100)
-            QThread::msleep(100);
+        for (int waited = 0; waited < settings.przerwaMiedzyPrzejsciamiMs && !ending(); waited += kLookMs)
+            QThread::msleep(kLookMs);
     }
     return 0;
 }

@@ -55,6 +55,17 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
         title += QStringLiteral("  ") + QStringLiteral("Debug Mode !!!");
 }
 
+MainWindowState::~MainWindowState()
+{
+    stopMailSender();
+}
+
+void MainWindowState::stopMailSender()
+{
+    if (mailSender)
+        mailSender->stop();
+}
+
 void MainWindowState::formShow(TFkomunikacja* busMaster)
 {
     if (busMaster)
@@ -68,8 +79,7 @@ void MainWindowState::formClose()
     if (process.TylkoPodglad)
         return;
     // The sender ends with the program (after the mail under way).
-    if (mailSender)
-        mailSender->stop();
+    stopMailSender();
     writeLastPing(programFolder, process.lastPing);
     writeSoundAlarmMark(programFolder, settings.main.AlarmDzwiek);
     DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("ENDING..."));

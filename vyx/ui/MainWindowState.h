@@ -20,6 +20,12 @@ inline constexpr char kMailSenderProgram[] = "EMAIL_SENDER/ms.exe";
 
 class MainWindowState {
 public:
+    MainWindowState() = default;
+    // The mail sender is asked to end with the state, whatever way out the program took.
+    ~MainWindowState();
+    MainWindowState(const MainWindowState&) = delete;
+    MainWindowState& operator=(const MainWindowState&) = delete;
+
     // The creation steps that need no window, in the window's order: reads the
     // process-wide settings (vyx/core loadProcessSettings), the port options
     // and the keys of MainWindowSettings; sets the reference times; creates the
@@ -37,6 +43,9 @@ public:
     // writes LastPing and the sound-alarm mark to "vyx3.ini" and "ENDING..." to
     // the run log; the mail sender is asked to end.
     void formClose();
+    // Asks the mail sender to end (after the mail under way), if one was started: at closing,
+    // and on a start that ends before the main window runs.
+    void stopMailSender();
 
     QString programFolder;
     QString instanceLockFile;  // this copy's instance lock (set before formCreate)

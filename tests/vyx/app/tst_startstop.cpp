@@ -3,7 +3,8 @@
 // listener whose queue is full drops every new connect request). The start-up waits its
 // documented limit (vyx3.ini DataBaseWaitSec) and shows its box; asked to end, at the box (OK
 // or a stop signal) or while it waits, the process is gone within 2 seconds, whatever attach
-// still waits in the client library; so is a program at work whose server then freezes.
+// still waits in the client library, and so is the mail sender it started; so is a program at
+// work whose server then freezes. A sender whose program was killed ends by itself.
 #include <csignal>
 
 #include <arpa/inet.h>
@@ -21,7 +22,9 @@
 #include "AskProbe.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
+#include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/mail/MailSenderProcess.h"
 
 namespace {
 
@@ -68,8 +71,13 @@ struct RunningVyx {
     QString probe;
     QProcess process;
 
+    // The mail sender of the program folder: the one the program starts.
+    QString senderFolder() const { return folder.filePath(QStringLiteral("EMAIL_SENDER")); }
+
     bool start(const QString& mainLines)
     {
+        if (installSenderCopy(folder.path()).isEmpty())
+            return false;
         QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
         if (!ini.open(QIODevice::WriteOnly))
             return false;
@@ -101,6 +109,23 @@ class TestStartStop : public QObject {
     Q_OBJECT
 
     dbtest::PrivateServer server_{QStringLiteral("startstop")};
+
+    // The program at work on its database (made at the first start); the box about the missing
+    // DATALOG.gdb closed.
+    static bool atWork(RunningVyx& vyx)
+    {
+        const QJsonObject state = askProbe(vyx.probe, "state");
+        if (!state.value("modal").toString().isEmpty())
+            askProbe(vyx.probe, "close");
+        return state.value("database").toBool() && state.value("timerMain").toBool()
+            && state.value("modal").toString().isEmpty();
+    }
+
+    // The process runs (one that ended and waits to be reaped counts as ended).
+    static bool senderRuns(qint64 pid)
+    {
+        return !QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().isEmpty();
+    }
 
     static int runLogLines(const QString& folder)
     {
@@ -154,8 +179,10 @@ private slots:
                               .arg(port)
                               .arg(server_.dir())
                               .arg(waitSec)));
-        // The start line is written just before the database is opened.
+        // The start line is written just before the database is opened, with the sender started.
         QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 30000);
+        const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
         QElapsedTimer sinceStart;
         sinceStart.start();
 
@@ -179,6 +206,35 @@ private slots:
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.process.exitCode(), 1);
+        // The failed start took its sender with it.
+        QElapsedTimer senderEnd;
+        senderEnd.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), 30000);
+        qInfo("the mail sender was gone %lld ms after the program", senderEnd.elapsed());
+    }
+
+    // A program killed at work (kill -9): its mail sender ends by itself, and the next start's
+    // sender takes the folder over.
+    void senderOfKilledProgramEnds()
+    {
+        RunningVyx vyx;
+        QVERIFY(
+            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
+        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 60000);
+        const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
+        QElapsedTimer sinceKill;
+        sinceKill.start();
+        vyx.process.kill();
+        QVERIFY(vyx.process.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), 30000);
+        qInfo("the mail sender was gone %lld ms after its program was killed", sinceKill.elapsed());
+
+        // The next start, in the same session and program folder.
+        vyx.process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
+        QVERIFY(vyx.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 60000);
+        QVERIFY(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) != sender);
     }
 
     // The program at work on the server, which then freezes: a stop signal ends it within
@@ -191,15 +247,7 @@ private slots:
         RunningVyx vyx;
         QVERIFY(
             vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
-        // The database made at this first start; the box about the missing DATALOG.gdb closed.
-        const auto running = [&] {
-            const QJsonObject state = askProbe(vyx.probe, "state");
-            if (!state.value("modal").toString().isEmpty())
-                askProbe(vyx.probe, "close");
-            return state.value("database").toBool() && state.value("timerMain").toBool()
-                && state.value("modal").toString().isEmpty();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(running(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), 120000);
         QTest::qWait(2000);
 
         QCOMPARE(::kill(pid, SIGSTOP), 0);

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,6 +165,74 @@ private slots:
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(peer.mails().size(), 1);
+    }
+
+    // The program a sender works for is the process that held the instance lock as it
+    // started: it ends, long before its next pass, once that process is killed, and also when a
+    // later copy of the program has taken the lock meanwhile (that copy starts its own sender).
+    void endsWithItsOwnProgram_data()
+    {
+        QTest::addColumn<bool>("lockTakenOver");
+        QTest::addRow("its program killed") << false;
+        QTest::addRow("its program killed, the lock taken by the next copy") << true;
+    }
+
+    void endsWithItsOwnProgram()
+    {
+        QFETCH(bool, lockTakenOver);
+        QTemporaryDir program;
+        QTemporaryDir locks;
+        const QString sender = installSenderCopy(program.path());
+        QVERIFY(!sender.isEmpty());
+        // A pass once in ten minutes: only the look at the program ends the sender in time.
+        QFile ini(QDir(program.path()).filePath("EMAIL_SENDER/ms.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[smtp]\r\nIntervalMs=600000\r\n");
+        ini.close();
+        const QString folder = QDir(program.path()).filePath("EMAIL_SENDER");
+
+        // Two stand-ins of the program: processes whose id a lock file names, as QLockFile
+        // writes it (id, program name, host).
+        QProcess first, next;
+        for (QProcess* p : {&first, &next}) {
+            p->start(QStringLiteral("/bin/sleep"), {QStringLiteral("120")});
+            QVERIFY(p->waitForStarted());
+        }
+        const auto killAll = qScopeGuard([&] {
+            for (QProcess* p : {&first, &next}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        const QString lockFile = locks.filePath("VyxMutexQJ.lock");
+        const auto holdLock = [&](qint64 pid) {
+            QFile f(lockFile);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            f.write(QByteArray::number(pid) + "\nvyx\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            return true;
+        };
+        QVERIFY(holdLock(first.processId()));
+        QCOMPARE(MailSenderProcess::lockHolder(lockFile).pid, first.processId());
+
+        QProcess p;
+        p.start(sender, {QStringLiteral("--lock"), lockFile});
+        QVERIFY(p.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(folder), p.processId(), 30000);
+        QTest::qWait(300);
+        QCOMPARE(p.state(), QProcess::Running);
+
+        QElapsedTimer sinceKill;
+        sinceKill.start();
+        // The next copy holds the lock before the sender could see its own program gone.
+        if (lockTakenOver)
+            QVERIFY(holdLock(next.processId()));
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(p.waitForFinished(30000));
+        qInfo("the sender ended %lld ms after its program was killed", sinceKill.elapsed());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(MailSenderProcess::workingSender(folder), 0);
     }
 
     // Two senders at work on one folder at once (as two whose lock did not keep them apart):

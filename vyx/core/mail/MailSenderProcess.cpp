@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
@@ -17,6 +18,49 @@ namespace vyx {
 MailSenderProcess::MailSenderProcess(QString program)
     : program_(QFileInfo(program).absoluteFilePath())
 {
+}
+
+namespace {
+
+// The time a process started (clock ticks since the machine's start: field 22 of its "stat");
+// 0 when it does not run (a process that ended and was not yet reaped counts as ended).
+quint64 startTimeOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // The command name (field 2) is in parentheses and may hold blanks and parentheses.
+    const qsizetype end = stat.lastIndexOf(')');
+    if (end < 0)
+        return 0;
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    // fields[0] is field 3 (the state); the start time is field 22.
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
+        return 0;
+    return fields[19].toULongLong();
+}
+
+}  // namespace
+
+ProgramOfSender MailSenderProcess::lockHolder(const QString& instanceLockFile)
+{
+    QLockFile lock(instanceLockFile);
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (instanceLockFile.isEmpty() || !lock.getLockInfo(&pid, &host, &app) || pid <= 0)
+        return {};
+    const quint64 start = startTimeOf(pid);
+    return start > 0 ? ProgramOfSender{pid, start} : ProgramOfSender{};
+}
+
+bool MailSenderProcess::stillHolds(const QString& instanceLockFile, const ProgramOfSender& program)
+{
+    if (program.pid <= 0)
+        return false;
+    const ProgramOfSender now = lockHolder(instanceLockFile);
+    return now.pid == program.pid && now.startTime == program.startTime;
 }
 
 qint64 MailSenderProcess::workingSender(const QString& taskFolder)
