@@ -902,12 +902,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+856"/>
+        <location line="+858"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-841"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-843"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1184,7 +1184,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+233"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
@@ -1657,7 +1657,12 @@
 <context>
     <name>vyx::DictionaryWindow</name>
     <message>
-        <location filename="../vyx/config/dictionaries/DictionaryWindow.cpp" line="+41"/>
+        <location filename="../vyx/config/dictionaries/DictionaryWindow.cpp" line="+28"/>
+        <source>Чтение данных</source>
+        <translation>Чтение данных</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Выберите</source>
         <translation>Выберите</translation>
     </message>
@@ -1817,9 +1822,27 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+333"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
+    </message>
+    <message>
+        <location line="+213"/>
+        <source>Расчёт F0/P0</source>
+        <translation>Расчёт F0/P0</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Расчёт F0/P0 прерван.</source>
+        <translation>Расчёт F0/P0 прерван.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::MaintenanceCommands</name>
+    <message>
+        <location filename="../vyx/ui/MaintenanceCommands.cpp" line="+39"/>
+        <source>Создание резервной копии базы данных: ожидание программы %1</source>
+        <translation>Создание резервной копии базы данных: ожидание программы %1</translation>
     </message>
 </context>
 <context>
@@ -2282,15 +2305,39 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/core/history/ProcessList.cpp" line="+147"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+208"/>
+        <location line="+35"/>
+        <location line="+139"/>
+        <location line="+55"/>
+        <location line="+186"/>
+        <source>Чтение списка процессов</source>
+        <translation>Чтение списка процессов</translation>
+    </message>
+    <message>
+        <location line="-352"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+62"/>
+        <location line="+102"/>
+        <source>Чтение списка процессов: %1</source>
+        <translation>Чтение списка процессов: %1</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <location line="+234"/>
+        <location line="+54"/>
+        <location line="+30"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ProcessSamples</name>
+    <message>
+        <location filename="../vyx/history/ProcessSamples.cpp" line="+93"/>
+        <source>Чтение записей процесса</source>
+        <translation>Чтение записей процесса</translation>
     </message>
 </context>
 <context>
@@ -5899,7 +5946,7 @@
 <context>
     <name>vyx::TFormProbki</name>
     <message>
-        <location filename="../vyx/history/TFormProbki.cpp" line="+33"/>
+        <location filename="../vyx/history/TFormProbki.cpp" line="+35"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
@@ -5930,17 +5977,17 @@
     </message>
     <message>
         <location line="+24"/>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Выгрузка завершена</source>
         <translation>Выгрузка завершена</translation>
     </message>
@@ -6019,7 +6066,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+613"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+619"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6030,7 +6077,7 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-568"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-573"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6167,7 +6214,7 @@ Proszę czekać...</source>
 Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+272"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -6206,6 +6253,11 @@ Proszę czekać...</source>
         <location line="+17"/>
         <source>Не всё прочитано:</source>
         <translation>Не всё прочитано:</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Подробный отчёт</source>
+        <translation>Подробный отчёт</translation>
     </message>
     <message>
         <location filename="../vyx/history/ProcessEndVerification.cpp" line="+181"/>
@@ -6954,6 +7006,11 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+16"/>
+        <source>Резервная копия не создана: копирование прервано.</source>
+        <translation>Резервная копия не создана: копирование прервано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Создание резервной копии завершено: %1</source>
         <translation>Создание резервной копии завершено: %1</translation>
     </message>
@@ -7236,7 +7293,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+267"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+265"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7383,7 +7440,8 @@ Proszę czekać...</source>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+248"/>
+        <location line="+40"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7411,7 +7469,7 @@ Proszę czekać...</source>
         <translation>Уведомление по eMail</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+34"/>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+36"/>
         <source>Рапорт случаи</source>
         <translation>Рапорт случаи</translation>
     </message>
@@ -7463,9 +7521,14 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+41"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+42"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Чтение данных</source>
+        <translation>Чтение данных</translation>
     </message>
 </context>
 <context>
@@ -7693,7 +7756,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-251"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-468"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -7752,7 +7815,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TVYXSimple2</name>
     <message>
-        <location filename="../vyx/ui/tiles/TVYXSimple2.cpp" line="+171"/>
+        <location filename="../vyx/ui/tiles/TVYXSimple2.cpp" line="+172"/>
         <source>Цвет названия:
 белый — ожидание опроса, показаны последние прочитанные значения
 зелёный — идёт опрос текущих значений
@@ -8546,9 +8609,14 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WydrukTabeli</name>
     <message>
-        <location filename="../vyx/history/ProcessPrintData.cpp" line="+19"/>
+        <location filename="../vyx/history/ProcessPrintData.cpp" line="+21"/>
         <source>Дата: </source>
         <translation>Дата: </translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Подготовка печати</source>
+        <translation>Подготовка печати</translation>
     </message>
 </context>
 <context>
@@ -8562,12 +8630,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+50"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+51"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>
