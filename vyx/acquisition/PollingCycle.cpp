@@ -191,7 +191,7 @@ void PollingCycle::TimerMainTimer()
                 // No time left to connect again: the loss is said now, the next pass connects.
                 if (czasMinal()) {
                     if (!bazaUtracona_)
-                        oznaczUtrate(QStringLiteral("database connection lost: ") + przyczyna, false);
+                        oznaczUtrate(QStringLiteral("database connection lost: ") + przyczyna.simplified(), false);
                     przerwij(false);
                     return;
                 }
@@ -271,7 +271,7 @@ void PollingCycle::polaczPonownie(bool& polaczona, const QString& przyczyna)
     if (bazaUtracona_)
         return;
     if (blad.isEmpty())
-        blad = przyczyna;
+        blad = przyczyna.simplified();
     // A connection broken and made again within one pass is logged too (both lines).
     oznaczUtrate(blad.isEmpty() ? QStringLiteral("database connection lost")
                                 : QStringLiteral("database connection lost: ") + blad,
