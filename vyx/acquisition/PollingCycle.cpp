@@ -161,12 +161,13 @@ void PollingCycle::TimerMainTimer()
                     wywolaj(obowiazki_.zegarBezBazy);
                 }
             }
-            zapiszOczekujace();
         } else {
             wywolaj(obowiazki_.zegarBezBazy);
         }
         if (watkiDzialajace_.load() >= 1) {
             debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(watkiDzialajace_.load()));
+            if (polaczona && !bazaUtracona_)
+                zapiszOczekujace();
             wlaczTimer(true);
             return;
         }
@@ -246,6 +247,9 @@ void PollingCycle::TimerMainTimer()
                 return;
             }
         }
+        // What earlier passes could not write, after the visit: a write that meets a lock again
+        // does not keep the controllers from being polled.
+        zapiszOczekujace();
         wlaczTimer(true);
         debug(QStringLiteral("TimerMain wychodze"));
     } catch (const std::exception& e) {

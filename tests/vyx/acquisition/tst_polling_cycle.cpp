@@ -38,7 +38,7 @@ struct Stanowisko {
     int zegarySerwera = 0;
     int zegaryBezBazy = 0;
     bool zegarRzuca = false;        // the server clock's read fails
-    bool zapisOdmawia = false;      // writes fail, as on a row another writer holds
+    bool zapisOdmawia = false;      // writes fail (a row another writer holds), using the time
     bool zegarZabieraCzas = false;  // the server clock's read uses the window's whole time
     bool czasMinal = false;         // the window's present stand-still has used its time
     int postoje = 0;                // stand-stills opened
@@ -77,12 +77,14 @@ struct Stanowisko {
             zerwane = false;
         };
         b.zapiszStanBiezacy = [this](const TDaneBiezace& d, const QDateTime&) {
+            czasMinal = czasMinal || zapisOdmawia;
             if (zapisOdmawia)
                 return false;
             zapisaneStany.push_back(d);
             return true;
         };
         b.zapiszCzasOdczytu = [this](int id, const QDateTime& t) {
+            czasMinal = czasMinal || zapisOdmawia;
             if (zapisOdmawia)
                 return false;
             stemple.emplace_back(id, t);
@@ -320,9 +322,10 @@ void TestPollingCycle::utrataBazy()
     QCOMPARE(s.dziennik, (QStringList{s.dziennik.first(), "database connection restored"}));
 }
 
-// Writes the database refuses (a row another writer holds) are kept, the newest per
-// controller, and made at the next passes once it takes them: the rows end with the newest
-// live state and read time, and nothing is written twice.
+// Writes the database refuses (a row another writer holds, each such write using the window's
+// time) are kept, the newest per controller, and made at the next passes once it takes them,
+// while the controllers are polled on: the rows end with the newest live state and read time,
+// and nothing is written twice.
 void TestPollingCycle::zapisyOdlozone()
 {
     Stanowisko s(2);
@@ -334,7 +337,7 @@ void TestPollingCycle::zapisyOdlozone()
     QCOMPARE(s.cykl->liczbaOczekujacychZapisow(), 2);
     QCOMPARE(s.watki.wizyty, (std::vector<int>{1, 2, 1, 2}));
 
-    // The next pass writes what was kept before its own visit, whose state follows.
+    // The next pass writes what was kept once its visit started; the visit's state follows.
     s.zapisOdmawia = false;
     s.przebieg(0, pomiar(4));
     std::vector<int> zapisane;
