@@ -131,7 +131,6 @@ void PollingCycle::TimerMainTimer()
     // The pass stops for the window's time; `wznowienie`: the next one takes it up at the list.
     const auto przerwij = [this](bool wznowienie) {
         przebiegPrzerwany_ = wznowienie;
-        debug(QStringLiteral("TimerMain czas okna minal"));
         wlaczTimer(true);
     };
     try {
@@ -192,7 +191,7 @@ void PollingCycle::TimerMainTimer()
                 // No time left to connect again: the loss is said now, the next pass connects.
                 if (czasMinal()) {
                     if (!bazaUtracona_)
-                        oznaczUtrate(QStringLiteral("database connection lost: ") + przyczyna.simplified(), false);
+                        oznaczUtrate(liniaUtraty(przyczyna), false);
                     przerwij(false);
                     return;
                 }
@@ -274,27 +273,33 @@ void PollingCycle::polaczPonownie(bool& polaczona, const QString& przyczyna)
     polaczona = baza_.polaczona();
     if (bazaUtracona_)
         return;
-    if (blad.isEmpty())
-        blad = przyczyna.simplified();
     // A connection broken and made again within one pass is logged too (both lines).
-    oznaczUtrate(blad.isEmpty() ? QStringLiteral("database connection lost")
-                                : QStringLiteral("database connection lost: ") + blad,
-                 polaczona);
+    oznaczUtrate(liniaUtraty(blad.isEmpty() ? przyczyna : blad), polaczona);
+}
+
+QString PollingCycle::liniaUtraty(const QString& przyczyna)
+{
+    const QString p = przyczyna.simplified();
+    return p.isEmpty() ? QStringLiteral("database connection lost") : QStringLiteral("database connection lost: ") + p;
+}
+
+bool PollingCycle::zapiszGdyCzas(const std::function<bool()>& zapis) const
+{
+    if (czasMinal())
+        return false;
+    try {
+        return zapis();
+    } catch (...) {
+        return false;
+    }
 }
 
 void PollingCycle::zapiszStan(const TDaneBiezace& d, const QDateTime& czas)
 {
     if (!baza_.zapiszStanBiezacy)
         return;
-    bool zapisano = false;
-    if (!czasMinal()) {
-        try {
-            zapisano = baza_.zapiszStanBiezacy(d, czas);
-        } catch (...) {
-        }
-    }
     // The newest state replaces one kept before.
-    if (zapisano)
+    if (zapiszGdyCzas([&] { return baza_.zapiszStanBiezacy(d, czas); }))
         stanyDoZapisu_.erase(d.IdLoggera);
     else
         stanyDoZapisu_[d.IdLoggera] = {d, czas};
@@ -304,14 +309,7 @@ void PollingCycle::zapiszCzas(int idLoggera, const QDateTime& czas)
 {
     if (!baza_.zapiszCzasOdczytu)
         return;
-    bool zapisano = false;
-    if (!czasMinal()) {
-        try {
-            zapisano = baza_.zapiszCzasOdczytu(idLoggera, czas);
-        } catch (...) {
-        }
-    }
-    if (zapisano)
+    if (zapiszGdyCzas([&] { return baza_.zapiszCzasOdczytu(idLoggera, czas); }))
         czasyDoZapisu_.erase(idLoggera);
     else
         czasyDoZapisu_[idLoggera] = czas;

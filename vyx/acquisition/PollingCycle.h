@@ -213,6 +213,10 @@ private:
     void sledzLacze(const TDaneBiezace& wynik);
     void zapiszDziennik(const QString& linia) const;
     bool czasMinal() const { return baza_.czasOknaMinal && baza_.czasOknaMinal(); }
+    // The run-log line of a lost connection, with why when known.
+    static QString liniaUtraty(const QString& przyczyna);
+    // Runs one write while the window has time; false when it did not store (or had no time).
+    bool zapiszGdyCzas(const std::function<bool()>& zapis) const;
     // Writes the controller's live state measured at `czas`, or keeps it for a later pass.
     void zapiszStan(const TDaneBiezace& d, const QDateTime& czas);
     // Writes the controller's read time, or keeps it for a later pass.
