@@ -164,7 +164,8 @@ ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
         deadline = now + std::min(bound, std::max(left, int(kMinCallMs)));
     }
     {
-        std::lock_guard lock(a->mutex);
+        const std::lock_guard noCancel(a->cancelling);
+        const std::lock_guard lock(a->mutex);
         call_ = watch.nextCall_.fetch_add(1);
         a->waitingSince.store(now);
         a->waitingOnWindow.store(onWindow_);
@@ -508,9 +509,11 @@ void ServerWatch::cancel(const std::shared_ptr<WatchedAttachment>& a, quint64 ca
 {
     // The request goes out over the attachment's own connection: the watch does not wait on it.
     std::thread([a, call] {
+        // No later call starts on the attachment meanwhile (it registers under `cancelling`).
+        const std::lock_guard noCall(a->cancelling);
         isc_db_handle h = 0;
         {
-            std::lock_guard lock(a->mutex);
+            const std::lock_guard lock(a->mutex);
             if (!a->handle || a->aborted.load() || a->call.load() != call)
                 return;
             h = a->handle;
