@@ -451,6 +451,14 @@
     </message>
 </context>
 <context>
+    <name>db::ServerWatch</name>
+    <message>
+        <location filename="../vyx/core/db/ServerWatch.cpp" line="+112"/>
+        <source>База данных не ответила в течение %1 с</source>
+        <translation>База данных не ответила в течение %1 с</translation>
+    </message>
+</context>
+<context>
     <name>report</name>
     <message>
         <location filename="../vyx/config/listprintouts/ListPrintouts.cpp" line="+71"/>

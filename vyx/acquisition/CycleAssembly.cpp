@@ -48,7 +48,8 @@ CycleAssembly::CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& b
         = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning, std::move(opcje));
     BazaCyklu baza = BazaCykluTdm1(dm, std::move(rozlaczDatalog), std::move(polaczDatalog));
     Tdm1Sterowniki* sterowniki = sterowniki_.get();
-    baza.zapiszStanBiezacy = [sterowniki](const TDaneBiezace& d) { sterowniki->ZapiszStanBiezacy(d); };
+    baza.zapiszStanBiezacy
+        = [sterowniki](const TDaneBiezace& d, const QDateTime& czas) { return sterowniki->ZapiszStanBiezacy(d, czas); };
     baza.czytajSterownik = [sterowniki](int id, TSterownikUstawienia& u) {
         try {
             sterowniki->CzytajSterownik(id, u, false);

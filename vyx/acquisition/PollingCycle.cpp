@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -126,6 +127,12 @@ void PollingCycle::TimerMainTimer()
     debug(QStringLiteral("TimerMain wchodze ") + QString::number(watkiDzialajace_.load()));
     if (!baza_.polaczona)
         return;
+    const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
+    // The pass stops for the window's time; `wznowienie`: the next one takes it up at the list.
+    const auto przerwij = [this](bool wznowienie) {
+        przebiegPrzerwany_ = wznowienie;
+        wlaczTimer(true);
+    };
     try {
         const bool jestOpty = okno_.jestOpty && okno_.jestOpty();
         if (break_.load()) {
@@ -140,36 +147,58 @@ void PollingCycle::TimerMainTimer()
         }
         wlaczTimer(false);
         bool polaczona = baza_.polaczona();
+        // The last pass stopped after its connection check: its clock and check are not made
+        // again, so that a slow database still gets its visits.
+        const bool wznowienie = std::exchange(przebiegPrzerwany_, false) && polaczona && !bazaUtracona_;
         if (polaczona && !bazaUtracona_) {
-            try {
-                debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
-                wywolaj(obowiazki_.obslugaZegaraSerwera);
-                debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
-            } catch (...) {
-                wywolaj(obowiazki_.zegarBezBazy);
+            if (!wznowienie) {
+                try {
+                    debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
+                    wywolaj(obowiazki_.obslugaZegaraSerwera);
+                    debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
+                } catch (...) {
+                    wywolaj(obowiazki_.zegarBezBazy);
+                }
             }
         } else {
             wywolaj(obowiazki_.zegarBezBazy);
         }
         if (watkiDzialajace_.load() >= 1) {
             debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(watkiDzialajace_.load()));
+            if (polaczona && !bazaUtracona_)
+                zapiszOczekujace();
             wlaczTimer(true);
             return;
         }
 
         wywolaj(obowiazki_.restartWatchdoga);
-        const bool bylaOtwarta = lista_.otwarta();
-        const int zapamietany = bylaOtwarta ? lista_.idBiezacego() : 0;
+        // Where the list stands, also when the last pass could not open it again.
+        const int zapamietany = lista_.otwarta() ? lista_.idBiezacego() : pozycjaListy_;
+        if (czasMinal()) {
+            przerwij(wznowienie);
+            return;
+        }
 
         // The connection is made again only when it is lost: a reconnect on every
         // pass would cost every copy a round trip per tick. A lost one is tried once
         // a pass until it is back; meanwhile nothing is visited.
         if (okno_.moznaZamknacBaze && okno_.moznaZamknacBaze()) {
             debug(QStringLiteral("if moznaZamknacBaze then"));
-            if (!polaczona || (baza_.polaczenieZerwane && baza_.polaczenieZerwane()))
+            QString przyczyna;
+            if (!polaczona) {
                 polaczPonownie(polaczona);
-            else
+            } else if (!wznowienie && baza_.polaczenieZerwane && baza_.polaczenieZerwane(przyczyna)) {
+                // No time left to connect again: the loss is said now, the next pass connects.
+                if (czasMinal()) {
+                    if (!bazaUtracona_)
+                        oznaczUtrate(liniaUtraty(przyczyna), false);
+                    przerwij(false);
+                    return;
+                }
+                polaczPonownie(polaczona, przyczyna);
+            } else {
                 wywolaj(baza_.ponowDatalog);
+            }
             debug(QStringLiteral(" END if moznaZamknacBaze then"));
         } else if (!polaczona && !bazaUtracona_) {
             oznaczUtrate(QStringLiteral("database connection lost"), false);
@@ -182,17 +211,27 @@ void PollingCycle::TimerMainTimer()
             bazaUtracona_ = false;
             zapiszDziennik(QStringLiteral("database connection restored"));
         }
+        if (czasMinal()) {
+            przerwij(true);
+            return;
+        }
 
         try {
             lista_.zamknij();
             lista_.otworz();
+            pozycjaListy_ = 0;
         } catch (...) {
+            pozycjaListy_ = zapamietany;
         }
-        if (bylaOtwarta && lista_.otwarta())
+        if (zapamietany != 0 && lista_.otwarta())
             lista_.przejdzDo(zapamietany);
         debug(QStringLiteral(" END dm1.IBQuerySterownikiMonitor.Open;"));
 
         if (lista_.otwarta() && !lista_.pusta()) {
+            if (czasMinal()) {
+                przerwij(true);
+                return;
+            }
             wywolaj(obowiazki_.cofnijCzasGodzinowy);
             if (!opcje_.trybSieciowy)
                 wywolaj(obowiazki_.sprawdzZipDanych);
@@ -207,6 +246,9 @@ void PollingCycle::TimerMainTimer()
                 return;
             }
         }
+        // What earlier passes could not write, after the visit: a write that meets a lock again
+        // does not keep the controllers from being polled.
+        zapiszOczekujace();
         wlaczTimer(true);
         debug(QStringLiteral("TimerMain wychodze"));
     } catch (const std::exception& e) {
@@ -217,7 +259,7 @@ void PollingCycle::TimerMainTimer()
     }
 }
 
-void PollingCycle::polaczPonownie(bool& polaczona)
+void PollingCycle::polaczPonownie(bool& polaczona, const QString& przyczyna)
 {
     QString blad;
     try {
@@ -232,9 +274,60 @@ void PollingCycle::polaczPonownie(bool& polaczona)
     if (bazaUtracona_)
         return;
     // A connection broken and made again within one pass is logged too (both lines).
-    oznaczUtrate(blad.isEmpty() ? QStringLiteral("database connection lost")
-                                : QStringLiteral("database connection lost: ") + blad,
-                 polaczona);
+    oznaczUtrate(liniaUtraty(blad.isEmpty() ? przyczyna : blad), polaczona);
+}
+
+QString PollingCycle::liniaUtraty(const QString& przyczyna)
+{
+    const QString p = przyczyna.simplified();
+    return p.isEmpty() ? QStringLiteral("database connection lost") : QStringLiteral("database connection lost: ") + p;
+}
+
+bool PollingCycle::zapiszGdyCzas(const std::function<bool()>& zapis) const
+{
+    if (czasMinal())
+        return false;
+    try {
+        return zapis();
+    } catch (...) {
+        return false;
+    }
+}
+
+void PollingCycle::zapiszStan(const TDaneBiezace& d, const QDateTime& czas)
+{
+    if (!baza_.zapiszStanBiezacy)
+        return;
+    // The newest state replaces one kept before.
+    if (zapiszGdyCzas([&] { return baza_.zapiszStanBiezacy(d, czas); }))
+        stanyDoZapisu_.erase(d.IdLoggera);
+    else
+        stanyDoZapisu_[d.IdLoggera] = {d, czas};
+}
+
+void PollingCycle::zapiszCzas(int idLoggera, const QDateTime& czas)
+{
+    if (!baza_.zapiszCzasOdczytu)
+        return;
+    if (zapiszGdyCzas([&] { return baza_.zapiszCzasOdczytu(idLoggera, czas); }))
+        czasyDoZapisu_.erase(idLoggera);
+    else
+        czasyDoZapisu_[idLoggera] = czas;
+}
+
+void PollingCycle::zapiszOczekujace()
+{
+    // A copy each: a write that fails keeps its entry; one that succeeds removes it.
+    for (const auto& [id, stan] : std::map(stanyDoZapisu_)) {
+        if (czasMinal())
+            return;
+        zapiszStan(stan.first, stan.second);
+    }
+    for (const auto& [id, czas] : std::map(czasyDoZapisu_)) {
+        if (czasMinal())
+            return;
+        zapiszCzas(id, czas);
+    }
 }
 
 void PollingCycle::oznaczUtrate(const QString& linia, bool polaczona)
@@ -285,7 +378,8 @@ void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
         return;
     // A measurement whose own connection to the database failed ends with a failure as
     // well; that is the database's loss (logged by the next pass), not the controller's.
-    if (zerwane && baza_.polaczenieZerwane && baza_.polaczenieZerwane())
+    QString przyczyna;
+    if (zerwane && baza_.polaczenieZerwane && baza_.polaczenieZerwane(przyczyna))
         return;
     lacze.zerwane = zerwane;
     const QString adres = wynik.PrzezLan != 0 ? wynik.AdresLan : QString::number(wynik.AdresRS);
@@ -400,6 +494,7 @@ void PollingCycle::wczytajWartosciSieciowe()
 void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
 {
     ZmniejszLicznik koniec(watkiDzialajace_);
+    const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
     try {
         dane_ = wynik;
         debugWizyty(QStringLiteral(" : pocztatek mesuredone "));
@@ -416,7 +511,7 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
             sledzLacze(dane_);
             // The live state and the log of a controller without a tile (more than 49
             // active ones) are kept as well: only the showing needs a tile.
-            wywolaj(baza_.zapiszStanBiezacy, dane_);
+            zapiszStan(dane_, teraz());
             przekazBiezace();
             if (dane_.StatusTransmisji == 0 || typOdczytuMimoBledu(dane_.TypUrzadzenia)) {
                 WejscieDecyzjiOdczytu we;
@@ -502,16 +597,14 @@ void PollingCycle::InitReadLog()
 void PollingCycle::LogsDone(bool zapisano)
 {
     ZmniejszLicznik koniec(watkiDzialajace_);
+    const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
     decyzja_.licznikPominiec = 1;
     debugOdczytu(QStringLiteral(" : pocztatek logs done ") + QString::number(rekord_.IdSterownika));
     // The last-read time says when the log was last read: a read that stored
     // nothing (no reader, a failed read or write) leaves it. A failed stamp is
-    // rolled back by its writer.
-    try {
-        if (zapisano && baza_.zapiszCzasOdczytu)
-            baza_.zapiszCzasOdczytu(rekord_.IdSterownika, poczatekOdczytu_);
-    } catch (...) {
-    }
+    // rolled back by its writer and made again at a later pass.
+    if (zapisano)
+        zapiszCzas(rekord_.IdSterownika, poczatekOdczytu_);
     if (zapisano) {
         nieudaneWymuszenia_.erase(rekord_.IdSterownika);
     } else if (odczytWymuszony_) {

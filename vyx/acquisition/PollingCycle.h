@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,8 +27,10 @@ class TileBoard;
 struct BazaCyklu {
     // The main module exists and its connection is open.
     std::function<bool()> polaczona;
-    // True when the open connection no longer works (the server went away).
-    std::function<bool()> polaczenieZerwane;
+    // True when the open connection no longer works (the server went away, or the window gave
+    // up a call on it); `przyczyna` then says why. False also when the check could not be made
+    // in the time the window has (the connection may be sound).
+    std::function<bool(QString& przyczyna)> polaczenieZerwane;
     // Rolls back the read transaction, closes, waits 100 ms and opens again
     // (with the DATALOG module disconnected around it); throws when the database
     // cannot be reached.
@@ -35,10 +38,17 @@ struct BazaCyklu {
     // One more try for a DATALOG module that did not come back with the last
     // reconnect (nothing while it is connected).
     std::function<void()> ponowDatalog;
-    // ZapiszStanBiezacy: the live state into the controller's LOGGERS row.
-    std::function<void(const TDaneBiezace&)> zapiszStanBiezacy;
+    // ZapiszStanBiezacy: the live state measured at `czas` into the controller's LOGGERS row;
+    // false (or an exception) when it was not stored.
+    std::function<bool(const TDaneBiezace&, const QDateTime& czas)> zapiszStanBiezacy;
     // LOGGERS.OSTATNI_ODCZYT_REJ := time, in its own write transaction.
     std::function<bool(int idLoggera, const QDateTime&)> zapiszCzasOdczytu;
+    // The window's stand-still of one event of the cycle (a pass, a measurement's or a read's
+    // end): the database calls made while the returned scope lives share the window's bound.
+    std::function<std::shared_ptr<void>()> postojOkna;
+    // The present stand-still has used the window's bound: the cycle makes no further call of
+    // it and takes the rest up at the next pass.
+    std::function<bool()> czasOknaMinal;
     // CzytajSterownik: the controller's settings; false when they cannot be read.
     std::function<bool(int idLoggera, TSterownikUstawienia&)> czytajSterownik;
     // The connection was found lost: the attachments the workers keep from one run to the
@@ -109,7 +119,14 @@ struct OknoCyklu {
 //
 // A lost database connection is tried again once a pass until it is back; the
 // run log gets one line when it is lost and one when it is back, and meanwhile
-// nothing is visited and the tiles show that their values are not current. A
+// nothing is visited and the tiles show that their values are not current.
+//
+// The window does not stand still on the database longer than its bound for one
+// event of the cycle (BazaCyklu::postojOkna): once the bound is used, the pass
+// stops and the next one takes it up where it stopped (after the connection
+// check: with the list and the visit). A live state or read time that could not
+// be written (a row another writer holds, a call the window gave up, no time
+// left) is kept, the newest one per controller, and written at the next passes. A
 // controller whose link fails, and later answers again, also leaves one line
 // each in the run log; a visit that failed on the database (result
 // kWynikBazaNiedostepna) says nothing of the controller's link and stores nothing.
@@ -175,6 +192,8 @@ public:
     int liczbaPonownychPolaczen() const { return ponownePolaczenia_; }
     // The database connection was lost and is not back yet.
     bool bazaUtracona() const { return bazaUtracona_; }
+    // Live states and read times kept for a later pass.
+    int liczbaOczekujacychZapisow() const { return int(stanyDoZapisu_.size() + czasyDoZapisu_.size()); }
 
 private:
     void debug(const QString& tekst) const;
@@ -185,13 +204,25 @@ private:
     void przesun();
     void przekazBiezace();
     void wczytajWartosciSieciowe();
-    // The reconnect of a lost connection, and what the loss shows meanwhile.
-    void polaczPonownie(bool& polaczona);
+    // The reconnect of a lost connection (`przyczyna`: why it was found lost), and what the
+    // loss shows meanwhile.
+    void polaczPonownie(bool& polaczona, const QString& przyczyna = {});
     void oznaczUtrate(const QString& linia, bool polaczona);
     void pokazBrakBazy();
     // The run-log line of a controller whose link failed or answers again.
     void sledzLacze(const TDaneBiezace& wynik);
     void zapiszDziennik(const QString& linia) const;
+    bool czasMinal() const { return baza_.czasOknaMinal && baza_.czasOknaMinal(); }
+    // The run-log line of a lost connection, with why when known.
+    static QString liniaUtraty(const QString& przyczyna);
+    // Runs one write while the window has time; false when it did not store (or had no time).
+    bool zapiszGdyCzas(const std::function<bool()>& zapis) const;
+    // Writes the controller's live state measured at `czas`, or keeps it for a later pass.
+    void zapiszStan(const TDaneBiezace& d, const QDateTime& czas);
+    // Writes the controller's read time, or keeps it for a later pass.
+    void zapiszCzas(int idLoggera, const QDateTime& czas);
+    // The live states and read times kept, as the window's time allows.
+    void zapiszOczekujace();
     // A column of the list's current row; a date column as a day serial (0 when null).
     QVariant pole(const char* nazwa) const;
     double poleDaty(const char* nazwa) const;
@@ -221,6 +252,13 @@ private:
     int wizyty_ = 0;
     int ponownePolaczenia_ = 0;
     bool bazaUtracona_ = false;
+    // The last pass stopped for the window's time after its connection check and before its
+    // visit: the next one takes it up there.
+    bool przebiegPrzerwany_ = false;
+    int pozycjaListy_ = 0;  // where the list stood when a pass could not open it again (0: none)
+    // Writes not made yet: the newest live state (with its time) and read time per controller.
+    std::map<int, std::pair<TDaneBiezace, QDateTime>> stanyDoZapisu_;
+    std::map<int, QDateTime> czasyDoZapisu_;
     bool portPrzekazaniaZamkniety_ = false;  // the forwarding port could not be opened (logged once)
     QDateTime poczatekOdczytu_;              // when the running read started
     bool odczytWymuszony_ = false;           // the running read is a forced one

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
 
-bool PolaczenieZerwane(Tdm1& dm)
+bool PolaczenieZerwane(Tdm1& dm, QString* przyczyna)
 {
     if (!dm.isConnected())
         return false;
@@ -16,7 +17,17 @@ bool PolaczenieZerwane(Tdm1& dm)
         proba.open();
         proba.close();
         return false;
-    } catch (const std::exception&) {
+    } catch (const db::Error& e) {
+        // Cancelled at the window's bound (or not started, the window's time being used): the
+        // server answered the cancel, the connection works.
+        if (e.contains(isc_cancelled))
+            return false;
+        if (przyczyna)
+            *przyczyna = e.message();
+        return true;
+    } catch (const std::exception& e) {
+        if (przyczyna)
+            *przyczyna = db::errorText(e);
         return true;
     }
 }
@@ -52,7 +63,9 @@ BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::fun
 {
     BazaCyklu b;
     b.polaczona = [&dm] { return dm.isConnected(); };
-    b.polaczenieZerwane = [&dm] { return PolaczenieZerwane(dm); };
+    b.polaczenieZerwane = [&dm](QString& przyczyna) { return PolaczenieZerwane(dm, &przyczyna); };
+    b.postojOkna = [] { return std::make_shared<db::ServerWatch::StandStill>(); };
+    b.czasOknaMinal = [] { return db::ServerWatch::standStillUsed(); };
     // The DATALOG module is let go of with every reconnect and waits until it is taken again.
     auto datalogCzeka = std::make_shared<bool>(false);
     b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, &timing, datalogCzeka] {

@@ -41,8 +41,8 @@ inline std::unique_ptr<Tdm1> modulNaSerwerze(const dbtest::PrivateServer& serwer
 }
 
 // The simulated HLS controller of a test in the database: `id` at bus address `adres`, the
-// only active controller.
-inline bool nowySterownik(Tdm1& dm, int id, int adres)
+// only active controller (`jedyny`) or one more.
+inline bool nowySterownik(Tdm1& dm, int id, int adres, bool jedyny = true)
 {
     db::Query q(dm.IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
     db::Query w(dm.IBTransactionSet,
@@ -50,7 +50,7 @@ inline bool nowySterownik(Tdm1& dm, int id, int adres)
                  " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADRES, 9600, 1, 'hls2000', 1)"});
     w.setParam("ID", id);
     w.setParam("ADRES", adres);
-    return dm.WykonajZapis(q) && dm.WykonajZapis(w);
+    return (!jedyny || dm.WykonajZapis(q)) && dm.WykonajZapis(w);
 }
 
 // The polling cycle as the program builds it on a module, polling one simulated HLS controller
@@ -62,17 +62,7 @@ struct CyklTestowy {
                 std::function<bool()> polaczDatalog = {})
         : adres(adres)
     {
-        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
-        sterownik = wlasna.get();
-        sterownik->configure(QJsonObject{{"writePage", 0},
-                                         {"readPage", 0},
-                                         {"log",
-                                          QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
-                                                                 {"pages", kStrony},
-                                                                 {"program", 2},
-                                                                 {"process", 7},
-                                                                 {"interval", 1}}}}});
-        bus.addDevice(adres, std::move(wlasna));
+        sterownik = dodajSterownik(adres);
         kom = std::make_unique<vyx::TFkomunikacja>(vyx::PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
         vyx::OpcjeCyklu o;
         o.interwalMs = 400;
@@ -87,11 +77,30 @@ struct CyklTestowy {
     CyklTestowy(const CyklTestowy&) = delete;
     CyklTestowy& operator=(const CyklTestowy&) = delete;
 
-    // The log page the controller will send next.
-    int przeczytane()
+    // One more simulated HLS controller on the bus, at `adresSterownika`, with the same log.
+    StronaNaZatrzymanie* dodajSterownik(std::uint8_t adresSterownika)
+    {
+        auto wlasna = std::make_unique<StronaNaZatrzymanie>();
+        StronaNaZatrzymanie* d = wlasna.get();
+        d->configure(QJsonObject{{"writePage", 0},
+                                 {"readPage", 0},
+                                 {"log",
+                                  QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
+                                                         {"pages", kStrony},
+                                                         {"program", 2},
+                                                         {"process", 7},
+                                                         {"interval", 1}}}}});
+        bus.addDevice(adresSterownika, std::move(wlasna));
+        return d;
+    }
+
+    // The log page the controller (by default the first one) will send next.
+    int przeczytane() { return przeczytane(adres); }
+    int przeczytane(std::uint8_t adresSterownika)
     {
         int strona = -1;
-        bus.withDevice<StronaNaZatrzymanie>(adres, [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
+        bus.withDevice<StronaNaZatrzymanie>(adresSterownika,
+                                            [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
         return strona;
     }
     // No pass any more; true once no worker runs.

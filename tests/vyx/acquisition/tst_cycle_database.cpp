@@ -120,7 +120,9 @@ private slots:
         QCOMPARE(zegar_.waits().size(), 1);  // the pause between closing and opening, on the clock given
         QCOMPARE(zegar_.waits().at(0).ms, 100);
         QVERIFY(!PolaczenieZerwane(*dm_));
-        QCOMPARE(dziennik, (QStringList{"database connection lost", "database connection restored"}));
+        // The loss line says what the check met.
+        QCOMPARE(dziennik,
+                 (QStringList{"database connection lost: connection shutdown", "database connection restored"}));
         QCOMPARE(watki.wizyty.size(), size_t(4));
         watki.zakonczPomiar();
         cykl.TimerMainTimer();

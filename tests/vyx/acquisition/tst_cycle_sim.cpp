@@ -128,7 +128,8 @@ struct Stanowisko {
         lista.otworz();
         kafelki.ZbudujKafelki(lista, 1000, 200, 150);
         BazaCyklu baza = BazaCykluTdm1(dm);
-        baza.zapiszStanBiezacy = [this](const TDaneBiezace& d) { sterowniki.ZapiszStanBiezacy(d); };
+        baza.zapiszStanBiezacy
+            = [this](const TDaneBiezace& d, const QDateTime& czas) { return sterowniki.ZapiszStanBiezacy(d, czas); };
         cykl.setBaza(baza);
     }
 

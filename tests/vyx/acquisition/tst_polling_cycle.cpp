@@ -37,7 +37,11 @@ struct Stanowisko {
     bool jestOpty = false;
     int zegarySerwera = 0;
     int zegaryBezBazy = 0;
-    bool zegarRzuca = false;  // the server clock's read fails
+    bool zegarRzuca = false;        // the server clock's read fails
+    bool zapisOdmawia = false;      // writes fail (a row another writer holds), using the time
+    bool zegarZabieraCzas = false;  // the server clock's read uses the window's whole time
+    bool czasMinal = false;         // the window's present stand-still has used its time
+    int postoje = 0;                // stand-stills opened
     int ponownePolaczenia = 0;
     std::vector<TDaneBiezace> zapisaneStany;
     std::vector<std::pair<int, QDateTime>> stemple;
@@ -58,7 +62,11 @@ struct Stanowisko {
         cykl->setDziennik([this](const QString& linia) { dziennik << linia; });
         BazaCyklu b;
         b.polaczona = [this] { return polaczona; };
-        b.polaczenieZerwane = [this] { return zerwane; };
+        b.polaczenieZerwane = [this](QString& przyczyna) {
+            if (zerwane)
+                przyczyna = QStringLiteral("connection shut down");
+            return zerwane;
+        };
         b.polaczPonownie = [this] {
             ++ponownePolaczenia;
             if (!serwerDziala) {
@@ -68,15 +76,31 @@ struct Stanowisko {
             polaczona = true;
             zerwane = false;
         };
-        b.zapiszStanBiezacy = [this](const TDaneBiezace& d) { zapisaneStany.push_back(d); };
+        b.zapiszStanBiezacy = [this](const TDaneBiezace& d, const QDateTime&) {
+            czasMinal = czasMinal || zapisOdmawia;
+            if (zapisOdmawia)
+                return false;
+            zapisaneStany.push_back(d);
+            return true;
+        };
         b.zapiszCzasOdczytu = [this](int id, const QDateTime& t) {
+            czasMinal = czasMinal || zapisOdmawia;
+            if (zapisOdmawia)
+                return false;
             stemple.emplace_back(id, t);
             return true;
         };
+        b.postojOkna = [this] {
+            ++postoje;
+            czasMinal = false;
+            return std::shared_ptr<void>();
+        };
+        b.czasOknaMinal = [this] { return czasMinal; };
         cykl->setBaza(b);
         ObowiazkiCyklu o;
         o.obslugaZegaraSerwera = [this] {
             ++zegarySerwera;
+            czasMinal = czasMinal || zegarZabieraCzas;
             if (zegarRzuca)
                 throw std::runtime_error("connection lost");
         };
@@ -117,6 +141,8 @@ private slots:
     void przebiegBezCzynnosci();
     void ponownePolaczenieTylkoPoUtracie();
     void utrataBazy();
+    void zapisyOdlozone();
+    void czasOknaMinal();
     void liniePolaczeniaSterownika();
     void listaNieOtwiera();
     void odczytRejestracji();
@@ -296,6 +322,118 @@ void TestPollingCycle::utrataBazy()
     QCOMPARE(s.dziennik, (QStringList{s.dziennik.first(), "database connection restored"}));
 }
 
+// Writes the database refuses (a row another writer holds, each such write using the window's
+// time) are kept, the newest per controller, and made at the next passes once it takes them,
+// while the controllers are polled on: the rows end with the newest live state and read time,
+// and nothing is written twice.
+void TestPollingCycle::zapisyOdlozone()
+{
+    Stanowisko s(2);
+    s.zapisOdmawia = true;
+    const auto pomiar = [](int n) { return [n](TDaneBiezace& d) { d.NumerProgramu = n * 10 + d.IdLoggera; }; };
+    for (int n = 0; n < 4; ++n)
+        s.przebieg(0, pomiar(n));
+    QVERIFY(s.zapisaneStany.empty());
+    QCOMPARE(s.cykl->liczbaOczekujacychZapisow(), 2);
+    QCOMPARE(s.watki.wizyty, (std::vector<int>{1, 2, 1, 2}));
+
+    // The next pass writes what was kept once its visit started; the visit's state follows.
+    s.zapisOdmawia = false;
+    s.przebieg(0, pomiar(4));
+    std::vector<int> zapisane;
+    for (const TDaneBiezace& d : s.zapisaneStany)
+        zapisane.push_back(d.NumerProgramu);
+    QCOMPARE(zapisane, (std::vector<int>{21, 32, 41}));
+    QCOMPARE(s.cykl->liczbaOczekujacychZapisow(), 0);
+
+    // A read time that could not be stamped is stamped at a later pass, once.
+    Stanowisko r(1);
+    r.cykl->stanDecyzji().opoznienieBramkiSek = 0;
+    const auto nowe = [](TDaneBiezace& d) {
+        d.AdresPoprzedniejStrony = 3;
+        d.AdresOstatniejStrony = 5;
+    };
+    for (int i = 0; i < 20 && r.watki.odczyty.empty(); ++i)
+        r.przebieg(0, nowe);
+    QCOMPARE(r.watki.odczyty.size(), size_t(1));
+    const QDateTime poczatek = r.zegar;
+    r.zapisOdmawia = true;
+    r.watki.zakonczOdczyt();
+    r.przebieg();
+    QVERIFY(r.stemple.empty());
+    QCOMPARE(r.cykl->liczbaOczekujacychZapisow(), 2);
+    r.zapisOdmawia = false;
+    r.przebieg();
+    r.przebieg();
+    QCOMPARE(r.stemple, (std::vector<std::pair<int, QDateTime>>{{1, poczatek}}));
+    QCOMPARE(r.cykl->liczbaOczekujacychZapisow(), 0);
+}
+
+// Once a pass has used the window's time it makes no further database call: the rest (the
+// list, the visit) is taken up by the next pass, which does not read the clock or check the
+// connection again; a live state written when no time is left waits for the next pass.
+void TestPollingCycle::czasOknaMinal()
+{
+    Stanowisko s(2);
+    s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+    QCOMPARE(s.postoje, 2);  // the pass and the measurement's end
+
+    s.zegarZabieraCzas = true;
+    s.zerwane = true;
+    const int zegary = s.zegarySerwera;
+    s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+    QCOMPARE(s.ponownePolaczenia, 0);
+    QVERIFY(s.timer.isActive());
+    // The next pass goes on from the connection check: a lost connection is found and made
+    // again there once the time allows.
+    s.zegarZabieraCzas = false;
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 1);
+    QCOMPARE(s.watki.wizyty.size(), size_t(2));
+    QCOMPARE(s.zegarySerwera, zegary + 2);
+
+    // Stopped after the connection check: the next pass visits without the clock and check.
+    int sprawdzenia = 0;
+    BazaCyklu b = s.cykl->baza();
+    b.polaczenieZerwane = [&](QString&) {
+        ++sprawdzenia;
+        s.czasMinal = true;
+        return false;
+    };
+    s.cykl->setBaza(b);
+    s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(2));
+    QCOMPARE(sprawdzenia, 1);
+    const int zegaryPrzed = s.zegarySerwera;
+    s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(3));
+    QCOMPARE(sprawdzenia, 1);
+    QCOMPARE(s.zegarySerwera, zegaryPrzed);
+
+    // No time left at the measurement's end: its state is written by the next pass.
+    const size_t stany = s.zapisaneStany.size();
+    b.polaczenieZerwane = [](QString&) { return false; };
+    b.postojOkna = [&] {
+        // The measurement's end: its worker still counts as running.
+        s.czasMinal = s.threads.load() > 0;
+        return std::shared_ptr<void>();
+    };
+    s.cykl->setBaza(b);
+    s.przebieg();
+    QCOMPARE(s.zapisaneStany.size(), stany);
+    QCOMPARE(s.cykl->liczbaOczekujacychZapisow(), 1);
+    b.postojOkna = [&] {
+        s.czasMinal = false;
+        return std::shared_ptr<void>();
+    };
+    s.cykl->setBaza(b);
+    s.przebieg();
+    QCOMPARE(s.zapisaneStany.size(), stany + 2);
+    QCOMPARE(s.cykl->liczbaOczekujacychZapisow(), 0);
+}
+
 void TestPollingCycle::liniePolaczeniaSterownika()
 {
     Stanowisko s(2);
@@ -421,7 +559,8 @@ void TestPollingCycle::wyjatekWZakonczeniu()
     Stanowisko s(2);
     BazaCyklu b;
     b.polaczona = [] { return true; };
-    b.zapiszStanBiezacy = [](const TDaneBiezace&) { throw std::runtime_error("write failed"); };
+    b.zapiszStanBiezacy
+        = [](const TDaneBiezace&, const QDateTime&) -> bool { throw std::runtime_error("write failed"); };
     s.cykl->setBaza(b);
     s.przebieg();
     QCOMPARE(s.threads.load(), 0);

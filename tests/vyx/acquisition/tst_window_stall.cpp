@@ -15,9 +15,12 @@
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
 
 using namespace vyx;
 
@@ -109,16 +112,18 @@ class TestWindowStall : public QObject {
         return int(QString::fromUtf8(f.readAll()).count(tekst));
     }
 
+    // The controller's samples stored, each once (-1 when one is stored twice).
     int probkiSterownika(Tdm1& dm, int id)
     {
         db::Query probki(dm.IBTransactionGet,
-                         {"select count(distinct d.SAMPLE_DT) from PROCES_DATA_026 d",
+                         {"select count(*), count(distinct d.SAMPLE_DT) from PROCES_DATA_026 d",
                           " join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = :ID"});
         probki.setParam("ID", id);
         probki.open();
         const int n = probki.field(0).toInt();
+        const int rozne = probki.field(1).toInt();
         probki.close();
-        return n;
+        return n == rozne ? n : -1;
     }
 
 private slots:
@@ -179,16 +184,16 @@ private slots:
         std::atomic<bool> uzbroj{false};
         BazaCyklu baza = c.baza();
         const auto sprawdzenie = baza.polaczenieZerwane;
-        baza.polaczenieZerwane = [&, sprawdzenie] {
+        baza.polaczenieZerwane = [&, sprawdzenie](QString& przyczyna) {
             if (gdzie == QLatin1String("sprawdzenie") && uzbroj.exchange(false))
                 relay.holdAtRequest(n);
-            return sprawdzenie();
+            return sprawdzenie(przyczyna);
         };
         const auto zapis = baza.zapiszStanBiezacy;
-        baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d) {
+        baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d, const QDateTime& czas) {
             if (gdzie == QLatin1String("zapis") && uzbroj.exchange(false))
                 relay.holdAtRequest(n);
-            zapis(d);
+            return zapis(d, czas);
         };
         c.setBaza(baza);
         // The workers' limit; the window's bound is shorter.
@@ -246,6 +251,213 @@ private slots:
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
+    }
+
+    // A connection that stops passing bytes while the server answers new ones (a firewall that
+    // lost it): the window's calls on it end within the bound (cancelled, then the attachment
+    // closed), though every try of the server's port is answered; the window attaches again
+    // through new connections, the log reader goes on when the bytes pass again, and every
+    // sample is stored once.
+    void polaczenieBezOdpowiedzi()
+    {
+        db::ServerWatch::instance().setLimitMs(60000);
+        const int id = 52;
+        const pid_t serwerPid = serwer_.pid();
+        QVERIFY(serwerPid > 0);
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(serwer_.port(), serwerPid));
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, relay.port());
+        QVERIFY(dm);
+        QVERIFY(nowySterownik(*dm, id, id - 40));
+        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
+        const auto przepusc = qScopeGuard([&] { relay.passAgain(); });
+        PollingCycle& c = cykl.zestaw->cykl();
+        db::ServerWatch::instance().setLimitMs(4000);
+        PomiarPrzestoju pomiar;
+        cykl.zestaw->uruchom(cykl.timer);
+
+        // In the middle of the log read, the connections open now (the window's, the reader's)
+        // pass nothing any more.
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+        pomiar.zacznij();
+        const int przed = relay.accepted();
+        relay.dropOpenConnections();
+        // A call of the window on its connection: given up at its bound, though the watch's try
+        // of the server's port (a connection of its own) is answered; the error says why.
+        QElapsedTimer t;
+        t.start();
+        QString blad;
+        try {
+            db::Query q(dm->IBTransactionGet, {"select count(*) from LOGGERS"});
+            q.open();
+            q.close();
+        } catch (const db::Error& e) {
+            blad = e.message();
+        }
+        const qint64 czekalo = t.elapsed();
+        QCOMPARE(blad, db::ServerWatch::windowCutText());
+        QVERIFY2(
+            czekalo <= pomiar.granica(),
+            qPrintable(
+                QStringLiteral("the window's call waited %1 ms (limit %2 ms)").arg(czekalo).arg(pomiar.granica())));
+        QVERIFY(relay.accepted() > przed);
+        // The passes go on meanwhile.
+        QTest::qWait(8000);
+        QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
+        const qint64 przestoj = pomiar.najdluzszy();
+
+        relay.passAgain();
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) >= 1
+                && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored"))
+                    == liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
+            60000);
+        const int wizyty = c.liczbaWizyt();
+        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
+        // The run log says why the connection was found lost.
+        QVERIFY(liczLinie(QLatin1String(kRunLogFile),
+                          QStringLiteral("database connection lost: ") + db::ServerWatch::windowCutText())
+                >= 1);
+        QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
+        qInfo("the window's longest stand-still: %lld ms while the connections passed nothing, %lld ms in all (the "
+              "machine's own delay %lld ms)",
+              qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
+        QVERIFY(cykl.zakoncz());
+        QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+    }
+
+    // Another attachment holds the controller's LOGGERS row for 20 s: the window's live-state
+    // writes meet the lock for 1 s at most each (the server's own lock time-out) and are kept
+    // for the next passes; the window's longest stand-still stays within the bound, and once
+    // the lock goes the row holds the newest state.
+    void blokadaWiersza()
+    {
+        db::ServerWatch::instance().setLimitMs(60000);
+        const int id = 53;
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
+        QVERIFY(dm);
+        QVERIFY(nowySterownik(*dm, id, id - 40));
+        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
+        PollingCycle& c = cykl.zestaw->cykl();
+        // What the window last handed the live-state write, and how many writes met the lock.
+        QDateTime ostatni;
+        int nieudane = 0;
+        int udanePoBlokadzie = 0;
+        std::atomic<bool> trzyma{false};
+        std::atomic<bool> puszczona{false};
+        BazaCyklu baza = c.baza();
+        const auto zapis = baza.zapiszStanBiezacy;
+        baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d, const QDateTime& czas) {
+            ostatni = czas;
+            const bool udany = zapis(d, czas);
+            nieudane += !udany && trzyma.load() ? 1 : 0;
+            udanePoBlokadzie += udany && puszczona.load() ? 1 : 0;
+            return udany;
+        };
+        c.setBaza(baza);
+        db::ServerWatch::instance().setLimitMs(4000);
+        cykl.zestaw->uruchom(cykl.timer);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+
+        // The other writer: its own attachment, on a thread of its own, holds the row 20 s.
+        std::thread inny([&] {
+            try {
+                db::Connection polaczenie(dm->parametryMagazynu());
+                polaczenie.attach();
+                db::Transaction t(polaczenie);
+                t.start();
+                db::Statement s(t,
+                                QStringLiteral("update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER "
+                                               "where ID_LOGGER = %1")
+                                    .arg(id));
+                s.execute();
+                trzyma = true;
+                std::this_thread::sleep_for(std::chrono::seconds(20));
+                t.commit();
+            } catch (const db::Error& e) {
+                qWarning() << e.message();
+            }
+            trzyma = false;
+            puszczona = true;
+        });
+        const auto dolacz = qScopeGuard([&] { inny.join(); });
+        QTRY_VERIFY_WITH_TIMEOUT(trzyma.load() || puszczona.load(), 30000);
+        QVERIFY(trzyma.load());
+        PomiarPrzestoju pomiar;
+        pomiar.zacznij();
+        QTRY_VERIFY_WITH_TIMEOUT(puszczona.load(), 60000);
+        const qint64 przestoj = pomiar.najdluzszy();
+        QVERIFY2(przestoj <= pomiar.granica(), qPrintable(pomiar.opis(przestoj)));
+        QVERIFY2(nieudane >= 3, qPrintable(QString::number(nieudane)));
+
+        // Once the lock goes, the writes go through, the one kept included.
+        QTRY_VERIFY_WITH_TIMEOUT(udanePoBlokadzie >= 2 && c.liczbaOczekujacychZapisow() == 0, 30000);
+        QVERIFY(cykl.zakoncz());
+        QCOMPARE(c.liczbaOczekujacychZapisow(), 0);
+        qInfo("the window's longest stand-still while the row was held: %lld ms (the machine's own delay %lld ms); "
+              "%d writes met the lock",
+              qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), nieudane);
+        db::Query wiersz(dm->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
+        wiersz.setParam("ID", id);
+        wiersz.open();
+        QCOMPARE(wiersz.field(0).toDateTime(), ostatni);
+        wiersz.close();
+    }
+
+    // Eight controllers polled and their logs read while the server freezes (SIGSTOP) for
+    // 60 s: the window's longest stand-still over the whole run stays within the bound, and
+    // once the server runs again every log is read whole, every sample stored once.
+    void zamrozonySerwerOsmiuSterownikow()
+    {
+        db::ServerWatch::instance().setLimitMs(60000);
+        const int pierwszy = 61;
+        const int liczba = 8;
+        const pid_t serwerPid = serwer_.pid();
+        QVERIFY(serwerPid > 0);
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
+        QVERIFY(dm);
+        for (int i = 0; i < liczba; ++i)
+            QVERIFY(nowySterownik(*dm, pierwszy + i, pierwszy - 40 + i, i == 0));
+        CyklTestowy cykl(*dm, std::uint8_t(pierwszy - 40));
+        for (int i = 1; i < liczba; ++i)
+            cykl.dodajSterownik(std::uint8_t(pierwszy - 40 + i));
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        const auto przeczytaneWszystkie = [&] {
+            int n = 0;
+            for (int i = 0; i < liczba; ++i)
+                n += cykl.przeczytane(std::uint8_t(pierwszy - 40 + i)) == kStrony ? 1 : 0;
+            return n;
+        };
+        db::ServerWatch::instance().setLimitMs(4000);
+        PomiarPrzestoju pomiar;
+        pomiar.zacznij();
+        cykl.zestaw->uruchom(cykl.timer);
+
+        // Frozen once a few logs are read, while the others are still to read.
+        QTRY_VERIFY_WITH_TIMEOUT(przeczytaneWszystkie() >= 2, 120000);
+        QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
+        QTest::qWait(60000);
+        const qint64 przestoj = pomiar.najdluzszy();
+        QCOMPARE(::kill(serwerPid, SIGCONT), 0);
+        QVERIFY2(przestoj <= pomiar.granica(), qPrintable(pomiar.opis(przestoj)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, 300000);
+        QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
+                                  liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
+                                  60000);
+        QVERIFY(cykl.zakoncz());
+        QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
+        qInfo("the window's longest stand-still: %lld ms while the server was frozen, %lld ms over the run (the "
+              "machine's own delay %lld ms)",
+              qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        for (int i = 0; i < liczba; ++i)
+            QCOMPARE(probkiSterownika(*dm, pierwszy + i), kProbki);
     }
 
     // The server paused 3 s while a window call waits on it and a log read is under way: the

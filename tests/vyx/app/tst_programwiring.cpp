@@ -386,6 +386,8 @@ const std::vector<HookRow>& hookRows()
         {"BazaCyklu::zapiszCzasOdczytu", [](const S& s) { return has(s.baza.zapiszCzasOdczytu); }, {}},
         {"BazaCyklu::czytajSterownik", [](const S& s) { return has(s.baza.czytajSterownik); }, {}},
         {"BazaCyklu::utraconoPolaczenie", [](const S& s) { return has(s.baza.utraconoPolaczenie); }, {}},
+        {"BazaCyklu::postojOkna", [](const S& s) { return has(s.baza.postojOkna); }, {}},
+        {"BazaCyklu::czasOknaMinal", [](const S& s) { return has(s.baza.czasOknaMinal); }, {}},
         {"ObowiazkiCyklu::obslugaZegaraSerwera", [](const S& s) { return has(s.obowiazki.obslugaZegaraSerwera); }, {}},
         {"ObowiazkiCyklu::restartWatchdoga", [](const S& s) { return has(s.obowiazki.restartWatchdoga); }, {}},
         {"ObowiazkiCyklu::cofnijCzasGodzinowy", [](const S& s) { return has(s.obowiazki.cofnijCzasGodzinowy); }, {}},

@@ -231,6 +231,9 @@ void Connection::attach()
     updateCharset();
     ServerWatch& watch = ServerWatch::instance();
     const QString server = ServerWatch::serverOf(params_.databaseName);
+    // A window whose stand-still has used its time attaches at its next event.
+    if (!server.isEmpty())
+        ServerWatch::checkStandStill();
     const int bound = watch.boundMs();
     const bool watched = !server.isEmpty() && bound > 0;
     ISC_STATUS_ARRAY status;
@@ -330,7 +333,7 @@ void Connection::detach()
         return;
     {
         // A server that stopped answering holds the detach too, until the watch aborts it.
-        ServerWatch::Wait wait(watched_);
+        ServerWatch::Wait wait(watched_, ServerWatch::Call::CleanUp);
         releaseDependents();
         ISC_STATUS_ARRAY status;
         isc_detach_database(status, &handle_);

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "vyx/core/DatabaseName.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
 
 namespace db {
@@ -16,6 +17,9 @@ namespace {
 
 // StartUp scopes open on this thread.
 thread_local int startUpDepth = 0;
+// StandStill scopes open on this thread, and when the outermost one began.
+thread_local int standStillDepth = 0;
+thread_local qint64 standStillSince = 0;
 
 // The bound of a call or attach (0: none): the limit, shortened on the window thread and once
 // the program ends; the window's bound holds also without a limit.
@@ -97,29 +101,87 @@ bool ServerWatch::boundByWindow()
     return startUpDepth == 0 && onWindowThread();
 }
 
-int ServerWatch::boundMs() const
+int ServerWatch::standStillLeftMs()
 {
-    return boundOf(limitMs_.load(), boundByWindow(), ending_.load());
+    if (standStillDepth == 0 || !boundByWindow())
+        return kWindowLimitMs;
+    return int(std::clamp<qint64>(standStillSince + kWindowLimitMs - nowMs(), 0, kWindowLimitMs));
 }
 
-ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a) noexcept
+int ServerWatch::boundMs() const
+{
+    const int bound = boundOf(limitMs_.load(), boundByWindow(), ending_.load());
+    if (standStillDepth == 0 || !boundByWindow())
+        return bound;
+    return std::min(bound, std::max(standStillLeftMs(), int(kMinCallMs)));
+}
+
+void ServerWatch::checkStandStill()
+{
+    if (standStillDepth > 0 && boundByWindow() && standStillLeftMs() <= 0)
+        throw Error(windowCutText(), isc_cancelled);
+}
+
+QString ServerWatch::windowCutText()
+{
+    return QCoreApplication::translate("db::ServerWatch", "База данных не ответила в течение %1 с")
+        .arg(kWindowLimitMs / 1000);
+}
+
+ServerWatch::StandStill::StandStill()
+{
+    if (standStillDepth++ == 0)
+        standStillSince = nowMs();
+}
+
+ServerWatch::StandStill::~StandStill()
+{
+    --standStillDepth;
+}
+
+ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
 {
     if (!a)
         return;
-    qint64 none = 0;
-    // A call inside another call on the same attachment keeps the outer one's start.
-    if (!a->waitingSince.compare_exchange_strong(none, nowMs()))
-        return;
-    const bool onWindow = boundByWindow();
-    a->waitingOnWindow.store(onWindow);
     attachment_ = a;
+    // A call inside another call on the same attachment is part of it: it keeps the outer one's
+    // start and bound.
+    call_ = a->call.load();
+    onWindow_ = a->waitingOnWindow.load();
+    if (call_ != 0)
+        return;
     ServerWatch& watch = instance();
+    onWindow_ = boundByWindow();
+    const qint64 now = nowMs();
+    qint64 deadline = 0;
+    if (onWindow_) {
+        const int left = standStillLeftMs();
+        if (left <= 0 && kind == Call::Work) {
+            attachment_.reset();
+            throw Error(windowCutText(), isc_cancelled);
+        }
+        const int bound = boundOf(watch.limitMs_.load(), true, watch.ending_.load());
+        deadline = now + std::min(bound, std::max(left, int(kMinCallMs)));
+    }
+    {
+        const std::lock_guard noCancel(a->cancelling);
+        const std::lock_guard lock(a->mutex);
+        call_ = watch.nextCall_.fetch_add(1);
+        a->waitingSince.store(now);
+        a->waitingOnWindow.store(onWindow_);
+        a->deadline.store(deadline);
+        a->call.store(call_);
+    }
+    registered_ = true;
+    // A bound shorter than the watch's round: the watch learns of it now.
+    if (deadline > 0 && deadline - now < kWindowLimitMs)
+        watch.wake_.notify_all();
     if (watch.troubled_.load() == 0 || a->aborted.load())
         return;
     bool refused = false;
     {
         std::lock_guard lock(watch.mutex_);
-        refused = watch.refusedLocked(a->server, onWindow);
+        refused = watch.refusedLocked(a->server, onWindow_);
         if (refused) {
             watch.tryWanted_.insert(a->server);
             watch.wake_.notify_all();
@@ -133,10 +195,28 @@ ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a) noexcept
 
 ServerWatch::Wait::~Wait()
 {
-    if (attachment_) {
-        attachment_->waitingOnWindow.store(false);
-        attachment_->waitingSince.store(0);
+    if (!registered_)
+        return;
+    std::lock_guard lock(attachment_->mutex);
+    attachment_->call.store(0);
+    attachment_->deadline.store(0);
+    attachment_->waitingOnWindow.store(false);
+    attachment_->waitingSince.store(0);
+}
+
+void ServerWatch::Wait::check(const ISC_STATUS* status) const
+{
+    if (!(status[0] == 1 && status[1] != 0))
+        return;
+    if (attachment_ && onWindow_) {
+        // Aborted by the watch: at this call's bound, at an earlier call's, or before the call
+        // because the server did not answer the window.
+        if (attachment_->aborted.load())
+            throw Error(windowCutText(), isc_network_error);
+        if (call_ != 0 && attachment_->cancelled.load() == call_)
+            throw Error(windowCutText(), isc_cancelled);
     }
+    throw Error::fromStatus(status);
 }
 
 ServerWatch::AttachWait::AttachWait(const QString& server, int boundMs)
@@ -283,6 +363,7 @@ void ServerWatch::startTry(const QString& server, int budgetMs)
     if (state.tryRunning)
         return;
     state.tryRunning = true;
+    state.triedAt = nowMs();
     triesRunning_.fetch_add(1);
     // A second at least: a server at work answers its port within that.
     const int budget = std::max(budgetMs, 1000);
@@ -323,31 +404,62 @@ void ServerWatch::run()
         const qint64 now = nowMs();
         const int limit = limitMs_.load();
         const bool ending = ending_.load();
-        std::vector<std::shared_ptr<WatchedAttachment>> toAbort;
+        std::vector<std::pair<std::shared_ptr<WatchedAttachment>, quint64>> toAbort;
+        std::vector<std::pair<std::shared_ptr<WatchedAttachment>, quint64>> toCancel;
         std::set<QString> silentNow;
         for (const auto& [server, a] : attachments_) {
+            const quint64 call = a->call.load();
             const qint64 since = a->waitingSince.load();
-            if (since == 0 || a->aborted.load())
+            if (call == 0 || since == 0 || a->aborted.load())
                 continue;
             const bool onWindow = a->waitingOnWindow.load();
             // A call that began on an attachment the server's silence did not reach yet.
             if (refusedLocked(server, onWindow)) {
-                toAbort.push_back(a);
+                toAbort.emplace_back(a, 0);
+                continue;
+            }
+            ServerState& state = servers_[server];
+            if (const qint64 deadline = a->deadline.load(); deadline > 0) {
+                // A window call: bounded from its own start, whatever the server answers.
+                const qint64 end = ending ? std::min(deadline, since + kEndingLimitMs) : deadline;
+                const qint64 span = std::max<qint64>(end - since, 1);
+                const qint64 cancelAt = end - std::min<qint64>(kCancelAheadMs, span / 4);
+                const qint64 tryAt = since + span / 2;
+                if (now >= end) {
+                    // No end even to the cancel. A server that answered no try since the call
+                    // began counts as silent for the window; one that answered lost only this
+                    // connection.
+                    toAbort.emplace_back(a, call);
+                    if (state.answeredAt < since)
+                        state.windowSilent = true;
+                    continue;
+                }
+                if (now >= cancelAt) {
+                    if (a->cancelled.exchange(call) != call)
+                        toCancel.emplace_back(a, call);
+                    dueAt(end);
+                } else {
+                    dueAt(cancelAt);
+                }
+                // One try for the call, unless the server answered one since it began.
+                if (now < tryAt)
+                    dueAt(tryAt);
+                else if (state.answeredAt < since && state.triedAt < since)
+                    startTry(server, int(end - now));
                 continue;
             }
             const int bound = boundOf(limit, onWindow, ending);
             if (bound <= 0)
                 continue;
-            const qint64 from = std::max(since, servers_[server].answeredAt);
+            const qint64 from = std::max(since, state.answeredAt);
             if (now - from >= bound) {
-                // No answer within the call's bound. A window call gives up its own attachment
-                // and the server counts as silent for the window; a worker's call gives the
-                // server up for everybody.
-                toAbort.push_back(a);
-                if (onWindow || ending) {
-                    servers_[server].windowSilent = true;
+                // No answer within the worker's limit: the server is given up for everybody
+                // (once the program ends, the call's own attachment only).
+                toAbort.emplace_back(a, call);
+                if (ending) {
+                    state.windowSilent = true;
                 } else {
-                    servers_[server].silent = true;
+                    state.silent = true;
                     silentNow.insert(server);
                 }
             } else if (now - from >= bound / 2) {
@@ -370,24 +482,48 @@ void ServerWatch::run()
         tryWanted_.clear();
         updateTroubled();
         lock.unlock();
-        for (const auto& a : toAbort)
-            abort(*a);
+        for (const auto& [a, call] : toCancel)
+            cancel(a, call);
+        for (const auto& [a, call] : toAbort)
+            abort(*a, call);
         for (const QString& server : silentNow)
             abortAll(server);
         lock.lock();
     }
 }
 
-void ServerWatch::abort(WatchedAttachment& a)
+void ServerWatch::abort(WatchedAttachment& a, quint64 call)
 {
     std::lock_guard lock(a.mutex);
-    if (!a.handle || a.aborted.exchange(true))
+    // A call given up at its bound: only while it still waits.
+    if (!a.handle || (call != 0 && a.call.load() != call) || a.aborted.exchange(true))
         return;
     // Closes the attachment's socket: a call waiting on it ends with a network error, and so
     // does every later one.
     ISC_STATUS_ARRAY status;
     isc_db_handle h = a.handle;
     fb_cancel_operation(status, &h, fb_cancel_abort);
+}
+
+void ServerWatch::cancel(const std::shared_ptr<WatchedAttachment>& a, quint64 call)
+{
+    // The request goes out over the attachment's own connection: the watch does not wait on it.
+    std::thread([a, call] {
+        // No later call starts on the attachment meanwhile (it registers under `cancelling`).
+        const std::lock_guard noCall(a->cancelling);
+        isc_db_handle h = 0;
+        {
+            const std::lock_guard lock(a->mutex);
+            if (!a->handle || a->aborted.load() || a->call.load() != call)
+                return;
+            h = a->handle;
+        }
+        // The server ends the call with isc_cancelled (its statement undone) or, when it does not
+        // answer, the call is aborted at its bound. A call that ended meanwhile is not touched:
+        // the server has nothing to cancel.
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &h, fb_cancel_raise);
+    }).detach();
 }
 
 void ServerWatch::abortAll(const QString& server)

@@ -168,7 +168,7 @@ void Statement::releaseHandle() noexcept
     prepared_ = false;
     if (handle_) {
         ISC_STATUS_ARRAY status;
-        ServerWatch::Wait wait(connection_.watched());
+        ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
         isc_dsql_free_statement(status, &handle_, DSQL_drop);
         handle_ = 0;
     }
@@ -188,28 +188,28 @@ void Statement::prepare(const QString& sql)
     ServerWatch::Wait wait(connection_.watched());
     if (!handle_) {
         isc_dsql_allocate_statement(status, connection_.handle(), &handle_);
-        check(status);
+        wait.check(status);
     }
     outArea_ = allocateSqlda(20, out_);
     const QByteArray text = connection_.encode(sql);
     isc_dsql_prepare(status, transaction_->handle(), &handle_, 0, text.constData(), kDialect, out_);
-    check(status);
+    wait.check(status);
     if (out_->sqld > out_->sqln) {
         const int n = out_->sqld;
         outArea_ = allocateSqlda(n, out_);
         isc_dsql_describe(status, &handle_, kDialect, out_);
-        check(status);
+        wait.check(status);
     }
 
     // Parameters as the server describes them.
     inArea_ = allocateSqlda(10, in_);
     isc_dsql_describe_bind(status, &handle_, kDialect, in_);
-    check(status);
+    wait.check(status);
     if (in_->sqld > in_->sqln) {
         const int n = in_->sqld;
         inArea_ = allocateSqlda(n, in_);
         isc_dsql_describe_bind(status, &handle_, kDialect, in_);
-        check(status);
+        wait.check(status);
     }
     params_.clear();
     params_.resize(size_t(in_->sqld));
@@ -223,7 +223,7 @@ void Statement::prepare(const QString& sql)
     char item = isc_info_sql_stmt_type;
     char info[16] = {};
     isc_dsql_sql_info(status, &handle_, 1, &item, sizeof info, info);
-    check(status);
+    wait.check(status);
     type_ = StatementType::Unknown;
     if (info[0] == isc_info_sql_stmt_type) {
         const short len = short(isc_vax_integer(info + 1, 2));
@@ -431,7 +431,7 @@ void Statement::writeBlob(Param& p)
     isc_blob_handle blob = 0;
     p.num.quad = ISC_QUAD{0, 0};
     isc_create_blob2(status, connection_.handle(), transaction_->handle(), &blob, &p.num.quad, 0, nullptr);
-    check(status);
+    wait.check(status);
     const char* data = p.bytes.constData();
     qsizetype left = p.bytes.size();
     while (left > 0) {
@@ -447,7 +447,7 @@ void Statement::writeBlob(Param& p)
         left -= n;
     }
     isc_close_blob(status, &blob);
-    check(status);
+    wait.check(status);
     p.holds(SQL_BLOB, sizeof(ISC_QUAD));
     p.subtype = p.describedSubtype;
 }
@@ -481,15 +481,15 @@ void Statement::execute()
     XSQLDA* in = in_->sqld > 0 ? in_ : nullptr;
     if (type_ == StatementType::Select || type_ == StatementType::SelectForUpdate) {
         isc_dsql_execute(status, transaction_->handle(), &handle_, kDialect, in);
-        check(status);
+        wait.check(status);
         cursorOpen_ = true;
     } else if (out_->sqld > 0) {
         isc_dsql_execute2(status, transaction_->handle(), &handle_, kDialect, in, out_);
-        check(status);
+        wait.check(status);
         hasRow_ = true;
     } else {
         isc_dsql_execute(status, transaction_->handle(), &handle_, kDialect, in);
-        check(status);
+        wait.check(status);
     }
 }
 
@@ -505,7 +505,7 @@ bool Statement::next()
         close();
         return false;
     }
-    check(status);
+    wait.check(status);
     hasRow_ = true;
     return true;
 }
@@ -518,7 +518,7 @@ void Statement::close() noexcept
     cursorOpen_ = false;
     if (handle_) {
         ISC_STATUS_ARRAY status;
-        ServerWatch::Wait wait(connection_.watched());
+        ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
         isc_dsql_free_statement(status, &handle_, DSQL_close);
     }
 }
@@ -532,7 +532,7 @@ int Statement::affectedRows()
     ISC_STATUS_ARRAY status;
     ServerWatch::Wait wait(connection_.watched());
     isc_dsql_sql_info(status, &handle_, 1, &item, sizeof info, info);
-    check(status);
+    wait.check(status);
     if (info[0] != isc_info_sql_records)
         return 0;
     int total = 0;
@@ -656,7 +656,7 @@ QByteArray Statement::readBlob(const ISC_QUAD& id) const
     ServerWatch::Wait wait(connection_.watched());
     ISC_QUAD quad = id;
     isc_open_blob2(status, connection_.handle(), transaction_->handle(), &blob, &quad, 0, nullptr);
-    check(status);
+    wait.check(status);
     QByteArray result;
     char buffer[kBlobSegment];
     for (;;) {

@@ -1,10 +1,18 @@
 #include "vyx/core/db/Transaction.h"
 
+#include <QtEndian>
+
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Error.h"
 
 namespace db {
+
+namespace {
+// How long a write transaction of the window waits for a row another writer holds: well inside
+// the window's bound, so that the call ends with the server's own answer (a lock conflict).
+constexpr qint32 kWindowLockTimeoutSec = 1;
+}  // namespace
 
 Transaction::Transaction(Connection& connection, TransactionKind kind)
     : connection_(connection)
@@ -28,6 +36,12 @@ QByteArray Transaction::parameterBlock() const
         tpb.append(char(isc_tpb_concurrency));
         tpb.append(char(isc_tpb_wait));
         tpb.append(char(isc_tpb_write));
+        if (ServerWatch::boundByWindow()) {
+            tpb.append(char(isc_tpb_lock_timeout));
+            tpb.append(char(sizeof kWindowLockTimeoutSec));
+            const qint32 sec = qToLittleEndian(kWindowLockTimeoutSec);
+            tpb.append(reinterpret_cast<const char*>(&sec), sizeof sec);
+        }
         break;
     case TransactionKind::ReadCommittedRead:
         tpb.append(char(isc_tpb_read_committed));
@@ -62,7 +76,7 @@ void Transaction::start()
     isc_start_transaction(status, &handle_, 1, connection_.handle(), short(tpb.size()), tpb.data());
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
-        throw Error::fromStatus(status);
+        wait.check(status);
     }
 }
 
@@ -73,7 +87,7 @@ void Transaction::commit()
     ISC_STATUS_ARRAY status;
     ServerWatch::Wait wait(connection_.watched());
     isc_commit_transaction(status, &handle_);
-    check(status);
+    wait.check(status);
     handle_ = 0;
 }
 
@@ -82,9 +96,9 @@ void Transaction::rollback()
     if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
     isc_rollback_transaction(status, &handle_);
-    check(status);
+    wait.check(status);
     handle_ = 0;
 }
 
@@ -93,7 +107,7 @@ void Transaction::rollbackQuietly() noexcept
     if (!handle_)
         return;
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
     isc_rollback_transaction(status, &handle_);
     // A transaction whose connection broke cannot be rolled back; its handle is gone anyway.
     handle_ = 0;

@@ -10,7 +10,9 @@ class Connection;
 
 // The kinds of transaction the program uses.
 enum class TransactionKind {
-    // The server's default: concurrency, wait, read-write.
+    // The server's default: concurrency, wait, read-write. Started on the window thread (outside
+    // the program's start-up) it waits 1 s at most for a row another writer holds
+    // (isc_tpb_lock_timeout), well inside the window's bound, and then fails with a lock conflict.
     Default,
     // Read-only, read committed with record versions, no wait: the shared read transaction
     // that sees every change once it is committed and never blocks.

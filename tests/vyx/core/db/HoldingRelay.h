@@ -24,7 +24,8 @@ namespace dbtest {
 // it, and passes that request or reply on: the server has the request and answers nothing, or
 // the client has the answer and waits for the next one, as from a server whose machine froze
 // at that very step. It can also pass the server's replies on late, as a server at work on a
-// machine under heavy load. What the client sends is counted in the pieces it arrives in (one
+// machine under heavy load, or stop passing the bytes of the connections open at a moment while
+// it passes those of new ones. What the client sends is counted in the pieces it arrives in (one
 // request each as the client writes them), and so is what the server sends; the watch's probes
 // of the port are connections of their own.
 class HoldingRelay {
@@ -92,6 +93,14 @@ public:
         delayMs_ = delayMs;
         delayNextOnly_ = false;
     }
+    // The connections open now stop passing bytes either way, as a firewall that lost them
+    // would; new ones (a new attach, the watch's probe of the port) are passed on as before.
+    void dropOpenConnections() { droppedUpTo_ = accepted_.load(); }
+    // The dropped connections pass their bytes again (the ones they held back first).
+    void passAgain() { droppedUpTo_ = 0; }
+    // Connections accepted so far.
+    int accepted() const { return accepted_.load(); }
+
     // Only the next connection gets its reply number `reply` `delayMs` late; later ones (the
     // watch's probe of the port) get theirs at once.
     void delayNextConnection(int reply, int delayMs)
@@ -105,6 +114,7 @@ private:
     // What the relay does on one connection besides passing its bytes on, fixed as it is
     // accepted.
     struct Plan {
+        int number = 0;  // from 1, in the order accepted
         int generation = 0;
         int holdAtReply = 0;  // 0: none
         int delayFrom = 0;    // 0: no reply late
@@ -133,6 +143,7 @@ private:
                 continue;
             }
             Plan plan;
+            plan.number = accepted_.fetch_add(1) + 1;
             plan.generation = generation_.load();
             plan.holdAtReply = replyCountdown_.exchange(0);
             plan.delayMs = delayMs_.load();
@@ -169,6 +180,10 @@ private:
         bool attachWatched = false;
         char buf[65536];
         while (!ending_) {
+            if (plan.number <= droppedUpTo_.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
             pollfd p[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
             if (::poll(p, 2, 100) <= 0)
                 continue;
@@ -219,6 +234,8 @@ private:
     std::atomic<int> delayFrom_{0};
     std::atomic<int> delayMs_{0};
     std::atomic<bool> delayNextOnly_{false};
+    std::atomic<int> accepted_{0};
+    std::atomic<int> droppedUpTo_{0};  // connections numbered up to this pass nothing
     std::atomic<bool> ending_{false};
     std::thread acceptor_;
     std::mutex mutex_;

@@ -56,8 +56,10 @@ public:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        p.waitForFinished(120000);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        // As long as it takes (a loaded machine makes the security database slowly): the test's
+        // own time limit bounds it.
+        p.waitForFinished(-1);
+        if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning() << p.readAll();
             return false;
         }

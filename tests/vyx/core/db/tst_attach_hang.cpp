@@ -266,7 +266,8 @@ private slots:
         db::Transaction ta(a), tb(b);  // both update the row: b waits for a
         ta.start();
         db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
-        tb.start();
+        // A worker's transaction: started off the window thread, it has no lock time-out.
+        std::thread([&] { tb.start(); }).join();
         // Each try's attach gets its answers after the connect 4 s late, against a try of 1 s.
         relay.delayReplies(2, 4000);
         watch.setLimitMs(600);
@@ -284,6 +285,102 @@ private slots:
             QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
         }
         tb.rollback();
+    }
+
+    // A window call that waits on a row another attachment holds (its transaction started off
+    // the window, so without the window's lock time-out) is cancelled on the server before the
+    // window's bound: it fails with the watch's text, its statement undone, and the attachment
+    // works on. Inside a stand-still the calls share that bound: once it is used a call of work
+    // fails at once, while a rollback still runs. A write transaction of the window itself meets
+    // the lock for 1 s at most, the server's own answer.
+    void windowCallOnALockedRow()
+    {
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(600000);
+        auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
+        db::Connection holder(params(server_.port())), window(params(server_.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(attached(holder), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(window), 30000);
+        {
+            db::Transaction t(holder);
+            t.start();
+            db::Statement(t, QStringLiteral("recreate table LOCKED (N integer)")).execute();
+            t.commit();
+            t.start();
+            db::Statement(t, QStringLiteral("insert into LOCKED values (1)")).execute();
+            t.commit();
+        }
+        const auto value = [&] {
+            db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
+            t.start();
+            db::Statement s(t, QStringLiteral("select N from LOCKED"));
+            s.execute();
+            return s.next() ? s.asInt(0) : -1;
+        };
+        db::Transaction held(holder);
+        held.start();
+        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+
+        // Started off the window thread: a transaction that waits for locks without end.
+        db::Transaction waiting(window);
+        std::thread([&] { waiting.start(); }).join();
+        QElapsedTimer t;
+        t.start();
+        long code = 0;
+        QString text;
+        {
+            const db::ServerWatch::StandStill standStill;
+            try {
+                db::Statement(waiting, QStringLiteral("update LOCKED set N = 2")).execute();
+            } catch (const db::Error& e) {
+                code = e.code();
+                text = e.message();
+            }
+            const qint64 waited = t.elapsed();
+            QCOMPARE(code, long(isc_cancelled));
+            QCOMPARE(text, db::ServerWatch::windowCutText());
+            QVERIFY2(waited >= db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs
+                         && waited <= db::ServerWatch::kWindowLimitMs + 500,
+                     qPrintable(QString::number(waited)));
+            // The attachment works on; the stand-still's time is used up to the end.
+            db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            QTest::qSleep(int(db::ServerWatch::standStillLeftMs()) + 50);
+            QVERIFY(db::ServerWatch::standStillUsed());
+            QElapsedTimer refused;
+            refused.start();
+            code = 0;
+            try {
+                db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            } catch (const db::Error& e) {
+                code = e.code();
+            }
+            QCOMPARE(code, long(isc_cancelled));
+            QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
+            waiting.rollback();
+        }
+        // Nothing of the cancelled update stays.
+        held.commit();
+        QCOMPARE(value(), 1);
+
+        // The window's own write transaction: the lock time-out, not the watch, ends its wait.
+        held.start();
+        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        db::Transaction own(window);
+        own.start();
+        t.restart();
+        code = 0;
+        try {
+            db::Statement(own, QStringLiteral("update LOCKED set N = 3")).execute();
+        } catch (const db::Error& e) {
+            QVERIFY2(e.isWriteConflict(), qPrintable(e.message()));
+            code = e.code();
+        }
+        QVERIFY(code != 0);
+        QVERIFY2(t.elapsed() < db::ServerWatch::kWindowLimitMs - db::ServerWatch::kCancelAheadMs,
+                 qPrintable(QString::number(t.elapsed())));
+        own.rollback();
+        held.rollback();
+        QCOMPARE(value(), 1);
     }
 
     // A call on the window thread gives a held server at most the window's limit, however long

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <thread>
+
 #include "BlockedUpdate.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
@@ -77,8 +79,9 @@ private slots:
         QCOMPARE(dm->IBQuerySterownikiAll.recordCount(), 1);
     }
 
-    // A call that waits long on a server that answers (here for a row another transaction
-    // holds) is only slow: the watch's try finds the server answering and lets it wait on.
+    // A worker's call that waits long on a server that answers (here for a row another
+    // transaction holds) is only slow: the watch's try finds the server answering and lets it
+    // wait on.
     void slowCallOnAnAnsweringServerWaitsOn()
     {
         db::ServerWatch& watch = db::ServerWatch::instance();
@@ -98,7 +101,8 @@ private slots:
         db::Transaction ta(a), tb(b);  // both wait for a lock
         ta.start();
         db::Statement(ta, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
-        tb.start();
+        // A worker's transaction: started off the window thread, it has no lock time-out.
+        std::thread([&] { tb.start(); }).join();
         // The watch tries the server after 300 ms of waiting and then at each tick: many tries
         // within the wait below, each with a second at least to get its answer.
         watch.setLimitMs(600);
