@@ -6,7 +6,8 @@
 
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
-#include "common/ui/CaptionFallback.h"
+#include "common/ui/NobodyToAnswer.h"
+#include "common/ui/WidgetPrompt.h"
 #include "setup/app/Tfpodgladhelpa.h"
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupWidgetPrompt.h"
@@ -103,12 +104,13 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     QLocale::setDefault(setupDisplayLocale(build));
 
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
+    ui::useWidgetPrompt();
     setup::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
-    ui::CaptionFallback::install();
     SetupProgram program(build, platform::programFolder(), options);
     program.window().show();
-    return app.exec();
+    const int code = app.exec();
+    return ui::programExitCode(code);
 }
 
 }  // namespace setup
