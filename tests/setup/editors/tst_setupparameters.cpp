@@ -1,7 +1,6 @@
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "common/text/Charsets.h"
 #include "setup/editors/parameters/SetupFile.h"
 #include "setup/editors/parameters/SetupParameters.h"
@@ -16,18 +15,6 @@ using editortest::profileOf;
 using Kind = SetupParameters::EditKind;
 
 namespace {
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-}
 
 // A connection to an address no device answers: every transfer fails.
 setuplink::SetupConnection nobody()
@@ -287,9 +274,8 @@ void TestSetupParameters::setupFile()
         words[std::size_t(i)] = std::int16_t(i * 301 - 15000);
     QCOMPARE(saveSetupFile(path, words), QString());
     QCOMPARE(QFileInfo(path).size(), qint64(kSetupFileSize));
-    const QJsonObject read = readFile(QStringLiteral("SetupHLS"), path);
-    if (read.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject read = readProjectFile(QStringLiteral("SetupHLS"), path);
+    QVERIFY2(!read.isEmpty(), "the independent reader failed (its warning above)");
     const QJsonArray list = read.value(QStringLiteral("setupBlock")).toArray();
     QCOMPARE(list.size(), 101);
     for (int i = 0; i <= 100; ++i)
@@ -376,9 +362,8 @@ void TestSetupParameters::passwordsSendAndRead()
     const QByteArray h = side.readAll();
     QCOMPARE(h.size(), THaslaProj::Size);
     QCOMPARE(h.mid(407), table.pack().mid(407));
-    const QJsonObject read = readFile(build, path);
-    if (read.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject read = readProjectFile(build, path);
+    QVERIFY2(!read.isEmpty(), "the independent reader failed (its warning above)");
     const QJsonArray list = read.value(QStringLiteral("passwords")).toArray();
     QCOMPARE(list.at(1).toString(), QStringLiteral("ZZZZZZ"));
     for (int k = 37; k < THaslaProj::EntryCount; ++k)

@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "common/records/BuildProfile.h"
 #include "common/records/ProjectConversion.h"
 #include "setup/link/ProjectDocument.h"
@@ -328,12 +328,6 @@ void TestProjectFile::independentReaderFindsPlantedValues_data()
 void TestProjectFile::independentReaderFindsPlantedValues()
 {
     QFETCH(QString, build);
-    // The system's interpreter first: a version-manager shim starts slowly.
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        QSKIP("python3 not found");
     const BuildProfile& profile = profileNamed(build);
     QTemporaryDir dir;
     ProjectDocument doc(profile, dir.path());
@@ -377,11 +371,8 @@ void TestProjectFile::independentReaderFindsPlantedValues()
     const QString path = dir.filePath("plant." + profile.extension);
     QCOMPARE(doc.ZapiszProjekt(false, path), ProjectResult::Ok);
 
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/project_reader.py"), build, path});
-    QVERIFY(reader.waitForFinished(30000));
-    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
-    const QJsonObject o = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject o = readProjectFile(build, path);
+    QVERIFY2(!o.isEmpty(), "the independent reader failed (its warning above)");
     QCOMPARE(o["size"].toInt(), profile.layout->size);
     QCOMPARE(o["title"].toString(), QStringLiteral("PLANT TITLE"));
     const QJsonObject program7 = o["programs"].toArray()[6].toObject();
