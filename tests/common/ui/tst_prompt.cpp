@@ -22,6 +22,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetPrompt.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace ui;
 
@@ -262,8 +263,9 @@ private slots:
             bold.setBold(true);
             return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
         };
-        TMymessageDlg done(QStringLiteral("OK"));
+        TMymessageDlg done(QStringLiteral("Operacja zakończona"));
         QVERIFY2(done.width() >= roomFor(done), qPrintable(QString::number(done.width())));
+        testshots::save(done, QStringLiteral("own-message-box"));
 
         QMainWindow owner;
         owner.setWindowTitle(QStringLiteral(" HLS Setup 6.5 - a project with a long name"));
@@ -273,6 +275,7 @@ private slots:
         question.show();
         QCOMPARE(question.windowTitle(), owner.windowTitle());
         QVERIFY2(question.width() >= roomFor(question), qPrintable(QString::number(question.width())));
+        testshots::save(question, QStringLiteral("own-yes-no-box"));
     }
 
     void ownMessageClosesWithOk()

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(writeFile(d.filePath("brak.grf"), "{0x05}"));
         w.currentFolderBox()->setChecked(true);
         w.button("WyslanieDoSterownika")->click();
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysłano do sterownika: grafika."});
         bench.device([](sim::HlsPersonality& dev) {
             QCOMPARE(dev.dataFlash().area(sim::HlsDataFlash::PictureMgw).left(3), QByteArray::fromHex("050304"));
         });
