@@ -2580,6 +2580,10 @@
         <translation>graphics</translation>
     </message>
     <message>
+        <source>zegar</source>
+        <translation>clock</translation>
+    </message>
+    <message>
         <source>Odczytano ze sterownika: %1.</source>
         <translation>Read from the controller: %1.</translation>
     </message>

@@ -112,8 +112,8 @@ public:
     // name first and replaces the old one only when all were written.
     ProjectResult ZapiszProjekt(bool jako, const QString& chosenPath = QString());
 
-    // The project as its file holds it: as the tool started, as New took it from the
-    // template, as last opened or saved. An editor that loads or saves a section file of its
+    // The project as its file holds it: as last opened or saved, as New took it from the
+    // template (or, before any, the blank project the tool starts with, nothing to lose). An editor that loads or saves a section file of its
     // own puts that section's records here too. A value equal to it is on disk: a read from
     // the controller may replace it without losing anything.
     ProjectOnDisk& onDisk() { return onDisk_; }

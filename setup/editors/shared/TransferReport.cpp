@@ -56,6 +56,8 @@ QString subjectText(TransferSubject subject, int number)
         return ReportTexts::tr("menu");
     case TransferSubject::Pictures:
         return ReportTexts::tr("grafika");
+    case TransferSubject::Clock:
+        return ReportTexts::tr("zegar");
     }
     return {};
 }

@@ -35,6 +35,7 @@ enum class TransferSubject {
     AnalogOutputs,
     Menu,
     Pictures,
+    Clock,
 };
 
 // The subject's name in the build's language; `number` names one record (alarm 3).
