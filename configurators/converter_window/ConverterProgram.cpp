@@ -38,6 +38,9 @@ ConverterProgram::ConverterProgram(ConverterProgramKind kind, bus::Port& convert
             keepLastUsed(settingsFile, lastUsedSection, n);
         };
     d_->window = std::make_unique<ConverterWindow>(*d_->model);
+    // A program that keeps the ports it worked with starts on them.
+    if (!lastUsedSection.isEmpty())
+        d_->model->openRememberedPorts();
     d_->widgetDialogs->setOwner(d_->window.get());
 }
 

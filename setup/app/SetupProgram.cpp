@@ -72,7 +72,8 @@ bool SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
     const BuildProfile& build = window_.build();
     const auto connection = [this] { return connectionValues(); };
     ProjectDocument& doc = window_.document();
-    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons(), &window_.shell().asRead()};
+    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons(), &window_.shell().asRead(),
+                                            &doc.onDisk()};
     const ProjectTransferDialog::Link link{link_.commands(), link_.linkSettings(), ui::prompt(), connection};
     std::unique_ptr<ProjectTransferDialog> dialog;
     if (direction == setuplink::TransferDirection::Send)

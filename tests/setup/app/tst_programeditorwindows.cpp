@@ -152,6 +152,7 @@ void TestProgramEditorWindows::leavingTheEditor()
         [](sim::HlsPersonality& d) { d.sections().programs[6].name = QByteArray("FROM DEVICE").leftJustified(14); });
     TProgramProj record = sampleProgram(BuildProfile::setupHls(), 7, "IN PROJECT");
     const QByteArray before = record.pack();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);  // the sample program is kept nowhere: the read asks
     QString shownAfterRead;
     whenOpen<TFProgramMycia>([&](TFProgramMycia* w) {
         w->button(1)->click();

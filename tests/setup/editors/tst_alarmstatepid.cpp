@@ -277,7 +277,7 @@ void TestAlarmStatePid::singleAlarmSentBackAsRead()
     QCOMPARE(editing.read(), R::Completed);
     QCOMPARE(editing.record().delay, 65535);
     QCOMPARE(editing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: alarm 4."});
     const QList<QByteArray> sent = innerFrames(b, 'G', kOneAlarm);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].mid(10 + 14, 2), QByteArray::fromHex("ffff"));
@@ -469,7 +469,8 @@ void TestAlarmStatePid::outputsSentBackAsRead()
     QCOMPARE(listing.read(), R::Completed);
     QCOMPARE(b.doc.projekt().analogOutputs[1].valueAt10V, 65535);
     QCOMPARE(listing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: wyjścia analogowe."});
+    b.prompt.clear();
     const QList<QByteArray> sent = innerFrames(b, 'G', kOutputs);
     QCOMPARE(sent.size(), 1);
     b.device([](sim::HlsPersonality& d) {
@@ -579,6 +580,8 @@ void TestAlarmStatePid::pidTransfers()
         }
         PidListing listing(b.context);
         QCOMPARE(listing.send(), R::Completed);
+        QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: PID."});
+        b.prompt.clear();
         QCOMPARE(innerFrames(b, 'G', kPids).size(), 1);
         QCOMPARE(innerLength(innerFrames(b, 'G', kPids)[0]), 120);
         PidSet expected{};

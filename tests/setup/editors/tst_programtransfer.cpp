@@ -359,7 +359,8 @@ void TestProgramTransfer::programReadAloneGoesBackByTheList()
     b.prompt.clear();
     ProgramListing listing(b.context);
     QCOMPARE(listing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: programy."});
+    b.prompt.clear();
 
     b.doc.projekt().programs[4].steps[1].chamberTemp = 999;
     const int frames = b.programFrames('G').size();

@@ -411,7 +411,7 @@ print('ok')
         PictureManager m(bench.context, bench.folder.path(), {});
         m.setRows({"a.grf", "b.grf"});
         QCOMPARE(m.send(), SectionTransferResult::Completed);
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysłano do sterownika: grafika."});
 
         const QList<PageWrite> writes = pageWrites(bench);
         QCOMPARE(writes.size(), 3);
@@ -456,8 +456,8 @@ print('ok')
         QCOMPARE(pageWrites(bench).size(), 2);
     }
 
-    // Cancel stops before the next page; a failed page says "Brak komunikacji" once and
-    // ends the whole send.
+    // Cancel stops before the next page and says so; a failed page says "Brak komunikacji"
+    // once and ends the whole send.
     void cancelAndFailure()
     {
         EditorBench bench(BuildProfile::setupQvex500());
@@ -469,7 +469,8 @@ print('ok')
         bench.progress.cancelAtShow = 2;
         QCOMPARE(m.send(), SectionTransferResult::Cancelled);
         QCOMPARE(pageWrites(bench).size(), 2);  // the index page and the first data page
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysyłanie przerwane: grafika."});
+        bench.prompt.clear();
 
         bench.progress.cancelAtShow = -1;
         bench.bus.journal().clear();

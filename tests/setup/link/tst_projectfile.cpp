@@ -164,8 +164,12 @@ void TestProjectFile::newAndSaveGivesFileSizes()
     QVERIFY(!QFile::exists(doc.templatePath()));
 
     const QString path = dir.filePath(QStringLiteral("p.") + profile.extension);
+    doc.projekt().alarms[2].delay = 17;
+    QVERIFY(doc.onDisk().projekt.alarms[2].delay != 17);
     QCOMPARE(doc.ZapiszProjekt(false, path), ProjectResult::Ok);
     QVERIFY(!doc.isModified());
+    // What was saved is on disk.
+    QCOMPARE(doc.onDisk().projekt.pack(*profile.layout), doc.projekt().pack(*profile.layout));
     QCOMPARE(doc.projectName(), path);
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(QFileInfo(path + "h").size(), qint64(550));
@@ -662,6 +666,7 @@ void TestProjectFile::failedOpenKeepsTheProject()
     QTemporaryDir dir;
     ProjectDocument doc(profile, dir.path());
     QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
+    const QByteArray asNew = doc.projekt().pack(*profile.layout);
     doc.projekt().relays[0].name = "KEEP";
     const QByteArray before = doc.projekt().pack(*profile.layout);
     const auto unchanged = [&] {
@@ -670,6 +675,8 @@ void TestProjectFile::failedOpenKeepsTheProject()
         QVERIFY(doc.isModified());
         QCOMPARE(doc.projectName(), ProjectDocument::untitledName());
         QCOMPARE(doc.projekt().pack(*profile.layout), before);
+        // The edit is still on disk nowhere: a read from the controller would ask before it.
+        QCOMPARE(doc.onDisk().projekt.pack(*profile.layout), asNew);
     };
 
     const QString shortFile = dir.filePath("short.hv4");
