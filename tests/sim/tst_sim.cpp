@@ -512,6 +512,11 @@ private slots:
         QCOMPARE(c.setup.mid(54 + 17, 16), QByteArray("PRODUKT").leftJustified(16, ' '));
         QCOMPARE(c.setup.mid(54 + 34, 16), QByteArray("PARTIA").leftJustified(16, ' '));
         QCOMPARE(c.setup.mid(54 + 51, 16), QByteArray(16, '\0'));
+
+        // Cyrillic names as the PC writes them, one Windows-1251 byte a letter.
+        c.configure(QJsonDocument::fromJson(R"({"terminalName":"Мясокомбинат","listNames":["Продукт"]})").object());
+        QCOMPARE(c.setup.mid(8, 13).toHex(' '), QByteArray("cc ff f1 ee ea ee ec e1 e8 ed e0 f2 20"));
+        QCOMPARE(c.setup.mid(54 + 17, 8).toHex(' '), QByteArray("cf f0 ee e4 f3 ea f2 20"));
     }
 
     // Names a scenario gives a Qvex 700: the name read answers them.

@@ -537,8 +537,26 @@ private slots:
         QCOMPARE(c.setup.mid(33, 11).toHex(' '), QByteArray("ca ee ef f2 e8 eb fc ed ff 20 31"));
         QCOMPARE(c.setup.mid(54 + 17, 7), w1251(QStringLiteral("Продукт")));
         QCOMPARE(c.lists[0].mid(5 * 27 + 11, 6).toHex(' '), QByteArray("c8 e2 e0 ed ee e2"));
-        QCOMPARE(c.lists[0].mid(7 * 27 + 11, 10), w1251(QStringLiteral("Оператор 7")));
+        // A default operator ("Оператор 7"), byte for byte.
+        QCOMPARE(c.lists[0].mid(7 * 27 + 11, 16).toHex(' '),
+                 QByteArray("ce ef e5 f0 e0 f2 ee f0 20 37 00 00 00 00 00 00"));
         QCOMPARE(c.lists[1].mid(8, 7), w1251(QStringLiteral("Колбаса")));
+        // The frames on the line carry the same bytes: the setup block's firm name, the
+        // operators' first block's operator 5 and list 1's first entry.
+        QByteArray setupFrame, operatorsFrame, list1Frame;
+        for (const QByteArray& r : requests(4)) {
+            if (r.size() < 8 || r[1] != 'G')
+                continue;
+            if (r[2] == 1)
+                setupFrame = r;
+            else if (r[2] == 2 && r[5] == 0 && r[6] == 0)
+                operatorsFrame = r;
+            else if (r[2] == 2 && r[5] == 1 && r[6] == 0)
+                list1Frame = r;
+        }
+        QCOMPARE(setupFrame.mid(5 + 8, 12).toHex(' '), QByteArray("cc ff f1 ee ea ee ec e1 e8 ed e0 f2"));
+        QCOMPARE(operatorsFrame.mid(5 + 2 + 5 * 27 + 11, 6).toHex(' '), QByteArray("c8 e2 e0 ed ee e2"));
+        QCOMPARE(list1Frame.mid(5 + 2 + 8, 7).toHex(' '), QByteArray("ca ee eb e1 e0 f1 e0"));
 
         // The rows go; a read of the terminal brings them and the names back.
         sql(QStringLiteral("delete from KEV120_ID1_ID8;\n"));
