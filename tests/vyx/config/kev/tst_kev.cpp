@@ -572,6 +572,7 @@ private slots:
         QCOMPARE(f.EditFirma->text(), QStringLiteral("Мясокомбинат"));
         QCOMPARE(f.EditNazwaUrzadzenia->text(), QStringLiteral("Коптильня 1"));
         QCOMPARE(f.EditNazwaId[0]->text(), QStringLiteral("Продукт"));
+        screenshot(f, QStringLiteral("kev_cyrillic_read"));
         QCOMPARE(rows(QStringLiteral("select ID_NUMBER || '|' || ID_CODE || '|' || ID_NAME as R from KEV120_ID1_ID8")),
                  QStringList{QStringLiteral("0|123456|Колбаса")});
         TFormListaID lista(*dm_, 1, f.EditNazwaId[0]->text(), 6);
