@@ -114,9 +114,6 @@ void TksNamesPage::odswiez()
     } catch (const std::exception& e) {
         pokazBlad(db::failureText(tr("Не удалось прочитать названия программ."), e));
     }
-    siatka_->setColumnWidth(0, 35);
-    siatka_->setColumnWidth(1, 208);
-    siatka_->setColumnWidth(2, 122);
 }
 
 void TksNamesPage::nazwyDoRekordu()
