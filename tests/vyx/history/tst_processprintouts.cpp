@@ -474,6 +474,82 @@ private slots:
         QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
     }
 
+    // The page of the table printout as the preview shows it at 200 %: every title line ends
+    // between words (or after the point, slash or dash joining two abbreviated ones), with the
+    // users' long channel names; a column too narrow for a word of its title moves the next
+    // ones over, the page has room.
+    void titlesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("k");
+        QTest::newRow("hls2000 narrow") << "hls2000"
+                                        << "0";
+        QTest::newRow("hls2000 wide") << "hls2000"
+                                      << "5";
+        QTest::newRow("qvex700 wide") << "qvex700"
+                                      << "";
+        QTest::newRow("tks051n") << "tks051n"
+                                 << "5";
+        QTest::newRow("kev120") << "kev120"
+                                << "0";
+        QTest::newRow("prek-50") << "prek-50"
+                                 << "0";
+    }
+    void titlesBreakBetweenWords()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, k);
+        DaneWydrukuProcesu d = dane(typ);
+        d.kanalWykres = k;
+        d.kanaly[0] = QStringLiteral("Температура в камере");
+        d.kanaly[1] = QStringLiteral("Температура батона");
+        d.kanaly[2] = QStringLiteral("Влажность в камере");
+        d.nazwyId[0] = QStringLiteral("Номер партии продукта");
+        d.nazwyId[1] = QStringLiteral("Наименование продукта");
+        WejscieUkladuTabeli we;
+        we.typ = d.typ;
+        we.kanalWykres = d.kanalWykres;
+        we.formatTemperatury = d.formatTemperatury;
+        we.maska = 3;
+        we.kanaly = d.kanaly;
+        we.nazwyId = d.nazwyId;
+        QStringList slowa;
+        for (const KolumnaWydruku& c : UstawKolumnyWydruku(we).kolumny)
+            if (c.wlaczona)
+                slowa << c.podpis.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString nazwa = QStringLiteral("words-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString plik = pdf(nazwa, raportTabeliProcesu(d, probki(2), {}, 3));
+        const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+        if (!folder.isEmpty())
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("192"),
+                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               plik, folder + QLatin1Char('/') + nazwa + QStringLiteral("-200")});
+        // The lines as drawn: the words pdftotext reads on the page.
+        QStringList linie;
+        static const QRegularExpression slowo(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+        for (auto it = slowo.globalMatch(pdftest::ramki(plik)); it.hasNext();)
+            linie << it.next().captured(1);
+        QVERIFY(!linie.isEmpty());
+        QStringList urwane;
+        for (const QString& s : std::as_const(slowa))
+            for (const QString& l : std::as_const(linie))
+                if (l.size() >= 2 && l.size() < s.size() && s.startsWith(l) && !QStringView(u"./-").contains(l.back()))
+                    urwane << l + QStringLiteral(" (") + s + QLatin1Char(')');
+        QVERIFY2(urwane.isEmpty(), qPrintable(urwane.join(QStringLiteral(", "))));
+        // Each word whole on its line, or in pieces parted after its joining marks.
+        std::function<bool(const QString&)> narysowane = [&](const QString& s) {
+            if (linie.contains(s))
+                return true;
+            for (int i = 1; i < s.size(); ++i)
+                if (QStringView(u"./-").contains(s.at(i - 1)) && linie.contains(s.left(i)) && narysowane(s.mid(i)))
+                    return true;
+            return false;
+        };
+        for (const QString& s : std::as_const(slowa))
+            QVERIFY2(narysowane(s), qPrintable(s));
+    }
+
     // The grid printouts (process list, the setup tool's listings) and the chart legend.
     void gridAndLegendTitlesInsideColumns()
     {
