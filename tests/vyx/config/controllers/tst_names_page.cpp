@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -427,6 +428,34 @@ private slots:
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].kind, ui::ScriptedPrompt::Kind::Question);
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
+    }
+
+    // The settings window of a Qvex 700 on the smallest screen (1024 x 700): every page's tab
+    // in sight whichever page shows, the bar never scrolls; a name cut short is whole in its
+    // tooltip.
+    void tabsStayInSight()
+    {
+        ControllerSettingsWindow w(record(QStringLiteral("qvex700"), 30), context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 700);
+        QTabBar* bar = w.strony()->tabBar();
+        QVERIFY(!bar->usesScrollButtons());
+        int visible = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            ++visible;
+            w.strony()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (int j = 0; j < bar->count(); ++j)
+                if (bar->isTabVisible(j))
+                    QVERIFY2(bar->rect().contains(bar->tabRect(j)), qPrintable(bar->tabText(j)));
+            QCOMPARE(bar->tabToolTip(i), bar->tabText(i));
+        }
+        QVERIFY(visible > 6);
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("settings-tabs-qvex700.png"))));
     }
 
     // The page of a Qvex 700 at the window's first size on the smallest screen (1024 x 700):
