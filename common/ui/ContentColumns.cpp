@@ -159,13 +159,15 @@ void ContentColumns::measure()
     content_.resize(columns);
     wordy_.resize(columns);
     filled_.resize(columns);
-    // The rows in sight: what the view draws anyway, whatever a cell costs to work out.
+    // The rows in sight: what the view draws anyway, whatever a cell costs to work out; none
+    // while the view has no room for a row.
     const int rows = model_->rowCount();
-    if (rows == 0)
+    const int height = view_->viewport()->height();
+    if (rows == 0 || height <= 0)
         return;
     const int first = std::max(0, view_->rowAt(0));
-    int last = view_->rowAt(view_->viewport()->height() - 1);
-    if (last < 0)
+    int last = view_->rowAt(height - 1);
+    if (last < 0)  // the rows end above the view's bottom
         last = rows - 1;
     const QFontMetricsF viewMetrics(view_->font());
     const int margins = cellMargins(view_);

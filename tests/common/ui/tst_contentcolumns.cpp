@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ui/ContentColumns.h"
@@ -27,6 +29,19 @@ int sum(const QTableView& v)
         s += v.isColumnHidden(c) ? 0 : v.columnWidth(c);
     return s;
 }
+
+// A long list whose rows say their number; it notes the furthest row asked for.
+class NumberedRows : public QAbstractTableModel {
+public:
+    mutable int furthest = -1;
+    int rowCount(const QModelIndex& = {}) const override { return 100000; }
+    int columnCount(const QModelIndex& = {}) const override { return 1; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        furthest = std::max(furthest, index.row());
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row())) : QVariant();
+    }
+};
 
 }  // namespace
 
@@ -154,6 +169,33 @@ private slots:
         fit->forgetChosenWidths();
         fit->fitNow();
         QCOMPARE(sum(*view_), view_->viewport()->width());
+    }
+
+    // Only the rows in sight are asked for their text (a row of a list may cost a query), none
+    // while the window is not yet laid out and the view has no room for a row; a wider one
+    // scrolled into sight widens its column.
+    void rowsInSightOnly()
+    {
+        NumberedRows rows;
+        QWidget window;
+        auto* v = new QTableView(&window);
+        ui::ContentColumns::install(v);
+        v->setModel(&rows);
+        QCoreApplication::processEvents();
+        QVERIFY2(rows.furthest < 50, qPrintable(QString::number(rows.furthest)));
+        (new QVBoxLayout(&window))->addWidget(v);
+        window.resize(300, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY2(rows.furthest < 50, qPrintable(QString::number(rows.furthest)));
+        QVERIFY(celltest::cutCells(v, 0, 10).isEmpty());
+        const int narrow = v->columnWidth(0);
+        v->scrollToBottom();
+        QCoreApplication::processEvents();
+        QVERIFY(v->columnWidth(0) > narrow);
+        const QModelIndex last = rows.index(99999, 0);
+        QVERIFY(QFontMetrics(v->font()).horizontalAdvance(last.data().toString()) <= celltest::textRoom(v, 0));
     }
 
     // A hidden column stays hidden; shown again, it is sized.
