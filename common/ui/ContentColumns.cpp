@@ -234,7 +234,8 @@ void ContentColumns::layOut()
         rest -= width.at(c);
         needed += need.at(c);
     }
-    // Room over: shared by the text columns in proportion to their text.
+    // Room over: shared by the text columns in proportion to their text; with none, the last
+    // column shown takes it (unless its width was chosen), as a grid's last section stretches.
     if (rest > 0 && needed > 0) {
         int given = 0;
         for (int c : std::as_const(text)) {
@@ -243,6 +244,13 @@ void ContentColumns::layOut()
             given += extra;
         }
         width[text.last()] += rest - given;
+    } else if (rest > 0 && text.isEmpty()) {
+        for (int v = count - 1; v >= 0; --v)
+            if (const int c = header_->logicalIndex(v); width.at(c) > 0) {
+                if (!chosen_.contains(c))
+                    width[c] += rest;
+                break;
+            }
     }
     laying_ = true;
     for (int c = 0; c < count; ++c)

@@ -19,9 +19,10 @@ class ColumnTitleHeader;
 // line) over the rows in sight, which the view works out anyway, and those scrolled to since
 // the rows were replaced: a date, a time or a number is never cut. The text columns, those
 // whose cells mostly hold words (more letters than digits) and those the window names so
-// (names that may still be empty), share what the view has over, each in proportion to its text; where the
-// view is short of room the narrow ones keep their whole text and the wide ones share the
-// rest, none narrower than its title (the view then scrolls sideways). A column the user
+// (names that may still be empty), share what the view has over, each in proportion to its
+// text (a list without them gives it to its last column); where the view is short of room
+// the narrow ones keep their whole text and the wide ones share the rest, none narrower than
+// its title (the view then scrolls sideways). A column the user
 // drags keeps that width, and so does one the program chooses a width for (a stored layout);
 // a column that is not a text column is never narrower than its text even then. The sizing
 // follows the view's model, its rows and its width; widths the window sets otherwise do not

@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "common/ui/ContentColumns.h"
+
 // Whether a list shows its cells whole, measured as the view draws them: the cell's text in
 // the view's font against the column's width less the item's text margins (the style's focus
 // frame margin and one pixel, each side) and the grid line.
@@ -40,6 +42,28 @@ inline QStringList cutCells(const QTableView* view, int column, int rows = 200)
                        .arg(fm.horizontalAdvance(text))
                        .arg(textRoom(view, column));
     }
+    return cut;
+}
+
+// The number of rows from the top of the list to the last the view shows.
+inline int rowsInSight(const QTableView* view)
+{
+    const int last = view->rowAt(view->viewport()->height() - 1);
+    return last < 0 ? view->model()->rowCount() : last + 1;
+}
+
+// The cells in sight the view would cut, of every shown column its sizing (ContentColumns)
+// does not count as a column of words: dates, times, numbers and codes.
+inline QStringList cutOutsideTextColumns(const QTableView* view)
+{
+    const auto* widths = view->findChild<const ui::ContentColumns*>();
+    if (!widths)
+        return {QStringLiteral("the list's columns are not sized to what they show")};
+    QStringList cut;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c) && !widths->isTextColumn(c))
+            for (const QString& cell : cutCells(view, c, rowsInSight(view)))
+                cut << QStringLiteral("column %1, %2").arg(c).arg(cell);
     return cut;
 }
 

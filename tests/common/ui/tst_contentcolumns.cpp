@@ -179,7 +179,7 @@ private slots:
         NumberedRows rows;
         QWidget window;
         auto* v = new QTableView(&window);
-        ui::ContentColumns::install(v);
+        const ui::ContentColumns* fit = ui::ContentColumns::install(v);
         v->setModel(&rows);
         QCoreApplication::processEvents();
         QVERIFY2(rows.furthest < 50, qPrintable(QString::number(rows.furthest)));
@@ -190,12 +190,38 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(rows.furthest < 50, qPrintable(QString::number(rows.furthest)));
         QVERIFY(celltest::cutCells(v, 0, 10).isEmpty());
-        const int narrow = v->columnWidth(0);
+        const int narrow = fit->contentWidth(0);
         v->scrollToBottom();
         QCoreApplication::processEvents();
-        QVERIFY(v->columnWidth(0) > narrow);
+        QVERIFY(fit->contentWidth(0) > narrow);
         const QModelIndex last = rows.index(99999, 0);
         QVERIFY(QFontMetrics(v->font()).horizontalAdvance(last.data().toString()) <= celltest::textRoom(v, 0));
+    }
+
+    // A list of numbers only: each column as wide as its text, the last taking the room over,
+    // unless the user chose its width.
+    void noTextColumn()
+    {
+        QStandardItemModel numbers(3, 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                numbers.setItem(r, c, new QStandardItem(QString::number((r + 1) * 1000 + c)));
+        view_->setModel(&numbers);
+        QCoreApplication::processEvents();
+        auto* fit = view_->findChild<ui::ContentColumns*>();
+        QVERIFY(!fit->isTextColumn(0) && !fit->isTextColumn(1) && !fit->isTextColumn(2));
+        auto* header = qobject_cast<ui::ColumnTitleHeader*>(view_->horizontalHeader());
+        const auto need = [&](int c) {
+            return std::max({fit->contentWidth(c), header->titleWidth(c), header->minimumSectionSize()});
+        };
+        QCOMPARE(view_->columnWidth(0), need(0));
+        QCOMPARE(view_->columnWidth(1), need(1));
+        QVERIFY(view_->columnWidth(2) > need(2));
+        QCOMPARE(sum(*view_), view_->viewport()->width());
+        fit->setChosenWidth(2, 80);
+        QCoreApplication::processEvents();
+        QCOMPARE(view_->columnWidth(2), 80);
+        view_->setModel(&model_);
     }
 
     // A hidden column stays hidden; shown again, it is sized.
