@@ -16,6 +16,7 @@
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
 #include "tests/common/report/PdfText.h"
+#include "tests/common/report/PreviewPage.h"
 #include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/TablePrintout.h"
@@ -477,7 +478,7 @@ private slots:
     // The page of the table printout as the preview shows it at 200 %: every title line ends
     // between words (or after the point, slash or dash joining two abbreviated ones), with the
     // users' long channel names; a column too narrow for a word of its title moves the next
-    // ones over, the page has room.
+    // ones over, the page has room. The lines are read from the painting of the page.
     void titlesBreakBetweenWords_data()
     {
         QTest::addColumn<QString>("typ");
@@ -517,19 +518,18 @@ private slots:
         for (const KolumnaWydruku& c : UstawKolumnyWydruku(we).kolumny)
             if (c.wlaczona)
                 slowa << c.podpis.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QString nazwa = QStringLiteral("words-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
-        const QString plik = pdf(nazwa, raportTabeliProcesu(d, probki(2), {}, 3));
+        const previewtest::PreviewPage strona = previewtest::firstPage(raportTabeliProcesu(d, probki(2), {}, 3), 2.0);
+        QVERIFY(strona.painted);
+        QVERIFY(strona.image.width() > 1400);  // A4 at 200 %
         const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
         if (!folder.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("192"),
-                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                               plik, folder + QLatin1Char('/') + nazwa + QStringLiteral("-200")});
-        // The lines as drawn: the words pdftotext reads on the page.
+            QVERIFY(strona.image.save(folder + QStringLiteral("/titles-200-")
+                                      + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')
+                                      + QStringLiteral(".png")));
+        // The words of the lines as drawn.
         QStringList linie;
-        static const QRegularExpression slowo(QStringLiteral("<word [^>]*>([^<]*)</word>"));
-        for (auto it = slowo.globalMatch(pdftest::ramki(plik)); it.hasNext();)
-            linie << it.next().captured(1);
+        for (const previewtest::DrawnLine& l : strona.lines)
+            linie << l.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QVERIFY(!linie.isEmpty());
         QStringList urwane;
         for (const QString& s : std::as_const(slowa))
@@ -548,6 +548,9 @@ private slots:
         };
         for (const QString& s : std::as_const(slowa))
             QVERIFY2(narysowane(s), qPrintable(s));
+        // Every title line within the page.
+        for (const previewtest::DrawnLine& l : strona.lines)
+            QVERIFY2(l.at.x() >= 0 && l.at.x() + l.width <= strona.image.width(), qPrintable(l.text));
     }
 
     // The grid printouts (process list, the setup tool's listings) and the chart legend.
