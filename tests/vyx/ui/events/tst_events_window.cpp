@@ -198,7 +198,8 @@ private slots:
         QVERIFY(celltest::cutCells(g, 2).isEmpty());
         QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
         QVERIFY(g->columnWidth(1) > g->columnWidth(2));
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/events-window-first-size.png")));
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("events-window-first-size.png"))));
     }
 
     void userAndDescriptionColumns()
