@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QStringList>
@@ -27,13 +29,14 @@ inline QString shown(const QTableView* view, const QModelIndex& index)
     return d ? d->displayText(v, view->locale()) : v.toString();
 }
 
-// "row n: text" for each cell of the column (over its first `rows` rows) the view would cut.
-inline QStringList cutCells(const QTableView* view, int column, int rows = 200)
+// "row n: text" for each cell of the column (over its rows from `first` up to, not
+// including, `rows`) the view would cut.
+inline QStringList cutCells(const QTableView* view, int column, int rows = 200, int first = 0)
 {
     QStringList cut;
     const QAbstractItemModel* m = view->model();
     const QFontMetrics fm(view->font());
-    for (int r = 0; r < std::min(rows, m->rowCount()); ++r) {
+    for (int r = first; r < std::min(rows, m->rowCount()); ++r) {
         const QString text = shown(view, m->index(r, column));
         if (fm.horizontalAdvance(text) > textRoom(view, column))
             cut << QStringLiteral("row %1: %2 (%3 > %4 px)")
@@ -52,7 +55,13 @@ inline int rowsInSight(const QTableView* view)
     return last < 0 ? view->model()->rowCount() : last + 1;
 }
 
-// The cells in sight the view would cut, of every shown column its sizing (ContentColumns)
+// The first row the view shows (it may be scrolled).
+inline int firstRowInSight(const QTableView* view)
+{
+    return std::max(0, view->rowAt(0));
+}
+
+// The cells in sight (the view may be scrolled) the view would cut, of every shown column its sizing (ContentColumns)
 // does not count as a column of words: dates, times, numbers and codes.
 inline QStringList cutOutsideTextColumns(const QTableView* view)
 {
@@ -62,7 +71,7 @@ inline QStringList cutOutsideTextColumns(const QTableView* view)
     QStringList cut;
     for (int c = 0; c < view->model()->columnCount(); ++c)
         if (!view->isColumnHidden(c) && !widths->isTextColumn(c))
-            for (const QString& cell : cutCells(view, c, rowsInSight(view)))
+            for (const QString& cell : cutCells(view, c, rowsInSight(view), firstRowInSight(view)))
                 cut << QStringLiteral("column %1, %2").arg(c).arg(cell);
     return cut;
 }

@@ -478,14 +478,17 @@ private slots:
         for (QTableWidget* grid : {page.siatkaProgramow(), page.siatkaKrokow(), page.siatkaMycia()}) {
             auto* header = qobject_cast<ui::ColumnTitleHeader*>(grid->horizontalHeader());
             QVERIFY(header);
-            for (int c = 0; c < grid->columnCount(); ++c) {
+            for (int c = 0; c < grid->columnCount(); ++c)
                 QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join('|')));
-                if (c != 1) {
-                    const QStringList cut = celltest::cutCells(grid, c, grid->rowCount());
-                    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-                }
-            }
+            QStringList cut = celltest::cutOutsideTextColumns(grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
             QVERIFY(grid->columnWidth(1) > header->titleWidth(1));
+            // The last rows, scrolled to ("100" wider than the numbers above it).
+            grid->scrollToBottom();
+            QCoreApplication::processEvents();
+            cut = celltest::cutOutsideTextColumns(grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+            grid->scrollToTop();
         }
         QVERIFY(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 700);
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isVisible());
