@@ -177,7 +177,8 @@ void TfprocesBrowser::pokazNajnowszyMiesiac()
 {
     const QDate najnowszy = kalendarz_.najnowszy();
     if (naNajnowszym_ && najnowszy.isValid() && rok_->isVisible() && rokWidoku_ == najnowszy.year())
-        rok_->ensureWidgetVisible(male_[najnowszy.month() - 1], 0, 0);
+        // Its row at the top of the view (as far as the view scrolls).
+        rok_->verticalScrollBar()->setValue(male_[najnowszy.month() - 1]->y() - male_[0]->y());
 }
 
 void TfprocesBrowser::ulozMiesiaceRoku()
