@@ -23,7 +23,7 @@
 namespace setup {
 
 Tflistapid::Tflistapid(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 60, 150, 80, 70, 70, 70, 70, 70}, parent)
+    : SectionListWindow(context.build, columnTitles(), {}, parent)  // no column of names
     , context_(context)
     , listing_(context)
 {

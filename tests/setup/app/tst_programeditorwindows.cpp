@@ -19,6 +19,7 @@
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -194,7 +195,7 @@ void TestProgramEditorWindows::listEditsThroughTheEditor()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.grid()->rowCount(), 99);
-    QCOMPARE(list.grid()->columnWidth(0), 50);
+    QVERIFY(celltest::cutOutsideTextColumns(list.grid()).isEmpty());
     QCOMPARE(list.grid()->item(4, 0)->text(), QStringLiteral("5"));
     list.grid()->setCurrentCell(4, 1);
     int openedOn = 0;

@@ -11,6 +11,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -173,7 +174,12 @@ private slots:
         QCOMPARE(d.tekst(2, OperatorActions::NazwaMenu),
                  qvx ? QStringLiteral("Setup edit") : QStringLiteral("cm_TestyMenu       (10)"));
         QCOMPARE(okno.RxDBGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
-        QCOMPARE(okno.RxDBGrid1->columnWidth(2), 382);
+        // Each date whole, the column as wide as its text.
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCoreApplication::processEvents();
+        QVERIFY(celltest::cutCells(okno.RxDBGrid1, OperatorActions::Data).isEmpty());
+        okno.hide();
         QCOMPARE(okno.BitBtn1->text(), QStringLiteral("Drukuj"));
         QCOMPARE(okno.Button2->text(), QStringLiteral("Снятие "));
 
