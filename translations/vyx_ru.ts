@@ -407,7 +407,7 @@
         <translation>Считывание данных ID</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Считывание данных установки</source>
         <translation>Считывание данных установки</translation>
     </message>
@@ -417,7 +417,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -1241,7 +1241,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+198"/>
+        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+200"/>
         <source>чтение типа контроллера по LAN</source>
         <translation>чтение типа контроллера по LAN</translation>
     </message>
@@ -1919,7 +1919,7 @@
 <context>
     <name>vyx::NameLetterCheck</name>
     <message>
-        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+41"/>
+        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+58"/>
         <source>… и ещё %1</source>
         <translation>… и ещё %1</translation>
     </message>
@@ -5498,18 +5498,28 @@
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+238"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+302"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-50"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-66"/>
+        <source>Оператор № %1</source>
+        <translation>Оператор № %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID%1, № %2</source>
+        <translation>ID%1, № %2</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>Конфигурация KEV отправлена не всем терминалам.</source>
         <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
     </message>
@@ -5544,23 +5554,26 @@
         <translation>Выберите устройство</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-151"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+4"/>
         <source>Наименование фирмы</source>
         <translation>Наименование фирмы</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+5"/>
         <source>Скачать данные из списка контроллеров</source>
         <translation>Скачать данные из списка контроллеров</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+2"/>
+        <location line="+58"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+6"/>
         <location line="+36"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-31"/>
         <source>№</source>
         <translation>№</translation>
     </message>

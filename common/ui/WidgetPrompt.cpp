@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "common/ui/CaptionFallback.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TFMyMessageDLG.h"
@@ -139,6 +140,7 @@ void useWidgetPrompt()
     static WidgetPrompt widgets;
     setDefaultPrompt(&widgets);
     CaptionFallback::install();
+    answerForNobodyWhenAsked();
 }
 
 }  // namespace ui

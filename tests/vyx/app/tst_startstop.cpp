@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "AskProbe.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/standins/SmtpPeer.h"
@@ -92,13 +93,13 @@ struct RunningVyx {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        return process.waitForStarted();
+        return process.waitForStarted(helpers::testLimitMs());
     }
     ~RunningVyx()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(10000);
+            process.waitForFinished(helpers::testLimitMs());
         }
     }
 };
@@ -180,8 +181,8 @@ private slots:
                               .arg(server_.dir())
                               .arg(waitSec)));
         // The start line is written just before the database is opened, with the sender started.
-        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
         QElapsedTimer sinceStart;
         sinceStart.start();
@@ -191,7 +192,8 @@ private slots:
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
-            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(),
+                                     helpers::testLimitMs());
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
         QElapsedTimer ending;
@@ -200,7 +202,7 @@ private slots:
             QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
         else
             vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(30000));
+        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= endWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
@@ -209,7 +211,7 @@ private slots:
         // The failed start took its sender with it.
         QElapsedTimer senderEnd;
         senderEnd.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), helpers::testLimitMs());
         qInfo("the mail sender was gone %lld ms after the program", senderEnd.elapsed());
     }
 
@@ -220,20 +222,20 @@ private slots:
         RunningVyx vyx;
         QVERIFY(
             vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
-        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), 120000);
-        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
         QElapsedTimer sinceKill;
         sinceKill.start();
         vyx.process.kill();
-        QVERIFY(vyx.process.waitForFinished(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), 30000);
+        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(!senderRuns(sender), helpers::testLimitMs());
         qInfo("the mail sender was gone %lld ms after its program was killed", sinceKill.elapsed());
 
         // The next start, in the same session and program folder.
         vyx.process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        QVERIFY(vyx.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, 60000);
+        QVERIFY(vyx.process.waitForStarted(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         QVERIFY(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) != sender);
     }
 
@@ -247,7 +249,7 @@ private slots:
         RunningVyx vyx;
         QVERIFY(
             vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
-        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), helpers::testLimitMs());
         QTest::qWait(2000);
 
         QCOMPARE(::kill(pid, SIGSTOP), 0);
@@ -255,7 +257,7 @@ private slots:
         QElapsedTimer ending;
         ending.start();
         vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(30000));
+        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "common/platform/MainThreadWait.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -129,7 +130,8 @@ private slots:
     void cleanupTestCase()
     {
         PokazOpisyProbek = false;
-        QVERIFY2(DatabaseWorker::endAll(30000), qPrintable(QString::number(DatabaseWorker::threadsRunning())));
+        QVERIFY2(DatabaseWorker::endAll(helpers::testLimitMs()),
+                 qPrintable(QString::number(DatabaseWorker::threadsRunning())));
     }
 
     void listRowsAndColumnsAsReadAtOnce()
@@ -147,7 +149,8 @@ private slots:
             (void)cell(w, 0, c);
         QCOMPARE(cell(w, 0, 0), cell(a, 0, 0));
         QVERIFY(!onWorker.IBQueryMain.model().wczytany(0));
-        QTRY_VERIFY_WITH_TIMEOUT(onWorker.IBQueryMain.model().wczytany(0) && onWorker.wyliczonySiatki(0), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(onWorker.IBQueryMain.model().wczytany(0) && onWorker.wyliczonySiatki(0),
+                                 helpers::testLimitMs());
         // The whole list for a command on all of it, then every cell as read at once.
         QVERIFY(onWorker.wczytajWszystko());
         QCOMPARE(w.rowCount(), a.rowCount());
@@ -174,7 +177,8 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.grid()->selectRow(lista.IBQueryMain.model().rowOfId(100));
-        QTRY_COMPARE_WITH_TIMEOUT(okno.identyfikatory()->rowCount(), int(atOnce.RxMemoryData1().size()), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(okno.identyfikatory()->rowCount(), int(atOnce.RxMemoryData1().size()),
+                                  helpers::testLimitMs());
         QCOMPARE(atOnce.RxMemoryData1().size(), 2);
         for (int r = 0; r < okno.identyfikatory()->rowCount(); ++r) {
             QCOMPARE(okno.identyfikatory()->item(r, 0)->text(), atOnce.RxMemoryData1()[r].rodzaj);

@@ -1,5 +1,7 @@
 #include "vyx/config/technology/NameLetterCheck.h"
 
+#include <functional>
+
 #include <QCoreApplication>
 
 #include "common/prompt/Prompt.h"
@@ -10,13 +12,29 @@ namespace vyx {
 namespace {
 // The lines the question shows; the rest are counted.
 constexpr int kLinieWPytaniu = 10;
-}  // namespace
 
-QStringList LiniePozaStrona(int strona, const QList<NazwaDoWyslania>& nazwy)
+// The characters of a name that do not go out as themselves, each once.
+using ZnakiPoza = std::function<QString(const QString&)>;
+
+// The characters of `name` that `strona` has no byte for, each once, in the order of the name.
+QString znakiPozaStronaPc(text::CodePage strona, const QString& name)
+{
+    QString poza;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype n = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString znak = name.mid(i, n);
+        i += n - 1;
+        if (text::decode(strona, text::encode(strona, znak)) != znak && !poza.contains(znak))
+            poza += znak;
+    }
+    return poza;
+}
+
+QStringList liniePoza(const ZnakiPoza& znakiPoza, const QList<NazwaDoWyslania>& nazwy)
 {
     QStringList linie;
     for (const NazwaDoWyslania& n : nazwy) {
-        const QString poza = text::znakiPozaStrona(strona, n.nazwa);
+        const QString poza = znakiPoza(n.nazwa);
         if (poza.isEmpty())
             continue;
         QStringList znaki;
@@ -30,9 +48,8 @@ QStringList LiniePozaStrona(int strona, const QList<NazwaDoWyslania>& nazwy)
     return linie;
 }
 
-bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, int strona, const QList<NazwaDoWyslania>& nazwy)
+bool zgoda(ui::Prompt& prompt, const QStringList& linie)
 {
-    const QStringList linie = LiniePozaStrona(strona, nazwy);
     if (linie.isEmpty())
         return true;
     QStringList pokazane = linie.mid(0, kLinieWPytaniu);
@@ -45,6 +62,28 @@ bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, int strona, const QList<NazwaDo
         + QCoreApplication::translate("vyx::NameLetterCheck",
                                       "Контроллер покажет вместо них «?» или другой знак. Отправить?");
     return prompt.question(QCoreApplication::translate("vyx::NameLetterCheck", "Подтверждение"), tekst);
+}
+
+}  // namespace
+
+QStringList LiniePozaStrona(int strona, const QList<NazwaDoWyslania>& nazwy)
+{
+    return liniePoza([strona](const QString& n) { return text::znakiPozaStrona(strona, n); }, nazwy);
+}
+
+bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, int strona, const QList<NazwaDoWyslania>& nazwy)
+{
+    return zgoda(prompt, LiniePozaStrona(strona, nazwy));
+}
+
+QStringList LiniePozaStrona(text::CodePage strona, const QList<NazwaDoWyslania>& nazwy)
+{
+    return liniePoza([strona](const QString& n) { return znakiPozaStronaPc(strona, n); }, nazwy);
+}
+
+bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, text::CodePage strona, const QList<NazwaDoWyslania>& nazwy)
+{
+    return zgoda(prompt, LiniePozaStrona(strona, nazwy));
 }
 
 }  // namespace vyx

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/text/Charsets.h"
+
 namespace ui {
 class Prompt;
 }
@@ -28,5 +30,10 @@ QStringList LiniePozaStrona(int strona, const QList<NazwaDoWyslania>& nazwy);
 // True at once when every name fits the page; otherwise the question listing them ("Yes"
 // sends them with those letters as the controller's page turns them, "No" sends nothing).
 bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, int strona, const QList<NazwaDoWyslania>& nazwy);
+
+// The same for names that go out as the bytes of a PC page (the terminals' texts): the
+// letters `strona` has no byte for.
+QStringList LiniePozaStrona(text::CodePage strona, const QList<NazwaDoWyslania>& nazwy);
+bool ZgodaNaLiteryPozaStrona(ui::Prompt& prompt, text::CodePage strona, const QList<NazwaDoWyslania>& nazwy);
 
 }  // namespace vyx

@@ -5,9 +5,10 @@
 
 #include <QtTest>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -27,6 +28,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -66,11 +68,10 @@ const QString kPoo = QStringLiteral(TEST_SOURCE_DIR "/fixtures/poo.py");
 
 QStringList python(const QString& script, const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{script} + args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("python failed: ") + QString::fromUtf8(p.readAllStandardError())};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const helpers::HelperRun python = helpers::runPython(QStringList{script} + args);
+    if (!python.ok)
+        return {QStringLiteral("python failed: ") + python.failure};
+    return QString::fromUtf8(python.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString cell(const QTableWidget* t, int row, int column)
@@ -127,6 +128,17 @@ void typeInto(QWidget* editor, const QString& text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// The tests' prompt, which lets a test look at the window as a box comes.
+struct WatchedPrompt : ui::ScriptedPrompt {
+    std::function<void()> atMessage;
+    void message(ui::MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        if (atMessage)
+            atMessage();
+        ScriptedPrompt::message(icon, caption, text);
+    }
+};
+
 }  // namespace
 
 class TestRecipeEditors : public QObject {
@@ -135,7 +147,7 @@ class TestRecipeEditors : public QObject {
     static constexpr std::uint8_t kAddress = 6;
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
-    ui::ScriptedPrompt prompt_;
+    WatchedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
     sim::SimBus bus_;
     std::unique_ptr<sim::PtyEndpoint> pty_;
@@ -1427,8 +1439,13 @@ private slots:
         QVERIFY(!page->przyciskCzytaj()->isHidden());
         QVERIFY(!page->przyciskProgramu()->isHidden());
         QVERIFY(page->przyciskCzytaj()->isEnabled());
+        // The box that tells of the names comes over the grid that shows them.
+        int rowsAtTheBox = -1;
+        prompt_.atMessage = [&] { rowsAtTheBox = page->siatka()->tabela()->rowCount(); };
         page->przyciskCzytaj()->click();
+        prompt_.atMessage = {};
         QCOMPARE(messages(), QStringList{QStringLiteral("Названия отсчитаны и сохранены: программ — 50.")});
+        QCOMPARE(rowsAtTheBox, 50);
         prompt_.clear();
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
                  QStringList{"50"});

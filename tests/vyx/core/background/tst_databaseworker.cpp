@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "common/platform/MainThreadWait.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/background/WorkerQuery.h"
@@ -91,7 +92,7 @@ private slots:
         });
     }
 
-    void cleanupTestCase() { QVERIFY(DatabaseWorker::endAll(30000)); }
+    void cleanupTestCase() { QVERIFY(DatabaseWorker::endAll(helpers::testLimitMs())); }
 
     void jobRunsOnItsOwnAttachmentWhileTheWindowAnswers()
     {
@@ -159,7 +160,7 @@ private slots:
                         called = true;
                         done = error;
                     });
-        QTRY_VERIFY_WITH_TIMEOUT(called, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(called, helpers::testLimitMs());
         QVERIFY2(done.isEmpty(), qPrintable(done));
     }
 
@@ -192,7 +193,7 @@ private slots:
     {
         DatabaseWorker worker(dm_->config());
         worker.post([](Tdm1&, const JobControl&) {});
-        QVERIFY(DatabaseWorker::endAll(30000));
+        QVERIFY(DatabaseWorker::endAll(helpers::testLimitMs()));
         QCOMPARE(DatabaseWorker::threadsRunning(), 0);
     }
 };

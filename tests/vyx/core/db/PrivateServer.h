@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "tests/common/platform/HelperPrograms.h"
+
 namespace dbtest {
 
 // The private Firebird server of a test (scripts/firebird-server) in a folder of its own below
@@ -55,10 +57,10 @@ public:
             env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        // As long as it takes (a loaded machine makes the security database slowly): the test's
-        // own time limit bounds it.
-        p.waitForFinished(-1);
+        p.start(helpers::program("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
+        // As long as it takes (a loaded machine makes the security database slowly) within the
+        // test's own time limit.
+        p.waitForFinished(helpers::testLimitMs());
         if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning() << p.readAll();
             return false;

@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -28,7 +30,9 @@
 #include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/TabsInSight.h"
 #include "common/ui/UnbuiltControls.h"
+#include "common/ui/WindowPlacement.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
 #include "vyx/config/controllers/settings/ChannelDefaults.h"
@@ -99,7 +103,8 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     naglowek->setColumnStretch(1, 1);
     lewa->addLayout(naglowek);
 
-    strony_ = new QTabWidget(this);
+    // Every page's tab stays in sight, cut short where the window has no room for the names.
+    strony_ = new ui::TabsInSight(this);
     const auto dodaj = [this](Strona s, QWidget* w, const QString& tytul) {
         strony17_[static_cast<size_t>(indeks(s))] = w;
         strony_->addTab(w, tytul);
@@ -191,7 +196,8 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     connect(strony_, &QTabWidget::currentChanged, this, [this](int i) { zmianaStrony(i); });
     strony_->setCurrentIndex(indeks(Strona::Tr));
     biezacaStrona_ = strony_->currentIndex();
-    resize(760, 520);
+    // As wide as its pages and tabs ask, within the screen.
+    ui::resizeWithinScreen(this, QSize(std::max(760, sizeHint().width()), 520));
 }
 
 QWidget* ControllerSettingsWindow::pustaStrona()

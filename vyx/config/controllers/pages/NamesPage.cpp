@@ -13,6 +13,7 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
@@ -40,7 +41,8 @@ QTableWidget* siatkaNazw(QWidget* rodzic, int wiersze, const QStringList& naglow
     auto* s = new QTableWidget(wiersze, int(naglowki.size()), rodzic);
     s->verticalHeader()->setVisible(false);
     s->setHorizontalHeaderLabels(naglowki);
-    s->horizontalHeader()->setStretchLastSection(true);
+    // The names take what the grid has over its numbers and times.
+    ui::ContentColumns::install(s)->markTextColumn(1);
     s->verticalHeader()->setDefaultSectionSize(20);
     return s;
 }
@@ -82,17 +84,12 @@ NamesPage::NamesPage(SettingsPageHost& okno)
 {
     auto* l = new QGridLayout(this);
     programy_ = siatkaNazw(this, kProgramyStronyNazw, {tr("№"), tr("Наименование"), tr("Время"), tr("Отклонение ")});
-    for (const auto& [kolumna, szerokosc] : {std::pair{kNumer, 30}, {kNazwa, 122}, {kCzas, 45}, {kOdchylka, 46}})
-        programy_->setColumnWidth(kolumna, szerokosc);
-    programy_->horizontalHeader()->setStretchLastSection(false);
     for (int r = 0; r < kProgramyStronyNazw; ++r)
         ustawTekst(programy_, r, kNumer, QString::number(r + 1), false);
     kroki_ = siatkaNazw(this, 16, {tr("№"), tr("Наименование")});
     mycie_ = siatkaNazw(this, kKrokiMyciaStronyNazw, {tr("№"), tr("Наименование")});
-    for (QTableWidget* s : {kroki_, mycie_}) {
-        s->setColumnWidth(0, 30);
+    for (QTableWidget* s : {kroki_, mycie_})
         pokazNazwy(s, {});
-    }
     tytulProgramow_ = new QLabel(tr("Programy"), this);
     tytulKrokow_ = new QLabel(tr("Kroki"), this);
     tytulMycia_ = new QLabel(tr("Kroki mycie"), this);

@@ -114,9 +114,6 @@ void TksNamesPage::odswiez()
     } catch (const std::exception& e) {
         pokazBlad(db::failureText(tr("Не удалось прочитать названия программ."), e));
     }
-    siatka_->setColumnWidth(0, 35);
-    siatka_->setColumnWidth(1, 208);
-    siatka_->setColumnWidth(2, 122);
 }
 
 void TksNamesPage::nazwyDoRekordu()
@@ -224,6 +221,12 @@ void TksNamesPage::czytaj()
     QString blad;
     const int wynik = o.czytaj(&blad);
     okno_.ustawLaczeZajete(false);
+    // The grid shows what was stored before the box tells of it.
+    odswiez();
+    if (wskaznik_)
+        wskaznik_->setVisible(false);
+    if (czytaj_)
+        czytaj_->setEnabled(true);
     if (wynik != 0)
         ui::PokazKomunikat(tr("Нет связи"));
     else if (!blad.isEmpty())
@@ -232,11 +235,6 @@ void TksNamesPage::czytaj()
         ui::PokazInformacje(
             tr("Сообщение"),
             tr("Названия отсчитаны и сохранены: программ — %1.").arg(NazwyProgramowTks::kProgramyTks2100));
-    odswiez();
-    if (wskaznik_)
-        wskaznik_->setVisible(false);
-    if (czytaj_)
-        czytaj_->setEnabled(true);
 }
 
 void TksNamesPage::edytujProgram()
