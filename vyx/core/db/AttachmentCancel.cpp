@@ -7,20 +7,24 @@ namespace db {
 
 void AttachmentCancel::arm(Connection& connection)
 {
-    std::lock_guard lock(mutex_);
+    // In the order disarm() takes them.
+    std::lock_guard noCancel(cancelling_);
+    std::lock_guard noAbort(aborting_);
     handle_ = *connection.handle();
     remote_ = !ServerWatch::serverOf(connection.databaseName()).isEmpty();
 }
 
 void AttachmentCancel::disarm()
 {
-    std::lock_guard lock(mutex_);
+    // A cancel still going out first (an abort meanwhile may be what lets it return).
+    std::lock_guard noCancel(cancelling_);
+    std::lock_guard noAbort(aborting_);
     handle_ = 0;
 }
 
 void AttachmentCancel::cancel()
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(cancelling_);
     if (!handle_)
         return;
     ISC_STATUS_ARRAY status;
@@ -30,7 +34,7 @@ void AttachmentCancel::cancel()
 
 void AttachmentCancel::abort()
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(aborting_);
     if (!handle_ || !remote_)
         return;
     ISC_STATUS_ARRAY status;

@@ -27,7 +27,11 @@ public:
     void abort();
 
 private:
-    std::mutex mutex_;
+    // A cancel and an abort each hold their own, so an abort never waits for a cancel that
+    // waits on the server; arming and disarming hold both. The handle and `remote_` change
+    // only under both.
+    std::mutex cancelling_;
+    std::mutex aborting_;
     isc_db_handle handle_ = 0;
     bool remote_ = false;
 };
