@@ -345,6 +345,11 @@
         <source>Wybierz daty</source>
         <translation>Выберите даты</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>Чтение данных</source>
+        <translation>Чтение данных</translation>
+    </message>
 </context>
 <context>
     <name>Tfszczegolymiesiarka</name>
@@ -417,7 +422,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -453,7 +458,7 @@
 <context>
     <name>db::ServerWatch</name>
     <message>
-        <location filename="../vyx/core/db/ServerWatch.cpp" line="+112"/>
+        <location filename="../vyx/core/db/ServerWatch.cpp" line="+127"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
     </message>
@@ -509,7 +514,7 @@
         <translation>LAN IP</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessPrintBands.cpp" line="+86"/>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="+92"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
     </message>
@@ -531,18 +536,18 @@
     </message>
     <message>
         <location filename="../vyx/history/ChartPrintout.cpp" line="+42"/>
-        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="+256"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="+255"/>
         <source>F0 / P0</source>
         <translation>F0 / P0</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-216"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-215"/>
         <source>Температура</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessPrintBands.cpp" line="-42"/>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="-47"/>
         <source>Процесс</source>
         <translation>Процесс</translation>
     </message>
@@ -577,7 +582,7 @@
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
@@ -593,13 +598,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <location line="+63"/>
         <source>Время шага</source>
         <translation>Время шага</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-179"/>
         <source>Влажность</source>
         <translation>Влажность</translation>
     </message>
@@ -629,7 +634,7 @@
         <translation>Темп. батона</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <source>Заданное </source>
         <translation>Заданное </translation>
     </message>
@@ -893,7 +898,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+63"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+67"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -910,12 +915,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+858"/>
+        <location line="+860"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-843"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-844"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1007,7 +1012,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1229,7 +1234,7 @@
         <location line="+22"/>
         <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
         <location line="+26"/>
-        <location line="+82"/>
+        <location line="+85"/>
         <location line="+2"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-187"/>
         <location line="+22"/>
@@ -1257,7 +1262,7 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+12"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-107"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-110"/>
         <location line="+26"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
@@ -1329,12 +1334,12 @@
         <translation>Очищено счетчик записей PC</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>чтение текущих значений</source>
         <translation>чтение текущих значений</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Старт верификации</source>
         <translation>Старт верификации</translation>
     </message>
@@ -1942,21 +1947,21 @@
 <context>
     <name>vyx::NamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+84"/>
-        <location line="+6"/>
+        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+86"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>№</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+6"/>
+        <location line="-4"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-4"/>
         <source>Время</source>
         <translation>Время</translation>
     </message>
@@ -1966,7 +1971,7 @@
         <translation>Отклонение </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Programy</source>
         <translation>Программа</translation>
     </message>
@@ -2222,7 +2227,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+188"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+189"/>
         <source>Новых страниц в контроллере нет: ничего не считано.</source>
         <translation>Новых страниц в контроллере нет: ничего не считано.</translation>
     </message>
@@ -4377,12 +4382,12 @@
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+39"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+40"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -5967,7 +5972,7 @@
 <context>
     <name>vyx::TFormProbki</name>
     <message>
-        <location filename="../vyx/history/TFormProbki.cpp" line="+35"/>
+        <location filename="../vyx/history/TFormProbki.cpp" line="+36"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
@@ -5998,7 +6003,7 @@
     </message>
     <message>
         <location line="+24"/>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
@@ -6087,7 +6092,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+619"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+623"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6098,7 +6103,7 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-573"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-576"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6235,7 +6240,7 @@ Proszę czekać...</source>
 Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+275"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -7916,12 +7921,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-41"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-48"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Zamknij</source>
         <translation>Закрой</translation>
     </message>
@@ -7934,7 +7939,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfMiesiac</name>
     <message>
-        <location filename="../vyx/history/TfMiesiac.cpp" line="+21"/>
+        <location filename="../vyx/history/TfMiesiac.cpp" line="+25"/>
         <source>Пон</source>
         <translation>Пон</translation>
     </message>
@@ -8118,12 +8123,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfprocesBrowser</name>
     <message>
-        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+76"/>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+81"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+303"/>
         <source>Все</source>
         <translation>Все</translation>
     </message>
@@ -8164,7 +8169,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+486"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+581"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -8415,7 +8420,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
     <message>
         <location line="+12"/>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
@@ -8430,7 +8435,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Хочешь ли удалить определение выбранной программы?</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+75"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -8445,7 +8450,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Названия отсчитаны и сохранены: программ — %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>

@@ -1,14 +1,18 @@
 #include "vyx/history/TfMiesiac.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
 
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/history/ChartDrawing.h"
 
@@ -205,9 +209,10 @@ void Tfmiesiacduzy::WypelnijMiesiacDuzy(ProcessCalendar& k, int rok, int miesiac
     wypelnij(rok, miesiac, k.dniMiesiaca(rok, miesiac));
 }
 
-Tframeproces::Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent)
+Tframeproces::Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent, DatabaseWorker* watek)
     : QFrame(parent)
     , dzien_(dzien)
+    , watek_(watek)
     , karta_(karta)
 {
     setFixedSize(UkladKart::kSzerokosc, UkladKart::kWysokosc);
@@ -270,14 +275,31 @@ void Tframeproces::UruchomRamkeProcesu(const UstawieniaWykresu& u)
 
 void Tframeproces::zaladuj()
 {
-    for (int i = 0; i < 3; ++i)
-        wykres_->graph(i)->data()->clear();
+    if (watek_) {
+        auto w = std::make_shared<WykresKarty>();
+        const int id = idProcesu();
+        const QString typ = karta_.typ;
+        watek_->post([w, id, typ](Tdm1& m, const JobControl&) { *w = DzienProcesow(m).wykresKarty(id, typ); },
+                     [karta = QPointer<Tframeproces>(this), w](const QString&) {
+                         // A card whose samples could not be read stays empty.
+                         if (karta)
+                             karta->pokaz(*w);
+                     });
+        return;
+    }
     WykresKarty w;
     try {
         w = dzien_.wykresKarty(idProcesu(), karta_.typ);
     } catch (const std::exception&) {
         // A card without samples stays empty; the page goes on.
     }
+    pokaz(w);
+}
+
+void Tframeproces::pokaz(const WykresKarty& w)
+{
+    for (int i = 0; i < 3; ++i)
+        wykres_->graph(i)->data()->clear();
     wykres_->graph(1)->setValueAxis(w.seria2Prawa ? wykres_->yAxis2 : wykres_->yAxis);
     wykres_->graph(2)->setValueAxis(wykres_->yAxis2);
     double od = 0, doo = 0;

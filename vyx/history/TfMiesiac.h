@@ -13,6 +13,7 @@ class QTimer;
 
 namespace vyx {
 
+class DatabaseWorker;
 class DzienProcesow;
 
 // The season colour of a month and the day page's header colour.
@@ -72,11 +73,14 @@ public:
 };
 
 // The card of one process of a day page (320 by 238): controller, first and identifier
-// lines and a mini chart of three curves loaded 100 ms after the card is started.
+// lines and a mini chart of three curves loaded 100 ms after the card is started. With a
+// worker, the samples (a process may have very many) are read there and the chart shows once
+// they came; the window never waits for them.
 class Tframeproces : public QFrame {
     Q_OBJECT
 public:
-    Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent = nullptr);
+    Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent = nullptr,
+                 DatabaseWorker* watek = nullptr);
 
     const KartaProcesu& karta() const { return karta_; }
     int idProcesu() const { return karta_.idProces; }
@@ -84,6 +88,8 @@ public:
     void UruchomRamkeProcesu(const UstawieniaWykresu& ustawienia);
     // The load (what the timer runs).
     void zaladuj();
+    // The samples read: the chart shows them.
+    void pokaz(const WykresKarty& w);
     QCustomPlot* wykres() const { return wykres_; }
     bool zaladowana() const { return zaladowana_; }
     QLabel* linia(int i) const { return linie_[size_t(i)]; }  // controller, first, identifiers
@@ -94,6 +100,7 @@ signals:
 
 private:
     DzienProcesow& dzien_;
+    DatabaseWorker* watek_;
     KartaProcesu karta_;
     std::array<QLabel*, 3> linie_{};
     QCustomPlot* wykres_;

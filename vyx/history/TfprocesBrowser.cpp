@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "common/prompt/Prompt.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/history/TfMiesiac.h"
 
@@ -74,6 +75,7 @@ TfprocesBrowser::TfprocesBrowser(Tdm1& dm, std::function<void(int)> otworzProces
     , ustawienia_(ustawienia)
     , kalendarz_(dm)
     , dzien_(std::make_unique<DzienProcesow>(dm))
+    , watek_(std::make_unique<DatabaseWorker>(dm.config()))
 {
     setObjectName(QStringLiteral("fprocesBrowser"));
     setWindowTitle(tr("Процесы"));
@@ -392,7 +394,7 @@ void TfprocesBrowser::ZbudujStroneDnia(int rok, int miesiac, int dzien)
     UkladKart uklad(szerokosc);
     QPoint dol(0, 0);
     for (const KartaProcesu& k : dzien_->karty(s->data)) {
-        auto* r = new Tframeproces(*dzien_, k, s->wnetrze);
+        auto* r = new Tframeproces(*dzien_, k, s->wnetrze, watek_.get());
         r->setObjectName(QStringLiteral("proces%1%2").arg(k.idProces).arg(QRandomGenerator::global()->bounded(1000)));
         r->setProperty("tag", k.idProces);
         bool jestZakladka = false;

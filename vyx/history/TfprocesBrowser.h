@@ -20,6 +20,7 @@ class Tdm1;
 
 namespace vyx {
 
+class DatabaseWorker;
 class TfMiesiac;
 class Tfmiesiacduzy;
 class Tframeproces;
@@ -27,7 +28,7 @@ class Tframeproces;
 // The calendar process browser: a tree of years and months at left; at right the year
 // view (twelve small month frames), the month view (one large frame) or a day page (one
 // card per process of the day, with a tab per controller). A card's chart opens the
-// process through the process list.
+// process through the process list. The cards' samples are read on a worker of the window's.
 class TfprocesBrowser : public QDialog {
     Q_OBJECT
 public:
@@ -87,6 +88,7 @@ private:
     UstawieniaWykresu ustawienia_;
     ProcessCalendar kalendarz_;
     std::unique_ptr<DzienProcesow> dzien_;
+    std::unique_ptr<DatabaseWorker> watek_;
     QTreeWidget* drzewo_;
     QWidget* prawy_;
     QProgressBar* animacja_;

@@ -1,5 +1,7 @@
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -10,6 +12,8 @@
 
 #include "common/ui/ContentColumns.h"
 #include "common/ui/WindowPlacement.h"
+#include "vyx/core/background/DatabaseWorker.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/grids/TFWybor.h"
 
@@ -60,8 +64,20 @@ bool PokazHistorieQvex700(Tdm1& dm, int idLoggera, QWidget* parent, const OpcjeH
                                         : WybierzZakresDat(start, koniec, podpis, parent, teraz);
     if (!ok)
         return false;
+    // The range may hold many events: read on a worker, the window answering meanwhile.
+    auto zdarzenia = std::make_shared<QList<ZdarzenieQvex700>>();
+    DatabaseWorker watek(dm.config());
+    const DatabaseWorker::Outcome o = watek.runAndWait(
+        [zdarzenia, idLoggera, start, koniec](Tdm1& w, const JobControl&) {
+            *zdarzenia = CzytajZdarzeniaQvex700(w, idLoggera, start, koniec);
+        },
+        QCoreApplication::translate("TfHistoriaqvex700", "Чтение данных"));
+    if (o.cancelled)
+        return false;
+    if (!o.done)
+        throw db::Error(o.error);
     TfHistoriaqvex700 okno(parent);
-    okno.historia().ustawZdarzenia(CzytajZdarzeniaQvex700(dm, idLoggera, start, koniec));
+    okno.historia().ustawZdarzenia(*zdarzenia);
     if (opcje.pokaz)
         opcje.pokaz(okno);
     else

@@ -41,8 +41,9 @@ struct OpcjeHistoriiQvex700 {
 };
 
 // PokazHistorieQvex700: proposes the last two days up to now ("Wybierz daty"); on OK reads
-// the controller's events of the range and shows them; a cancelled picker opens nothing
-// (false). Database errors reach the caller.
+// the controller's events of the range on a worker, the window waiting with the progress
+// window, and shows them; a cancelled picker or reading opens nothing (false). Database
+// errors reach the caller.
 bool PokazHistorieQvex700(Tdm1& dm, int idLoggera, QWidget* parent = nullptr, const OpcjeHistoriiQvex700& opcje = {});
 
 }  // namespace vyx
