@@ -5,7 +5,8 @@
 // - opening the process list (its 100,000 ids) and the first screen of its rows with their
 //   calculated columns;
 // - the chart of the 100,000 samples (the samples with their calculated columns, the marks);
-// - the table printout's data (the samples of the samples window and the printout's texts);
+// - the table printout's data (the samples of the samples window and the printout's texts),
+//   and the painting of its preview's pages from them (the window's own work);
 // - for each, the longest time the window's event loop stood still while the rows were read
 //   (a timer of 20 ms on the window's thread notes the longest gap between its ticks; goal:
 //   0.5 s), and how long after a cancel (pressed a second into the reading) the worker was
@@ -34,6 +35,7 @@
 #include <QTimer>
 
 #include "common/platform/MainThreadWait.h"
+#include "common/report/Report.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Error.h"
@@ -43,6 +45,7 @@
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/ProcessPrintData.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/ProcessSamples.h"
 #include "vyx/history/TFormWykres.h"
 
@@ -264,7 +267,7 @@ qint64 freeAfterCancel(vyx::DatabaseWorker& w, const QElapsedTimer& sinceCancel)
     return sinceCancel.elapsed();
 }
 
-void report(const char* what, qint64 ms, qint64 stall)
+void wypisz(const char* what, qint64 ms, qint64 stall)
 {
     std::printf("%-44s %8lld ms   window still at most %5lld ms (goal 500)\n", what, ms, stall);
 }
@@ -337,7 +340,7 @@ int main(int argc, char** argv)
             if (!lista.otworz())
                 return 1;
             const qint64 opened = t.elapsed();
-            report("process list opened (100,000 ids)", opened, stall.longest());
+            wypisz("process list opened (100,000 ids)", opened, stall.longest());
             vyx::ProcessListModel model(lista);
             const auto firstScreen = [&] {
                 for (int r = 0; r < 40; ++r)
@@ -350,7 +353,7 @@ int main(int argc, char** argv)
             };
             while (!firstScreen())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            report("  and its first screen with calculated columns", t.elapsed(), stall.longest());
+            wypisz("  and its first screen with calculated columns", t.elapsed(), stall.longest());
             std::printf("  rows: %d\n", lista.IBQueryMain.recordCount());
         }
         {
@@ -372,7 +375,7 @@ int main(int argc, char** argv)
                 t.start();
                 Stall stall;
                 okno.BudujWykres();
-                report("chart of 100,000 samples", t.elapsed(), stall.longest());
+                wypisz("chart of 100,000 samples", t.elapsed(), stall.longest());
                 std::printf("  rows: %d, chart rows %d, alarm icons %lld\n", okno.RxMemoryDataProbkiAll().liczba(),
                             okno.RxMemoryDataProbkiWyk().liczba(), qint64(okno.znaczniki().alarmy.size()));
                 views.on = true;
@@ -395,8 +398,17 @@ int main(int argc, char** argv)
                 probki.otworz(p);
                 vyx::DaneWydrukuProcesu dane;
                 vyx::zbierzDaneWydruku(lista, dane, probki.watek());
-                report("printout data (100,000 samples, texts)", t.elapsed(), stall.longest());
+                wypisz("printout data (100,000 samples, texts)", t.elapsed(), stall.longest());
                 std::printf("  rows: %d\n", probki.liczba());
+                // The preview's pages: laid out and painted from the rows read, the window's own
+                // work without the database (into a PDF, as the preview paints them).
+                QElapsedTimer malowanie;
+                malowanie.start();
+                const int strony = report::DrukujDoPdf(
+                    folder.filePath(QStringLiteral("preview.pdf")),
+                    vyx::raportTabeliProcesu(dane, vyx::probkiWydruku(probki), vyx::TrybWydruku{}, 0));
+                std::printf("%-44s %8lld ms (%d pages, no database)\n", "  preview's pages painted",
+                            malowanie.elapsed(), strony);
                 views.on = true;
                 probki.otworz(p);
                 const qint64 free = freeAfterCancel(*probki.watek(), views.sinceCancel);
