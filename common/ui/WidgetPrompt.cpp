@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "common/ui/CaptionFallback.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TFMyMessageDLG.h"
@@ -156,6 +157,7 @@ void useWidgetPrompt()
     static WidgetPrompt widgets;
     setDefaultPrompt(&widgets);
     CaptionFallback::install();
+    answerForNobodyWhenAsked();
 }
 
 }  // namespace ui

@@ -32,8 +32,9 @@ public:
 };
 
 // Makes a WidgetPrompt the default prompt of the program (called once at start
-// by every windowed program) and gives windows shown without a caption their
-// owner's (CaptionFallback).
+// by every windowed program), gives windows shown without a caption their
+// owner's (CaptionFallback) and, for a test on the offscreen platform, answers
+// boxes nobody can answer (NobodyToAnswer.h).
 void useWidgetPrompt();
 
 }  // namespace ui

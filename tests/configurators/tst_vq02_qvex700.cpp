@@ -364,14 +364,10 @@ std::map<QString, Write> writes()
 std::map<QString, QByteArray> expectedFrames()
 {
     std::map<QString, QByteArray> frames;
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
+    QFile file(QStringLiteral(TEST_BINARY_DIR "/fixtures/qvex700-config-frames.txt"));
+    if (!file.open(QIODevice::ReadOnly))
         return frames;
-    QProcess p;
-    p.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_config_frames.py")});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return frames;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() == 2)
             frames[QString::fromLatin1(parts[0])] = QByteArray::fromHex(parts[1]);

@@ -287,7 +287,32 @@ private slots:
         QCOMPARE(dialog.height(), dialog.label()->height() + dialog.button()->height() + 30);
 
         TMymessageDlg small(QString{});
-        QCOMPARE(small.width(), qMax(small.label()->width() + 20, small.button()->width() + 10));
+        QCOMPARE(small.width(), captionWidth(small.windowTitle(), small.font()));
+    }
+
+    // A box with a short text keeps its whole caption in a desktop's title bar: its caption
+    // in bold and room for the title bar's icon and buttons (a box of 140 px showed
+    // "Ko…at"); the yes/no box also for a caption the window it opens over lends it.
+    void boxesShowTheirWholeCaption()
+    {
+        const auto roomFor = [](const QWidget& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
+        };
+        TMymessageDlg done(QStringLiteral("Operacja zakończona"));
+        QVERIFY2(done.width() >= roomFor(done), qPrintable(QString::number(done.width())));
+        testshots::save(done, QStringLiteral("own-message-box"));
+
+        QMainWindow owner;
+        owner.setWindowTitle(QStringLiteral(" HLS Setup 6.5 - a project with a long name"));
+        owner.show();
+        CaptionFallback::install();
+        TFMyMessageDLG question(QStringLiteral("?"), QString(), &owner);
+        question.show();
+        QCOMPARE(question.windowTitle(), owner.windowTitle());
+        QVERIFY2(question.width() >= roomFor(question), qPrintable(QString::number(question.width())));
+        testshots::save(question, QStringLiteral("own-yes-no-box"));
     }
 
     void ownMessageClosesWithOk()

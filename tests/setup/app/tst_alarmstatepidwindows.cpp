@@ -136,6 +136,10 @@ private slots:
     void recordWindowToolbar();
     void listWindowFiles_data();
     void listWindowFiles();
+    void listReadAsksOverAnEdit_data();
+    void listReadAsksOverAnEdit();
+    void recordReadAsksOverAnEdit_data();
+    void recordReadAsksOverAnEdit();
 };
 
 // The message folded and cut to 14, delay, status, logic and switches taken on accept;
@@ -635,6 +639,96 @@ void TestAlarmStatePidWindows::listWindowFiles()
     QCOMPARE(b.prompt.calls().last().caption, captions[0]);
     QCOMPARE(name, QByteArray("SAVED"));
     QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("SAVED"));
+}
+
+void TestAlarmStatePidWindows::listReadAsksOverAnEdit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("subject");  // as the closing words name it
+    for (const auto& [kind, subject] : {std::pair{"alarms", "alarmy"},
+                                        {"states", "stany specjalne"},
+                                        {"outputs", "wyjścia analogowe"},
+                                        {"processes", "procesy"},
+                                        {"programs", "programy"},
+                                        {"relays", "przekaźniki"}})
+        QTest::newRow(kind) << kind << subject;
+}
+
+// A section list's read over a record edited in the project (kept neither in the controller
+// nor on disk) asks first: "No" keeps the edit and sends nothing; "Yes" reads and says so; a
+// read over what the controller gave asks nothing.
+void TestAlarmStatePidWindows::listReadAsksOverAnEdit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, subject);
+    const BuildProfile& profile = BuildProfile::setupHls();
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile, false, 600, EditorBench::Line::InMemory);
+    QByteArray& name = firstName(kind, b.doc.projekt());
+    name = "EDITED";
+    const std::unique_ptr<SectionListWindow> w = listWindow(kind, b);
+    using Kind = ui::ScriptedPrompt::Kind;
+    const auto kinds = [&b] {
+        QList<Kind> out;
+        for (const auto& c : b.prompt.calls())
+            out << c.kind;
+        return out;
+    };
+
+    const std::size_t frames = b.journal().size();
+    b.prompt.answerOwnYesNo(ui::kOwnNo);
+    w->button(1)->click();
+    QCOMPARE(kinds(), QList<Kind>{Kind::OwnYesNo});
+    QCOMPARE(name, QByteArray("EDITED"));
+    QCOMPARE(b.journal().size(), frames);
+
+    b.prompt.clear();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
+    w->button(1)->click();
+    QCOMPARE(kinds(), (QList<Kind>{Kind::OwnYesNo, Kind::OwnMessage}));
+    const QString said = QCoreApplication::translate("setup::TransferReport", "Odczytano ze sterownika: %1.")
+                             .arg(QCoreApplication::translate("setup::TransferReport", qPrintable(subject)));
+    QCOMPARE(b.prompt.calls().last().text, said);
+    QVERIFY(name != QByteArray("EDITED"));
+    QVERIFY(w->grid()->item(0, 1)->text() != QStringLiteral("EDITED"));
+
+    b.prompt.clear();
+    w->button(1)->click();
+    QCOMPARE(kinds(), QList<Kind>{Kind::OwnMessage});
+}
+
+void TestAlarmStatePidWindows::recordReadAsksOverAnEdit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("alarm") << "alarm";
+    QTest::newRow("state") << "state";
+    QTest::newRow("process") << "process";
+}
+
+// A record window's read over a switch set in the window asks first: "No" keeps it, "Yes"
+// reads the controller's record into the window and says so.
+void TestAlarmStatePidWindows::recordReadAsksOverAnEdit()
+{
+    QFETCH(QString, kind);
+    EditorBench b(BuildProfile::setupHls(), false, 600, EditorBench::Line::InMemory);
+    const RecordWindow r = recordWindow(kind, b);
+    QVERIFY(!r.switches->relaySwitch(5)->isChecked());
+    r.switches->relaySwitch(5)->setChecked(true);
+
+    b.prompt.answerOwnYesNo(ui::kOwnNo);
+    r.window->button(1)->click();
+    QCOMPARE(b.prompt.calls().size(), 1);
+    QCOMPARE(b.prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+    QVERIFY(r.switches->relaySwitch(5)->isChecked());
+
+    b.prompt.clear();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
+    r.window->button(1)->click();
+    QCOMPARE(b.prompt.calls().size(), 2);
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::OwnMessage);
+    QVERIFY2(b.prompt.calls().last().text.startsWith(QStringLiteral("Odczytano ze sterownika: ")),
+             qPrintable(b.prompt.calls().last().text));
+    QVERIFY(!r.switches->relaySwitch(5)->isChecked());
 }
 
 QTEST_MAIN(TestAlarmStatePidWindows)

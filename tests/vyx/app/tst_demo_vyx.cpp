@@ -27,6 +27,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/WidgetPrompt.h"
 #include "common/ui/UnbuiltControls.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
@@ -572,7 +573,7 @@ private slots:
         QProcess folder;
         folder.setProcessChannelMode(QProcess::MergedChannels);
         folder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), {dir_.path(), sims_.scenario()});
-        QVERIFY(folder.waitForFinished(120000));
+        QVERIFY(folder.waitForFinished(helpers::testLimitMs()));
         QVERIFY2(folder.exitCode() == 0, folder.readAll().constData());
         // The night optimisation must not close the program during the tour.
         QFile ini(dir_.filePath(QStringLiteral("vyx3.ini")));

@@ -46,6 +46,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/WindowFitWatch.h"
@@ -791,7 +792,7 @@ private slots:
                     const qsizetype before = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size();
                     controltest::use(c);
                     QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size(),
-                                              before + 1, 5000);
+                                              before + 1, helpers::testLimitMs());
                     seen = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).value(before)
                             == QLatin1String("/K")
                         ? expected
@@ -1470,7 +1471,7 @@ private slots:
                 w->accept();
             });
             form->menuAction(QStringLiteral("Ustawieniaprogramu2"))->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), helpers::testLimitMs());
             closed = true;
         };
         QCOMPARE(body.run(), 0);
@@ -1547,14 +1548,14 @@ private slots:
                     = form->isVisible() && recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")).isEmpty();
                 vyx::BreakTransmit.store(false);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), helpers::testLimitMs());
             closedByIt = true;
         };
         QCOMPARE(body.run(), 0);
         QVERIFY(closedByIt);
         QVERIFY(!watchdog || quietWhileStopped);
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")),
-                                  (QStringList{"O", QCoreApplication::applicationFilePath()}), 5000);
+                                  (QStringList{"O", QCoreApplication::applicationFilePath()}), helpers::testLimitMs());
         QVERIFY(runLog(dir.path()).contains(QLatin1String("ENDING")));
     }
 
@@ -1646,7 +1647,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(
             recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
-            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}), 5000);
+            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}),
+            helpers::testLimitMs());
         QCOMPARE(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).size(), 1);
     }
 
@@ -2359,7 +2361,7 @@ private slots:
         };
         QCOMPARE(body.run(), 0);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), helpers::testLimitMs());
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("qvex500 0\n"));
@@ -2630,14 +2632,15 @@ private slots:
                 problems << QStringLiteral("no alarm once the controller fell silent") + visitsSeen(cycle, boxes);
             QElapsedTimer t;
             t.start();
-            while (peer.mails().isEmpty() && t.elapsed() < 300000)
+            while (peer.mails().isEmpty() && t.elapsed() < helpers::testLimitMs())
                 QTest::qWait(100);
             QTest::qWait(3000);  // more passes: still one mail
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
         // The mail sender ends with the program (its own lock goes with it).
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))),
+                                 helpers::testLimitMs());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         const QList<QJsonObject> mails = peer.mails();
         QCOMPARE(mails.size(), 1);

@@ -36,17 +36,12 @@ class TestTerminalConfig : public QObject {
     sim::TerminalPersonality& terminal() { return urzadzenieSim<sim::TerminalPersonality>(bus_, kAdres); }
     sim::TerminalConfiguration& konfiguracja() { return terminal().state().configuration; }
 
-    // The setup block of the independent Python fixture.
+    // The setup block of the independent Python fixture (fixtures/terminal_setup.py, made at
+    // build time).
     static QByteArray blokZPythona()
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            return {};
-        QProcess p;
-        p.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/terminal_setup.py")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        return QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+        QFile f(QStringLiteral(TEST_BINARY_DIR "/fixtures/terminal-setup.hex"));
+        return f.open(QIODevice::ReadOnly) ? QByteArray::fromHex(f.readAll().trimmed()) : QByteArray();
     }
     // A setup block naming the lists given (code length 16), the others unnamed.
     static QByteArray blokZListami(const QList<int>& listy)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include "common/report/Report.h"
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ui/ReportPreview.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -370,10 +370,11 @@ private slots:
             // The picture's margin, left of the plot, at 96 dpi: 10 mm + 20 px, below the
             // six process lines.
             const QString png = dir_.filePath(QStringLiteral("druk"));
-            QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
-                                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                                        QStringLiteral("-singlefile"), plik, png}),
-                     0);
+            const helpers::HelperRun pdftoppm
+                = helpers::run(helpers::program("pdftoppm"),
+                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                QStringLiteral("-singlefile"), plik, png});
+            QVERIFY2(pdftoppm.ok, qPrintable(pdftoppm.failure));
             const QImage obraz(png + QStringLiteral(".png"));
             QVERIFY(!obraz.isNull());
             QCOMPARE(obraz.pixelColor(38 + 4, 38 + 104 + 3), QColor(Qt::white));

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
 #include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ChartPrintout.h"
@@ -91,7 +91,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         QVERIFY(dir_.isValid());
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        QVERIFY2(QFileInfo(helpers::program("pdftotext")).isExecutable(), "poppler-utils missing");
     }
 
     void columnLayout_data()
@@ -467,7 +467,7 @@ private slots:
         // (The family without the foundry Qt adds in brackets when two foundries have it.)
         QString rodzina = QFontInfo(report::czcionka(8, true)).family().section(QLatin1Char('['), 0, 0);
         rodzina.remove(QLatin1Char(' '));
-        const QString fonty = pdftest::narzedzie(QStringLiteral("pdffonts"), {plik});
+        const QString fonty = pdftest::narzedzie("pdffonts", {plik});
         QVERIFY2(fonty.contains(rodzina), qPrintable(rodzina + QLatin1Char('\n') + fonty));
         // No title, unit or cell over another or past the margin, whatever the fonts.
         const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 10 / 25.4 * 72);

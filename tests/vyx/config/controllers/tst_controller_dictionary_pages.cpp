@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/app/ProgramTranslations.h"
@@ -50,14 +50,12 @@ constexpr std::uint8_t kAddress = 5;
 
 QByteArray iconv(const QByteArray& bytes, const char* from, const char* to)
 {
-    QProcess p;
-    p.start(QStringLiteral("iconv"),
-            {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"), QString::fromLatin1(to)});
-    p.waitForStarted();
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return p.readAllStandardOutput();
+    const helpers::HelperRun iconv = helpers::run(
+        helpers::program("iconv"),
+        {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"), QString::fromLatin1(to)}, bytes);
+    if (!iconv.ok)
+        qWarning("%s", qPrintable(iconv.failure));
+    return iconv.output;
 }
 
 void screenshot(QWidget& w, const QString& name)

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -27,6 +26,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -66,11 +66,10 @@ const QString kPoo = QStringLiteral(TEST_SOURCE_DIR "/fixtures/poo.py");
 
 QStringList python(const QString& script, const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{script} + args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("python failed: ") + QString::fromUtf8(p.readAllStandardError())};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const helpers::HelperRun python = helpers::runPython(QStringList{script} + args);
+    if (!python.ok)
+        return {QStringLiteral("python failed: ") + python.failure};
+    return QString::fromUtf8(python.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString cell(const QTableWidget* t, int row, int column)
