@@ -287,6 +287,7 @@ private slots:
         const QByteArray cyrillic = text::nazwaDoUrzadzenia(text::Cyrylica, kStored).leftJustified(14, ' ');
         const QByteArray polska = text::nazwaDoUrzadzenia(text::Polska, kStored).leftJustified(14, ' ');
         const QByteArray operatorPolska = text::nazwaDoUrzadzenia(text::Polska, kOperator).leftJustified(16, ' ');
+        const QByteArray operatorCyrillic = text::nazwaDoUrzadzenia(text::Cyrylica, kOperator).leftJustified(16, ' ');
 
         // The language read failing.
         QTest::newRow("no page kept, language lost: names read stops")
@@ -301,9 +302,18 @@ private slots:
         QTest::newRow("page kept, language lost: editor send in the kept page")
             << 1 << true << 6 << "editor send" << -1 << true << kStored << cyrillic << false << false << kStored
             << kStored << "6/1" << kStored;
+        QTest::newRow("no page kept, language lost: editor read stops")
+            << 0 << true << 6 << "editor read" << -1 << true << kStored << none << false << true << kStored << kStored
+            << "6/0" << kOnA;
+        QTest::newRow("page kept, language lost: editor read in the kept page")
+            << 1 << true << 6 << "editor read" << -1 << true << kOnA << none << true << false << kOnA << kOnA << "6/1"
+            << kOnA;
         QTest::newRow("no page kept, language lost: operators send stops")
             << 0 << true << 6 << "operators send" << -1 << true << kStored << none << false << true << kStored
             << kStored << "6/0" << kOnA;
+        QTest::newRow("page kept, language lost: operators send in the kept page")
+            << 1 << true << 6 << "operators send" << -1 << true << kStored << operatorCyrillic << false << false
+            << kStored << kStored << "6/1" << kOnA;
         // The address changed to B's.
         QTest::newRow("address 7, names read, Cancel") << 1 << false << 7 << "names read" << -1 << false << kOnB << none
                                                        << true << false << kStored << kStored << "6/1" << kOnA;
@@ -312,6 +322,10 @@ private slots:
         QTest::newRow("address 7, names read, back to 6, OK")
             << 1 << false << 7 << "names read, address 6" << -1 << true << kStored << none << true << false << kStored
             << kStored << "6/1" << kOnA;
+        QTest::newRow("address 7, editor read, Cancel") << 1 << false << 7 << "editor read" << -1 << false << kOnB
+                                                        << none << true << false << kStored << kStored << "6/1" << kOnA;
+        QTest::newRow("address 7, editor read, OK") << 1 << false << 7 << "editor read" << -1 << true << kOnB << none
+                                                    << true << false << kStored << kOnB << "7/2" << kOnA;
         QTest::newRow("address 7, editor send, No, Cancel")
             << 1 << false << 7 << "editor send" << 0 << false << kStored << none << false << false << kStored << kStored
             << "6/1" << kOnA;
@@ -380,6 +394,14 @@ private slots:
                 if (action.endsWith(QLatin1String("address 6")))
                     w.adres()->setValue(kAddressA);
                 editorShows = cell(names.siatkaProgramow(), 4, 1);
+            } else if (action == QLatin1String("editor read")) {
+                names.siatkaProgramow()->setCurrentCell(4, 1);
+                onModal<TFProgramMycia>([&](TFProgramMycia& e) {
+                    e.przyciskCzytaj()->click();
+                    editorShows = e.poleNazwy()->text();
+                    e.przyciskZapisz()->click();
+                });
+                names.przyciskProgramu()->click();
             } else if (action == QLatin1String("editor send")) {
                 names.siatkaProgramow()->setCurrentCell(4, 1);
                 onModal<TFProgramMycia>([&](TFProgramMycia& e) {
@@ -423,17 +445,21 @@ private slots:
         QCOMPARE(programName(kA, 5), closed);
         QCOMPARE(rowConnection(kA), row);
 
-        // A's window again: A's names read at A's address, in A's page, stored with A's row.
+        // A's window again: it shows what the database kept; A's names read at A's address, in
+        // A's page, stored with A's row.
         prompt_.clear();
-        QString readAgain;
+        QString shownAgain, readAgain;
         openWindow(kA, [&](ControllerSettingsWindow& w) {
             w.show();
+            toPage(w, Strona::PN);
+            shownAgain = cell(w.stronaNazw()->siatkaProgramow(), 4, 1);
             w.adres()->setValue(kAddressA);
             namesRead(w);
             readAgain = cell(w.stronaNazw()->siatkaProgramow(), 4, 1);
             toPage(w, Strona::Tr);
             return close(w, true);
         });
+        QCOMPARE(shownAgain, closed);
         QCOMPARE(readAgain, again);
         QCOMPARE(programName(kA, 5), again);
         QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));

@@ -277,10 +277,15 @@ void NamesPage::otworzProgram()
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
         return;
+    const QString przed = tekst(programy_, y - 1, kNazwa);
     if (deviceProfile(okno_.typ()).programEditor == ProgramEditorFamily::Qvex700)
         OtworzProgramQvex700(okno_, *this, y);
     else
         OtworzProgramMycia(okno_, *this, rekord(), y);
+    // A name the editor brought back from a controller on another connection than the row's
+    // waits for OK with the rest of the grids, as the names read does.
+    if (zaladowana_ && !okno_.wiedza().polaczenieWiersza() && tekst(programy_, y - 1, kNazwa) != przed)
+        zapiszPrzyOk(dane());
 }
 
 void NamesPage::zGrupy()

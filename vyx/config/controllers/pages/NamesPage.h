@@ -60,7 +60,8 @@ public:
     // The button beside the program grid: the current row through the program dialog.
     void edytujProgram();
     // The program-edit button and a double click on the program grid: the current program in
-    // the editor of the device type.
+    // the editor of the device type. A name it changes while the form names another
+    // connection than the row's is stored only on OK.
     void otworzProgram();
     // "Скачать из группы": the programs of a chosen group into the rows and the record.
     void zGrupy();
