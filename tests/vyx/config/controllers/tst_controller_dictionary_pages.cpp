@@ -314,6 +314,56 @@ private slots:
                  QStringList{QStringLiteral("Part one")});  // isql cuts the blanks
     }
 
+    // Read while the form names another address than the row's: the names wait for OK (the
+    // row then takes that address); Cancel drops them; back on the row's address the page
+    // shows what the row holds.
+    void alarmNamesReadOnAnotherAddress_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("stored");  // rows of the controller once the window closed
+        QTest::newRow("Cancel") << "Cancel" << 0;
+        QTest::newRow("OK") << "OK" << 21;
+        QTest::newRow("back to the row's address, OK") << "back, OK" << 21;
+    }
+    void alarmNamesReadOnAnotherAddress()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, stored);
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        hls().sections().alarms[1].name = QByteArray("Read here     ");
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"));
+        r.ADDRESS485 = kAddress + 1;
+        KontekstOknaSterownika k = context();
+        int storedBeforeClosing = -1;
+        QString shown;
+        k.pokaz = [&](ControllerSettingsWindow& w) {
+            open(w, Strona::AN);
+            auto* p = w.findChild<AlarmNamesPage*>();
+            w.adres()->setValue(kAddress);
+            p->przyciskCzytaj()->click();
+            storedBeforeClosing
+                = rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId))
+                      .value(0)
+                      .toInt();
+            if (then.startsWith(QLatin1String("back")))
+                w.adres()->setValue(kAddress + 1);
+            shown = nameRow(*p, 2);
+            return then == QLatin1String("Cancel") ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        };
+        QCOMPARE(EdytujUstawieniaSterownika(false, r, k), then != QLatin1String("Cancel"));
+        QCOMPARE(storedBeforeClosing, 0);
+        const bool back = then.startsWith(QLatin1String("back"));
+        QCOMPARE(shown, back ? DomyslneNazwyAlarmow()[1] : QStringLiteral("Read here     "));
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
+                 QStringList{QString::number(stored)});
+        const QStringList second = rows(
+            QStringLiteral("select NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 and NR_ALARMU = 1").arg(kId));
+        if (stored > 0)
+            QCOMPARE(second.value(0) == QLatin1String("Read here"), !back);
+        if (then != QLatin1String("Cancel"))
+            QCOMPARE(r.ADDRESS485, back ? kAddress + 1 : kAddress);
+    }
+
     void alarmNamesReadStoppedInPartOne()
     {
         sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
