@@ -42,6 +42,15 @@ public:
     // A hidden text question (a password): the text typed, empty when the user cancels.
     // Neither the label nor the answer is ever logged.
     virtual QString hiddenText(const QString& label) = 0;
+    // A choice among `options` (one button each, beside Cancel): the index chosen, -1 when
+    // the user cancels or closes the box. A prompt without buttons of its own shows the text
+    // as a message and cancels.
+    virtual int choice(const QString& caption, const QString& text, const QStringList& options)
+    {
+        (void)options;
+        message(MessageIcon::Question, caption, text);
+        return -1;
+    }
     // Whether the prompt shows windows and waits until someone answers them.
     virtual bool waitsForSomeone() const { return false; }
 };

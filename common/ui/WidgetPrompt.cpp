@@ -104,6 +104,23 @@ int WidgetPrompt::ownYesNo(const QString& text)
     return dialog.wynik();
 }
 
+int WidgetPrompt::choice(const QString& caption, const QString& text, const QStringList& options)
+{
+    std::unique_ptr<QMessageBox> box = makeBox(MessageIcon::Question, caption, text, QMessageBox::Cancel);
+    QList<QAbstractButton*> buttons;
+    for (const QString& option : options)
+        buttons << box->addButton(option, QMessageBox::AcceptRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    const QPointer<QMessageBox> alive(box.get());
+    box->exec();
+    if (!alive) {
+        (void)box.release();
+        return -1;
+    }
+    return int(buttons.indexOf(box->clickedButton()));
+}
+
 QString WidgetPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(dialogOwner(), caption, folder, filter);

@@ -185,6 +185,43 @@ private slots:
         QVERIFY(widgets.question(QStringLiteral("Pytanie"), QStringLiteral("Usunąć?")));
     }
 
+    // A choice: one button per option beside Cancel; Enter and Esc cancel; the scripted
+    // prompt answers from its queue and cancels without one.
+    void choiceAmongOptions()
+    {
+        WidgetPrompt widgets;
+        const QStringList options{QStringLiteral("Кириллица"), QStringLiteral("Польская"), QStringLiteral("PC852")};
+        QStringList buttons;
+        whenModalShown([&buttons](QWidget* box) {
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                buttons << b->text().remove(QLatin1Char('&'));
+            testshots::save(*box, QStringLiteral("prompt-choice"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), -1);
+        for (const QString& o : options)
+            QVERIFY2(buttons.contains(o), qPrintable(buttons.join(QLatin1Char('|'))));
+        QCOMPARE(buttons.size(), options.size() + 1);
+
+        whenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), -1);
+
+        whenModalShown([](QWidget* box) {
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("PC852"))
+                    b->click();
+        });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), 2);
+
+        ScriptedPrompt scripted;
+        scripted.answerChoice(1);
+        QCOMPARE(scripted.choice(QStringLiteral("P"), QStringLiteral("T"), options), 1);
+        QCOMPARE(scripted.choice(QStringLiteral("P"), QStringLiteral("T"), options), -1);
+        QCOMPARE(scripted.calls().size(), 2);
+        QCOMPARE(scripted.calls()[0].kind, ScriptedPrompt::Kind::Choice);
+        QCOMPARE(scripted.calls()[0].text, QStringLiteral("T\nКириллица\nПольская\nPC852"));
+    }
+
     void ownYesNoAnswers_data()
     {
         QTest::addColumn<int>("action");

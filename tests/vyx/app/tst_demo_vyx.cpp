@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/text/CodePages.h"
 #include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TMymessageDlg.h"
@@ -73,8 +74,9 @@ bool boxesSayFailure(const QList<ui::ScriptedPrompt::Call>& calls, QString& text
     for (const auto& c : calls) {
         texts += QStringLiteral("[%1] %2 | ")
                      .arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        // The notice that a running process blocks later sends does not stop a read.
-        if (c.text.startsWith(QStringLiteral("Контроллер в процессе")))
+        // The notice that a running process blocks later sends does not stop a read; nor does
+        // the page question of a controller that cannot tell its language, once answered.
+        if (c.text.startsWith(QStringLiteral("Контроллер в процессе")) || c.kind == ui::ScriptedPrompt::Kind::Choice)
             continue;
         if (c.kind == ui::ScriptedPrompt::Kind::Message
             && (c.icon == ui::MessageIcon::Warning || c.icon == ui::MessageIcon::Error))
@@ -200,6 +202,9 @@ class DemoVyxTour : public QObject {
             prompt_.answerQuestion(true);
             prompt_.answerOwnYesNo(ui::kOwnYes);
             prompt_.answerHiddenText(QString::fromLatin1(kTransmissionPassword));
+            // The demonstration's Qvex 500 has no communication module to tell its language
+            // through: asked, the user names its page, "Polska" (its names are Polish).
+            prompt_.answerChoice(int(text::Polska) - int(text::Cyrylica));
         }
         QElapsedTimer t;
         t.start();

@@ -431,12 +431,12 @@ private slots:
         int shown = -1;
         int afterChange = -1;
         k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
-            shown = w.stronaKodowa();
+            shown = w.wiedza().stronaZnana();
             if (change == QLatin1String("address"))
                 w.adres()->setValue(w.adres()->value() + 1);
             else if (change == QLatin1String("port"))
                 w.port()->setCurrentIndex((w.port()->currentIndex() + 1) % w.port()->count());
-            afterChange = w.stronaKodowa();
+            afterChange = w.wiedza().stronaZnana();
             w.accept();
             return w.result();
         };

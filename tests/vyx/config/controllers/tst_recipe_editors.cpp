@@ -154,9 +154,17 @@ class TestRecipeEditors : public QObject {
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::unique_ptr<TechnologyFiles> files_;
-    // The code page of the transfers that do not look at it: known, so nothing asks the
-    // controller's language.
-    ControllerCodePage page_{QStringLiteral("hls2000"), text::Polska};
+    // What a settings window would know of the controller for the transfers that do not
+    // look at it: its code page, so nothing asks the controller's language.
+    ControllerKnowledge knowledge_{text::Polska, connection(QStringLiteral("hls2000"))};
+    ControllerCodePage page_{knowledge_, prompt_};
+
+    static PolaczenieSterownika connection(const QString& type)
+    {
+        PolaczenieSterownika c;
+        c.typ = type;
+        return c;
+    }
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -264,6 +272,9 @@ private slots:
     void init()
     {
         prompt_.clear();
+        // Nothing read in one test is known in the next: the programs as read are forgotten.
+        knowledge_.ustawPolaczenie(connection(QString()));
+        knowledge_.ustawPolaczenie(connection(QStringLiteral("hls2000")));
         busMaster();
         exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
         exec(QStringLiteral("delete from NAZWY_KROKOW"));
@@ -308,7 +319,7 @@ private slots:
         p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
         p.steps[2].minutes = 33;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
+        TFProgramMycia w(e, nullptr, kAddress, port(), knowledge_);
         w.edytujKomorke(2, column);
         typeInto(column == pg::Delta ? w.poleDziesietne() : w.poleLiczby(), typed);
         QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
@@ -372,13 +383,13 @@ private slots:
         const QString first = dir_.filePath(QStringLiteral("five.p1w"));
         QVERIFY(five.zapisz(first));
         QStringList out = python(kP1w, {QStringLiteral("read"), first});
-        QCOMPARE(out.value(0), QStringLiteral("17672 5 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(0), QStringLiteral("17675 5 50 ВЕТЧИНА"));
         QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
 
         setup::TProgramProj nine = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         nine.number = 9;
         WashingProgramEditing e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
+        TFProgramMycia w(e, nullptr, kAddress, port(), knowledge_);
         prompt_.answerPicker(first);
         w.przyciskZDysku()->click();
         QCOMPARE(w.siatka()->rowCount(), 50);
@@ -387,7 +398,7 @@ private slots:
         prompt_.answerPicker(again);
         w.przyciskNaDysk()->click();
         out = python(kP1w, {QStringLiteral("read"), again + QStringLiteral(".p1w")});
-        QCOMPARE(out.value(0), QStringLiteral("17672 9 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(0), QStringLiteral("17675 9 50 ВЕТЧИНА"));
         QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
         QCOMPARE(out.value(2), QStringLiteral("0 0 0 0 0 0 35 0 0 0 600 0"));
         QVERIFY(prompt_.calls().size() == 2);  // the two pickers
@@ -440,7 +451,7 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         prompt_.clear();
         prompt_.answerPicker(path);
         w.przyciskZDysku()->click();
@@ -653,7 +664,7 @@ private slots:
         p.number = 4;
         p.steps[6].onOffDelta = onOffDelta;
         WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         prompt_.clear();
         w.przyciskWyslij()->click();
         if (!travels) {
@@ -725,7 +736,7 @@ private slots:
         if (!read)
             p.steps[1].chamberTemp = 250;
         WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         if (read) {
             w.przyciskCzytaj()->click();
             QCOMPARE(e.program().steps[1].chamberTemp, 250);
@@ -1000,7 +1011,7 @@ private slots:
         });
         QString name;
         QVERIFY(EdytujProgramMycia(p, name, kAddress, port(), true, false, false, names(16, QStringLiteral("M")),
-                                   kom_.get(), page_));
+                                   kom_.get(), knowledge_));
         QCOMPARE(p.stepCount, 50);
         QCOMPARE(p.steps[44].chamberTemp, 55);
         QCOMPARE(name, QStringLiteral("МОЙКА"));
@@ -1233,15 +1244,14 @@ private slots:
         files_->rekordTypu(family).wyzeruj();
 
         ControllerSettingsWindow w(record(family, 52), context());
-        QCOMPARE(w.stronaKodowa(), 0);
+        QCOMPARE(w.wiedza().stronaZnana(), 0);
         w.show();
         toPage(w, Strona::PN);
         NamesPage& names = *w.stronaNazw();
         prompt_.answerQuestion(true);
         names.przyciskCzytaj()->click();
         // The page the language gave is the controller's from now on.
-        QCOMPARE(w.stronaKodowa(), page);
-        QCOMPARE(w.kopia().STRONA_KODOWA, page);
+        QCOMPARE(w.wiedza().stronaZnana(), page);
         QCoreApplication::processEvents();
         const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
         QVERIFY(w.grab().save(
@@ -1665,7 +1675,7 @@ private slots:
         }
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
         e.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
-        TFProgramMycia washing(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia washing(e, kom_.get(), kAddress, port(), knowledge_);
         washing.show();
         washing.edytujKomorke(1, pg::Process);
         QVERIFY(washing.grab().save(folder + QStringLiteral("/washing_program.png")));
