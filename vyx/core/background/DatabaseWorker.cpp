@@ -144,7 +144,11 @@ void DatabaseWorker::Core::run()
 {
     // The module lives on this thread: made, attached, used and detached here.
     std::unique_ptr<Tdm1> module;
-    const auto letGo = [&] {
+    // A cancelled job's attachment is closed at once (the server undoes what it had begun), so
+    // letting it go does not wait for the server's answers to a rollback and a detach.
+    const auto letGo = [&](bool cancelled) {
+        if (cancelled)
+            attachment.abort();
         attachment.disarm();
         module.reset();
     };
@@ -157,7 +161,7 @@ void DatabaseWorker::Core::run()
                 // Idle for a while, or asked to end: the connection goes, then the thread, which
                 // a job posted meanwhile keeps.
                 lock.unlock();
-                letGo();
+                letGo(false);
                 lock.lock();
                 if (queue.empty()) {
                     threadRunning = false;
@@ -185,6 +189,8 @@ void DatabaseWorker::Core::run()
                     module->IBDatabaseVyx.attach();
                     attachment.arm(module->IBDatabaseVyx);
                 }
+                // A cancel that came while attaching found nothing to cancel yet.
+                JobControl(e.state).throwIfCancelled();
                 if (!module->IBTransactionGet.isActive())
                     module->IBTransactionGet.start();
                 e.job(*module, JobControl(e.state));
@@ -200,7 +206,7 @@ void DatabaseWorker::Core::run()
         // After a failure or a cancel the attachment may be closed or hold a cancel: the next
         // job attaches again.
         if (cancelled || !error.isEmpty())
-            letGo();
+            letGo(cancelled);
         if (cancelled && e.dropped)
             e.dropped();
         std::lock_guard lock(mutex);

@@ -122,6 +122,9 @@ private slots:
     {
         WaitViews views;
         DatabaseWorker worker(dm_->config());
+        // Attached first: a cancel that comes while the worker attaches ends the job before it starts.
+        QVERIFY(worker.runAndWait([](Tdm1&, const JobControl&) {}, QStringLiteral("attaching")).done);
+        views.shown = 0;
         std::atomic<bool> started{false};
         views.cancelWhenShown = true;
         QElapsedTimer sinceCancel;
