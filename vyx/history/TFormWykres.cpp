@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -228,7 +229,13 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
     const int pozycje[][2] = {{0, 0}, {1, 0}, {0, 2}, {1, 2}, {0, 4}, {1, 4}, {1, 7}, {2, 7}, {2, 0}};
     for (int i = 0; i < 9; ++i) {
         auto* p = new QLabel(tr(podpisy[i]), proces);
-        pola_[i] = pole(i == 1 || i == 5 || i == 8 ? 200 : 90);
+        pola_[i] = pole(i == 1 || i == 5 || i == 8 ? 150 : 90);
+        if (i == 2 || i == 3) {
+            // The start and the end read whole: as wide as the widest date and time.
+            pola_[i]->setText(tekstWartosci(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58))));
+            pola_[i]->setMinimumWidth(std::max(pola_[i]->minimumWidth(), pola_[i]->sizeHint().width()));
+            pola_[i]->clear();
+        }
         dane->addWidget(p, pozycje[i][0], pozycje[i][1]);
         dane->addWidget(pola_[i], pozycje[i][0], pozycje[i][1] + 1);
         if (i == 8) {
@@ -267,7 +274,9 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
     narzedzia->addStretch();
     connect(dodaj("Image8", QStringLiteral("✖"), QString(), false), &QToolButton::clicked, this, &QDialog::reject);
     dane->addLayout(narzedzia, 3, 0, 1, 9);
-    dane->setColumnStretch(9, 1);
+    // Free width goes to the names (controller, operator, product).
+    dane->setColumnStretch(1, 1);
+    dane->setColumnStretch(5, 1);
     uklad->addWidget(proces);
 
     // The channel rows: legend and switch at once.

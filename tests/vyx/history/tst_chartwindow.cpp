@@ -314,6 +314,11 @@ private slots:
         });
         QVERIFY(pokazany);
         QVERIFY(okno.frameGeometry().right() < 1024 && okno.frameGeometry().bottom() < 700);
+        // The process's fields above the chart (its start and end among them) read whole.
+        for (const QLabel* pole : okno.findChildren<QLabel*>())
+            if (pole->frameShape() == QFrame::StyledPanel && !pole->text().isEmpty())
+                QVERIFY2(pole->contentsRect().width() >= pole->fontMetrics().horizontalAdvance(pole->text()),
+                         qPrintable(pole->text()));
         const QTableView* t = okno.RxDBGridProbki();
         const auto* szerokosci = t->findChild<ui::ContentColumns*>();
         QVERIFY(szerokosci);
