@@ -298,19 +298,29 @@ int main(int argc, char** argv)
         Tdm1Config direct;
         direct.databaseName = QStringLiteral("127.0.0.1/%1:%2").arg(server.port).arg(database);
         direct.login = {QStringLiteral("SYSDBA"), server.password};
-        {
+        // Seeded off the window's thread: its statements are no window's calls.
+        bool seeded = false;
+        std::thread([&] {
             Tdm1StartSteps steps;
             schema::SchemaNotices notices;
             schema::installSchemaStartSteps(steps, notices);
             Tdm1 dm(direct, Tdm1Services{}, steps);
             if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected)
-                return 1;
+                return;
             QElapsedTimer seeding;
             seeding.start();
-            seed(dm);
+            try {
+                seed(dm);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "seeding: %s\n", e.what());
+                return;
+            }
             std::printf("(seeded %d processes and %d samples in %.0f ms)\n", kProcesy, kProbki,
                         seeding.nsecsElapsed() / 1e6);
-        }
+            seeded = true;
+        }).join();
+        if (!seeded)
+            return 1;
         SlowRelay relay;
         if (!relay.start(server.port, delayMs))
             return 1;
