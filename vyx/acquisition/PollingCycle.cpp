@@ -294,39 +294,43 @@ bool PollingCycle::zapiszGdyCzas(const std::function<bool()>& zapis) const
     }
 }
 
-void PollingCycle::zapiszStan(const TDaneBiezace& d, const QDateTime& czas)
+bool PollingCycle::zapiszStan(const TDaneBiezace& d, const QDateTime& czas)
 {
     if (!baza_.zapiszStanBiezacy)
-        return;
+        return true;
     // The newest state replaces one kept before.
-    if (zapiszGdyCzas([&] { return baza_.zapiszStanBiezacy(d, czas); }))
+    if (zapiszGdyCzas([&] { return baza_.zapiszStanBiezacy(d, czas); })) {
         stanyDoZapisu_.erase(d.IdLoggera);
-    else
-        stanyDoZapisu_[d.IdLoggera] = {d, czas};
+        return true;
+    }
+    stanyDoZapisu_[d.IdLoggera] = {d, czas};
+    return false;
 }
 
-void PollingCycle::zapiszCzas(int idLoggera, const QDateTime& czas)
+bool PollingCycle::zapiszCzas(int idLoggera, const QDateTime& czas)
 {
     if (!baza_.zapiszCzasOdczytu)
-        return;
-    if (zapiszGdyCzas([&] { return baza_.zapiszCzasOdczytu(idLoggera, czas); }))
+        return true;
+    if (zapiszGdyCzas([&] { return baza_.zapiszCzasOdczytu(idLoggera, czas); })) {
         czasyDoZapisu_.erase(idLoggera);
-    else
-        czasyDoZapisu_[idLoggera] = czas;
+        return true;
+    }
+    czasyDoZapisu_[idLoggera] = czas;
+    return false;
 }
 
 void PollingCycle::zapiszOczekujace()
 {
-    // A copy each: a write that fails keeps its entry; one that succeeds removes it.
+    // A copy each: a write that fails keeps its entry; one that succeeds removes it. The first
+    // that fails ends them for this pass: the next would most likely wait on the same lock, each
+    // for the lock's whole time-out, while the window stands still.
     for (const auto& [id, stan] : std::map(stanyDoZapisu_)) {
-        if (czasMinal())
+        if (czasMinal() || !zapiszStan(stan.first, stan.second))
             return;
-        zapiszStan(stan.first, stan.second);
     }
     for (const auto& [id, czas] : std::map(czasyDoZapisu_)) {
-        if (czasMinal())
+        if (czasMinal() || !zapiszCzas(id, czas))
             return;
-        zapiszCzas(id, czas);
     }
 }
 

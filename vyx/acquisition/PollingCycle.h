@@ -217,10 +217,11 @@ private:
     static QString liniaUtraty(const QString& przyczyna);
     // Runs one write while the window has time; false when it did not store (or had no time).
     bool zapiszGdyCzas(const std::function<bool()>& zapis) const;
-    // Writes the controller's live state measured at `czas`, or keeps it for a later pass.
-    void zapiszStan(const TDaneBiezace& d, const QDateTime& czas);
-    // Writes the controller's read time, or keeps it for a later pass.
-    void zapiszCzas(int idLoggera, const QDateTime& czas);
+    // Writes the controller's live state measured at `czas`, or keeps it for a later pass
+    // (false).
+    bool zapiszStan(const TDaneBiezace& d, const QDateTime& czas);
+    // Writes the controller's read time, or keeps it for a later pass (false).
+    bool zapiszCzas(int idLoggera, const QDateTime& czas);
     // The live states and read times kept, as the window's time allows.
     void zapiszOczekujace();
     // A column of the list's current row; a date column as a day serial (0 when null).

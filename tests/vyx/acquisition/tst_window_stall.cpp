@@ -68,6 +68,9 @@ public:
             });
     }
     qint64 najdluzszy() const { return najdluzszy_; }
+    // The test's own call on the window thread, measured apart, has ended: the event loop
+    // runs from here (what it has waiting, the window's painting first, then the timers).
+    void wywolanieTestuSkonczone() { ostatni_ = zegar_.elapsed(); }
     // The longest time beyond its 20 ms that the waiting thread got no core.
     qint64 opoznienieMaszyny() const { return maszyna_.load(); }
     // The window's bound, a half second, and what the machine itself kept from the process.
@@ -296,6 +299,7 @@ private slots:
             blad = e.message();
         }
         const qint64 czekalo = t.elapsed();
+        pomiar.wywolanieTestuSkonczone();
         QCOMPARE(blad, db::ServerWatch::windowCutText());
         QVERIFY2(
             czekalo <= pomiar.granica(),
