@@ -254,20 +254,28 @@ private slots:
         db::Connection a(params(relay.port())), b(params(relay.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
-        {
-            db::Transaction t(a);
-            t.start();
-            db::Statement(t, QStringLiteral("recreate table HELD (N integer)")).execute();
-            t.commit();
-            t.start();
-            db::Statement(t, QStringLiteral("insert into HELD values (1)")).execute();
-            t.commit();
-        }
         db::Transaction ta(a), tb(b);  // both update the row: b waits for a
-        ta.start();
-        db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
-        // A worker's transaction: started off the window thread, it has no lock time-out.
-        std::thread([&] { tb.start(); }).join();
+        // The table, the row held by `a` and the worker's transaction of `b` (started off the
+        // window thread, it has no lock time-out) are made off the window thread too: they are
+        // no window's calls, and a loaded machine may take longer than the window's bound.
+        QString blad;
+        std::thread([&] {
+            try {
+                db::Transaction t(a);
+                t.start();
+                db::Statement(t, QStringLiteral("recreate table HELD (N integer)")).execute();
+                t.commit();
+                t.start();
+                db::Statement(t, QStringLiteral("insert into HELD values (1)")).execute();
+                t.commit();
+                ta.start();
+                db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
+                tb.start();
+            } catch (const db::Error& e) {
+                blad = e.message();
+            }
+        }).join();
+        QVERIFY2(blad.isEmpty(), qPrintable(blad));
         // Each try's attach gets its answers after the connect 4 s late, against a try of 1 s.
         relay.delayReplies(2, 4000);
         watch.setLimitMs(600);
