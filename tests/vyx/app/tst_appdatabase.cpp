@@ -509,13 +509,16 @@ private slots:
         QVERIFY(first.waitForFinished(30000));
         QVERIFY(sweep.waitForFinished(60000));
         QCOMPARE(sweep.exitCode(), 0);
-
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2, 30000);
-        // The copy the tool started: ended by its process id from the instance lock.
+        // The tool has ended once the copy it started holds the instance lock: whoever watches
+        // the lock (the run command) finds a copy at every moment of the hand-over.
         qint64 pid = 0;
         QString host;
         QString app;
-        QTRY_VERIFY_WITH_TIMEOUT(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0, 30000);
+        QVERIFY(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0);
+        QCOMPARE(::kill(static_cast<pid_t>(pid), 0), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2, 30000);
+        // The copy the tool started: ended by its process id from the instance lock.
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
         QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("ENDING")), 2, 30000);
     }
