@@ -73,10 +73,20 @@ function(vyx_add_test name)
   endif()
   set_property(TARGET ${name} APPEND PROPERTY AUTOMOC_MOC_OPTIONS --include ${_moc_predefs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A test compiles the same in every clone, so that the compiler cache serves a second clone:
+  # - its folders (TEST_SOURCE_DIR, PROJECT_SOURCE_DIR, PROJECT_BINARY_DIR) are defined in a
+  #   header of the build folder included ahead of each source (and of the shared precompiled
+  #   header, which they leave valid), not on its command line: only the files that use them
+  #   differ between clones;
+  # - __FILE__ (in Qt Test's failure messages) names a source by its path below the source
+  #   folder.
+  set(_paths ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.h)
+  file(CONFIGURE OUTPUT ${_paths} CONTENT
+    "#define TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
+#define PROJECT_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"
+#define PROJECT_BINARY_DIR \"${PROJECT_BINARY_DIR}\"
+")
+  target_compile_options(${name} PRIVATE -include ${_paths} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   set(_tests "")
   if(T_ROWS)
     foreach(_row ${T_ROWS})
@@ -241,11 +251,6 @@ function(vyx_precompiled_headers)
   if(NOT VYX_PCH)
     return()
   endif()
-  # QtTest's headers read QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR, which Qt sets to
-  # each test's own folders: one value for all tests keeps the shared header valid (no test
-  # uses QFINDTESTDATA; they find their data through TEST_SOURCE_DIR).
-  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS
-    QT_TESTLIB_LIB "QT_TESTCASE_BUILDDIR=\"${PROJECT_BINARY_DIR}\"" "QT_TESTCASE_SOURCEDIR=\"${PROJECT_SOURCE_DIR}\"")
   _vyx_pch_host(vyx_pch_core "${_VYX_PCH_CORE}" Qt6::Core)
   _vyx_pch_host(vyx_pch_widgets "${_VYX_PCH_WIDGETS}" Qt6::Widgets)
   _vyx_pch_host(vyx_pch_test "${_VYX_PCH_TEST}" Qt6::Test Qt6::Widgets Qt6::Network)

@@ -336,7 +336,7 @@ void TestValueLimits::everyLimitAsItStands()
 // minimum, maximum): each limit passes, one step beyond is found.
 void TestValueLimits::setupWordLimitsAsTheyStand()
 {
-    QFile file(QFINDTESTDATA("fixtures/setup_word_limits.txt"));
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/setup_word_limits.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int rows = 0;
     QMap<QString, int> perBuild;
