@@ -54,7 +54,8 @@ finish() {  # the holder ends; waited for
   touch "$work/end-$1"
   wait "${pid[$1]}"
 }
-# The wait ends within 30 of its looks from now on (a second of them find nothing).
+# The wait ends within 30 of its looks from now on (each pauses 50 ms, and half a second
+# without a copy ends it).
 ends() {
   local after=$(($(wc -l <"$looks") + 30))
   while kill -0 "$waiter_pid" 2>/dev/null; do
@@ -101,7 +102,7 @@ holds tool
 finish copy2
 waiting "the database tool's sweep"
 rm -f "$lock"  # the tool lets the lock go and starts the copy again...
-# (longer than the wait's second of looks that find no holder)
+# (15 looks, each with its pause of 50 ms: longer than the wait's half second without a copy)
 waiting "the database tool starting the copy again" 15
 holder copy3 free "$mark"
 holds copy3

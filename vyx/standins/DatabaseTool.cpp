@@ -209,7 +209,7 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
         }
         if (termin.hasExpired())
             break;
-        QThread::msleep(200);
+        QThread::msleep(50);  // the lock is taken soon after the copy's end (scripts/run waits for it)
     }
     if (!blokada) {
         log(QStringLiteral("the program did not end: nothing done"));
