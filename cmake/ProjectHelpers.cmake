@@ -266,8 +266,14 @@ function(vyx_precompiled_headers)
   get_property(_libs GLOBAL PROPERTY VYX_PCH_LIBRARIES)
   get_property(_tests GLOBAL PROPERTY VYX_PCH_TESTS)
   if(_launcher)
-    foreach(_target IN ITEMS vyx_pch_core vyx_pch_widgets vyx_pch_test LISTS _libs _tests)
+    foreach(_target IN LISTS _libs _tests)
       set_property(TARGET ${_target} PROPERTY CXX_COMPILER_LAUNCHER ${_launcher})
+    endforeach()
+    # The headers themselves are made with the old one removed first (cmake/fresh-pch), so that
+    # a built tree and a fresh clone cache them alike.
+    foreach(_host IN ITEMS vyx_pch_core vyx_pch_widgets vyx_pch_test)
+      set_property(TARGET ${_host} PROPERTY CXX_COMPILER_LAUNCHER
+        ${PROJECT_SOURCE_DIR}/cmake/fresh-pch ${_launcher})
     endforeach()
   endif()
   foreach(_lib IN LISTS _libs)
