@@ -125,6 +125,25 @@ bool ConverterModel::openPort(bus::Port& port, const QString& title)
     return true;
 }
 
+void ConverterModel::openRememberedPorts()
+{
+    const auto open = [](bus::Port& port) {
+        if (!port.open())
+            return false;
+        port.purge();
+        return true;
+    };
+    converterEverOpened_ = true;
+    if (open(converter_))
+        exchange_.setDescriptor({converter_.name(), converter_.settings().baudRate});
+    if (belora_) {
+        beloraEverOpened_ = true;
+        if (open(*belora_))
+            beloraPoll_.start();
+    }
+    notify();
+}
+
 void ConverterModel::setUpConverterPort()
 {
     if (linkBusy)

@@ -77,6 +77,11 @@ public:
     QString beloraStatus() const;
     const ConverterPortDescriptor& descriptor() const { return exchange_.descriptor(); }
 
+    // At start, the program that keeps the ports it last worked with opens them again
+    // without asking; a port that does not open shows so in its status ("rozłączony") and
+    // waits for "COM PC" / "COM BL".
+    void openRememberedPorts();
+
     // --- the user's actions ---
     void setUpConverterPort();  // "COM PC"
     void setUpBeloraPort();     // "COM BL"

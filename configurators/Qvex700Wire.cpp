@@ -139,22 +139,28 @@ QByteArray relayTimingBlock(const TPrzekaznik& r, int blok)
     return d;
 }
 
-QByteArray programStepBytes(const TProgram& r, int krok)
+setup::qvex700step::StepValues programStepValues(const TProgram& r, int krok)
 {
     const int w = TProgram::entryOffset(krok);
-    const auto pole = [&](int k) { return bus::getI32Le(r.obraz, w + k); };
-    QByteArray d;
-    const int nazwa = pole(TProgram::kNazwaKroku);
-    appendU8(d, nazwa == -1 ? 0 : nazwa);
-    appendU16(d, pole(TProgram::kGodziny) * 60 + pole(TProgram::kMinuty));
-    appendU16(d, pole(TProgram::kAi1_1) * 10);
-    appendU16(d, pole(TProgram::kAi1_3) * 10);
-    appendU16(d, pole(TProgram::kWilgotnosc));
-    for (int i = 0; i < 8; ++i)
-        appendU16(d, pole(TProgram::kDodatki + 4 * i));
-    appendU16(d, pole(TProgram::kDelta));
-    appendZeros(d, 9);
-    return d;
+    const auto pole = [&](int k) { return qint64(bus::getI32Le(r.obraz, w + k)); };
+    setup::qvex700step::StepValues s;
+    const qint64 nazwa = pole(TProgram::kNazwaKroku);
+    s.name = nazwa == -1 ? 0 : nazwa;
+    s.hours = pole(TProgram::kGodziny);
+    s.minutes = pole(TProgram::kMinuty);
+    s.ai11 = pole(TProgram::kAi1_1);
+    s.ai13 = pole(TProgram::kAi1_3);
+    s.humidity = pole(TProgram::kWilgotnosc);
+    for (int i = 0; i < setup::qvex700step::kAdditions; ++i)
+        s.additions[size_t(i)] = pole(TProgram::kDodatki + 4 * i);
+    s.delta = pole(TProgram::kDelta);
+    return s;
+}
+
+QByteArray programStepBytes(const TProgram& r, int krok, setup::wire::WireCheck* check)
+{
+    setup::wire::CheckOrOwn c(check);
+    return setup::qvex700step::stepBytes(programStepValues(r, krok), c.check);
 }
 
 QByteArray setupWriteData(const TFunkcjeQvex7& r)
@@ -329,13 +335,16 @@ QByteArray stepWriteData(int w, const TKrok& r)
     return d;
 }
 
-QByteArray programWriteData(int w, const TProgram& r)
+QByteArray programWriteData(int w, const TProgram& r, setup::wire::WireCheck* check)
 {
+    setup::wire::CheckOrOwn c(check);
     QByteArray d = entryField(w);
     d.append(r.obraz.mid(TProgram::kNazwa, kNameBytes));
     appendZeros(d, 16);
-    for (int krok = 1; krok <= kProgramSteps; ++krok)
-        d.append(programStepBytes(r, krok));
+    for (int krok = 1; krok <= kProgramSteps; ++krok) {
+        c.check.at(w + 1, krok);
+        d.append(programStepBytes(r, krok, &c.check));
+    }
     return d;
 }
 
@@ -496,18 +505,19 @@ void decodeProgram(const QByteArray& odp, TProgram& r)
     const ReplyReader c{odp};
     r.obraz.replace(TProgram::kNazwa, kNameBytes, nameBytes(c.name(4)));
     for (int krok = 1; krok <= kProgramSteps; ++krok) {
-        const int k = 52 + kProgramStepBytes * (krok - 1);
+        const setup::qvex700step::StepValues s
+            = setup::qvex700step::decodeStep(odp, kDane + 52 + kProgramStepBytes * (krok - 1));
         const int w = TProgram::entryOffset(krok);
-        const auto pole = [&](int o, int v) { bus::putI32Le(r.obraz, w + o, v); };
-        pole(TProgram::kNazwaKroku, c.u8(k));
-        pole(TProgram::kGodziny, c.u16(k + 1) / 60);
-        pole(TProgram::kMinuty, c.u16(k + 1) % 60);
-        pole(TProgram::kAi1_1, c.i16(k + 3) / 10);
-        pole(TProgram::kAi1_3, c.i16(k + 5) / 10);
-        pole(TProgram::kWilgotnosc, c.i16(k + 7));
-        for (int i = 0; i < 8; ++i)
-            pole(TProgram::kDodatki + 4 * i, c.i16(k + 9 + 2 * i));
-        pole(TProgram::kDelta, c.i16(k + 25));
+        const auto pole = [&](int o, qint64 v) { bus::putI32Le(r.obraz, w + o, qint32(v)); };
+        pole(TProgram::kNazwaKroku, s.name);
+        pole(TProgram::kGodziny, s.hours);
+        pole(TProgram::kMinuty, s.minutes);
+        pole(TProgram::kAi1_1, s.ai11);
+        pole(TProgram::kAi1_3, s.ai13);
+        pole(TProgram::kWilgotnosc, s.humidity);
+        for (int i = 0; i < setup::qvex700step::kAdditions; ++i)
+            pole(TProgram::kDodatki + 4 * i, s.additions[size_t(i)]);
+        pole(TProgram::kDelta, s.delta);
     }
 }
 

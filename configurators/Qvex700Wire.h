@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/records/Qvex700StepWire.h"
+#include "common/records/WireCheck.h"
 #include "configurators/Qvex700Records.h"
 
 // The wire form of config_vq02's Qvex 700 configuration tables: the data bytes of each
@@ -17,7 +19,7 @@ namespace vq02 {
 constexpr int kNameBytes = 32;
 constexpr int kAlarmBlockBytes = 136;
 constexpr int kRelayTimingBytes = 40;
-constexpr int kProgramStepBytes = 36;
+constexpr int kProgramStepBytes = setup::qvex700step::kStepBytes;
 constexpr int kProgramSteps = 50;
 
 // Frame lengths of the writes, the begin and end frames and the reads.
@@ -71,13 +73,18 @@ QByteArray relayAlarmWriteData(int alarm, const hls_alarm_konfiguracja_t& r);  /
 QByteArray setValueWriteData(int wpis, const TQvex700zadana& r);
 QByteArray washingWriteData(const TProjektDodatkiMycie& r);
 QByteArray stepWriteData(int wpis, const TKrok& r);
-QByteArray programWriteData(int wpis, const TProgram& r);
+// The program's steps go through `check` (when given), each as record `wpis` + 1 and its
+// step; a caller sends the frame only when the check passed.
+QByteArray programWriteData(int wpis, const TProgram& r, setup::wire::WireCheck* check = nullptr);
 
 // Pieces of the payloads, on their own for the tests.
 QByteArray alarmBlock(const hls_alarm_konfiguracja_t& r);
 // The 40 wire bytes of timing block `blok` (0..3) of a relay's `parametry`.
 QByteArray relayTimingBlock(const TPrzekaznik& r, int blok);
-QByteArray programStepBytes(const TProgram& r, int krok);
+// Step `krok` (1..50) of the program image as the shared Qvex 700 step carries it: a step
+// name of -1 goes as 0.
+setup::qvex700step::StepValues programStepValues(const TProgram& r, int krok);
+QByteArray programStepBytes(const TProgram& r, int krok, setup::wire::WireCheck* check = nullptr);
 // The name written into the digital input's 32-byte array.
 std::array<std::uint8_t, 32> nameArray(const QString& nazwa);
 

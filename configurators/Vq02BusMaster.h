@@ -10,6 +10,7 @@
 #include "common/bus/Port.h"
 #include "common/bus/Qvex700Codec.h"
 #include "common/bus/TOdczyty.h"
+#include "common/records/WireCheck.h"
 #include "configurators/Qvex700Records.h"
 #include "configurators/VqRecords.h"
 
@@ -79,7 +80,11 @@ public:
     int ZapisUstawieniaMyciaQvex700(const TProjektDodatkiMycie& r, int address, const TParamTrans& trans);
     // 'I' 0x0B (`mycie`) or 'I' 0x02.
     int ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bool seria, int address, const TParamTrans& trans);
-    int ZapisKomProgramuQVEX700(const TProgram& r, int wpis, bool seria, int address, const TParamTrans& trans);
+    // A step value its wire field cannot carry refuses the whole write before its first
+    // frame: setup::wire::kRefused, nothing on the line, and `refused` (when given) gets
+    // each such value with its step and field (setup::qvex700step::StepField).
+    int ZapisKomProgramuQVEX700(const TProgram& r, int wpis, bool seria, int address, const TParamTrans& trans,
+                                setup::wire::Faults* refused = nullptr);
 
     // Reads: one request, the reply decoded from its byte 5; the record is zeroed first
     // (the modules only on a reply of the wrong length).

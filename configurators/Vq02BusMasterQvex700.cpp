@@ -165,9 +165,13 @@ int Vq02BusMaster::ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bo
 }
 
 int Vq02BusMaster::ZapisKomProgramuQVEX700(const TProgram& r, int wpis, bool seria, int address,
-                                           const TParamTrans& trans)
+                                           const TParamTrans& trans, setup::wire::Faults* refused)
 {
-    return writeTable(0x01, programWriteData(wpis, r), kQvex700ProgramLength, seria, address, trans);
+    QByteArray dane;
+    if (!setup::wire::buildChecked([&](setup::wire::WireCheck& check) { return programWriteData(wpis, r, &check); },
+                                   dane, refused))
+        return setup::wire::kRefused;
+    return writeTable(0x01, dane, kQvex700ProgramLength, seria, address, trans);
 }
 
 // --- reads ---

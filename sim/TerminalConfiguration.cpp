@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include "common/text/Charsets.h"
+
 namespace sim {
 
 using frame_bytes::byteAt;
@@ -71,18 +73,20 @@ void TerminalConfiguration::configure(const QJsonObject& state)
 {
     if (state.contains("setupHex"))
         setup = QByteArray::fromHex(state.value("setupHex").toString().toLatin1());
-    // Names as the terminal keeps them: Latin-1, blank-filled to their fields.
-    const auto name = [this, &state](const char* key, int at, int size) {
+    // Names as the terminal keeps them: the PC's Windows-1251 bytes, blank-filled to their
+    // fields.
+    const auto bytes = [](const QJsonValue& v, int size) {
+        return text::encode(text::CodePage::Windows1251, v.toString()).leftJustified(size, ' ', true);
+    };
+    const auto name = [&](const char* key, int at, int size) {
         if (state.contains(QLatin1String(key)))
-            setup.replace(at, size,
-                          state.value(QLatin1String(key)).toString().toLatin1().leftJustified(size, ' ', true));
+            setup.replace(at, size, bytes(state.value(QLatin1String(key)), size));
     };
     name("terminalName", kNameAt, kNameSize);
     name("secondName", kSecondNameAt, kSecondNameSize);
     const QJsonArray listNames = state.value("listNames").toArray();
     for (int n = 1; n <= 8 && n <= listNames.size(); ++n)
-        setup.replace(kListNameAt + kListStep * n, kListNameSize,
-                      listNames[n - 1].toString().toLatin1().leftJustified(kListNameSize, ' ', true));
+        setup.replace(kListNameAt + kListStep * n, kListNameSize, bytes(listNames[n - 1], kListNameSize));
     const QJsonObject l = state.value("listsHex").toObject();
     for (auto it = l.begin(); it != l.end(); ++it) {
         const int list = it.key().toInt();

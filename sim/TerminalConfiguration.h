@@ -50,8 +50,9 @@ struct TerminalConfiguration {
     static constexpr int kListNameSize = 16;
 
     // Scenario keys: "setupHex" (the setup block in hex), then "terminalName", "secondName"
-    // and "listNames" (the eight identifier lists' names) over it; "listsHex" (an object:
-    // list number -> its entries in hex, from entry 0 on).
+    // and "listNames" (the eight identifier lists' names, all texts kept in Windows-1251, as
+    // the PC writes them) over it; "listsHex" (an object: list number -> its entries in hex,
+    // from entry 0 on).
     void configure(const QJsonObject& state);
 };
 

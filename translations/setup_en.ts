@@ -2502,6 +2502,120 @@
     </message>
 </context>
 <context>
+    <name>setup::TransferReport</name>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>hasła</source>
+        <translation>passwords</translation>
+    </message>
+    <message>
+        <source>typy wejść pomiarowych</source>
+        <translation>input types</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <translation>alarm %1</translation>
+    </message>
+    <message>
+        <source>alarmy</source>
+        <translation>alarms</translation>
+    </message>
+    <message>
+        <source>stan specjalny %1</source>
+        <translation>special status %1</translation>
+    </message>
+    <message>
+        <source>stany specjalne</source>
+        <translation>special statuses</translation>
+    </message>
+    <message>
+        <source>proces %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>procesy</source>
+        <translation>processes</translation>
+    </message>
+    <message>
+        <source>proces mycia %1</source>
+        <translation>washing process %1</translation>
+    </message>
+    <message>
+        <source>procesy mycia</source>
+        <translation>washing processes</translation>
+    </message>
+    <message>
+        <source>przekaźniki</source>
+        <translation>relays</translation>
+    </message>
+    <message>
+        <source>program %1</source>
+        <translation>program %1</translation>
+    </message>
+    <message>
+        <source>programy</source>
+        <translation>programs</translation>
+    </message>
+    <message>
+        <source>program mycia</source>
+        <translation>washing program</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>wyjścia analogowe</source>
+        <translation>analog outputs</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>grafika</source>
+        <translation>graphics</translation>
+    </message>
+    <message>
+        <source>zegar</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>Odczytano ze sterownika: %1.</source>
+        <translation>Read from the controller: %1.</translation>
+    </message>
+    <message>
+        <source>Wysłano do sterownika: %1.</source>
+        <translation>Sent to the controller: %1.</translation>
+    </message>
+    <message>
+        <source>Odczyt przerwany: %1.</source>
+        <translation>Reading cancelled: %1.</translation>
+    </message>
+    <message>
+        <source>Wysyłanie przerwane: %1.</source>
+        <translation>Sending cancelled: %1.</translation>
+    </message>
+    <message>
+        <source>Odczyt nie powiódł się: %1.</source>
+        <translation>Reading failed: %1.</translation>
+    </message>
+    <message>
+        <source>Wysyłanie nie powiodło się: %1.</source>
+        <translation>Sending failed: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>setup::ReadOverEdits</name>
+    <message>
+        <source>Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano. Czytać?</source>
+        <translation>Reading from the controller replaces changes that were neither sent nor saved. Read?</translation>
+    </message>
+</context>
+<context>
     <name>ui::MessageBoxes</name>
     <message>
         <source>Informacja</source>

@@ -407,7 +407,7 @@
         <translation>Считывание данных ID</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Считывание данных установки</source>
         <translation>Считывание данных установки</translation>
     </message>
@@ -417,7 +417,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -762,6 +762,54 @@
     </message>
 </context>
 <context>
+    <name>vyx::ControllerCodePage</name>
+    <message>
+        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+55"/>
+        <source>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</source>
+        <translation>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>чтение меню модуля</source>
+        <translation>чтение меню модуля</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Названия не переданы и не сохранены.</source>
+        <translation>Названия не переданы и не сохранены.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Кириллица</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Польская</source>
+        <translation>Польская</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC852 (центральноевропейская)</source>
+        <translation>PC852 (центральноевропейская)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>В какой кодовой странице передать названия? Выбор не сохраняется: следующая передача спросит контроллер снова.</source>
+        <translation>В какой кодовой странице передать названия? Выбор не сохраняется: следующая передача спросит контроллер снова.</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ControllerListOperations</name>
     <message>
         <location filename="../vyx/config/listprintouts/ControllerListOperations.cpp" line="+15"/>
@@ -902,12 +950,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+856"/>
+        <location line="+862"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-841"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-847"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -999,7 +1047,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+101"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1067,7 +1115,7 @@
     <message>
         <location line="+124"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+102"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+120"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
@@ -1115,12 +1163,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+152"/>
+        <location line="+151"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1169,7 +1217,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+67"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1184,7 +1232,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+234"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
@@ -1215,8 +1263,9 @@
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-110"/>
-        <location line="+66"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-127"/>
+        <location line="+23"/>
+        <location line="+60"/>
         <location line="+51"/>
         <location line="+22"/>
         <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
@@ -1233,7 +1282,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+198"/>
+        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+200"/>
         <source>чтение типа контроллера по LAN</source>
         <translation>чтение типа контроллера по LAN</translation>
     </message>
@@ -1888,22 +1937,38 @@
 <context>
     <name>vyx::NameLetterCheck</name>
     <message>
-        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+41"/>
+        <location filename="../vyx/config/technology/NameLetterCheck.cpp" line="+47"/>
         <source>… и ещё %1</source>
         <translation>… и ещё %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+17"/>
+        <location line="+29"/>
         <source>Кодовая страница контроллера не содержит этих букв:</source>
         <translation>Кодовая страница контроллера не содержит этих букв:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
         <source>Контроллер покажет вместо них «?» или другой знак. Отправить?</source>
         <translation>Контроллер покажет вместо них «?» или другой знак. Отправить?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
+        <source>Кодовая страница файла не содержит этих букв:</source>
+        <translation>Кодовая страница файла не содержит этих букв:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>В файле вместо них будет «?». Записать?</source>
+        <translation>В файле вместо них будет «?». Записать?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Контроллер покажет вместо них «?». Отправить?</source>
+        <translation>Контроллер покажет вместо них «?». Отправить?</translation>
+    </message>
+    <message>
+        <location line="-46"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1911,7 +1976,7 @@
 <context>
     <name>vyx::NamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+84"/>
+        <location filename="../vyx/config/controllers/pages/NamesPage.cpp" line="+88"/>
         <location line="+6"/>
         <location line="+1"/>
         <source>№</source>
@@ -1981,22 +2046,42 @@
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
+        <source>Подключение изменилось во время чтения названий: ничего не сохранено.</source>
+        <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</source>
         <translation>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>Названия отсчитаны: программ — %1, названий шагов — %2, названий шагов мойки — %3.</source>
+        <translation>Названия отсчитаны: программ — %1, названий шагов — %2, названий шагов мойки — %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2.</source>
         <translation>Названия отсчитаны и сохранены: программ — %1, названий шагов — %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>Названия отсчитаны: программ — %1, названий шагов — %2.</source>
+        <translation>Названия отсчитаны: программ — %1, названий шагов — %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</source>
+        <translation>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Чтение названий остановлено: ничего не сохранено.</source>
         <translation>Чтение названий остановлено: ничего не сохранено.</translation>
     </message>
@@ -2012,7 +2097,8 @@
         <translation>настройки связи не приняты</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-36"/>
+        <location line="+29"/>
         <location line="+2"/>
         <location line="+6"/>
         <source>Сообщение</source>
@@ -2022,8 +2108,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+121"/>
-        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+64"/>
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+125"/>
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+62"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -2110,7 +2196,7 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Оператор %1</source>
         <translation>Оператор %1</translation>
     </message>
@@ -2497,7 +2583,7 @@
 <context>
     <name>vyx::SetupPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+59"/>
+        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+60"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -2538,19 +2624,19 @@
     </message>
     <message>
         <location line="+21"/>
-        <location line="+135"/>
+        <location line="+140"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-139"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+32"/>
-        <location line="+54"/>
+        <location line="+59"/>
         <location line="+42"/>
         <location line="+17"/>
         <location line="+21"/>
@@ -2562,13 +2648,13 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-253"/>
         <location line="+32"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>чтение SETUP</source>
         <translation>чтение SETUP</translation>
     </message>
@@ -4615,7 +4701,7 @@
 <context>
     <name>vyx::TFListaProgramow</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+42"/>
+        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+44"/>
         <source>Lista programów</source>
         <translation>Список программ</translation>
     </message>
@@ -4636,18 +4722,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+145"/>
+        <location line="+164"/>
         <source>Odczyt danych z dysku</source>
         <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-145"/>
-        <location line="+163"/>
+        <location line="-164"/>
+        <location line="+183"/>
         <source>Zapis danych na dysk</source>
         <translation>Запись данных на диск</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-180"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Выход с подтверждением</translation>
     </message>
@@ -4657,8 +4743,13 @@
         <translation>Нет данных !</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+38"/>
+        <location line="+37"/>
+        <source>Программа %1</source>
+        <translation>Программа %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+39"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -4718,7 +4809,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+42"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+43"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4729,18 +4820,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+151"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+164"/>
+        <location line="-150"/>
+        <location line="+163"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-162"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5443,18 +5534,28 @@
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+238"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+302"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-50"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-66"/>
+        <source>Оператор № %1</source>
+        <translation>Оператор № %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID%1, № %2</source>
+        <translation>ID%1, № %2</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>Конфигурация KEV отправлена не всем терминалам.</source>
         <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
     </message>
@@ -5489,23 +5590,26 @@
         <translation>Выберите устройство</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-151"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+4"/>
         <source>Наименование фирмы</source>
         <translation>Наименование фирмы</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+5"/>
         <source>Скачать данные из списка контроллеров</source>
         <translation>Скачать данные из списка контроллеров</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+2"/>
+        <location line="+58"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+6"/>
         <location line="+36"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-31"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -7752,7 +7856,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TVYXSimple2</name>
     <message>
-        <location filename="../vyx/ui/tiles/TVYXSimple2.cpp" line="+171"/>
+        <location filename="../vyx/ui/tiles/TVYXSimple2.cpp" line="+172"/>
         <source>Цвет названия:
 белый — ожидание опроса, показаны последние прочитанные значения
 зелёный — идёт опрос текущих значений
@@ -8285,7 +8389,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TksNamesPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/TksNamesPage.cpp" line="+48"/>
+        <location filename="../vyx/config/controllers/pages/TksNamesPage.cpp" line="+49"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -8325,13 +8429,13 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
@@ -8346,22 +8450,33 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Хочешь ли удалить определение выбранной программы?</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+4"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Названия отсчитаны и сохранены: программ — %1.</source>
         <translation>Названия отсчитаны и сохранены: программ — %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+4"/>
+        <source>Названия отсчитаны: программ — %1.</source>
+        <translation>Названия отсчитаны: программ — %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</source>
+        <translation>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>
@@ -8410,12 +8525,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+42"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+50"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8485,37 +8600,42 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-84"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+206"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+86"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
+        <source>Программа %1</source>
+        <translation>Программа %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Не удалось записать файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-107"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-119"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8528,7 +8648,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -8538,7 +8658,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Программа не отправлена: линия не передаст значения:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Программа %1</source>
         <translation>Программа %1</translation>
     </message>

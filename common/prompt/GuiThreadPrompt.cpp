@@ -72,4 +72,9 @@ QString GuiThreadPrompt::hiddenText(const QString& label)
     return onMainThread([&] { return target_.hiddenText(label); });
 }
 
+int GuiThreadPrompt::choice(const QString& caption, const QString& text, const QStringList& options)
+{
+    return onMainThread([&] { return target_.choice(caption, text, options); });
+}
+
 }  // namespace ui

@@ -23,6 +23,7 @@ public:
     QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
     QString hiddenText(const QString& label) override;
+    int choice(const QString& caption, const QString& text, const QStringList& options) override;
     bool waitsForSomeone() const override { return target_.waitsForSomeone(); }
 
 private:

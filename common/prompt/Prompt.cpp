@@ -1,7 +1,6 @@
 #include "common/prompt/Prompt.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace ui {
 
@@ -36,34 +35,9 @@ private:
     }
 };
 
-// Nobody will ever answer: the box's text goes to the error output, and the program ends
-// at once rather than waiting.
-class EndingPrompt : public Prompt {
-public:
-    void message(MessageIcon, const QString& caption, const QString& text) override { end(caption, text); }
-    bool question(const QString& caption, const QString& text) override { end(caption, text); }
-    void ownMessage(const QString& text) override { end(QString(), text); }
-    int ownYesNo(const QString& text) override { end(QString(), text); }
-    QString openFileName(const QString& caption, const QString&, const QString&) override { end(caption, {}); }
-    QString saveFileName(const QString& caption, const QString&, const QString&) override { end(caption, {}); }
-    QString existingFolder(const QString& caption, const QString&) override { end(caption, {}); }
-    QString hiddenText(const QString& label) override { end(label, {}); }
-
-private:
-    [[noreturn]] static void end(const QString& caption, const QString& text)
-    {
-        const QString line = caption.isEmpty() ? text
-            : text.isEmpty()                   ? caption
-                                               : caption + QStringLiteral(": ") + text;
-        std::fprintf(stderr, "A box nobody can answer (%s): %s\n", kNobodyToAnswerVariable,
-                     line.toLocal8Bit().constData());
-        std::fflush(nullptr);
-        std::_Exit(kNobodyToAnswerExitCode);
-    }
-};
-
 Prompt* installed = nullptr;
 Prompt* fallbackPrompt = nullptr;
+Prompt* nobodyToAnswer = nullptr;
 
 Prompt& chosen()
 {
@@ -80,12 +54,14 @@ Prompt& chosen()
 Prompt& prompt()
 {
     Prompt& p = chosen();
-    static const bool nobodyToAnswer = qEnvironmentVariableIsSet(kNobodyToAnswerVariable);
-    if (nobodyToAnswer && p.waitsForSomeone()) {
-        static EndingPrompt ending;
-        return ending;
-    }
+    if (nobodyToAnswer && p.waitsForSomeone())
+        return *nobodyToAnswer;
     return p;
+}
+
+void setNobodyToAnswerPrompt(Prompt* standIn)
+{
+    nobodyToAnswer = standIn;
 }
 
 void setPrompt(Prompt* replacement)

@@ -42,23 +42,36 @@ public:
     // A hidden text question (a password): the text typed, empty when the user cancels.
     // Neither the label nor the answer is ever logged.
     virtual QString hiddenText(const QString& label) = 0;
+    // A choice among `options` (one button each, beside Cancel): the index chosen, -1 when
+    // the user cancels or closes the box. A prompt without buttons of its own shows the text
+    // as a message and cancels.
+    virtual int choice(const QString& caption, const QString& text, const QStringList& options)
+    {
+        (void)options;
+        message(MessageIcon::Question, caption, text);
+        return -1;
+    }
     // Whether the prompt shows windows and waits until someone answers them.
     virtual bool waitsForSomeone() const { return false; }
 };
 
-// A program started by a test on a screen nobody looks at (offscreen) would wait at a box for
-// ever. With this environment variable set, a box of a prompt that waits for someone is not
-// shown: its caption and text go to the error output and the program ends at once with
-// kNobodyToAnswerExitCode.
+// A program started by a test on the offscreen platform would wait at a box for ever: nobody
+// looks at that screen. With this environment variable set there, a windowed program shows no
+// box of a prompt that waits for someone: the box's caption and text go to the error output, it
+// is answered as a cancelled box, and the program ends through its orderly end (its windows
+// closed as a user closes them) with kNobodyToAnswerExitCode (common/ui/NobodyToAnswer.h). On
+// any other platform the variable changes nothing.
 inline constexpr char kNobodyToAnswerVariable[] = "VYX_NOBODY_TO_ANSWER";
 inline constexpr int kNobodyToAnswerExitCode = 70;
 
 // The prompt in use: the installed one, else the program's default (a windowed
 // program makes WidgetPrompt its default at start), else an unattended prompt
 // that writes each message to the error output, answers No and picks no file.
-// With kNobodyToAnswerVariable set, in place of a prompt that waits for someone: one that
-// ends the program at its first box.
+// With a stand-in for nobody set, the stand-in in place of a prompt that waits for someone.
 Prompt& prompt();
+// The prompt that answers in place of every prompt that waits for someone (nullptr: none); set
+// once at start, before any thread asks. The caller keeps ownership.
+void setNobodyToAnswerPrompt(Prompt* standIn);
 // Installs a prompt (nullptr: back to the default). The caller keeps ownership.
 void setPrompt(Prompt* replacement);
 // The prompt used when none is installed (nullptr: the unattended one). The

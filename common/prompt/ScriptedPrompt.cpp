@@ -9,6 +9,7 @@ void ScriptedPrompt::clear()
     ownYesNo_.clear();
     pickers_.clear();
     hiddenTexts_.clear();
+    choices_.clear();
 }
 
 void ScriptedPrompt::message(MessageIcon icon, const QString& caption, const QString& text)
@@ -67,6 +68,14 @@ QString ScriptedPrompt::hiddenText(const QString& label)
 {
     calls_.append({Kind::HiddenText, MessageIcon::Question, QString(), label});
     return hiddenTexts_.isEmpty() ? QString() : hiddenTexts_.dequeue();
+}
+
+int ScriptedPrompt::choice(const QString& caption, const QString& text, const QStringList& options)
+{
+    calls_.append({Kind::Choice, MessageIcon::Question, caption,
+                   (QStringList{text} + options).join(QLatin1Char(QChar::LineFeed))});
+    const int index = choices_.isEmpty() ? -1 : choices_.dequeue();
+    return index >= 0 && index < options.size() ? index : -1;
 }
 
 }  // namespace ui

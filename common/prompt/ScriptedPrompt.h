@@ -13,7 +13,7 @@ namespace ui {
 // No to questions, kOwnNo to the own dialog, an empty file name.
 class ScriptedPrompt : public Prompt {
 public:
-    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder, HiddenText };
+    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder, HiddenText, Choice };
 
     struct Call {
         Kind kind;
@@ -31,6 +31,9 @@ public:
     // Answers the next hidden text question (empty: cancelled); the call records the
     // label only.
     void answerHiddenText(const QString& text) { hiddenTexts_.enqueue(text); }
+    // Answers the next choice with the index of an option (-1: cancelled); the call records
+    // the text followed by the options, one a line.
+    void answerChoice(int index) { choices_.enqueue(index); }
 
     const QList<Call>& calls() const { return calls_; }
     void clear();
@@ -44,6 +47,7 @@ public:
     QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
     QString hiddenText(const QString& label) override;
+    int choice(const QString& caption, const QString& text, const QStringList& options) override;
 
 private:
     QString nextPicker();
@@ -53,6 +57,7 @@ private:
     QQueue<int> ownYesNo_;
     QQueue<QString> pickers_;
     QQueue<QString> hiddenTexts_;
+    QQueue<int> choices_;
 };
 
 }  // namespace ui

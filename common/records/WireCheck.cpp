@@ -64,6 +64,11 @@ void WireCheck::append16Be(QByteArray& out, Kind kind, qint64 value, Field field
     bus::appendU16Be(out, quint16((check(scaledRange(kind, scale), value, field) * scale) & 0xFFFF));
 }
 
+void WireCheck::append16Le(QByteArray& out, Kind kind, qint64 value, Field field, int scale)
+{
+    bus::appendU16Le(out, quint16((check(scaledRange(kind, scale), value, field) * scale) & 0xFFFF));
+}
+
 void WireCheck::append32Be(QByteArray& out, qint64 value, Field field, int scale)
 {
     bus::appendU32Be(out, quint32((check(scaledRange(Kind::Signed32, scale), value, field) * scale) & 0xFFFFFFFF));

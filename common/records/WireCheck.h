@@ -90,10 +90,12 @@ public:
     qint64 check(const Range& range, qint64 value, Field field);
     qint64 check(Kind kind, qint64 value, Field field) { return check(rangeOf(kind), value, field); }
 
-    // Appends a checked value: one byte, or big-endian 16 or 32 bits; a value that travels
-    // multiplied by `scale` is checked against the range divided by it.
+    // Appends a checked value: one byte, 16 bits (big- or little-endian) or big-endian 32
+    // bits; a value that travels multiplied by `scale` is checked against the range divided
+    // by it.
     void append8(QByteArray& out, Kind kind, qint64 value, Field field);
     void append16Be(QByteArray& out, Kind kind, qint64 value, Field field, int scale = 1);
+    void append16Le(QByteArray& out, Kind kind, qint64 value, Field field, int scale = 1);
     void append32Be(QByteArray& out, qint64 value, Field field, int scale = 1);
 
     bool passed() const { return faults_.isEmpty(); }

@@ -35,8 +35,10 @@ void ColumnTitleHeader::setModel(QAbstractItemModel* newModel)
         disconnect(c);
     modelConnections_.clear();
     QHeaderView::setModel(newModel);
-    if (!newModel)
+    if (!newModel) {
+        emit modelChanged();
         return;
+    }
     const auto titlesChanged = [this](Qt::Orientation o, int first, int last) {
         if (o == orientation())
             widenForTitles(first, last);
@@ -45,11 +47,21 @@ void ColumnTitleHeader::setModel(QAbstractItemModel* newModel)
     modelConnections_ << connect(newModel, &QAbstractItemModel::modelReset, this,
                                  [this] { widenForTitles(0, count() - 1); });
     widenForTitles(0, count() - 1);
+    emit modelChanged();
 }
 
 QString ColumnTitleHeader::title(int logicalIndex) const
 {
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+QFont ColumnTitleHeader::titleFont() const
+{
+    // A header that highlights the sections of the selection draws their titles bold.
+    QFont f = font();
+    if (highlightSections())
+        f.setBold(true);
+    return f;
 }
 
 int ColumnTitleHeader::margins(int logicalIndex) const
@@ -63,7 +75,7 @@ int ColumnTitleHeader::margins(int logicalIndex) const
 
 int ColumnTitleHeader::titleWidth(int logicalIndex) const
 {
-    return int(std::ceil(report::ColumnTitle::neededWidth(title(logicalIndex), QFontMetricsF(font()), kLines)))
+    return int(std::ceil(report::ColumnTitle::neededWidth(title(logicalIndex), QFontMetricsF(titleFont()), kLines)))
         + margins(logicalIndex);
 }
 
@@ -100,7 +112,7 @@ ColumnTitleHeader* ColumnTitleHeader::install(QTableView* grid)
 report::ColumnTitle ColumnTitleHeader::shownTitle(int logicalIndex) const
 {
     const int width = sectionSize(logicalIndex) - margins(logicalIndex);
-    return report::ColumnTitle::fit(title(logicalIndex), QFontMetricsF(font()), std::max(1, width), kLines);
+    return report::ColumnTitle::fit(title(logicalIndex), QFontMetricsF(titleFont()), std::max(1, width), kLines);
 }
 
 void ColumnTitleHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const

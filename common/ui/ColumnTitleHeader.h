@@ -29,6 +29,10 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+signals:
+    // The grid shows another model (or none).
+    void modelChanged();
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
@@ -39,6 +43,7 @@ private:
     // Widens the columns from `first` to `last` that are narrower than their titles need.
     void widenForTitles(int first, int last);
     int margins(int logicalIndex) const;
+    QFont titleFont() const;
 
     QList<QMetaObject::Connection> modelConnections_;  // to the model's title changes
 };

@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 
 namespace ui {
 
@@ -10,8 +10,8 @@ QTableView* recordGrid(QAbstractItemModel* model, const QString& name, QWidget* 
 {
     auto* grid = new QTableView(parent);
     grid->setObjectName(name);
-    ColumnTitleHeader::install(grid);
     grid->setModel(model);
+    ContentColumns::install(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

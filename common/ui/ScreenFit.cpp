@@ -1,5 +1,6 @@
 #include "common/ui/ScreenFit.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -56,6 +57,13 @@ QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int maxWid
         out.append(lines);
     }
     return out.join(QLatin1Char('\n'));
+}
+
+int captionWidth(const QString& caption, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarRoom;
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "common/ui/TFMyMessageDLG.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,6 +45,12 @@ void TFMyMessageDLG::Button2Click()
     reject();
 }
 
+void TFMyMessageDLG::showEvent(QShowEvent* event)
+{
+    arrange();
+    QDialog::showEvent(event);
+}
+
 void TFMyMessageDLG::arrange()
 {
     Label1->adjustSize();
@@ -50,7 +58,8 @@ void TFMyMessageDLG::arrange()
     Button1->resize(button);
     button2->resize(button);
     const QSize label = Label1->size();
-    const int width = qMax(label.width() + 20, 2 * button.width() + 20);
+    // Wide enough for its caption too, also one the window it opens over lends it at its show.
+    const int width = std::max({label.width() + 20, 2 * button.width() + 20, captionWidth(windowTitle(), font())});
     const int height = label.height() + button.height() + 30;
     setFixedSize(width, height);
     const int buttonTop = height - button.height() - 5;

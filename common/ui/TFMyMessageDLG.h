@@ -8,7 +8,8 @@ class QPushButton;
 namespace ui {
 
 // The program's own Yes/No dialog with the caption "Brindelax". The result is
-// 6 when "Tak" was pressed and 7 for "Nie" or any other way of closing it.
+// 6 when "Tak" was pressed and 7 for "Nie" or any other way of closing it. It is wide
+// enough to show its whole caption.
 class TFMyMessageDLG : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +22,10 @@ public:
     QLabel* label() const { return Label1; }
     QPushButton* yesButton() const { return Button1; }
     QPushButton* noButton() const { return button2; }
+
+protected:
+    // Laid out again for the caption it shows (CaptionFallback may give it one at its show).
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Button1Click();

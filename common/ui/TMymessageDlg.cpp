@@ -1,5 +1,7 @@
 #include "common/ui/TMymessageDlg.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,7 +31,8 @@ void TMymessageDlg::arrange()
     Button1->resize(Button1->sizeHint());
     const QSize label = Label1->size();
     const QSize button = Button1->size();
-    const int width = qMax(label.width() + 20, button.width() + 10);
+    // Wide enough for its caption too: a narrow box has it cut short ("Ko…at").
+    const int width = std::max({label.width() + 20, button.width() + 10, captionWidth(windowTitle(), font())});
     const int height = label.height() + button.height() + 30;
     setFixedSize(width, height);
     const int buttonTop = height - button.height() - 5;

@@ -7,8 +7,9 @@ class QPushButton;
 
 namespace ui {
 
-// The program's own OK box: no caption, the text as given, with a line too long
-// for the smallest screen broken (ScreenFit.h), an "OK" button below.
+// The program's own OK box: the caption "Komunikat", the text as given, with a line too
+// long for the smallest screen broken (ScreenFit.h), an "OK" button below; wide enough to
+// show its whole caption.
 class TMymessageDlg : public QDialog {
     Q_OBJECT
 public:

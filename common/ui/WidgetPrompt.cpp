@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "common/ui/CaptionFallback.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TFMyMessageDLG.h"
@@ -103,6 +104,23 @@ int WidgetPrompt::ownYesNo(const QString& text)
     return dialog.wynik();
 }
 
+int WidgetPrompt::choice(const QString& caption, const QString& text, const QStringList& options)
+{
+    std::unique_ptr<QMessageBox> box = makeBox(MessageIcon::Question, caption, text, QMessageBox::Cancel);
+    QList<QAbstractButton*> buttons;
+    for (const QString& option : options)
+        buttons << box->addButton(option, QMessageBox::AcceptRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    const QPointer<QMessageBox> alive(box.get());
+    box->exec();
+    if (!alive) {
+        (void)box.release();
+        return -1;
+    }
+    return int(buttons.indexOf(box->clickedButton()));
+}
+
 QString WidgetPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(dialogOwner(), caption, folder, filter);
@@ -139,6 +157,7 @@ void useWidgetPrompt()
     static WidgetPrompt widgets;
     setDefaultPrompt(&widgets);
     CaptionFallback::install();
+    answerForNobodyWhenAsked();
 }
 
 }  // namespace ui

@@ -22,6 +22,8 @@ public:
     QString existingFolder(const QString& caption, const QString& folder) override;
     // The password prompt (TFormHaslo).
     QString hiddenText(const QString& label) override;
+    // A question box with one button per option and Cancel (the default and Esc).
+    int choice(const QString& caption, const QString& text, const QStringList& options) override;
     bool waitsForSomeone() const override { return true; }
 
     // The platform box message() and question() show, its text fitted to the smallest screen.
@@ -30,8 +32,9 @@ public:
 };
 
 // Makes a WidgetPrompt the default prompt of the program (called once at start
-// by every windowed program) and gives windows shown without a caption their
-// owner's (CaptionFallback).
+// by every windowed program), gives windows shown without a caption their
+// owner's (CaptionFallback) and, for a test on the offscreen platform, answers
+// boxes nobody can answer (NobodyToAnswer.h).
 void useWidgetPrompt();
 
 }  // namespace ui

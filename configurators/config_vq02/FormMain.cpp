@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/WindowPlacement.h"
 #include "configurators/VqRecords.h"
 #include "configurators/config_vq02/ComboBaudRate.h"
 #include "configurators/config_vq02/ComboComport.h"
@@ -51,6 +52,8 @@ FormMain::FormMain(Vq02MainModel& model, QWidget* parent)
     outerPages_->addWidget(buildConverterPage());
     setCentralWidget(outerPages_);
     resize(560, 520);
+    // Within the screen from its first show, not wherever the desktop would put it.
+    ui::placeWithinScreenWhenFirstShown(this);
 
     connect(&model_, &Vq02MainModel::changed, this, &FormMain::showModel);
 

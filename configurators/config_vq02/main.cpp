@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "common/bus/SerialLine.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/WidgetPrompt.h"
 #include "configurators/SerialPortNames.h"
 #include "configurators/config_vq02/FormMain.h"
@@ -25,8 +26,8 @@ int main(int argc, char* argv[])
     QStringList parameters = QCoreApplication::arguments();
     parameters.removeFirst();
     if (program.start(parameters))
-        return program.exitCode();
+        return ui::programExitCode(program.exitCode());
     program.mainWindow().show();
     app.exec();
-    return 0;
+    return ui::programExitCode(0);
 }

@@ -7,6 +7,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/platform/Timing.h"
 #include "common/ui/QtTranslations.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/WidgetPrompt.h"
 #include "configurators/ConverterModel.h"
 #include "configurators/SerialPortNames.h"
@@ -37,6 +38,9 @@ ConverterProgram::ConverterProgram(ConverterProgramKind kind, bus::Port& convert
             keepLastUsed(settingsFile, lastUsedSection, n);
         };
     d_->window = std::make_unique<ConverterWindow>(*d_->model);
+    // A program that keeps the ports it worked with starts on them.
+    if (!lastUsedSection.isEmpty())
+        d_->model->openRememberedPorts();
     d_->widgetDialogs->setOwner(d_->window.get());
 }
 
@@ -68,7 +72,8 @@ int runConverterProgram(int argc, char* argv[], const ConverterProgramKind& kind
     bus::SerialLine belora;
     ConverterProgram program(kind, converter, kind.belora ? &belora : nullptr, [] { return serialPortNames(); });
     program.mainWindow().show();
-    return app.exec();
+    const int code = app.exec();
+    return ui::programExitCode(code);
 }
 
 }  // namespace vq02

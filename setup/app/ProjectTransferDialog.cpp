@@ -18,6 +18,7 @@
 #include "common/prompt/Prompt.h"
 #include "setup/app/PieGauge.h"
 #include "setup/editors/ProjectLimits.h"
+#include "setup/editors/shared/ReadOverEdits.h"
 #include "setup/link/bus/LinkFailureText.h"
 
 namespace setup {
@@ -244,6 +245,8 @@ void ProjectTransferDialog::startClicked()
             return;
         if (direction_ == TransferDirection::Send && !valuesWithinLimits())
             return;
+        if (direction_ == TransferDirection::Read && !readMayReplaceEdits())
+            return;
         for (const Row& row : std::as_const(rows_)) {
             row.label->clear();
             row.label->setVisible(true);  // shown again after a Stop hid it
@@ -288,6 +291,20 @@ bool ProjectTransferDialog::valuesWithinLimits()
         return true;
     link_.prompt.ownMessage(sendRefusedText(found));
     return false;
+}
+
+bool ProjectTransferDialog::readMayReplaceEdits()
+{
+    if (!members_.onDisk)
+        return true;
+    const setuplink::ProjectAsRead nothingRead;
+    const setuplink::KeptCopies kept{members_.asRead ? *members_.asRead : nothingRead, *members_.onDisk};
+    bool edits = false;
+    for (const S section : tickedSections())
+        edits = edits
+            || ((!comparison_ || section == S::Pid)
+                && setuplink::sectionHoldsEdits(kept, section, members_.projekt, members_.pids));
+    return setup::readMayReplaceEdits(link_.prompt, edits);
 }
 
 void ProjectTransferDialog::selectAllClicked()

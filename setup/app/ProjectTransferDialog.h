@@ -94,6 +94,9 @@ private:
     // or is what the controller holds (as the members' as-read copy says); otherwise the
     // first ones outside are shown.
     bool valuesWithinLimits();
+    // A read starts over the ticked sections (a comparison: over the PID records, which keep
+    // what it reads) only after a question when they hold an edit (ReadOverEdits.h).
+    bool readMayReplaceEdits();
     void run();
 
     const BuildProfile& build_;

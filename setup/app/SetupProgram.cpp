@@ -6,7 +6,8 @@
 
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
-#include "common/ui/CaptionFallback.h"
+#include "common/ui/NobodyToAnswer.h"
+#include "common/ui/WidgetPrompt.h"
 #include "setup/app/Tfpodgladhelpa.h"
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupWidgetPrompt.h"
@@ -71,7 +72,8 @@ bool SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
     const BuildProfile& build = window_.build();
     const auto connection = [this] { return connectionValues(); };
     ProjectDocument& doc = window_.document();
-    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons(), &window_.shell().asRead()};
+    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons(), &window_.shell().asRead(),
+                                            &doc.onDisk()};
     const ProjectTransferDialog::Link link{link_.commands(), link_.linkSettings(), ui::prompt(), connection};
     std::unique_ptr<ProjectTransferDialog> dialog;
     if (direction == setuplink::TransferDirection::Send)
@@ -103,12 +105,13 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     QLocale::setDefault(setupDisplayLocale(build));
 
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
+    ui::useWidgetPrompt();
     setup::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
-    ui::CaptionFallback::install();
     SetupProgram program(build, platform::programFolder(), options);
     program.window().show();
-    return app.exec();
+    const int code = app.exec();
+    return ui::programExitCode(code);
 }
 
 }  // namespace setup

@@ -151,6 +151,14 @@ ProjectDocument::ProjectDocument(const BuildProfile& build, const QString& progr
     , pids_(blankPids())
 {
     projectrules::applyStartNumbers(projekt_, build_);
+    nowOnDisk();
+}
+
+void ProjectDocument::nowOnDisk()
+{
+    onDisk_.projekt = projekt_;
+    onDisk_.pids = pids_;
+    onDisk_.passwords = passwords_;
 }
 
 QString ProjectDocument::templatePath() const
@@ -216,6 +224,7 @@ ProjectResult ProjectDocument::NowyProjekt()
     modified_ = true;
     lastError_.clear();
     failure_ = FileFailure{};
+    nowOnDisk();
     return ProjectResult::Ok;
 }
 
@@ -264,6 +273,7 @@ ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
     modified_ = false;
     lastError_.clear();
     failure_ = FileFailure{};
+    nowOnDisk();
     return ProjectResult::Ok;
 }
 
@@ -285,6 +295,7 @@ ProjectResult ProjectDocument::ZapiszProjekt(bool jako, const QString& chosenPat
     untitled_ = false;
     modified_ = false;
     lastError_.clear();
+    nowOnDisk();
     return ProjectResult::Ok;
 }
 

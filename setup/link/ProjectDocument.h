@@ -56,6 +56,13 @@ ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& ou
 ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out,
                                  FileFailure* failure = nullptr);
 
+// The project's members as its file on disk holds them.
+struct ProjectOnDisk {
+    TProjekt projekt;
+    PidSet pids{};
+    THaslaProj passwords;
+};
+
 class ProjectDocument {
 public:
     ProjectDocument(const BuildProfile& build, const QString& programFolder);
@@ -105,6 +112,13 @@ public:
     // name first and replaces the old one only when all were written.
     ProjectResult ZapiszProjekt(bool jako, const QString& chosenPath = QString());
 
+    // The project as its file holds it: as last opened or saved, as New took it from the
+    // template (or, before any, the blank project the tool starts with, nothing to lose). An editor that loads or saves a section file of its
+    // own puts that section's records here too. A value equal to it is on disk: a read from
+    // the controller may replace it without losing anything.
+    ProjectOnDisk& onDisk() { return onDisk_; }
+    const ProjectOnDisk& onDisk() const { return onDisk_; }
+
     QString lastError() const { return lastError_; }
     // The file behind the last failed New, Open or Save.
     const FileFailure& lastFailure() const { return failure_; }
@@ -115,6 +129,8 @@ private:
     ProjectResult writeFiles(const QString& path);
     ProjectResult fail(const FileFailure& failure);
     ProjectResult failWrite(const QString& file, const QString& reason);
+    // What the project now holds is on disk.
+    void nowOnDisk();
 
     const BuildProfile& build_;
     QString programFolder_;
@@ -127,6 +143,7 @@ private:
     bool untitled_ = false;
     QString lastError_;
     FileFailure failure_;
+    ProjectOnDisk onDisk_;
 };
 
 }  // namespace setup

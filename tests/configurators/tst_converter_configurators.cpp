@@ -17,6 +17,7 @@
 #include "sim/SimBus.h"
 #include "sim/TextPeer.h"
 #include "sim/Vq02ConverterPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -78,12 +79,6 @@ QString withCrc(const QString& hexWithoutCrc)
     QByteArray frame = QByteArray::fromHex(hexWithoutCrc.toLatin1());
     bus::appendCrc(frame);
     return QString::fromLatin1(frame.toHex());
-}
-
-QString python()
-{
-    QString found = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    return found.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("python3")) : found;
 }
 
 QStringList fullPatterns()
@@ -307,9 +302,6 @@ private slots:
     // The table the simulator stored, read by a reader of its own.
     void patternsStoredAsLaidOut()
     {
-        const QString py = python();
-        if (py.isEmpty())
-            QSKIP("python3 not found");
         Rig rig(true);
         rig.model->patterns = fullPatterns();
         rig.model->sendPatterns();
@@ -320,11 +312,10 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(table);
         file.close();
-        QProcess reader;
-        reader.start(py, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/belora_patterns.py"), file.fileName()});
-        QVERIFY(reader.waitForFinished(10000));
-        QCOMPARE(reader.exitCode(), 0);
-        const QJsonArray fields = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+        const helpers::HelperRun reader
+            = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/belora_patterns.py"), file.fileName()});
+        QVERIFY2(reader.ok, qPrintable(reader.failure));
+        const QJsonArray fields = QJsonDocument::fromJson(reader.output).array();
         QCOMPARE(fields.size(), 30);
         const QJsonObject relNom = fields.at(7).toObject();
         QCOMPARE(relNom.value("label").toString(), QStringLiteral("Rel nom"));

@@ -144,7 +144,12 @@ private slots:
         ConverterModel& model = program.model();
         ConverterWindow& w = program.mainWindow();
         QCOMPARE(w.windowTitle(), kind.caption);
-        QCOMPARE(model.converterStatus(), QStringLiteral("Com PC : rozłączony"));
+        // CFGBELORA starts on the ports it keeps, opened at once with one form of status;
+        // Vq02 waits for "COM PC".
+        QCOMPARE(model.converterOpen(), belora);
+        QCOMPARE(model.converterStatus(),
+                 belora ? QStringLiteral("COM PC: %1,połączony").arg(port.name())
+                        : QStringLiteral("Com PC : rozłączony"));
         model.patterns = [] {
             QStringList texts;
             for (const PatternField& f : patternFields())

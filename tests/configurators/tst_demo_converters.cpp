@@ -70,6 +70,8 @@ private slots:
 
     void configVq02()
     {
+        // The window fits the screen (1024 x 700) and lies on it from its first start.
+        controltest::WindowFitWatch fit;
         QVERIFY(writeSettings(QStringLiteral("COM4")));
         bus::SerialLine port;
         RecordingPrompts prompts;
@@ -103,7 +105,12 @@ private slots:
         QVERIFY(send && send->isEnabled());
         send->click();
         QCOMPARE(prompts.shown, QStringList{"information: Settings sent."});
+        testshots::save(window, QStringLiteral("config_vq02-settings-sent"));
         window.close();
+        fit.list();
+        QVERIFY(fit.classes().contains(QStringLiteral("vq02::FormMain")));
+        QVERIFY2(fit.tooLarge().isEmpty(), qPrintable(fit.tooLarge().join('\n')));
+        QVERIFY2(fit.offScreen().isEmpty(), qPrintable(fit.offScreen().join('\n')));
     }
 
     void converterWindow_data()
@@ -138,6 +145,13 @@ private slots:
         };
         // Both start at their converter's address (the settings frame goes to 246 always).
         QCOMPARE(w.findChild<QSpinBox*>("seAddress")->value(), 246);
+        // CFGBELORA starts on the port it keeps, its reads at hand; Vq02 waits for "COM PC".
+        QCOMPARE(model.converterOpen(), belora);
+        QCOMPARE(button("butReadInfo") != nullptr, belora);
+        if (belora) {
+            QCOMPARE(w.findChild<QLabel*>("statusComPc")->text(), "COM PC: " + line + ",połączony");
+            testshots::save(w, QStringLiteral("cfgbelora-at-start"));
+        }
 
         QPushButton* open = button("butComPc");
         QVERIFY(open);

@@ -8,6 +8,7 @@
 #include "FakeLink.h"
 #include "common/bus/SerialLine.h"
 #include "configurators/Vq02BusMaster.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vq02;
 
@@ -31,9 +32,9 @@ private slots:
         qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
         serverEnd_ = dir_.filePath("server");
         const QString ours = dir_.filePath("ours");
-        socat_.start("socat", {"pty,raw,echo=0,link=" + serverEnd_, "pty,raw,echo=0,link=" + ours});
-        QVERIFY(socat_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverEnd_) && QFileInfo::exists(ours), 30000);
+        socat_.start(helpers::program("socat"), {"pty,raw,echo=0,link=" + serverEnd_, "pty,raw,echo=0,link=" + ours});
+        QVERIFY(socat_.waitForStarted(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverEnd_) && QFileInfo::exists(ours), helpers::testLimitMs());
         QFile ini(dir_.filePath("ustawienia.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Porty]\r\nCOM3=" + ours.toLocal8Bit() + "\r\n");
@@ -42,7 +43,7 @@ private slots:
     void cleanupTestCase()
     {
         socat_.terminate();
-        socat_.waitForFinished(3000);
+        socat_.waitForFinished(helpers::testLimitMs());
     }
 
     void versionTextAndResistance()

@@ -129,7 +129,7 @@ hls_alarm_konfiguracja_t alarmB()
     return a;
 }
 
-TFunkcjeQvex7 setup()
+TFunkcjeQvex7 setupTable()
 {
     TFunkcjeQvex7 r;
     for (int k = 1; k <= 100; ++k)
@@ -325,7 +325,7 @@ std::map<QString, Write> writes()
 {
     const TParamTrans t = com3();
     return {
-        {"setup", {[t](Vq02BusMaster& m) { return m.ZapisKomSetupQvex700(setup(), kAddress, t); }, 0, 1032}},
+        {"setup", {[t](Vq02BusMaster& m) { return m.ZapisKomSetupQvex700(setupTable(), kAddress, t); }, 0, 1032}},
         {"special_function",
          {[t](Vq02BusMaster& m) { return m.ZapisKomFunkcjeSpecQvex700(specialFunction(), 3, true, kAddress, t); }, 0,
           207}},
@@ -364,14 +364,10 @@ std::map<QString, Write> writes()
 std::map<QString, QByteArray> expectedFrames()
 {
     std::map<QString, QByteArray> frames;
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
+    QFile file(QStringLiteral(TEST_BINARY_DIR "/fixtures/qvex700-config-frames.txt"));
+    if (!file.open(QIODevice::ReadOnly))
         return frames;
-    QProcess p;
-    p.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_config_frames.py")});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return frames;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() == 2)
             frames[QString::fromLatin1(parts[0])] = QByteArray::fromHex(parts[1]);
@@ -456,6 +452,53 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, expected);
         QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+    }
+
+    // A program step value its wire field cannot carry (or one that would come back as
+    // another value) refuses the whole write before the begin frame, naming step and field.
+    void programValueOffTheWireIsRefused_data()
+    {
+        namespace f = setup::qvex700step;
+        QTest::addColumn<int>("offset");  // in the image's step entry
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("field");
+        QTest::newRow("step name past a byte") << TProgram::kNazwaKroku << 256 << int(f::Name);
+        QTest::newRow("hours past the time word") << TProgram::kGodziny << 1092 << int(f::Hours);
+        QTest::newRow("minutes past 59") << TProgram::kMinuty << 60 << int(f::Minutes);
+        QTest::newRow("AI1.1 times 10 past 16 bits") << TProgram::kAi1_1 << 3277 << int(f::Ai11);
+        QTest::newRow("AI1.3 below") << TProgram::kAi1_3 << -3277 << int(f::Ai13);
+        QTest::newRow("humidity below zero") << TProgram::kWilgotnosc << -1 << int(f::Humidity);
+        QTest::newRow("humidity past 16 bits") << TProgram::kWilgotnosc << 65536 << int(f::Humidity);
+        QTest::newRow("addition 8") << TProgram::kDodatki + 4 * 7 << 32768 << int(f::Addition1) + 7;
+        QTest::newRow("delta") << TProgram::kDelta << -32769 << int(f::Delta);
+    }
+    void programValueOffTheWireIsRefused()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        QFETCH(int, field);
+        TProgram p = program();
+        bus::putI32Le(p.obraz, TProgram::entryOffset(50) + offset, value);
+        for (const bool series : {false, true}) {
+            Rig rig;
+            setup::wire::Faults faults;
+            QCOMPARE(rig.master.ZapisKomProgramuQVEX700(p, 9, series, kAddress, com3(), &faults),
+                     setup::wire::kRefused);
+            QVERIFY(rig.requests().empty());
+            QCOMPARE(faults.size(), 1);
+            QCOMPARE(faults[0].step, 50);
+            QCOMPARE(faults[0].field.id, field);
+            QCOMPARE(faults[0].value, qint64(value));
+        }
+        // The largest values that fit go out and come back as they were.
+        TProgram fits = program();
+        putStep(fits, 50, {255, 3276, -3276, 65535, -32768, 1091, 59}, {32767, -32768, 0, 0, 0, 0, 0, 32767});
+        Rig rig;
+        QCOMPARE(rig.master.ZapisKomProgramuQVEX700(fits, 9, false, kAddress, com3()), 0);
+        TProgram back;
+        QCOMPARE(rig.master.CzytajProgramQVEX700(back, 9, kAddress, com3()), 0);
+        QCOMPARE(back.obraz.mid(TProgram::entryOffset(50), 60).toHex(' '),
+                 fits.obraz.mid(TProgram::entryOffset(50), 60).toHex(' '));
     }
 
     // A write not in a series is framed by the begin and end frames; in a series it is not.
@@ -602,7 +645,7 @@ private slots:
     void setupWriteAndRead()
     {
         Rig rig;
-        QCOMPARE(rig.master.ZapisKomSetupQvex700(setup(), kAddress, com3()), 0);
+        QCOMPARE(rig.master.ZapisKomSetupQvex700(setupTable(), kAddress, com3()), 0);
         bus::TSetupQvex700 values;
         QCOMPARE(rig.master.CzytajKomSetupQvex700(values, kAddress, com3()), 0);
         QCOMPARE(values[1], 993);

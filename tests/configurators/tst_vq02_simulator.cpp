@@ -23,6 +23,7 @@
 #include "sim/SimBus.h"
 #include "sim/Vq02ConverterPersonality.h"
 #include "tests/common/bus/GatedPort.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -411,7 +412,7 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(PROJECT_BINARY_DIR "/configurators/config_vq02/config_vq02"),
                       {"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"});
-        QVERIFY(program.waitForFinished(60000));
+        QVERIFY(program.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
         // Each command once, in order (a command sent again for a late reply counted once).

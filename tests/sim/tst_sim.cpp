@@ -20,6 +20,7 @@
 #include "sim/TerminalPersonality.h"
 #include "sim/TksPersonality.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 namespace {
 
@@ -339,7 +340,7 @@ private slots:
         QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
         bus::SerialLine line(endpoint.slavePath());
         QVERIFY(line.open());
-        line.setReadTimeouts({-1, 2, 10000});  // the reply ends the read
+        line.setReadTimeouts({-1, 2, helpers::testLimitMs()});  // the reply ends the read
         bus.journal().clear();
         QCOMPARE(line.write(steps.left(60)), 60);
         QThread::msleep(3 * sim::PtyEndpoint::kQuietGapMs);
@@ -361,7 +362,7 @@ private slots:
         s.baudRate = 19200;
         QVERIFY(line.setSettings(s));
         QVERIFY(line.open());
-        line.setReadTimeouts({-1, 2, 10000});  // the reply ends the read
+        line.setReadTimeouts({-1, 2, helpers::testLimitMs()});  // the reply ends the read
         for (std::uint8_t address : {2, 1}) {
             QVERIFY(line.purge());
             const QByteArray request = bus::buildFrame(address, 'F', 1);
@@ -460,7 +461,7 @@ private slots:
         file.close();
         QProcess devsim;
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--fixed-times", file.fileName()});
-        QVERIFY(devsim.waitForFinished(10000));
+        QVERIFY(devsim.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(devsim.exitCode(), 0);
         const QByteArray written = devsim.readAllStandardOutput();
         QVERIFY(!written.contains("minutesAgo"));
@@ -511,6 +512,11 @@ private slots:
         QCOMPARE(c.setup.mid(54 + 17, 16), QByteArray("PRODUKT").leftJustified(16, ' '));
         QCOMPARE(c.setup.mid(54 + 34, 16), QByteArray("PARTIA").leftJustified(16, ' '));
         QCOMPARE(c.setup.mid(54 + 51, 16), QByteArray(16, '\0'));
+
+        // Cyrillic names as the PC writes them, one Windows-1251 byte a letter.
+        c.configure(QJsonDocument::fromJson(R"({"terminalName":"Мясокомбинат","listNames":["Продукт"]})").object());
+        QCOMPARE(c.setup.mid(8, 13).toHex(' '), QByteArray("cc ff f1 ee ea ee ec e1 e8 ed e0 f2 20"));
+        QCOMPARE(c.setup.mid(54 + 17, 8).toHex(' '), QByteArray("cf f0 ee e4 f3 ea f2 20"));
     }
 
     // Names a scenario gives a Qvex 700: the name read answers them.
@@ -557,22 +563,22 @@ private slots:
         file.close();
         QProcess devsim;
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
-        QVERIFY(devsim.waitForStarted());
+        QVERIFY(devsim.waitForStarted(helpers::testLimitMs()));
         QByteArray out;
-        while (!out.contains("ready\n") && devsim.waitForReadyRead(30000))
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(helpers::testLimitMs()))
             out += devsim.readAllStandardOutput();
         QVERIFY2(out.startsWith("COM5=/dev/"), out.constData());
         bus::SerialLine line(dir.filePath("com5"));
         QVERIFY2(line.open(), qPrintable(line.errorString()));
         // The reply ends the read; the time-out only bounds a simulator that never answers.
-        line.setReadTimeouts({-1, 2, 10000});
+        line.setReadTimeouts({-1, 2, helpers::testLimitMs()});
         QCOMPARE(line.write(bus::buildFrame(3, 'F', 1)), 7);
         const QByteArray reply = line.read(32);
         QCOMPARE(bus::checkReply(reply, 32, 3), 0);
         QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("00070006"));
         line.close();
         devsim.terminate();
-        QVERIFY(devsim.waitForFinished(30000));
+        QVERIFY(devsim.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(devsim.exitCode(), 0);
         const QByteArray journal = devsim.readAllStandardOutput();
         QVERIFY2(journal.contains("M: 03 46 01 00 07 "), journal.constData());
@@ -596,9 +602,9 @@ private slots:
         file.close();
         QProcess devsim;
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
-        QVERIFY(devsim.waitForStarted());
+        QVERIFY(devsim.waitForStarted(helpers::testLimitMs()));
         QByteArray out;
-        while (!out.contains("ready\n") && devsim.waitForReadyRead(30000))
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(helpers::testLimitMs()))
             out += devsim.readAllStandardOutput();
         QVERIFY2(out.contains(QStringLiteral("LAN1=%1:9901\nLAN2=%2:9901\n").arg(host1, host2).toUtf8()),
                  out.constData());
@@ -609,25 +615,27 @@ private slots:
             return m + bus::buildFrame(1, 'F', 0x07);
         };
         bus::TcpLine line;
-        QVERIFY2(line.connectTo(host1, 9901, 10000), qPrintable(line.errorString()));
-        line.setReadTimeout(10000);
+        QVERIFY2(line.connectTo(host1, 9901, helpers::testLimitMs()), qPrintable(line.errorString()));
+        line.setReadTimeout(helpers::testLimitMs());
         QVERIFY(line.write(message(123456)));
         const QByteArray reply = line.readExact(11);
         QCOMPARE(bus::checkReply(reply, 11, 1), 0);
         QCOMPARE(bus::getU32Be(reply, 5), 123456u);
+        // Short on purpose: no reply may come for another serial number.
         line.setReadTimeout(300);
         QVERIFY(line.write(message(123457)));
         QVERIFY(line.readExact(11).isEmpty());
         line.closeGracefully();
 
-        QVERIFY(line.connectTo(host2, 9901, 10000));
+        QVERIFY(line.connectTo(host2, 9901, helpers::testLimitMs()));
+        // Short on purpose: the adapter drops the connection, no reply comes.
         line.setReadTimeout(2000);
         line.write(message(7));
         QVERIFY(line.readExact(11).isEmpty());
         line.close();
 
         devsim.terminate();
-        QVERIFY(devsim.waitForFinished(30000));
+        QVERIFY(devsim.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(devsim.exitCode(), 0);
         const QStringList journal = QString::fromLatin1(devsim.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QStringList lan1, lan2;

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "common/ui/DialogDismissal.h"
+#include "common/ui/NobodyToAnswer.h"
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/MainProgramOptions.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
         },
         [] { db::ServerWatch::instance().beginEnding(); });
 
-    const int status = body.run();
+    const int status = ui::programExitCode(body.run());
     db::ServerWatch& watch = db::ServerWatch::instance();
     // A worker still uses the bus port, or an attach to a database server that stopped
     // answering still waits for it on its helper thread (the client library's clean-up at exit

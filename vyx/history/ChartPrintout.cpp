@@ -129,8 +129,7 @@ report::Raport raportWykresuProcesu(const DaneWydrukuProcesu& d, std::function<v
         }
         y += 4;
         if (siatka) {
-            naglowkiId(blok, y, naglowki, szerokosc);
-            y += kWysokoscKomorkiId;
+            y += naglowkiId(blok, y, naglowki, szerokosc);
         }
         blok.wysokosc = y;
         r.tytulowe << blok;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include "common/report/RichTextBlob.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -53,14 +54,19 @@ double linieProcesu(report::Pasmo& pasmo, double y, const DaneWydrukuProcesu& d,
     return y + 4;
 }
 
-void naglowkiId(report::Pasmo& pasmo, double y, const QStringList& naglowki, double szerokosc)
+double naglowkiId(report::Pasmo& pasmo, double y, const QStringList& naglowki, double szerokosc)
 {
     const double w = szerokoscKolumnyId(szerokosc, int(naglowki.size()));
+    const QFont f = report::czcionka(8, true);
+    int linie = 1;
     for (int i = 0; i < naglowki.size(); ++i) {
-        report::Tekst t{1 + i * w, y, w - 2, naglowki.at(i), report::czcionka(8, true)};
-        t.przytnij = true;
+        report::Tekst t{1 + i * w, y, w - 2, naglowki.at(i), f};
+        t.tytulKolumny = true;
+        t.maksLinii = 2;
+        linie = std::max(linie, int(report::tytulWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii).lines.size()));
         pasmo.teksty << t;
     }
+    return std::max(kWysokoscKomorkiId, linie * QFontMetricsF(f).lineSpacing() + 2);
 }
 
 report::Pasmo siatkaId(const DaneWydrukuProcesu& d, const QList<int>& kolumny, double szerokosc)

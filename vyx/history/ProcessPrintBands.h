@@ -19,8 +19,9 @@ QList<report::Pasmo> pasmoTekstu(const QByteArray& tresc);
 // product line only when there is a product, the operator line when asked for. The y below.
 double linieProcesu(report::Pasmo& pasmo, double y, const DaneWydrukuProcesu& d, bool operatorWidoczny);
 
-// The identifier headings at y: the printed columns of equal width from left 1.
-void naglowkiId(report::Pasmo& pasmo, double y, const QStringList& naglowki, double szerokosc);
+// The identifier headings at y: the printed columns of equal width from left 1, each
+// heading broken between words over up to two lines. The height they take.
+double naglowkiId(report::Pasmo& pasmo, double y, const QStringList& naglowki, double szerokosc);
 
 // The identifier grid of the printed columns (row k, column n: part k of identifier n); its
 // height is the cell height times the last filled row (at least 1) plus 2.

@@ -14,6 +14,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/text/DelphiTime.h"
+#include "common/ui/ContentColumns.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -71,6 +72,7 @@ TFormProbki::TFormProbki(ProcessList& lista, QWidget* parent)
     grid_->verticalHeader()->setDefaultSectionSize(20);
     model_ = new SamplesModel(probki_, this);
     grid_->setModel(model_);
+    ui::ContentColumns::install(grid_);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(naglowek);

@@ -27,6 +27,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/RecordGrid.h"
 #include "common/ui/TpasekPostepu.h"
@@ -321,13 +322,16 @@ void TFormProcesyLista::ustawKolumny(const QList<KolumnaListy>& kolumny)
     for (int i = 0; i < h->count(); ++i)
         h->moveSection(h->visualIndex(i), i);
     model_->ustawKolumny(kolumny);
+    ui::ContentColumns* szerokosci = ui::ContentColumns::install(grid_);
+    szerokosci->forgetChosenWidths();
     szerokosci_.clear();
     for (int i = 0; i < kolumny.size(); ++i) {
         szerokosci_ << kolumny[i].szerokosc;
         grid_->setColumnHidden(i, !kolumny[i].widoczna || kolumny[i].szerokosc <= 0);
-        if (kolumny[i].szerokosc > 0)
-            grid_->setColumnWidth(i, kolumny[i].szerokosc);
+        if (kolumny[i].szerokoscZapisana && kolumny[i].szerokosc > 0)
+            szerokosci->setChosenWidth(i, kolumny[i].szerokosc);
     }
+    szerokosci->fitNow();
     ustawZnacznikSortowania();
 }
 

@@ -19,7 +19,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
-#include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/WindowPlacement.h"
 #include "vyx/history/ProcessPrintouts.h"
@@ -168,7 +168,7 @@ TFormWykres::TFormWykres(ProcessList& lista, QWidget* parent)
 
     tabela_ = new QTableView(panelProbek_);
     tabela_->setObjectName(QStringLiteral("RxDBGridProbki"));
-    ui::ColumnTitleHeader::install(tabela_);
+    ui::ContentColumns::install(tabela_);
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -48,39 +48,63 @@ QString tekstKomorki(const QVariant& v, const QString& pole, bool temperatura)
 
 namespace {
 
-// A title wraps over at most this many lines of whole words; when even the smallest font
-// needs more, its words break, over one line more.
+// A title wraps over at most this many lines, broken only between words.
 constexpr int kLiniiTytulu = 4;
+// The gap left between a title and the next column's.
+constexpr double kOdstepTytulow = 3;
 
-// The titles' font: the largest from 8 points down to 6 at which every title fits its width
-// in whole words (a title that does so at no size: broken inside words, uncut); the smallest
-// when none does.
-QFont czcionkaTytulow(const QList<report::Tekst>& tytuly)
+// The columns that print, from left to right.
+QList<KolumnaWydruku*> wlaczoneOdLewej(UkladWydrukuTabeli& u)
 {
-    const auto calymiSlowami = [](const report::Tekst& t, const QFont& f) {
-        return report::linieWSzerokosci(t.tekst, f, t.szerokosc, kLiniiTytulu).join(QLatin1Char(' ')) == t.tekst;
-    };
-    const auto bezSkrotu = [](const report::Tekst& t, const QFont& f) {
-        return !report::linieWSzerokosci(t.tekst, f, t.szerokosc, kLiniiTytulu).join(QString()).contains(QChar(0x2026));
-    };
-    QFont f = report::czcionka(8, true);
-    const QFont najmniejsza = report::czcionka(6, true);
-    QList<bool> dadzaSie;
-    for (const report::Tekst& t : tytuly)
-        dadzaSie << calymiSlowami(t, najmniejsza);
-    for (; f.pixelSize() > najmniejsza.pixelSize(); f.setPixelSize(f.pixelSize() - 1)) {
-        bool mieszcza = true;
-        for (int i = 0; i < tytuly.size() && mieszcza; ++i)
-            mieszcza = dadzaSie.at(i) ? calymiSlowami(tytuly.at(i), f) : bezSkrotu(tytuly.at(i), f);
-        if (mieszcza)
-            break;
+    QList<KolumnaWydruku*> k;
+    for (KolumnaWydruku& c : u.kolumny)
+        if (c.wlaczona)
+            k << &c;
+    std::stable_sort(k.begin(), k.end(),
+                     [](const KolumnaWydruku* a, const KolumnaWydruku* b) { return a->podpisX < b->podpisX; });
+    return k;
+}
+
+// The columns moved apart at the titles' font so that no title needs more room than it has:
+// a column whose title's widest word (or the title on its lines) is wider than the room up
+// to the next column moves that column and those after it right by what it lacks, caption,
+// unit and data together. Whether the titles then end within the band.
+bool rozsunKolumny(UkladWydrukuTabeli& u, const QFont& f, double szerokoscPasma)
+{
+    const QList<KolumnaWydruku*> k = wlaczoneOdLewej(u);
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        const double potrzeba = report::szerokoscTytulu(k.at(i)->podpis, f, kLiniiTytulu) + kOdstepTytulow;
+        if (i + 1 == k.size())
+            return k.at(i)->podpisX + potrzeba <= szerokoscPasma;
+        const double brak = k.at(i)->podpisX + potrzeba - k.at(i + 1)->podpisX;
+        if (brak > 0)
+            for (qsizetype j = i + 1; j < k.size(); ++j)
+                przesunKolumne(*k.at(j), k.at(j)->podpisX + brak);
     }
-    return f;
+    return true;
+}
+
+// The titles' font and the columns laid for it: the largest from 8 points down to 6 at
+// which the titles, each given its room, stay within the band; the layout as designed, at 6
+// points, when even that does not (a title's word too wide is then cut short).
+QFont ulozTytuly(UkladWydrukuTabeli& uklad, double szerokoscPasma)
+{
+    const QFont najmniejsza = report::czcionka(6, true);
+    for (QFont f = report::czcionka(8, true); f.pixelSize() >= najmniejsza.pixelSize();
+         f.setPixelSize(f.pixelSize() - 1)) {
+        UkladWydrukuTabeli u = uklad;
+        if (rozsunKolumny(u, f, szerokoscPasma)) {
+            uklad = u;
+            return f;
+        }
+    }
+    return najmniejsza;
 }
 
 // The column header band: every title inside its column (up to the next title and the
-// band's right edge), the units on a line below the longest title, the rule under them.
-report::Pasmo naglowekKolumn(const UkladWydrukuTabeli& uklad, double szerokoscPasma)
+// band's right edge, at least the width it needs), broken between words, the units on a
+// line below the longest title, the rule under them.
+report::Pasmo naglowekKolumn(const UkladWydrukuTabeli& uklad, const QFont& tytul, double szerokoscPasma)
 {
     QList<double> tytuly;     // where the columns' titles start
     QList<double> jednostki;  // and where their units start
@@ -95,21 +119,23 @@ report::Pasmo naglowekKolumn(const UkladWydrukuTabeli& uklad, double szerokoscPa
         for (double l : lewe)
             if (l > x)
                 w = std::min(w, l - x);
-        return std::max(1.0, std::min(w, szerokoscPasma - x) - 3);
+        return std::max(1.0, std::min(w, szerokoscPasma - x) - kOdstepTytulow);
     };
 
     report::Pasmo naglowek;
-    for (const KolumnaWydruku& c : uklad.kolumny)
-        if (c.wlaczona)
-            naglowek.teksty << report::Tekst{c.podpisX, 2, miejsce(c.podpisX, c.podpisW, tytuly), c.podpis.simplified(),
-                                             report::czcionka(8, true)};
-    const QFont tytul = czcionkaTytulow(naglowek.teksty);
     double dolTytulow = 2;
-    for (report::Tekst& t : naglowek.teksty) {
-        t.czcionka = tytul;
-        t.zawijaj = true;
-        t.maksLinii = int(report::linieWSzerokosci(t.tekst, tytul, t.szerokosc, kLiniiTytulu + 1).size());
-        dolTytulow = std::max(dolTytulow, t.y + t.maksLinii * QFontMetricsF(tytul).lineSpacing());
+    for (const KolumnaWydruku& c : uklad.kolumny) {
+        if (!c.wlaczona)
+            continue;
+        const QString podpis = c.podpis.simplified();
+        const double potrzeba = report::szerokoscTytulu(podpis, tytul, kLiniiTytulu);
+        report::Tekst t{c.podpisX, 2, miejsce(c.podpisX, std::max(c.podpisW, potrzeba + kOdstepTytulow), tytuly),
+                        podpis, tytul};
+        t.tytulKolumny = true;
+        t.maksLinii = kLiniiTytulu;
+        const int linie = int(report::tytulWSzerokosci(podpis, tytul, t.szerokosc, kLiniiTytulu).lines.size());
+        dolTytulow = std::max(dolTytulow, t.y + linie * QFontMetricsF(tytul).lineSpacing());
+        naglowek.teksty << t;
     }
     const QFont jednostka = report::czcionka(8);
     const double yJednostek = std::max(32.0, dolTytulow + 2);
@@ -180,8 +206,7 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
             = !d.operatorStr.isEmpty() && deviceProfile(d.typ).printoutColumns != PrintoutColumns::Prek50;
         double y = linieProcesu(proces, 4, d, operatorWidoczny);
         if (uklad.siatkaId) {
-            naglowkiId(proces, y, uklad.naglowkiId, szerokosc);
-            y += kWysokoscKomorkiId;
+            y += naglowkiId(proces, y, uklad.naglowkiId, szerokosc);
         }
         proces.wysokosc = y;
         r.tytulowe << proces;
@@ -190,15 +215,18 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
         if (uklad.blokIdentyfikacji && !d.identyfikatory.isEmpty())
             r.tytulowe << blokIdentyfikacji(d, szerokosc);
 
-        r.naglowekKolumn << naglowekKolumn(uklad, szerokosc);
+        // The columns as laid for their titles on this band.
+        UkladWydrukuTabeli kolumny = uklad;
+        const QFont tytul = ulozTytuly(kolumny, szerokosc);
+        r.naglowekKolumn << naglowekKolumn(kolumny, tytul, szerokosc);
 
         const QFont f = report::czcionka(8);
         for (const QStringList& k : komorki) {
             report::Pasmo p;
             p.wysokosc = 14;
-            for (int i = 0; i < uklad.kolumny.size(); ++i)
-                if (uklad.kolumny.at(i).wlaczona)
-                    p.teksty << komorka(uklad, i, k.value(i), f, szerokosc);
+            for (int i = 0; i < kolumny.kolumny.size(); ++i)
+                if (kolumny.kolumny.at(i).wlaczona)
+                    p.teksty << komorka(kolumny, i, k.value(i), f, szerokosc);
             r.wiersze << p;
         }
         r.podsumowanie << podsumowanieUwag(d.uwagi) << pasmoTekstu(d.stopka);

@@ -80,16 +80,6 @@ void szeroko(QList<KolumnaWydruku>& k)
             }
 }
 
-// Moves a column (caption, unit and data together) so that its caption starts at x.
-void przesun(KolumnaWydruku& c, double x)
-{
-    const double d = x - c.podpisX;
-    c.podpisX += d;
-    c.daneX += d;
-    if (c.jednostkaX > 0)
-        c.jednostkaX += d;
-}
-
 KolumnaWydruku& znajdz(QList<KolumnaWydruku>& k, const char* nazwa)
 {
     for (KolumnaWydruku& c : k)
@@ -99,6 +89,15 @@ KolumnaWydruku& znajdz(QList<KolumnaWydruku>& k, const char* nazwa)
 }
 
 }  // namespace
+
+void przesunKolumne(KolumnaWydruku& c, double x)
+{
+    const double d = x - c.podpisX;
+    c.podpisX += d;
+    c.daneX += d;
+    if (c.jednostkaX > 0)
+        c.jednostkaX += d;
+}
 
 bool UkladWydrukuTabeli::krokCycleHM() const
 {
@@ -152,8 +151,8 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
 
     if (tks) {
         krok.wlaczona = rodzaj != PrintoutColumns::Tks051;
-        przesun(temp, 250);
-        przesun(czas, 170);
+        przesunKolumne(temp, 250);
+        przesunKolumne(czas, 170);
         czas.pole = QStringLiteral("CycleHM");
         czas.podpis = tr("Время шага");
         czas.jednostka.clear();
@@ -167,8 +166,8 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
     } else if (terminal) {
         krok.wlaczona = false;
         if (!u.szeroki) {
-            przesun(temp, 170);
-            przesun(czas, 250);
+            przesunKolumne(temp, 170);
+            przesunKolumne(czas, 250);
         }
         czas.pole = QStringLiteral("TEMP_BARF");
         czas.podpis = tr("Температура батона");
@@ -214,8 +213,8 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
     } else {
         krok.wlaczona = true;
         if (!u.szeroki) {
-            przesun(temp, 250);
-            przesun(czas, 170);
+            przesunKolumne(temp, 250);
+            przesunKolumne(czas, 170);
         }
         czas.pole = QStringLiteral("CycleHM");
         czas.podpis = tr("Время шага");

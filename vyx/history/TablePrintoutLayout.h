@@ -42,6 +42,9 @@ struct UkladWydrukuTabeli {
     const KolumnaWydruku* kolumna(const QString& nazwa) const;
 };
 
+// Moves a column (caption, unit and data together) so that its caption starts at x.
+void przesunKolumne(KolumnaWydruku& c, double x);
+
 // UstawKolumnyWydruku: placement, family rules and identifier columns.
 UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we);
 

@@ -1,5 +1,7 @@
 #include "vyx/history/TfprocesBrowser.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -101,7 +104,6 @@ TfprocesBrowser::TfprocesBrowser(Tdm1& dm, std::function<void(int)> otworzProces
     rok_->setObjectName(QStringLiteral("ScrollBoxRok"));
     rok_->setFrameShape(QFrame::NoFrame);
     rokWnetrze_ = new QWidget;
-    rokWnetrze_->setFixedSize(692 + 331 + 10, 841 + 267 + 10);
     kolor(rokWnetrze_, Qt::white);
     rok_->setWidget(rokWnetrze_);
     kolor(rok_->viewport(), Qt::white);
@@ -154,21 +156,47 @@ void TfprocesBrowser::start()
     miesiac_->setWidget(wnetrze);
     connect(duzy_, &Tfmiesiacduzy::NAcisnietyDzien, this, &TfprocesBrowser::WybranoDzien);
     zerujPaski(rok_);
-    // The twelve small frames: three per row.
-    const int lewo[3]{10, 351, 692};
-    const int gora[4]{10, 287, 564, 841};
     for (int m = 1; m <= 12; ++m) {
         auto* f = new TfMiesiac(rokWnetrze_);
         f->setObjectName(QStringLiteral("miesiac%1").arg(m));
-        f->move(lewo[(m - 1) % 3], gora[(m - 1) / 3]);
         connect(f, &TfMiesiac::NAcisnietyDzien, this, &TfprocesBrowser::WybranoDzien);
         male_[m - 1] = f;
     }
+    ulozMiesiaceRoku();
     try {
         ZbudujDrzewo();
     } catch (const std::exception& e) {
         ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
     }
+    // The browser opens on the month of the newest process, until the user moves on.
+    naNajnowszym_ = true;
+    pokazNajnowszyMiesiac();
+}
+
+void TfprocesBrowser::pokazNajnowszyMiesiac()
+{
+    const QDate najnowszy = kalendarz_.najnowszy();
+    if (naNajnowszym_ && najnowszy.isValid() && rok_->isVisible() && rokWidoku_ == najnowszy.year())
+        // Its row at the top of the view (as far as the view scrolls).
+        rok_->verticalScrollBar()->setValue(male_[najnowszy.month() - 1]->y() - male_[0]->y());
+}
+
+void TfprocesBrowser::ulozMiesiaceRoku()
+{
+    // The twelve small frames three to a row, fewer where the view is narrower: the view
+    // scrolls down, never sideways.
+    if (!male_[0])
+        return;
+    constexpr int kOdstep = 10;
+    const QSize krok = male_[0]->size() + QSize(kOdstep, kOdstep);
+    const int miejsce
+        = rok_->width() - 2 * rok_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rok_);
+    const int kolumny = std::clamp((miejsce - kOdstep) / krok.width(), 1, 3);
+    for (int m = 0; m < 12; ++m)
+        male_[m]->move(kOdstep + m % kolumny * krok.width(), kOdstep + m / kolumny * krok.height());
+    const int rzedy = (12 + kolumny - 1) / kolumny;
+    rokWnetrze_->setFixedSize(kOdstep + kolumny * krok.width(), kOdstep + rzedy * krok.height());
+    pokazNajnowszyMiesiac();
 }
 
 void TfprocesBrowser::ZbudujDrzewo()
@@ -208,6 +236,7 @@ void TfprocesBrowser::PokazWybranyWezel()
 {
     if (wTrakcie_ || !duzy_)
         return;
+    naNajnowszym_ = false;
     wTrakcie_ = true;
     drzewo_->setEnabled(false);
     struct Koniec {
@@ -421,15 +450,18 @@ void TfprocesBrowser::OtworzProcesZRamki(QObject*, int idProcesu)
 
 bool TfprocesBrowser::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == rok_->viewport() && e->type() == QEvent::Resize)
+        ulozMiesiaceRoku();
     if (e->type() == QEvent::Wheel && o->isWidgetType()) {
         auto* kolko = static_cast<QWheelEvent*>(e);
         auto* w = static_cast<QWidget*>(o);
         if (w->window() != this)
             return QDialog::eventFilter(o, e);
         QScrollArea* cel = nullptr;
-        if (rok_->isVisible())
+        if (rok_->isVisible()) {
             cel = rok_;
-        else if (rodzaj_ == 3 && biezaca_ && biezaca_->strona->isVisible())
+            naNajnowszym_ = false;
+        } else if (rodzaj_ == 3 && biezaca_ && biezaca_->strona->isVisible())
             cel = biezaca_->pole;
         if (cel) {
             QScrollBar* pasek = cel->verticalScrollBar();

@@ -75,6 +75,8 @@ protected:
 
 private:
     void ZbudujDrzewo();
+    void ulozMiesiaceRoku();
+    void pokazNajnowszyMiesiac();
     void ZbudujStroneDnia(int rok, int miesiac, int dzien);
     void FiltrujRamkiDnia(StronaDnia* s, int indeks);
     void pokazStrone(StronaDnia* s);
@@ -97,6 +99,7 @@ private:
     StronaDnia* biezaca_ = nullptr;
     bool wystartowal_ = false;
     bool wTrakcie_ = false;
+    bool naNajnowszym_ = false;  // the year view follows the newest process's month
     int rodzaj_ = 0;
     int numer_ = 0;
     int rokWezla_ = 0;

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/GridFilter.h"
 #include "vyx/core/db/Query.h"
@@ -45,7 +45,7 @@ TFrameOknoGrid::TFrameOknoGrid(QWidget* owner)
 
     FRxDBGrid = new QTableView(this);
     FRxDBGrid->setObjectName(QStringLiteral("FRxDBGrid"));
-    ui::ColumnTitleHeader::install(FRxDBGrid);
+    ui::ContentColumns::install(FRxDBGrid);
     FRxDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FRxDBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FRxDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,6 +12,7 @@
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/FieldLimit.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -30,6 +31,11 @@ AlarmEditing::AlarmEditing(const EditorContext& context, const TAlarmProj& recor
     : context_(context)
     , record_(record)
 {
+}
+
+QString AlarmEditing::subject() const
+{
+    return subjectText(TransferSubject::Alarm, record_.number);
 }
 
 QString AlarmEditing::messageText() const
@@ -79,6 +85,11 @@ bool AlarmEditing::load(const QString& path)
 bool AlarmEditing::save(const QString& path)
 {
     return saveRecords<TAlarmProj>(context_, path, QVector<TAlarmProj>{record_}, 1);
+}
+
+QString AlarmListing::subject()
+{
+    return subjectText(TransferSubject::Alarms);
 }
 
 AlarmListing::AlarmListing(const EditorContext& context)

@@ -26,6 +26,9 @@ public:
     AlarmEditing(const EditorContext& context, const TAlarmProj& record);
 
     const TAlarmProj& record() const { return record_; }
+    static setuplink::TransferSection section() { return setuplink::TransferSection::Alarms; }
+    static QVector<TAlarmProj> TProjekt::*table() { return &TProjekt::alarms; }
+    QString subject() const;
     QString messageText() const;
     // Message (14 characters, Polish letters folded), delay, the combos' indexes, switches;
     // a held value the delay box or a combo cannot show stays while that control is left.
@@ -50,6 +53,8 @@ public:
 
     explicit AlarmListing(const EditorContext& context);
 
+    static setuplink::TransferSection section() { return setuplink::TransferSection::Alarms; }
+    static QString subject();
     int rowCount() const;
     // "nr", "Nazwa", delay, status, relay logic.
     QStringList rowTexts(int row) const;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/records/Projekt.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/StateTableCommands.h"
@@ -61,7 +62,7 @@ Result AlarmTransfer::sendAlarm(const TAlarmProj& record)
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszAlarm(cmds, record, index, adres, param);
         },
-        PanelTimeout::Quiet);
+        PanelTimeout::Quiet, subjectText(TransferSubject::Alarm, index + 1));
 }
 
 Result AlarmTransfer::readAlarms()
@@ -81,7 +82,7 @@ Result AlarmTransfer::sendAlarms()
         [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param);
         },
-        PanelTimeout::Quiet);
+        PanelTimeout::Quiet, subjectText(TransferSubject::Alarms));
 }
 
 SpecialStateTransfer::SpecialStateTransfer(const EditorContext& context)
@@ -138,7 +139,7 @@ Result SpecialStateTransfer::sendState(const TStanSpecProj& record)
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszStanSpec(cmds, record, index, adres, param);
         },
-        PanelTimeout::Quiet);
+        PanelTimeout::Quiet, subjectText(TransferSubject::SpecialState, index + 1));
 }
 
 Result SpecialStateTransfer::readStates()
@@ -174,7 +175,7 @@ Result SpecialStateTransfer::sendStates()
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszFunkcjeSpec(cmds, items, adres, param);
         },
-        PanelTimeout::Quiet);
+        PanelTimeout::Quiet, subjectText(TransferSubject::SpecialStates));
 }
 
 }  // namespace setup

@@ -11,6 +11,7 @@
 #include "setup/link/bus/StateTableCommands.h"
 #include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/FieldLimit.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -24,6 +25,11 @@ FunctionStateEditing::FunctionStateEditing(const EditorContext& context, const T
     : context_(context)
     , record_(record)
 {
+}
+
+QString FunctionStateEditing::subject() const
+{
+    return subjectText(TransferSubject::SpecialState, record_.number);
 }
 
 QString FunctionStateEditing::nameText() const
@@ -73,6 +79,11 @@ bool FunctionStateEditing::load(const QString& path)
 bool FunctionStateEditing::save(const QString& path)
 {
     return saveRecords<TStanSpecProj>(context_, path, QVector<TStanSpecProj>{record_}, 1);
+}
+
+QString SpecialStateListing::subject()
+{
+    return subjectText(TransferSubject::SpecialStates);
 }
 
 SpecialStateListing::SpecialStateListing(const EditorContext& context)

@@ -22,6 +22,9 @@ public:
     FunctionStateEditing(const EditorContext& context, const TStanSpecProj& record);
 
     const TStanSpecProj& record() const { return record_; }
+    static setuplink::TransferSection section() { return setuplink::TransferSection::SpecialStates; }
+    static QVector<TStanSpecProj> TProjekt::*table() { return &TProjekt::specialStates; }
+    QString subject() const;
     QString nameText() const;
     // The name label (Polish letters folded), switch-off time, the logic combo, switches.
     // A held value the box or the combo cannot show stays while that control is left.
@@ -47,6 +50,8 @@ public:
 
     explicit SpecialStateListing(const EditorContext& context);
 
+    static setuplink::TransferSection section() { return setuplink::TransferSection::SpecialStates; }
+    static QString subject();
     int rowCount() const;  // 10 or 6
     // "nr", "Nazwa", switch-off time, relay logic.
     QStringList rowTexts(int row) const;

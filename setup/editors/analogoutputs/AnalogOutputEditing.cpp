@@ -10,6 +10,7 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/analogoutputs/AnalogOutputLimits.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -80,6 +81,11 @@ void AnalogOutputEditing::accept(const AnalogOutputControls& c)
     r.pidTi = floatOr(c.ti, r.pidTi);
     r.pidTd = floatOr(c.td, r.pidTd);
     r.pidNumber = c.pidNumber >= 0 ? quint8(c.pidNumber) : r.pidNumber;
+}
+
+QString AnalogOutputListing::subject()
+{
+    return subjectText(TransferSubject::AnalogOutputs);
 }
 
 AnalogOutputListing::AnalogOutputListing(const EditorContext& context)

@@ -56,6 +56,8 @@ public:
 
     explicit AnalogOutputListing(const EditorContext& context);
 
+    static setuplink::TransferSection section() { return setuplink::TransferSection::AnalogOutputs; }
+    static QString subject();
     int rowCount() const;  // 5
     // "nr", "Nazwa", type, channel, set-value source, 0 V, 10 V, STOP, PAUSE, PID number.
     QStringList rowTexts(int row) const;

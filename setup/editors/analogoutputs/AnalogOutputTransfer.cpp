@@ -3,6 +3,7 @@
 #include <span>
 
 #include "setup/editors/shared/TransferProgress.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/AnalogOutputCommands.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/SetupFrames.h"
@@ -121,7 +122,7 @@ Result AnalogOutputTransfer::sendOutputs()
                 result = endedBy(r);
         }
     }
-    afterEditorSend(context_);
+    afterEditorSend(context_, result, subjectText(TransferSubject::AnalogOutputs));
     return result;
 }
 

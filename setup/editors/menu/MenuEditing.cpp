@@ -10,6 +10,7 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "setup/editors/shared/EditorFiles.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/editors/shared/TransferStep.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 
@@ -278,7 +279,7 @@ bool MenuEditing::readThreeBlock(TransferStep& step, ReadResult& out)
     return true;
 }
 
-bool MenuEditing::readFromController()
+SectionTransferResult MenuEditing::readFromController()
 {
     TransferStep step(context_);
     step.prepare();
@@ -292,16 +293,18 @@ bool MenuEditing::readFromController()
     ReadResult r;
     r.languages = languages_;
     const bool ok = four ? readFourBlock(step, r) : readThreeBlock(step, r);
+    const bool cancelled = step.cancelled();
     step.end();
     if (!ok)
-        return false;
+        return cancelled ? SectionTransferResult::Cancelled : SectionTransferResult::Failed;
     rows_ = r.rows;
     layout_ = r.layout;
     blockSize_ = r.size;
     structure_ = r.structure;
     languages_ = r.languages;
     loaded_ = true;
-    return true;
+    kept_ = rows_;
+    return SectionTransferResult::Completed;
 }
 
 QByteArray MenuEditing::sendImage(bool* tooLong) const
@@ -326,25 +329,32 @@ QByteArray MenuEditing::sendImage(bool* tooLong) const
     return longer ? QByteArray() : image;
 }
 
-bool MenuEditing::sendToController()
+SectionTransferResult MenuEditing::sendToController()
 {
     if (!loaded_ || !languagesChosen())
-        return false;
+        return SectionTransferResult::Failed;
     bool tooLong = false;
     const QByteArray image = sendImage(&tooLong);
     if (tooLong) {
         ownMessage(tr("Menu nie mieści się w bloku sterownika (%1 bajtów). Nic nie zostało wysłane.").arg(blockSize_));
-        return false;
+        return SectionTransferResult::Failed;
     }
     setuplink::SetupCommands& cmds = context_.commands;
     TransferStep step(context_);
     step.prepare();
     const std::uint8_t adres = step.connection().adres;
     const TParamTrans& param = step.connection().param;
-    // The descriptor read checks the link: without an answer the send ends silently.
+    // The descriptor read checks the link: without an answer nothing is sent, and the send
+    // ends with its closing words only.
     setuplink::MenuInfo info;
-    if (!readDescriptor(step, info, true))
-        return false;
+    if (!readDescriptor(step, info, true)) {
+        const bool cancelled = step.cancelled();
+        step.end();
+        sayTransferEnd(context_, TransferKind::Send,
+                       cancelled ? SectionTransferResult::Cancelled : SectionTransferResult::FailedUnsaid,
+                       subjectText(TransferSubject::Menu));
+        return cancelled ? SectionTransferResult::Cancelled : SectionTransferResult::FailedUnsaid;
+    }
 
     const bool four = layout_ == MenuLayout::FourBlock;
     const setuplink::MenuInfoBytes descriptor
@@ -377,11 +387,16 @@ bool MenuEditing::sendToController()
     }
     if (ok)
         step.show(total, total, tr("Zapis menu"));
+    const SectionTransferResult result = ok ? SectionTransferResult::Completed
+        : step.cancelled()                  ? SectionTransferResult::Cancelled
+                                            : SectionTransferResult::Failed;
     step.end();
     if (four && !sentPages.isEmpty())
         writeFile(programFile("jezyki.bin"), sentPages);
-    afterEditorSend(context_);
-    return ok;
+    if (ok)
+        kept_ = rows_;
+    afterEditorSend(context_, result, subjectText(TransferSubject::Menu));
+    return result;
 }
 
 // --- files ---
@@ -423,15 +438,17 @@ bool MenuEditing::saveFiles(const QString& path, const QMap<int, QString>& names
     for (int n = 1; n <= languageCount(); ++n)
         if (!save(base + QLatin1Char('.') + QString::number(n), n))
             return false;
-    if (layout_ != MenuLayout::FourBlock)
-        return true;
-    if (!save(base + QStringLiteral(".mpl"), 0))
-        return false;
-    const QString str = base + QStringLiteral(".str");
-    const QString reason = writeFile(str, structureFile(structure_));
-    if (!reason.isEmpty())
-        reportFileError(context_, true, str, reason);
-    return reason.isEmpty();
+    if (layout_ == MenuLayout::FourBlock) {
+        if (!save(base + QStringLiteral(".mpl"), 0))
+            return false;
+        const QString str = base + QStringLiteral(".str");
+        if (const QString reason = writeFile(str, structureFile(structure_)); !reason.isEmpty()) {
+            reportFileError(context_, true, str, reason);
+            return false;
+        }
+    }
+    kept_ = rows_;
+    return true;
 }
 
 bool MenuEditing::loadFiles(const QString& path, bool* settingsRead)
@@ -488,6 +505,7 @@ bool MenuEditing::loadFiles(const QString& path, bool* settingsRead)
         }
     }
     columns_ = {2, 3};
+    kept_ = rows_;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "setup/editors/shared/EditorContext.h"
+#include "setup/editors/shared/TransferStep.h"
 #include "setup/editors/menu/MenuTexts.h"
 #include "setup/link/SetupCodePages.h"
 
@@ -17,8 +18,6 @@
 // the languages the two choosers picked; reading the menu from the controller, sending it,
 // and the menu files.
 namespace setup {
-
-class TransferStep;
 
 struct MenuLanguage {
     QString name;
@@ -72,9 +71,11 @@ public:
 
     // --- the controller ---
     // "Odczyt danych ze sterownika". A failure or Cancel leaves everything as it was.
-    bool readFromController();
-    // "Wysłanie danych do sterownika".
-    bool sendToController();
+    SectionTransferResult readFromController();
+    // "Wysłanie danych do sterownika"; says how it ended (TransferReport.h).
+    SectionTransferResult sendToController();
+    // Whether the rows hold a text changed since they were last read, sent, loaded or saved.
+    bool holdsEdits() const { return loaded_ && rows_ != kept_; }
     // The image a send writes: four-block Polish, language 1, "Cust 1", "Cust 2" blocks
     // and 0xFE 0x00; three-block language 1, "Cust 1", "Cust 2". Empty (and `tooLong`)
     // when a block is longer than S.
@@ -117,6 +118,7 @@ private:
     int blockSize_ = 0;
     QByteArray structure_;
     bool loaded_ = false;
+    QList<MenuRow> kept_;  // the rows as last read, sent, loaded or saved
 };
 
 }  // namespace setup

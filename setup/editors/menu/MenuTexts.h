@@ -42,6 +42,8 @@ struct MenuRow {
     int znak1 = 0;
     int znak2 = 0;
 
+    bool operator==(const MenuRow&) const = default;
+
     // Field 0 is `nazwa`, field k (1..16) `nazwaj` k.
     QByteArray& field(int k) { return k == 0 ? nazwa : nazwaj[std::size_t(k - 1)]; }
     const QByteArray& field(int k) const { return k == 0 ? nazwa : nazwaj[std::size_t(k - 1)]; }

@@ -20,6 +20,8 @@
 #include "setup/editors/shared/EditorToolbar.h"
 #include "setup/editors/shared/EditorFiles.h"
 #include "setup/editors/shared/EditorOpening.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -256,11 +258,15 @@ void Tfmenu::editCell(int row, int column)
 
 void Tfmenu::readFromController()
 {
-    if (editing_.readFromController()) {
+    if (!readMayReplaceEdits(context_, editing_.holdsEdits()))
+        return;
+    const SectionTransferResult result = editing_.readFromController();
+    if (result == SectionTransferResult::Completed) {
         resetFonts();
         refreshButtons();
         refill();
     }
+    sayTransferEnd(context_, TransferKind::Read, result, subjectText(TransferSubject::Menu));
 }
 
 void Tfmenu::sendToController()

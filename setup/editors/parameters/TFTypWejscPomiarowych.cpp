@@ -9,6 +9,8 @@
 
 #include "setup/editors/shared/EditorToolbar.h"
 #include "setup/editors/parameters/SetupTransfer.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -69,8 +71,12 @@ std::array<int, 4> TFTypWejscPomiarowych::indexes() const
 void TFTypWejscPomiarowych::readFromController()
 {
     std::array<int, 4> shown = indexes();
-    if (SetupTransfer(context_).readInputTypes(shown))
+    if (!readMayReplaceEdits(context_, inputTypesHoldEdits(context_, shown)))
+        return;
+    const SectionTransferResult result = SetupTransfer(context_).readInputTypes(shown);
+    if (result == SectionTransferResult::Completed)
         show(shown);
+    sayTransferEnd(context_, TransferKind::Read, result, subjectText(TransferSubject::InputTypes));
 }
 
 void TFTypWejscPomiarowych::sendToController()

@@ -14,6 +14,8 @@
 #include "setup/editors/parameters/SetupEditorOpeners.h"
 #include "setup/editors/parameters/SetupFile.h"
 #include "setup/editors/parameters/SetupTransfer.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -97,10 +99,31 @@ void TFsetupKPX::editRow(int row)
     refill();
 }
 
+bool TFsetupKPX::holdsEdits() const
+{
+    return copyHoldsEdits(context_, setuplink::TransferSection::Setup, wordsAsProject(), {});
+}
+
+TProjekt TFsetupKPX::wordsAsProject() const
+{
+    TProjekt copy;
+    std::copy(words_.begin(), words_.end(), copy.setupBlock.begin());
+    return copy;
+}
+
 void TFsetupKPX::readFromController()
 {
-    if (SetupTransfer(context_).readSetup(words_))
+    if (!readMayReplaceEdits(context_, holdsEdits()))
+        return;
+    const SectionTransferResult result = SetupTransfer(context_).readSetup(words_);
+    if (result == SectionTransferResult::Completed)
         refill();
+    sayTransferEnd(context_, TransferKind::Read, result, subjectText(TransferSubject::Setup));
+}
+
+void TFsetupKPX::wordsOnDisk()
+{
+    nowOnDisk(context_, setuplink::TransferSection::Setup, wordsAsProject(), {}, 1, int(words_.size()) - 1);
 }
 
 void TFsetupKPX::sendToController()
@@ -120,6 +143,7 @@ void TFsetupKPX::openFile()
             QCoreApplication::translate("setup::EditorFiles", "Nie można odczytać pliku %1: %2").arg(path, error));
         return;
     }
+    wordsOnDisk();
     refill();
 }
 
@@ -129,10 +153,13 @@ void TFsetupKPX::saveFile()
     if (path.isEmpty())
         return;
     const QString error = saveSetupFile(path, words_);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         context_.prompt.message(
             ui::MessageIcon::Error, windowTitle(),
             QCoreApplication::translate("setup::EditorFiles", "Nie można zapisać pliku %1: %2").arg(path, error));
+        return;
+    }
+    wordsOnDisk();
 }
 
 bool TFsetupKPX::eventFilter(QObject* watched, QEvent* event)

@@ -30,16 +30,24 @@ public:
     QPushButton* passwordsButton() const { return passwords_; }
 
     void editRow(int row);
+    // "Czytaj": over words that hold an edit only after the question.
     void readFromController();
     void sendToController();
     void openFile();
     void saveFile();
     void refill();
+    // Whether the words hold a value kept neither in the controller nor on disk.
+    bool holdsEdits() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The words in a project of their own, for the checks and the disk's copy.
+    TProjekt wordsAsProject() const;
+    // The words are in a setup file now (opened or saved).
+    void wordsOnDisk();
+
     const EditorContext& context_;
     SetupParameters parameters_;
     setuplink::SetupBlock words_;

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "setup/editors/parameters/SetupTransfer.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/PasswordCommands.h"
 
 namespace setup {
@@ -101,8 +103,12 @@ QStringList Tfhasla::cells() const
 
 void Tfhasla::readFromController()
 {
-    SetupTransfer(context_).readPasswords(table_);
-    refill();
+    if (!readMayReplaceEdits(context_, passwordCellsHoldEdits(context_, cells())))
+        return;
+    const SectionTransferResult result = SetupTransfer(context_).readPasswords(table_);
+    if (result == SectionTransferResult::Completed)
+        refill();
+    sayTransferEnd(context_, TransferKind::Read, result, subjectText(TransferSubject::Passwords));
 }
 
 void Tfhasla::sendToController()

@@ -6,6 +6,7 @@
 #include "common/prompt/Prompt.h"
 #include "setup/editors/pictures/PictureListFile.h"
 #include "setup/editors/pictures/PictureTransfer.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -95,7 +96,9 @@ SectionTransferResult PictureManager::send()
     PicturePack packed;
     if (!pack(packed))
         return SectionTransferResult::Failed;
-    return PictureTransfer(context_).send(packed);
+    const SectionTransferResult result = PictureTransfer(context_).send(packed);
+    sayTransferEnd(context_, TransferKind::Send, result, subjectText(TransferSubject::Pictures));
+    return result;
 }
 
 }  // namespace setup

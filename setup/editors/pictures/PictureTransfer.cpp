@@ -34,16 +34,10 @@ SectionTransferResult PictureTransfer::send(const PicturePack& pack)
     }
     TransferStep step(context_);
     step.prepare();
-    for (const bool isIndex : {true, false}) {
-        switch (sendPages(step, isIndex ? index : data, isIndex)) {
-        case TransferStep::Result::Ok:
-            break;
-        case TransferStep::Result::Failed:
-            return SectionTransferResult::Failed;
-        case TransferStep::Result::Cancelled:
-            return SectionTransferResult::Cancelled;
-        }
-    }
+    for (const bool isIndex : {true, false})
+        if (const TransferStep::Result r = sendPages(step, isIndex ? index : data, isIndex);
+            r != TransferStep::Result::Ok)
+            return endedBy(r);
     step.end();
     return SectionTransferResult::Completed;
 }

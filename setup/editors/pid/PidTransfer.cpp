@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/PidCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 
@@ -56,7 +57,7 @@ Result PidTransfer::sendPids()
         [&](std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszPID(cmds, items, adres, param);
         },
-        PanelTimeout::Reported);
+        PanelTimeout::Reported, subjectText(TransferSubject::Pid));
 }
 
 }  // namespace setup

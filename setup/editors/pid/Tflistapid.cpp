@@ -15,13 +15,15 @@
 #include "setup/editors/shared/EditorPrinting.h"
 #include "setup/editors/shared/EditorToolbar.h"
 #include "setup/editors/shared/NumberTexts.h"
+#include "setup/editors/shared/ReadOverEdits.h"
 #include "setup/editors/shared/RelayChoices.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/editors/pid/PidEditorOpeners.h"
 
 namespace setup {
 
 Tflistapid::Tflistapid(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 60, 150, 80, 70, 70, 70, 70, 70}, parent)
+    : SectionListWindow(context.build, columnTitles(), {}, parent)  // no column of names
     , context_(context)
     , listing_(context)
 {
@@ -69,8 +71,12 @@ void Tflistapid::editRow(int row)
 
 void Tflistapid::readFromController()
 {
-    if (listing_.read() == SectionTransferResult::Completed)
+    if (!readMayReplaceEdits(context_, sectionHoldsEdits(context_, setuplink::TransferSection::Pid)))
+        return;
+    const SectionTransferResult result = listing_.read();
+    if (result == SectionTransferResult::Completed)
         refill();
+    sayTransferEnd(context_, TransferKind::Read, result, subjectText(TransferSubject::Pid));
 }
 
 void Tflistapid::sendToController()

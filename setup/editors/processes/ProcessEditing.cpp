@@ -13,6 +13,7 @@
 #include "setup/link/bus/ProcessCommands.h"
 #include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/FieldLimit.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -27,6 +28,11 @@ ProcessEditing::ProcessEditing(const EditorContext& context, const TProcesProj& 
     , record_(record)
     , washing_(washing)
 {
+}
+
+QString ProcessEditing::subject() const
+{
+    return subjectText(washing_ ? TransferSubject::WashingProcess : TransferSubject::Process, record_.number);
 }
 
 QString ProcessEditing::nameText() const

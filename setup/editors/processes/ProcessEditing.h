@@ -19,6 +19,16 @@ public:
 
     const TProcesProj& record() const { return record_; }
     bool washing() const { return washing_; }
+    // The process's section and its table in the project.
+    setuplink::TransferSection section() const
+    {
+        return washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes;
+    }
+    QVector<TProcesProj> TProjekt::*table() const
+    {
+        return washing_ ? &TProjekt::washingProcesses : &TProjekt::processes;
+    }
+    QString subject() const;
 
     QString nameText() const;
     // Name (upper case, 14 characters, Polish letters folded but with "Cyrylica"), end
@@ -38,16 +48,6 @@ public:
     static QString fileFilter() { return QStringLiteral("HLS (*.k1w)"); }
 
 private:
-    // The process's section and its table in the project.
-    setuplink::TransferSection section() const
-    {
-        return washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes;
-    }
-    QVector<TProcesProj> TProjekt::*table() const
-    {
-        return washing_ ? &TProjekt::washingProcesses : &TProjekt::processes;
-    }
-
     const EditorContext& context_;
     TProcesProj record_;
     bool washing_;

@@ -7,6 +7,7 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/processes/ProcessLimits.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -15,6 +16,11 @@ namespace {
 using S = setuplink::TransferSection;
 
 }  // namespace
+
+QString ProcessListing::subject() const
+{
+    return subjectText(washing_ ? TransferSubject::WashingProcesses : TransferSubject::Processes);
+}
 
 ProcessListing::ProcessListing(const EditorContext& context, bool washing)
     : context_(context)

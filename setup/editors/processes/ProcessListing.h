@@ -26,6 +26,7 @@ public:
     {
         return washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes;
     }
+    QString subject() const;
     int rowCount() const;
     int number(int row) const;  // "nr": the slot number
     QString name(int row) const;

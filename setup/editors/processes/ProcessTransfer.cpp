@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/ProcessCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
@@ -123,7 +124,9 @@ Result ProcessTransfer::sendProcess(const TProcesProj& record)
         if (r != TransferStep::Result::Ok)
             result = endedBy(r);
     }
-    afterEditorSend(context_);
+    afterEditorSend(context_, result,
+                    subjectText(washing_ ? TransferSubject::WashingProcess : TransferSubject::Process,
+                                std::max(1, int(record.number))));
     return result;
 }
 
@@ -221,7 +224,8 @@ Result ProcessTransfer::sendProcesses()
             }
         }
     }
-    afterEditorSend(context_);
+    afterEditorSend(context_, result,
+                    subjectText(washing_ ? TransferSubject::WashingProcesses : TransferSubject::Processes));
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/shared/AsReadLimits.h"
 #include "setup/editors/shared/EditorFiles.h"
+#include "setup/editors/shared/ReadOverEdits.h"
 #include "setup/editors/programs/ProgramStepTable.h"
 #include "setup/editors/shared/SectionFile.h"
 #include "setup/editors/programs/ProgramLimits.h"
@@ -94,11 +95,14 @@ ProgramTransferResult ProgramEditing::read()
     if (result == ProgramTransferResult::Completed) {
         held_ = record_;
         controllerHolds();
-        const QVector<OutOfLimits> found = programOutOfLimits(context_.build, record_);
-        if (!found.isEmpty())
-            context_.prompt.ownMessage(outOfLimitsMessage(heldOutOfLimitsHeading(), found));
     }
     return result;
+}
+
+QString ProgramEditing::heldOutOfLimitsNote() const
+{
+    const QVector<OutOfLimits> found = programOutOfLimits(context_.build, record_);
+    return found.isEmpty() ? QString() : outOfLimitsMessage(heldOutOfLimitsHeading(), found);
 }
 
 ProgramTransferResult ProgramEditing::send()
@@ -116,6 +120,26 @@ ProgramTransferResult ProgramEditing::send()
     if (result == ProgramTransferResult::Completed)
         controllerHolds();
     return result;
+}
+
+bool ProgramEditing::holdsEdits() const
+{
+    if (!isWashingProgram())
+        return recordHoldsEdits(context_, setuplink::TransferSection::Programs, &TProjekt::programs, record_);
+    TProjekt copy;
+    copy.washingProgram = record_;
+    return copyHoldsEdits(context_, setuplink::TransferSection::WashingProgram, copy, {});
+}
+
+void ProgramEditing::nowOnDisk() const
+{
+    if (!isWashingProgram()) {
+        recordNowOnDisk(context_, setuplink::TransferSection::Programs, &TProjekt::programs, record_);
+        return;
+    }
+    TProjekt copy;
+    copy.washingProgram = record_;
+    setup::nowOnDisk(context_, setuplink::TransferSection::WashingProgram, copy, {}, 0, 0);
 }
 
 void ProgramEditing::controllerHolds()

@@ -36,11 +36,20 @@ public:
     void takeProcess(int step, int itemIndex);
     void takeTyped(int step, int column, const QString& typed);
 
-    // A read keeps what the controller holds (values outside the limits are listed); a send
-    // is refused for a value outside its limits that differs from what the record held when
+    // A read keeps what the controller holds (heldOutOfLimitsNote lists the values outside the
+    // limits); a send is refused for a value outside its limits that differs from what the record held when
     // the editor opened or was last read, so a program read is always sent back as it came.
     ProgramTransferResult read();
     ProgramTransferResult send();
+    // Whether the record holds an edit a read would lose (ReadOverEdits.h), and the record now
+    // in a file (loaded or saved).
+    bool holdsEdits() const;
+    // After a read: the values of the record outside their limits, kept as the controller
+    // holds them; empty when there are none.
+    QString heldOutOfLimitsNote() const;
+    void nowOnDisk() const;
+    // The closing words' name of the record (TransferReport.h).
+    QString subject() const { return ProgramTransfer::subject(record_); }
 
     // "*.p1w": one record; a load keeps the record's number. False after a failure,
     // which has been reported.

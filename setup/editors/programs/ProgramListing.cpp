@@ -9,6 +9,7 @@
 #include "setup/editors/shared/SectionListing.h"
 #include "setup/editors/programs/ProgramLimits.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -17,6 +18,11 @@ namespace {
 using S = setuplink::TransferSection;
 
 }  // namespace
+
+QString ProgramListing::subject()
+{
+    return subjectText(TransferSubject::Programs);
+}
 
 ProgramListing::ProgramListing(const EditorContext& context)
     : context_(context)

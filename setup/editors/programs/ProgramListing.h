@@ -20,6 +20,8 @@ public:
 
     explicit ProgramListing(const EditorContext& context);
 
+    static setuplink::TransferSection section() { return setuplink::TransferSection::Programs; }
+    static QString subject();
     int rowCount() const;
     int number(int row) const;  // "nr": the slot number
     QString name(int row) const;

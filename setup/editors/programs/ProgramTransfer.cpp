@@ -2,6 +2,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "setup/editors/shared/TransferProgress.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/editors/shared/TransferStep.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/ProgramCommands.h"
@@ -26,6 +27,27 @@ Result fromStep(TransferStep::Result r)
 }
 
 }  // namespace
+
+SectionTransferResult sectionResultOf(Result result)
+{
+    switch (result) {
+    case Result::Completed:
+        return SectionTransferResult::Completed;
+    case Result::Cancelled:
+        return SectionTransferResult::Cancelled;
+    case Result::NoSetup:
+    case Result::Refused:
+    case Result::Failed:
+        break;
+    }
+    return SectionTransferResult::Failed;
+}
+
+QString ProgramTransfer::subject(const TProgramProj& program)
+{
+    return program.number == BuildProfile::WashingProgramNumber ? subjectText(TransferSubject::WashingProgram)
+                                                                : subjectText(TransferSubject::Program, program.number);
+}
 
 ProgramTransfer::ProgramTransfer(const EditorContext& context)
     : context_(context)
@@ -136,7 +158,7 @@ Result ProgramTransfer::sendProgram(const TProgramProj& record)
     step.show(0, blocks_, QString());
     const Result r = sendOne(record, step, Run::Editor);
     step.end();
-    afterEditorSend(context_);
+    afterEditorSend(context_, sectionResultOf(r), subject(record));
     return r;
 }
 
@@ -181,7 +203,7 @@ Result ProgramTransfer::sendPrograms()
             step.show(i + 1, count, QString());
     }
     step.end();
-    afterEditorSend(context_);
+    afterEditorSend(context_, sectionResultOf(r), subjectText(TransferSubject::Programs));
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/editors/shared/EditorContext.h"
+#include "setup/editors/shared/TransferStep.h"
 #include "common/records/ProgramRecord.h"
 
 // Programs to and from the controller, for the program editor (one program) and the
@@ -23,6 +24,10 @@ enum class ProgramTransferResult {
     Cancelled,  // the cancel flag; whole programs read so far stay
 };
 
+// How a section's closing words see a program transfer's result (a refusal and a setup
+// block that could not be read have said why).
+SectionTransferResult sectionResultOf(ProgramTransferResult result);
+
 class ProgramTransfer {
 public:
     explicit ProgramTransfer(const EditorContext& context);
@@ -39,6 +44,9 @@ public:
 
     // Blocks per program of the last transfer (0 before the setup block was read).
     int blocks() const { return blocks_; }
+
+    // The closing words' name of a program: the washing program, or program n.
+    static QString subject(const TProgramProj& program);
 
 private:
     enum class Run { Editor, List };

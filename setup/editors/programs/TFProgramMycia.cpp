@@ -15,6 +15,8 @@
 #include "setup/editors/shared/EditorFiles.h"
 #include "setup/editors/shared/EditorPrinting.h"
 #include "setup/editors/shared/EditorToolbar.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/editors/programs/ProgramStepTable.h"
 
 namespace setup {
@@ -100,8 +102,15 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
     connect(overlay_.get(), &ui::CellOverlayEditor::taking, this, &TFProgramMycia::commit);
     connect(buttons_[0], &QToolButton::clicked, this, [this] {
         hideEditors();
-        if (editing_.read() == ProgramTransferResult::Completed)
+        if (!readMayReplaceEdits(context_, editing_.holdsEdits()))
+            return;
+        const ProgramTransferResult result = editing_.read();
+        if (result == ProgramTransferResult::Completed)
             refill();
+        sayTransferEnd(context_, TransferKind::Read, sectionResultOf(result), editing_.subject());
+        if (const QString note = editing_.heldOutOfLimitsNote();
+            result == ProgramTransferResult::Completed && !note.isEmpty())
+            context_.prompt.ownMessage(note);
     });
     connect(buttons_[1], &QToolButton::clicked, this, [this] {
         hideEditors();
@@ -112,16 +121,18 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         hideEditors();
         const QString path
             = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), ProgramEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
+        if (path.isEmpty() || !editing_.load(path))
+            return;
+        editing_.nowOnDisk();
+        refill();
     });
     connect(buttons_[3], &QToolButton::clicked, this, [this] {
         hideEditors();
         const QString path = withDefaultSuffix(
             context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), ProgramEditing::fileFilter()),
             QStringLiteral("p1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
+        if (!path.isEmpty() && editing_.save(path))
+            editing_.nowOnDisk();
     });
     connect(buttons_[4], &QToolButton::clicked, this, [this] {
         hideEditors();

@@ -72,7 +72,10 @@ void ReadingsPoller::tick()
 
 void ReadingsPoller::sendClock(const QDateTime& when)
 {
-    exchange([&](const setuplink::SetupConnection& c) { exchange_.setClock(c, when); });
+    int result = -1;
+    exchange([&](const setuplink::SetupConnection& c) { result = exchange_.setClock(c, when); });
+    if (clockSent)
+        clockSent(when, result);
 }
 
 void ReadingsPoller::setClock(const QDateTime& when)

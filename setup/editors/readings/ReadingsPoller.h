@@ -31,6 +31,8 @@ public:
     std::function<void(const bus::TOdczyty&)> readingsArrived;
     // After every exchange (a window waiting to close closes then).
     std::function<void()> exchangeEnded;
+    // After the clock went out: the clock and the command's result code (0: set).
+    std::function<void(const QDateTime& when, int result)> clockSent;
 
     void start();
     void stop();
@@ -39,7 +41,8 @@ public:
     QTimer& timer() { return timer_; }
 
     void tick();
-    // "Ustaw w sterowniku": the clock with 0 seconds already in `when`; its result is not shown.
+    // "Ustaw w sterowniku": the clock with 0 seconds already in `when`; clockSent tells how
+    // it went.
     void setClock(const QDateTime& when);
     // Other work on the line, with the connection values taken just before.
     void runExchange(const std::function<void(const setuplink::SetupConnection&)>& work);

@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/bus/Frame.h"
 #include "setup/editors/readings/ReadingsFormat.h"
+#include "setup/editors/shared/TransferReport.h"
+#include "setup/link/bus/LinkFailureText.h"
+#include "setup/link/bus/SetupLinkSettings.h"
 
 namespace setup {
 
@@ -113,6 +117,7 @@ TFOdczyty::TFOdczyty(const EditorContext& context, QWidget* parent, ReadingsPoll
     poller_->activityChanged = [this](bool on) { setActivity(on); };
     poller_->readingsArrived = [this](const bus::TOdczyty& r) { showReadings(r); };
     poller_->exchangeEnded = [this] { closeIfAsked(); };
+    poller_->clockSent = [this](const QDateTime& when, int result) { sayClockSent(when, result); };
 }
 
 TFOdczyty::~TFOdczyty()
@@ -188,6 +193,19 @@ void TFOdczyty::opening()
 void TFOdczyty::setClock()
 {
     poller_->setClock(clockToSend(date_->date(), time_->time()));
+}
+
+void TFOdczyty::sayClockSent(const QDateTime& when, int result)
+{
+    if (result != bus::ResultOk) {
+        context_.prompt.ownMessage(setup::linkFailureMessage(
+            QString::fromUtf8(setuplink::brakKomunikacjiText(context_.build.kind)), setup::sendingStepText(), result,
+            context_.commands.master().port().openFailure()));
+        return;
+    }
+    sayTransferEnd(context_, TransferKind::Send, SectionTransferResult::Completed,
+                   subjectText(TransferSubject::Clock) + QLatin1Char(' ')
+                       + QLocale().toString(when, QLocale::ShortFormat));
 }
 
 void TFOdczyty::done(int result)

@@ -53,6 +53,8 @@ private:
     void opening();
     void setActivity(bool on);
     void closeIfAsked();
+    // The clock's send says how it went.
+    void sayClockSent(const QDateTime& when, int result);
 
     const EditorContext& context_;
     ReadingsExchange exchange_;

@@ -7,6 +7,7 @@
 #include "setup/editors/shared/SectionTableFiles.h"
 #include "setup/editors/relays/RelayLimits.h"
 #include "setup/editors/shared/AsReadLimits.h"
+#include "setup/editors/shared/TransferReport.h"
 
 namespace setup {
 
@@ -20,6 +21,11 @@ QString tenthsText(qint32 v)
 }
 
 }  // namespace
+
+QString RelayListing::subject()
+{
+    return subjectText(TransferSubject::Relays);
+}
 
 RelayListing::RelayListing(const EditorContext& context)
     : context_(context)

@@ -21,6 +21,8 @@ public:
 
     explicit RelayListing(const EditorContext& context);
 
+    static setuplink::TransferSection section() { return setuplink::TransferSection::Relays; }
+    static QString subject();
     int rowCount() const;
     // "nr", "Nazwa", timing type, Ta, Tb, regulator type, the input word's low and
     // second byte, P5..P8 / 10 with one decimal.

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/RelayCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
@@ -48,7 +49,7 @@ Result RelayTransfer::sendRelays()
         [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param);
         },
-        PanelTimeout::Reported,
+        PanelTimeout::Reported, subjectText(TransferSubject::Relays),
         [&](TransferStep& step) {
             if (!context_.build.hasRelayIconCommands)
                 return;

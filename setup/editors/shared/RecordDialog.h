@@ -8,6 +8,8 @@
 #include "common/prompt/Prompt.h"
 #include "setup/editors/shared/EditorContext.h"
 #include "setup/editors/shared/EditorFiles.h"
+#include "setup/editors/shared/ReadOverEdits.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/editors/shared/TransferStep.h"
 
 class QBoxLayout;
@@ -39,16 +41,24 @@ protected:
     // as hints and, in the builds with a relay icon file, the relays' icons.
     static RelaySwitchPanel* addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title);
 
-    // Wires the toolbar to the record's editing: a completed read refills the controls;
-    // send and save take the controls first; a load refills them; the last button takes
-    // them and accepts. The files are offered through `Editing::fileFilter()`, a name
-    // saved without a suffix gets `suffix`.
+    // Wires the toolbar to the record's editing: a read over controls that hold an edit
+    // asks first (ReadOverEdits.h); a completed read refills the controls, and then the read
+    // says how it ended; send and save take the controls first; a load refills them; the last
+    // button takes them and accepts. The files are offered through `Editing::fileFilter()`, a
+    // name saved without a suffix gets `suffix`; a record loaded or saved is on disk. The
+    // editing gives its section, its table in the project and its subject (TransferReport.h).
     template <typename Editing>
     void wireToolbar(const EditorContext& context, Editing& editing, const QString& suffix)
     {
-        connect(buttons_[0], &QToolButton::clicked, this, [this, &editing] {
-            if (editing.read() == SectionTransferResult::Completed)
+        connect(buttons_[0], &QToolButton::clicked, this, [this, &context, &editing] {
+            takeControls();
+            if (!readMayReplaceEdits(context,
+                                     recordHoldsEdits(context, editing.section(), editing.table(), editing.record())))
+                return;
+            const SectionTransferResult result = editing.read();
+            if (result == SectionTransferResult::Completed)
                 refill();
+            sayTransferEnd(context, TransferKind::Read, result, editing.subject());
         });
         connect(buttons_[1], &QToolButton::clicked, this, [this, &editing] {
             takeControls();
@@ -56,15 +66,17 @@ protected:
         });
         connect(buttons_[2], &QToolButton::clicked, this, [this, &context, &editing] {
             const QString path = context.prompt.openFileName(loadCaption(), QString(), Editing::fileFilter());
-            if (!path.isEmpty() && editing.load(path))
-                refill();
+            if (path.isEmpty() || !editing.load(path))
+                return;
+            recordNowOnDisk(context, editing.section(), editing.table(), editing.record());
+            refill();
         });
         connect(buttons_[3], &QToolButton::clicked, this, [this, &context, &editing, suffix] {
             takeControls();
             const QString path = withDefaultSuffix(
                 context.prompt.saveFileName(saveCaption(), QString(), Editing::fileFilter()), suffix);
-            if (!path.isEmpty())
-                editing.save(path);
+            if (!path.isEmpty() && editing.save(path))
+                recordNowOnDisk(context, editing.section(), editing.table(), editing.record());
         });
         connect(buttons_[4], &QToolButton::clicked, this, [this] {
             takeControls();

@@ -1,5 +1,7 @@
 #include "setup/editors/shared/SectionListWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "setup/editors/shared/EditorToolbar.h"
 #include "common/records/BuildProfile.h"
 
@@ -38,16 +40,16 @@ SectionListWindow::SectionListWindow(const BuildProfile& build, const QStringLis
 
     grid_ = new QTableWidget(0, int(columnTitles.size()));
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    // Titles broken between words; a column too narrow for its title widens.
-    ui::ColumnTitleHeader::install(grid_);
+    // Titles broken between words; each column as wide as what it shows, the widest of the
+    // design (the names) taking what the window has over.
+    ui::ContentColumns* widths = ui::ContentColumns::install(grid_);
+    if (!columnWidths.isEmpty())
+        widths->markTextColumn(int(std::max_element(columnWidths.begin(), columnWidths.end()) - columnWidths.begin()));
     grid_->setHorizontalHeaderLabels(columnTitles);
     grid_->verticalHeader()->setVisible(false);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columnWidths.size(); ++c)
-        grid_->setColumnWidth(c, columnWidths[c]);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->installEventFilter(this);
     column->addWidget(grid_);
     resize(520, 560);

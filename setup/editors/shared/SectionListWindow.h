@@ -16,6 +16,8 @@ struct BuildProfile;
 class SectionListWindow : public QDialog {
     Q_OBJECT
 public:
+    // The columns are as wide as what they show; the widest of the design's `columnWidths` is
+    // the column of names, which takes what the grid has over (none given: the list has none).
     SectionListWindow(const BuildProfile& build, const QStringList& columnTitles, const QList<int>& columnWidths,
                       QWidget* parent = nullptr);
 

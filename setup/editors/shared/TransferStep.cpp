@@ -3,6 +3,7 @@
 #include "common/bus/Frame.h"
 #include "common/prompt/Prompt.h"
 #include "setup/editors/shared/TransferProgress.h"
+#include "setup/editors/shared/TransferReport.h"
 #include "setup/link/bus/LinkFailureText.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/ResetQuestion.h"
@@ -103,7 +104,7 @@ TransferStep::Result TransferStep::block(const Block& b)
     if (*r == setuplink::kCancelled)
         return Result::Cancelled;
     if (*r == setuplink::kPanelTimeout && b.quietPanelTimeout)
-        return Result::Failed;
+        return Result::FailedUnsaid;
     if (*r != bus::ResultOk) {
         failed(setuplink::brakKomunikacjiText(build), setup::failedStepText(cmds.lastModuleStep()), *r);
         return Result::Failed;
@@ -114,13 +115,13 @@ TransferStep::Result TransferStep::block(const Block& b)
 TransferStep::Result TransferStep::quietBlock(const Block& b)
 {
     if (!moduleLink())
-        return b.direct() == bus::ResultOk ? Result::Ok : Result::Failed;
+        return b.direct() == bus::ResultOk ? Result::Ok : Result::FailedUnsaid;
     const std::optional<int> r = onModule(b);
     if (!r)
-        return Result::Failed;
+        return Result::Failed;  // the STOP check said why
     if (*r == setuplink::kCancelled)
         return Result::Cancelled;
-    return *r == bus::ResultOk ? Result::Ok : Result::Failed;
+    return *r == bus::ResultOk ? Result::Ok : Result::FailedUnsaid;
 }
 
 std::optional<int> TransferStep::onModule(const Block& b)
@@ -133,10 +134,25 @@ std::optional<int> TransferStep::onModule(const Block& b)
 
 SectionTransferResult endedBy(TransferStep::Result r)
 {
-    return r == TransferStep::Result::Cancelled ? SectionTransferResult::Cancelled : SectionTransferResult::Failed;
+    switch (r) {
+    case TransferStep::Result::Cancelled:
+        return SectionTransferResult::Cancelled;
+    case TransferStep::Result::FailedUnsaid:
+        return SectionTransferResult::FailedUnsaid;
+    case TransferStep::Result::Ok:
+    case TransferStep::Result::Failed:
+        break;
+    }
+    return SectionTransferResult::Failed;
 }
 
-void afterEditorSend(const EditorContext& context)
+void afterEditorSend(const EditorContext& context, SectionTransferResult result, const QString& subject)
+{
+    sayTransferEnd(context, TransferKind::Send, result, subject);
+    resetQuestionAfterSend(context);
+}
+
+void resetQuestionAfterSend(const EditorContext& context)
 {
     context.settings.WyslanoDoSterownika = true;
     setuplink::PytajOResetPoWysylce(context.commands, context.settings, context.prompt,
@@ -169,7 +185,7 @@ TransferStep::Block TransferStep::readBlock(const LinkCall& direct, const LinkCa
 }
 
 SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
-                                   PanelTimeout panelTimeout)
+                                   PanelTimeout panelTimeout, const QString& subject)
 {
     SectionTransferResult result = SectionTransferResult::Completed;
     {
@@ -182,7 +198,7 @@ SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall&
         else
             result = endedBy(r);
     }
-    afterEditorSend(context);
+    afterEditorSend(context, result, subject);
     return result;
 }
 

@@ -19,8 +19,9 @@
 // message) and ends the transfer.
 namespace setup {
 
-// How a section's transfer ended; whatever came before the end stays.
-enum class SectionTransferResult { Completed, Failed, Cancelled };
+// How a section's transfer ended; whatever came before the end stays. A failure has said
+// what failed, unless it ended without a word (a quiet step: FailedUnsaid).
+enum class SectionTransferResult { Completed, Failed, Cancelled, FailedUnsaid };
 
 // Whether a block on the module link that gets no module answer in time says so.
 enum class PanelTimeout { Reported, Quiet };
@@ -30,7 +31,7 @@ using LinkCall = std::function<int(std::uint8_t adres, const TParamTrans& param)
 
 class TransferStep {
 public:
-    enum class Result { Ok, Failed, Cancelled };
+    enum class Result { Ok, Failed, Cancelled, FailedUnsaid };
     using Call = std::function<int()>;
 
     struct Block {
@@ -93,14 +94,17 @@ private:
 // How a section's transfer ended after a block that did not go through.
 SectionTransferResult endedBy(TransferStep::Result r);
 
+// After a send of an editor that ended with `result`: the closing words on `subject`
+// (TransferReport.h), then resetQuestionAfterSend.
+void afterEditorSend(const EditorContext& context, SectionTransferResult result, const QString& subject);
 // WyslanoDoSterownika and the reset question after a send of an editor.
-void afterEditorSend(const EditorContext& context);
+void resetQuestionAfterSend(const EditorContext& context);
 
-// A send in one block with the STOP check: the progress at 0 of 1, the block (the
-// direct command, or the hand-over and the module's write answer), 1 of 1 when it
-// went through; WyslanoDoSterownika and the reset question follow however it ended.
+// A send of `subject` in one block with the STOP check: the progress at 0 of 1, the block
+// (the direct command, or the hand-over and the module's write answer), 1 of 1 when it
+// went through; afterEditorSend follows however it ended.
 SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
-                                   PanelTimeout panelTimeout);
+                                   PanelTimeout panelTimeout, const QString& subject);
 
 // A read command of one part of a section: the part's places and its number.
 template <typename Record>
@@ -200,14 +204,15 @@ template <typename Record>
 using GroupWriteCall
     = std::function<int(std::span<const Record> items, int group, std::uint8_t adres, const TParamTrans& param)>;
 
-// A send of records 1..count in groups of `perGroup`: the records renumbered first,
-// then each group a write block (TransferStep::eachBlock); once every group went
-// through, `completed` runs on the same connection. WyslanoDoSterownika and the reset
-// question follow however it ended.
+// A send of `subject`, records 1..count in groups of `perGroup`: the records renumbered
+// first, then each group a write block (TransferStep::eachBlock); once every group went
+// through, `completed` runs on the same connection. afterEditorSend follows however it
+// ended.
 template <typename Record>
 SectionTransferResult sendGroups(const EditorContext& context, QVector<Record>& records, int count, int perGroup,
                                  const GroupWriteCall<Record>& direct, const GroupWriteCall<Record>& handOver,
-                                 PanelTimeout panelTimeout, const std::function<void(TransferStep&)>& completed = {})
+                                 PanelTimeout panelTimeout, const QString& subject,
+                                 const std::function<void(TransferStep&)>& completed = {})
 {
     setuplink::renumber(records, count);
     context.changed();
@@ -226,7 +231,7 @@ SectionTransferResult sendGroups(const EditorContext& context, QVector<Record>& 
         if (result == SectionTransferResult::Completed && completed)
             completed(step);
     }
-    afterEditorSend(context);
+    afterEditorSend(context, result, subject);
     return result;
 }
 

@@ -27,8 +27,9 @@ void copyInto(std::array<Value, N>& to, const std::array<Value, N>& from, int fi
         to[std::size_t(r - 1)] = from[std::size_t(r - 1)];
 }
 
-// How many records a section has in `projekt`; the washing program is the one record 0.
-int recordCount(S section, const setup::TProjekt& p)
+}  // namespace
+
+int sectionRecordCount(S section, const setup::TProjekt& p)
 {
     switch (section) {
     case S::Setup:
@@ -57,11 +58,10 @@ int recordCount(S section, const setup::TProjekt& p)
     return 0;
 }
 
-}  // namespace
-
 void ProjectAsRead::clear()
 {
     held_.clear();
+    holdsPasswords_ = false;
 }
 
 void ProjectAsRead::take(S section, const setup::TProjekt& projekt, const setup::PidSet& pids, int upTo)
@@ -70,7 +70,7 @@ void ProjectAsRead::take(S section, const setup::TProjekt& projekt, const setup:
         takeRecord(section, kWashingProgramRecord, projekt, pids);
         return;
     }
-    const int count = recordCount(section, projekt);
+    const int count = sectionRecordCount(section, projekt);
     copyRecords(section, projekt, pids, 1, upTo < 0 ? count : std::min(upTo, count));
 }
 
@@ -86,49 +86,61 @@ void ProjectAsRead::takeSetupBlock(const std::array<qint16, setup::ProjectLayout
     copyRecords(S::Setup, carrier, pids_, 1, setup::ProjectLayout::SetupWords - 1);
 }
 
+void ProjectAsRead::takePasswords(const setup::THaslaProj& table)
+{
+    passwords_ = table;
+    holdsPasswords_ = true;
+}
+
 bool ProjectAsRead::holds(S section, int record) const
 {
     return held_.value(section).contains(record);
 }
 
-void ProjectAsRead::copyRecords(S section, const setup::TProjekt& p, const setup::PidSet& pids, int first, int last)
+void copySectionRecords(S section, const setup::TProjekt& p, const setup::PidSet& pids, int first, int last,
+                        setup::TProjekt& to, setup::PidSet& toPids)
 {
     switch (section) {
     case S::Setup:
         for (int r = first; r <= last && r < int(p.setupBlock.size()); ++r)
-            projekt_.setupBlock[std::size_t(r)] = p.setupBlock[std::size_t(r)];
+            to.setupBlock[std::size_t(r)] = p.setupBlock[std::size_t(r)];
         break;
     case S::Relays:
-        copyInto(projekt_.relays, p.relays, first, last);
+        copyInto(to.relays, p.relays, first, last);
         break;
     case S::Processes:
-        copyInto(projekt_.processes, p.processes, first, last);
+        copyInto(to.processes, p.processes, first, last);
         break;
     case S::WashingProcesses:
-        copyInto(projekt_.washingProcesses, p.washingProcesses, first, last);
+        copyInto(to.washingProcesses, p.washingProcesses, first, last);
         break;
     case S::Alarms:
-        copyInto(projekt_.alarms, p.alarms, first, last);
+        copyInto(to.alarms, p.alarms, first, last);
         break;
     case S::SpecialStates:
-        copyInto(projekt_.specialStates, p.specialStates, first, last);
+        copyInto(to.specialStates, p.specialStates, first, last);
         break;
     case S::Programs:
-        copyInto(projekt_.programs, p.programs, first, last);
+        copyInto(to.programs, p.programs, first, last);
         break;
     case S::WashingProgram:
-        projekt_.washingProgram = p.washingProgram;
+        to.washingProgram = p.washingProgram;
         break;
     case S::InputTypes:
-        copyInto(projekt_.inputTypes, p.inputTypes, first, last);
+        copyInto(to.inputTypes, p.inputTypes, first, last);
         break;
     case S::Pid:
-        copyInto(pids_, pids, first, last);
+        copyInto(toPids, pids, first, last);
         break;
     case S::AnalogOutputs:
-        copyInto(projekt_.analogOutputs, p.analogOutputs, first, last);
+        copyInto(to.analogOutputs, p.analogOutputs, first, last);
         break;
     }
+}
+
+void ProjectAsRead::copyRecords(S section, const setup::TProjekt& p, const setup::PidSet& pids, int first, int last)
+{
+    copySectionRecords(section, p, pids, first, last, projekt_, pids_);
     QSet<int>& held = held_[section];
     for (int r = first; r <= last; ++r)
         held.insert(r);

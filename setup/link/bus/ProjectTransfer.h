@@ -11,6 +11,7 @@
 #include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ControllerSetupRead.h"
+#include "setup/link/ProjectDocument.h"
 #include "setup/link/bus/ProjectAsRead.h"
 #include "setup/link/bus/ProjectComparison.h"
 #include "setup/link/bus/SetupCommands.h"
@@ -37,12 +38,15 @@ struct SectionFailure {
 enum class TransferOutcome { Completed, Cancelled, Refused };
 
 // What a transfer works on: the project record and the members kept beside it; `asRead`,
-// when given, takes each section a read brought in or a send put into the controller.
+// when given, takes each section a read brought in or a send put into the controller;
+// `onDisk`, when given, is the project as a file holds it (what a read replaces without
+// losing it).
 struct ProjectMembers {
     setup::TProjekt& projekt;
     setup::PidSet& pids;
     setup::RelayIcons& relayIcons;
     ProjectAsRead* asRead = nullptr;
+    const setup::ProjectOnDisk* onDisk = nullptr;
 };
 
 // Texts of the transfer's own messages, by build.

@@ -4,12 +4,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using ini::IniFile;
 
@@ -248,9 +247,6 @@ private slots:
 
     void pythonConfigParserReadsOurFile()
     {
-        const QString python = QStandardPaths::findExecutable("python3");
-        if (python.isEmpty())
-            QSKIP("python3 is not installed");
         const QString file = path("python.ini");
         QFile::remove(file);
         const QList<std::tuple<QString, QString, QString>> entries = {
@@ -272,11 +268,9 @@ private slots:
                              "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
                              "    p.read_file(f)\n"
                              "print(json.dumps({s: dict(p[s]) for s in p.sections()}))\n";
-        QProcess process;
-        process.start(python, {"-c", script, file});
-        QVERIFY(process.waitForFinished(20000));
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        const QJsonObject parsed = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        const helpers::HelperRun python = helpers::runPython({"-c", script, file});
+        QVERIFY2(python.ok, qPrintable(python.failure));
+        const QJsonObject parsed = QJsonDocument::fromJson(python.output).object();
         QCOMPARE(parsed.keys(), (QStringList{"Opcje", "Porty", "main"}));
         for (const auto& [section, key, value] : entries) {
             const QString stored = section == "opcje" ? QStringLiteral("Opcje") : section;

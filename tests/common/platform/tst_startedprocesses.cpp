@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/StartedProcesses.h"
 
 namespace {
@@ -49,8 +50,8 @@ private slots:
         copy.setProcessEnvironment(env);
         copy.setProcessChannelMode(QProcess::ForwardedChannels);
         copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startDetachedAndEnd")});
-        QVERIFY(copy.waitForStarted(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 30000);
+        QVERIFY(copy.waitForStarted(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, helpers::testLimitMs());
         QFile f(pidFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const qint64 detached = f.readAll().trimmed().toLongLong();
@@ -59,10 +60,10 @@ private slots:
             ::kill(pid_t(copy.processId()), SIGTERM);
         else if (end == QLatin1String("kill"))
             ::kill(pid_t(copy.processId()), SIGKILL);
-        QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(30000));
+        QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(helpers::testLimitMs()));
         if (end == QLatin1String("return") || end == QLatin1String("endStarted"))
             QCOMPARE(copy.exitCode(), 0);  // the copy's own checks passed
-        QTRY_VERIFY_WITH_TIMEOUT(!running(detached), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!running(detached), helpers::testLimitMs());
     }
 
     // The copy's part (skipped in a run of the tests): a detached process, its id written
@@ -75,7 +76,7 @@ private slots:
         const QString pidFile = asked.section(QLatin1Char('|'), 0, 0);
         const QString end = asked.section(QLatin1Char('|'), 1);
         qint64 pid = 0;
-        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("600")}, QString(), &pid));
+        QVERIFY(QProcess::startDetached(helpers::program("sleep"), {QStringLiteral("600")}, QString(), &pid));
         QFile f(pidFile + QStringLiteral(".new"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::number(pid));

@@ -2,37 +2,40 @@
 
 #include <algorithm>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include "tests/common/platform/HelperPrograms.h"
+
 namespace pdftest {
 
-// The output of a poppler tool (pdftotext, pdfinfo, pdffonts) on a file; empty when it fails.
-inline QString narzedzie(const QString& program, QStringList args)
+// The output of a poppler tool (pdftotext, pdfinfo, pdffonts) on a file; empty when it fails,
+// its failure given as a warning.
+inline QString narzedzie(const char* program, QStringList args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    const helpers::HelperRun tool = helpers::run(helpers::program(program), args);
+    if (!tool.ok) {
+        qWarning("%s", qPrintable(tool.failure));
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    return QString::fromUtf8(tool.output);
 }
 
 inline QString tekst(const QString& pdf)
 {
-    return narzedzie(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return narzedzie("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 inline QString info(const QString& pdf)
 {
-    return narzedzie(QStringLiteral("pdfinfo"), {pdf});
+    return narzedzie("pdfinfo", {pdf});
 }
 
 // The words with their boxes (pdftotext -bbox), as XHTML.
 inline QString ramki(const QString& pdf)
 {
-    return narzedzie(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    return narzedzie("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
 }
 
 // xMin of the first word equal to `slowo` in the -bbox output, -1 when absent.
@@ -138,10 +141,9 @@ inline void obrazStrony(const QString& pdf, const QString& nazwa)
     const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
     if (folder.isEmpty())
         return;
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
-                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                       folder + QLatin1Char('/') + nazwa});
+    narzedzie("pdftoppm",
+              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, folder + QLatin1Char('/') + nazwa});
 }
 
 }  // namespace pdftest

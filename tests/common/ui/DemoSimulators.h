@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
+
 // The simulated controllers of the demonstration, started the way scripts/run starts them:
 // the scenario of scripts/run-simulators.json with @FOLDER@ set to the program folder, its
 // log times fixed once (`devsim --fixed-times`), then `devsim <scenario>` serving until it
@@ -39,7 +41,7 @@ public:
         }
         QProcess fix;
         fix.start(devsim, {QStringLiteral("--fixed-times"), raw});
-        if (!fix.waitForFinished(30000) || fix.exitCode() != 0) {
+        if (!fix.waitForFinished(helpers::testLimitMs()) || fix.exitCode() != 0) {
             error
                 = QStringLiteral("devsim --fixed-times failed: ") + QString::fromLocal8Bit(fix.readAllStandardError());
             return false;
@@ -58,8 +60,8 @@ public:
         QElapsedTimer t;
         t.start();
         QByteArray out;
-        while (t.elapsed() < 30000) {
-            process_.waitForReadyRead(100);
+        while (t.elapsed() < helpers::testLimitMs()) {
+            process_.waitForReadyRead(100);  // a step of the look, not a bound
             out += process_.readAll();
             if (out.contains("ready\n"))
                 break;
@@ -81,7 +83,8 @@ public:
     }
 
     // Stops the simulators; their journal (every request and reply) goes to the file the
-    // environment variable DEMO_JOURNAL names, when set.
+    // environment variable DEMO_JOURNAL names, when set. No check waits on the stop: past a
+    // short wait the simulators are killed (the journal, a look for a person, may then be cut).
     void stop()
     {
         if (process_.state() != QProcess::NotRunning) {

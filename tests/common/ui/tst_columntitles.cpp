@@ -11,6 +11,7 @@
 
 #include "common/report/ColumnTitle.h"
 #include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/RecordGrid.h"
 
 using report::ColumnTitle;
@@ -118,19 +119,24 @@ private slots:
             QVERIFY(ColumnTitle::fit(title, fm, width - 1, maxLines).shortened);
     }
 
-    // The grids the windows build (the record grid of the process list, for one) show their
-    // titles so: two lines broken between words. A column narrower than its title needs
-    // widens, whoever narrows it; a hidden one stays hidden. A column the header does not
-    // let be resized cuts its title short, the whole title then a tooltip.
+    // The grids the windows build show their titles so: two lines broken between words. A
+    // column narrower than its title needs widens, whoever narrows it; a hidden one stays
+    // hidden. A column the header does not let be resized cuts its title short, the whole
+    // title then a tooltip.
     void gridHeader()
     {
         QStandardItemModel model(2, 4);
         model.setHorizontalHeaderLabels({QStringLiteral("Температура батона"), QStringLiteral("Скорость трансмиссии"),
                                          QStringLiteral("Значение 1"), QStringLiteral("Дата")});
-        QTableView* grid = ui::recordGrid(&model, QStringLiteral("grid"), nullptr);
-        std::unique_ptr<QTableView> owner(grid);
-        auto* header = qobject_cast<ui::ColumnTitleHeader*>(grid->horizontalHeader());
-        QVERIFY(header);
+        auto owner = std::make_unique<QTableView>();
+        QTableView* grid = owner.get();
+        auto* header = ui::ColumnTitleHeader::install(grid);
+        grid->setModel(&model);
+        QCOMPARE(grid->horizontalHeader(), header);
+        // The record grids of the windows have it, their columns sized to what they show.
+        std::unique_ptr<QTableView> record(ui::recordGrid(&model, QStringLiteral("grid"), nullptr));
+        QVERIFY(qobject_cast<ui::ColumnTitleHeader*>(record->horizontalHeader()));
+        QVERIFY(record->findChild<ui::ContentColumns*>());
         header->setFont(mono());
         const double letter = QFontMetricsF(mono()).horizontalAdvance(QLatin1Char('0'));
         const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);

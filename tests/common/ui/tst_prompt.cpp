@@ -22,6 +22,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetPrompt.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace ui;
 
@@ -184,6 +185,43 @@ private slots:
         QVERIFY(widgets.question(QStringLiteral("Pytanie"), QStringLiteral("Usunąć?")));
     }
 
+    // A choice: one button per option beside Cancel; Enter and Esc cancel; the scripted
+    // prompt answers from its queue and cancels without one.
+    void choiceAmongOptions()
+    {
+        WidgetPrompt widgets;
+        const QStringList options{QStringLiteral("Кириллица"), QStringLiteral("Польская"), QStringLiteral("PC852")};
+        QStringList buttons;
+        whenModalShown([&buttons](QWidget* box) {
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                buttons << b->text().remove(QLatin1Char('&'));
+            testshots::save(*box, QStringLiteral("prompt-choice"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), -1);
+        for (const QString& o : options)
+            QVERIFY2(buttons.contains(o), qPrintable(buttons.join(QLatin1Char('|'))));
+        QCOMPARE(buttons.size(), options.size() + 1);
+
+        whenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), -1);
+
+        whenModalShown([](QWidget* box) {
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("PC852"))
+                    b->click();
+        });
+        QCOMPARE(widgets.choice(QStringLiteral("Подтверждение"), QStringLiteral("Какая страница?"), options), 2);
+
+        ScriptedPrompt scripted;
+        scripted.answerChoice(1);
+        QCOMPARE(scripted.choice(QStringLiteral("P"), QStringLiteral("T"), options), 1);
+        QCOMPARE(scripted.choice(QStringLiteral("P"), QStringLiteral("T"), options), -1);
+        QCOMPARE(scripted.calls().size(), 2);
+        QCOMPARE(scripted.calls()[0].kind, ScriptedPrompt::Kind::Choice);
+        QCOMPARE(scripted.calls()[0].text, QStringLiteral("T\nКириллица\nПольская\nPC852"));
+    }
+
     void ownYesNoAnswers_data()
     {
         QTest::addColumn<int>("action");
@@ -249,7 +287,32 @@ private slots:
         QCOMPARE(dialog.height(), dialog.label()->height() + dialog.button()->height() + 30);
 
         TMymessageDlg small(QString{});
-        QCOMPARE(small.width(), qMax(small.label()->width() + 20, small.button()->width() + 10));
+        QCOMPARE(small.width(), captionWidth(small.windowTitle(), small.font()));
+    }
+
+    // A box with a short text keeps its whole caption in a desktop's title bar: its caption
+    // in bold and room for the title bar's icon and buttons (a box of 140 px showed
+    // "Ko…at"); the yes/no box also for a caption the window it opens over lends it.
+    void boxesShowTheirWholeCaption()
+    {
+        const auto roomFor = [](const QWidget& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100;
+        };
+        TMymessageDlg done(QStringLiteral("Operacja zakończona"));
+        QVERIFY2(done.width() >= roomFor(done), qPrintable(QString::number(done.width())));
+        testshots::save(done, QStringLiteral("own-message-box"));
+
+        QMainWindow owner;
+        owner.setWindowTitle(QStringLiteral(" HLS Setup 6.5 - a project with a long name"));
+        owner.show();
+        CaptionFallback::install();
+        TFMyMessageDLG question(QStringLiteral("?"), QString(), &owner);
+        question.show();
+        QCOMPARE(question.windowTitle(), owner.windowTitle());
+        QVERIFY2(question.width() >= roomFor(question), qPrintable(QString::number(question.width())));
+        testshots::save(question, QStringLiteral("own-yes-no-box"));
     }
 
     void ownMessageClosesWithOk()

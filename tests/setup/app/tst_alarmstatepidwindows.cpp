@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "common/ui/ColumnTitleHeader.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/alarms/TFListaAlarmow.h"
 #include "setup/editors/analogoutputs/TfListaWyjAnal.h"
@@ -21,6 +22,7 @@
 #include "setup/editors/alarms/AlarmEditorOpeners.h"
 #include "setup/editors/analogoutputs/AnalogOutputEditorOpeners.h"
 #include "setup/editors/pid/PidEditorOpeners.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -88,6 +90,8 @@ std::unique_ptr<SectionListWindow> listWindow(const QString& kind, EditorBench& 
         return std::make_unique<TfListakrokow>(b.context, 0);
     if (kind == QLatin1String("programs"))
         return std::make_unique<Tflistaprojektow>(b.context);
+    if (kind == QLatin1String("pid"))
+        return std::make_unique<Tflistapid>(b.context);
     return std::make_unique<Tflistaprzekaznikow>(b.context);
 }
 
@@ -136,6 +140,12 @@ private slots:
     void recordWindowToolbar();
     void listWindowFiles_data();
     void listWindowFiles();
+    void listsAtFirstSize_data();
+    void listsAtFirstSize();
+    void listReadAsksOverAnEdit_data();
+    void listReadAsksOverAnEdit();
+    void recordReadAsksOverAnEdit_data();
+    void recordReadAsksOverAnEdit();
 };
 
 // The message folded and cut to 14, delay, status, logic and switches taken on accept;
@@ -635,6 +645,191 @@ void TestAlarmStatePidWindows::listWindowFiles()
     QCOMPARE(b.prompt.calls().last().caption, captions[0]);
     QCOMPARE(name, QByteArray("SAVED"));
     QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("SAVED"));
+}
+
+void TestAlarmStatePidWindows::listsAtFirstSize_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("kind");
+    for (const char* build : {"SetupQvex500", "SetupQvex1000", "SetupHLS"})
+        for (const char* kind : {"alarms", "states", "outputs", "processes", "programs", "relays", "pid"})
+            QTest::addRow("%s-%s", build, kind) << build << kind;
+}
+
+// Every section list at its first size on the smallest screen (1024 x 700), its records
+// holding the longest names and the widest times and values they take: the window within
+// the screen, every title whole, every time, number and code in sight whole, the names
+// taking what the grid has over.
+void TestAlarmStatePidWindows::listsAtFirstSize()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, kind);
+    const BuildProfile& profile = profileOf(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile);
+    TProjekt& p = b.doc.projekt();
+    const auto name = [](const char* what, int i, int max) {
+        return QByteArray(what).append(' ').append(QByteArray::number(i + 1)).leftJustified(max, 'M', true);
+    };
+    for (int i = 0; i < p.alarms.size(); ++i) {
+        p.alarms[i].message = name("ALARM", i, TAlarmProj::MessageMax);
+        p.alarms[i].delay = 65000 - i;
+        p.alarms[i].status = 2;
+        p.alarms[i].relayLogic = 2;
+    }
+    for (int i = 0; i < p.specialStates.size(); ++i) {
+        p.specialStates[i].name = name("STATE", i, TStanSpecProj::NameMax);
+        p.specialStates[i].switchOffTime = 65000 - i;
+        p.specialStates[i].relayLogic = 2;
+    }
+    for (int i = 0; i < p.analogOutputs.size(); ++i) {
+        p.analogOutputs[i].name = name("OUTPUT", i, TWyjscieAnalogoweProj::NameMax);
+        p.analogOutputs[i].outputType = 2;
+        p.analogOutputs[i].channel = 9;
+        p.analogOutputs[i].setValueSource = 18;
+        p.analogOutputs[i].valueAt0V = -99999;
+        p.analogOutputs[i].valueAt10V = 99999;
+        p.analogOutputs[i].stopValue = -99999;
+        p.analogOutputs[i].pauseValue = -99999;
+        p.analogOutputs[i].pidNumber = 4;
+    }
+    for (int i = 0; i < p.relays.size(); ++i) {
+        p.relays[i].name = name("RELAY", i, TPrzekaznikProj::NameMax);
+        p.relays[i].timingType = 5;
+        p.relays[i].timeA = 86399;
+        p.relays[i].timeB = 86399;
+        p.relays[i].regulatorType = 6;
+        p.relays[i].inputWord = 18 * 256 + 9;
+        p.relays[i].offset = -9999;
+        p.relays[i].window = 9999;
+        p.relays[i].lowerHysteresis = -9999;
+        p.relays[i].upperHysteresis = -9999;
+    }
+    for (auto* processes : {&p.processes, &p.washingProcesses})
+        for (int i = 0; i < processes->size(); ++i)
+            (*processes)[i].name = name("PROCESS", i, TProcesProj::NameMax);
+    for (int i = 0; i < p.programs.size(); ++i)
+        p.programs[i].name = name("PROGRAM", i, TProgramProj::NameMax);
+    for (TPIDProj& pid : b.doc.pids()) {
+        pid.type = 1;
+        pid.channel = 9;
+        pid.setValueSource = 18;
+        pid.tp = 999.9;
+        pid.xp = 9999;
+        pid.ti = 9999;
+        pid.td = 999.9;
+        pid.to = 99999;
+    }
+
+    const std::unique_ptr<SectionListWindow> w = listWindow(kind, b);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    QVERIFY2(w->frameGeometry().right() < 1024 && w->frameGeometry().bottom() < 700,
+             qPrintable(QStringLiteral("%1 x %2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height())));
+    const QTableWidget* grid = w->grid();
+    QVERIFY(grid->rowCount() > 0);
+    const auto* header = qobject_cast<const ui::ColumnTitleHeader*>(grid->horizontalHeader());
+    QVERIFY(header);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
+    const QStringList cut = celltest::cutOutsideTextColumns(grid);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (kind != QLatin1String("pid"))  // the names
+        QVERIFY(grid->findChild<const ui::ContentColumns*>()->isTextColumn(1));
+    const QString shots = qEnvironmentVariable("SETUP_EDITOR_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(w->grab().save(QDir(shots).filePath(build + "-" + kind + "-first-size.png")));
+}
+
+void TestAlarmStatePidWindows::listReadAsksOverAnEdit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("subject");  // as the closing words name it
+    for (const auto& [kind, subject] : {std::pair{"alarms", "alarmy"},
+                                        {"states", "stany specjalne"},
+                                        {"outputs", "wyjścia analogowe"},
+                                        {"processes", "procesy"},
+                                        {"programs", "programy"},
+                                        {"relays", "przekaźniki"}})
+        QTest::newRow(kind) << kind << subject;
+}
+
+// A section list's read over a record edited in the project (kept neither in the controller
+// nor on disk) asks first: "No" keeps the edit and sends nothing; "Yes" reads and says so; a
+// read over what the controller gave asks nothing.
+void TestAlarmStatePidWindows::listReadAsksOverAnEdit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, subject);
+    const BuildProfile& profile = BuildProfile::setupHls();
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile, false, 600, EditorBench::Line::InMemory);
+    QByteArray& name = firstName(kind, b.doc.projekt());
+    name = "EDITED";
+    const std::unique_ptr<SectionListWindow> w = listWindow(kind, b);
+    using Kind = ui::ScriptedPrompt::Kind;
+    const auto kinds = [&b] {
+        QList<Kind> out;
+        for (const auto& c : b.prompt.calls())
+            out << c.kind;
+        return out;
+    };
+
+    const std::size_t frames = b.journal().size();
+    b.prompt.answerOwnYesNo(ui::kOwnNo);
+    w->button(1)->click();
+    QCOMPARE(kinds(), QList<Kind>{Kind::OwnYesNo});
+    QCOMPARE(name, QByteArray("EDITED"));
+    QCOMPARE(b.journal().size(), frames);
+
+    b.prompt.clear();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
+    w->button(1)->click();
+    QCOMPARE(kinds(), (QList<Kind>{Kind::OwnYesNo, Kind::OwnMessage}));
+    const QString said = QCoreApplication::translate("setup::TransferReport", "Odczytano ze sterownika: %1.")
+                             .arg(QCoreApplication::translate("setup::TransferReport", qPrintable(subject)));
+    QCOMPARE(b.prompt.calls().last().text, said);
+    QVERIFY(name != QByteArray("EDITED"));
+    QVERIFY(w->grid()->item(0, 1)->text() != QStringLiteral("EDITED"));
+
+    b.prompt.clear();
+    w->button(1)->click();
+    QCOMPARE(kinds(), QList<Kind>{Kind::OwnMessage});
+}
+
+void TestAlarmStatePidWindows::recordReadAsksOverAnEdit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("alarm") << "alarm";
+    QTest::newRow("state") << "state";
+    QTest::newRow("process") << "process";
+}
+
+// A record window's read over a switch set in the window asks first: "No" keeps it, "Yes"
+// reads the controller's record into the window and says so.
+void TestAlarmStatePidWindows::recordReadAsksOverAnEdit()
+{
+    QFETCH(QString, kind);
+    EditorBench b(BuildProfile::setupHls(), false, 600, EditorBench::Line::InMemory);
+    const RecordWindow r = recordWindow(kind, b);
+    QVERIFY(!r.switches->relaySwitch(5)->isChecked());
+    r.switches->relaySwitch(5)->setChecked(true);
+
+    b.prompt.answerOwnYesNo(ui::kOwnNo);
+    r.window->button(1)->click();
+    QCOMPARE(b.prompt.calls().size(), 1);
+    QCOMPARE(b.prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+    QVERIFY(r.switches->relaySwitch(5)->isChecked());
+
+    b.prompt.clear();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
+    r.window->button(1)->click();
+    QCOMPARE(b.prompt.calls().size(), 2);
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::OwnMessage);
+    QVERIFY2(b.prompt.calls().last().text.startsWith(QStringLiteral("Odczytano ze sterownika: ")),
+             qPrintable(b.prompt.calls().last().text));
+    QVERIFY(!r.switches->relaySwitch(5)->isChecked());
 }
 
 QTEST_MAIN(TestAlarmStatePidWindows)

@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "setup/app/SetupTranslations.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "setup/editors/processes/TFStanPrzekaznikow.h"
 #include "setup/editors/processes/TfListakrokow.h"
 #include "setup/editors/relays/TFEditParPrzek.h"
@@ -383,6 +385,20 @@ void TestProcessRelayWindows::windowsOfEachBuild()
     QVERIFY(header);
     for (int c = 0; c < relays.grid()->columnCount(); ++c)
         QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
+    // At its first size on the smallest screen (1024 x 700) every number, time and type shows
+    // whole; the names take what is left.
+    relays.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&relays));
+    QCoreApplication::processEvents();
+    const auto* widths = relays.grid()->findChild<ui::ContentColumns*>();
+    QVERIFY(widths);
+    QVERIFY(widths->isTextColumn(1));
+    for (int c = 0; c < relays.grid()->columnCount(); ++c) {
+        const QStringList cut = celltest::cutCells(relays.grid(), c);
+        QVERIFY2(widths->isTextColumn(c) || cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(relays.frameGeometry().right() < 1024 && relays.frameGeometry().bottom() < 700);
+    relays.hide();
 
     TPrzekaznikProj relay = p.relays[2];
     relay.number = 3;

@@ -1,9 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -18,8 +16,10 @@
 #include "setup/editors/programs/Tflistaprojektow.h"
 #include "setup/editors/programs/ProgramStepTable.h"
 #include "setup/editors/shared/OneBarTransferProgress.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -57,13 +57,11 @@ void dropTranslations()
 
 QString pdfText(const QString& pdf)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const helpers::HelperRun pdftotext
+        = helpers::run(helpers::program("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.ok)
+        qWarning("%s", qPrintable(pdftotext.failure));
+    return QString::fromUtf8(pdftotext.output);
 }
 
 }  // namespace
@@ -155,6 +153,7 @@ void TestProgramEditorWindows::leavingTheEditor()
         [](sim::HlsPersonality& d) { d.sections().programs[6].name = QByteArray("FROM DEVICE").leftJustified(14); });
     TProgramProj record = sampleProgram(BuildProfile::setupHls(), 7, "IN PROJECT");
     const QByteArray before = record.pack();
+    b.prompt.answerOwnYesNo(ui::kOwnYes);  // the sample program is kept nowhere: the read asks
     QString shownAfterRead;
     whenOpen<TFProgramMycia>([&](TFProgramMycia* w) {
         w->button(1)->click();
@@ -196,7 +195,7 @@ void TestProgramEditorWindows::listEditsThroughTheEditor()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(list.grid()->rowCount(), 99);
-    QCOMPARE(list.grid()->columnWidth(0), 50);
+    QVERIFY(celltest::cutOutsideTextColumns(list.grid()).isEmpty());
     QCOMPARE(list.grid()->item(4, 0)->text(), QStringLiteral("5"));
     list.grid()->setCurrentCell(4, 1);
     int openedOn = 0;
@@ -230,8 +229,6 @@ void TestProgramEditorWindows::printoutTitlesAndColumns()
         QVERIFY(report::DrukujSiatke(writer, sheet));
     }
     const QString text = pdfText(pdf);
-    if (text.isEmpty())
-        QSKIP("pdftotext not available");
     QVERIFY2(text.contains(QStringLiteral("Program 7: SEVEN")), qPrintable(text.left(400)));
     // The titles, wrapped inside their columns where they are wider, none running into the next.
     const QStringList titles{"Krok",       "Nazwa", "Godzina", "Minuta",    "Temp komory", "Temp baton",

@@ -453,8 +453,12 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     w.document().projekt().relays[4].name = "LOCAL";
     w.document().projekt().alarms[20].delay = 1;
     device->sections().analogOutputs[1].values[0] = 20000;  // beyond the editor's 9999
+    // The two edits above were neither sent nor saved: the read asks before it replaces them.
+    prompt.answerOwnYesNo(ui::kOwnYes);
+    const qsizetype before = prompt.calls().size();
     QStringList read;
     runDialog("OdczytajProjekt", read);
+    QCOMPARE(prompt.calls().at(before).kind, ui::ScriptedPrompt::Kind::OwnYesNo);
     QCOMPARE(read, sent);
     QCOMPARE(w.document().projekt().relays[4].name, QByteArray("RELAY 5"));
     QCOMPARE(w.document().projekt().alarms[20].delay, 100);

@@ -70,6 +70,7 @@ struct EditorBench {
         settings.JestModul = moduleLink;
         settings.PytajOReset = false;
         doc.projekt() = setup::projectrules::freshProject(build);
+        doc.onDisk().projekt = doc.projekt();  // as if it came from a project file
     }
     ~EditorBench() { qputenv("PROGRAM_FOLDER", oldFolder); }
 

@@ -3,14 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include "common/text/Charsets.h"
 #include "setup/editors/menu/MenuTexts.h"
 #include "sim/HlsPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 // A display menu of two groups (2 and 3 entries) in four languages and the controller
 // holding it, its text area built by the independent builder in fixtures/menu_pages.py.
@@ -99,12 +98,13 @@ inline QByteArray pythonPages(const QList<setup::MenuRow>& rows, const QString& 
         return {};
     file.write(QJsonDocument(job).toJson());
     file.flush();
-    QProcess python;
-    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                 {QStringLiteral(TEST_SOURCE_DIR "/fixtures/menu_pages.py"), file.fileName()});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    const helpers::HelperRun python
+        = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/menu_pages.py"), file.fileName()});
+    if (!python.ok) {
+        qWarning("%s", qPrintable(python.failure));
         return {};
-    return QByteArray::fromHex(python.readAllStandardOutput());
+    }
+    return QByteArray::fromHex(python.output);
 }
 
 // Puts the menu into the controller: four-block (setup word 98 = 0xBA56) or three-block,

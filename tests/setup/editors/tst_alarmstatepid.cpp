@@ -1,7 +1,6 @@
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "setup/editors/alarms/AlarmEditing.h"
 #include "setup/editors/analogoutputs/AnalogOutputEditing.h"
 #include "setup/editors/alarms/FunctionStateEditing.h"
@@ -39,18 +38,6 @@ QList<QByteArray> innerFrames(const EditorBench& b, char letter, char id)
 int innerLength(const QByteArray& frame)
 {
     return (quint8(frame.at(7)) << 8) | quint8(frame.at(8));
-}
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
 QString noCommunication(const BuildProfile& build)
@@ -290,7 +277,7 @@ void TestAlarmStatePid::singleAlarmSentBackAsRead()
     QCOMPARE(editing.read(), R::Completed);
     QCOMPARE(editing.record().delay, 65535);
     QCOMPARE(editing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: alarm 4."});
     const QList<QByteArray> sent = innerFrames(b, 'G', kOneAlarm);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].mid(10 + 14, 2), QByteArray::fromHex("ffff"));
@@ -482,7 +469,8 @@ void TestAlarmStatePid::outputsSentBackAsRead()
     QCOMPARE(listing.read(), R::Completed);
     QCOMPARE(b.doc.projekt().analogOutputs[1].valueAt10V, 65535);
     QCOMPARE(listing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: wyjścia analogowe."});
+    b.prompt.clear();
     const QList<QByteArray> sent = innerFrames(b, 'G', kOutputs);
     QCOMPARE(sent.size(), 1);
     b.device([](sim::HlsPersonality& d) {
@@ -592,6 +580,8 @@ void TestAlarmStatePid::pidTransfers()
         }
         PidListing listing(b.context);
         QCOMPARE(listing.send(), R::Completed);
+        QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: PID."});
+        b.prompt.clear();
         QCOMPARE(innerFrames(b, 'G', kPids).size(), 1);
         QCOMPARE(innerLength(innerFrames(b, 'G', kPids)[0]), 120);
         PidSet expected{};
@@ -671,24 +661,23 @@ void TestAlarmStatePid::sectionFiles()
         QCOMPARE(b.doc.ZapiszProjekt(true, project), ProjectResult::Ok);
         QCOMPARE(QFileInfo(project + "pid").size(), qint64(5 * 272));
 
-        const QJsonObject alarms = readFile(build, alw);
-        if (alarms.isEmpty())
-            QSKIP("python3 is missing");
+        const QJsonObject alarms = readProjectFile(build, alw);
+        QVERIFY2(!alarms.isEmpty(), "the independent reader failed (its warning above)");
         const QJsonObject a13 = alarms.value("records").toArray().at(12).toObject();
         QCOMPARE(a13.value("number").toInt(), 13);
         QCOMPARE(a13.value("message").toString(), QStringLiteral("ALARM 13"));
         QCOMPARE(a13.value("delay").toInt(), 64988);
         QCOMPARE(a13.value("relays").toArray().at(13).toInt(), 1);
-        QCOMPARE(readFile(build, a1w).value("records").toArray().at(0).toObject().value("delay").toInt(), 64988);
-        const QJsonObject states = readFile(build, slw);
+        QCOMPARE(readProjectFile(build, a1w).value("records").toArray().at(0).toObject().value("delay").toInt(), 64988);
+        const QJsonObject states = readProjectFile(build, slw);
         QCOMPARE(states.value("records").toArray().at(0).toObject().value("switchOffTime").toInt(), -1);
-        const QJsonObject outs = readFile(build, aou);
+        const QJsonObject outs = readProjectFile(build, aou);
         const QJsonObject o3 = outs.value("records").toArray().at(2).toObject();
         QCOMPARE(o3.value("name").toString(), QStringLiteral("OUT 3"));
         QCOMPARE(o3.value("pidNumber").toInt(), 2);
         QCOMPARE(o3.value("pidGain").toDouble(), 3.25);
         QCOMPARE(o3.value("functions").toArray().at(3).toInt(), 72);
-        const QJsonArray pids = readFile(build, project).value("pids").toArray();
+        const QJsonArray pids = readProjectFile(build, project).value("pids").toArray();
         QCOMPARE(pids.size(), 5);
         QCOMPARE(pids.at(4).toObject().value("xp").toDouble(), 129.0);
         QCOMPARE(pids.at(4).toObject().value("to").toDouble(), 1004.0);

@@ -179,7 +179,7 @@ void TestMenuEditing::fourBlockReadAndSendBack()
     MenuEditing e(b.context, b.folder.path());
     QCOMPARE(e.chosenLanguage(0), 2);
     QCOMPARE(e.chosenLanguage(1), 3);
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     QVERIFY(b.ownMessages().isEmpty());
     QCOMPARE(e.layout(), MenuLayout::FourBlock);
     QCOMPARE(e.blockSize(), kS);
@@ -196,7 +196,7 @@ void TestMenuEditing::fourBlockReadAndSendBack()
     b.device([](sim::HlsPersonality& p) { p.dataFlash().area(sim::HlsDataFlash::TextArea).clear(); });
     b.bus.journal().clear();
     QCOMPARE(e.sendImage().size(), 4 * kS + 2);
-    QVERIFY(e.sendToController());
+    QCOMPARE(e.sendToController(), SectionTransferResult::Completed);
     QByteArray written;
     b.device([&](sim::HlsPersonality& p) {
         written = p.dataFlash().area(sim::HlsDataFlash::TextArea);
@@ -224,10 +224,10 @@ void TestMenuEditing::textsCutToTwentyAndPadded()
         p.dataFlash().area(sim::HlsDataFlash::StructureArea) = structureArea();
     });
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     e.rows()[0].nazwaj[0] = "ABCDEFGHIJKLMNOPQRSTUVWXY";
     e.rows()[1].nazwaj[0] = "ABC";
-    QVERIFY(e.sendToController());
+    QCOMPARE(e.sendToController(), SectionTransferResult::Completed);
     QByteArray written;
     b.device([&](sim::HlsPersonality& p) { written = p.dataFlash().area(sim::HlsDataFlash::TextArea); });
     // Language 1 is the second block: its first two texts.
@@ -260,7 +260,7 @@ void TestMenuEditing::structureReadStopsAtEndMark()
         p.dataFlash().area(sim::HlsDataFlash::StructureArea) = area;
     });
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     QCOMPARE(innerRequests(b, 'D', 0x22).size(), structurePages);
     QCOMPARE(e.rows().size(), 5);
 }
@@ -274,7 +274,7 @@ void TestMenuEditing::noGroups()
         p.dataFlash().area(sim::HlsDataFlash::StructureArea) = QByteArray("\x00\x00\x00\x00\xFE", 5);
     });
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     QVERIFY(e.rows().isEmpty());
     QCOMPARE(e.blockSize(), 4);
     QCOMPARE(e.sendImage(), QByteArray("\xFF   \xFF   \xFF   \xFF   \xFE\x00", 18));
@@ -299,12 +299,12 @@ void TestMenuEditing::failedReadKeepsRowsAndState()
     });
     MenuEditing fresh(b.context, b.folder.path());
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     e.rows()[0].nazwaj[1] = "EDITED";
     const QList<MenuRow> before = e.rows();
 
     silence(b, failingId);
-    QVERIFY(!e.readFromController());
+    QVERIFY(e.readFromController() != SectionTransferResult::Completed);
     QCOMPARE(b.ownMessages(),
              QStringList{QString::fromUtf8(setuplink::brakKomunikacjiText(BuildKind::SetupHLS))
                          + QStringLiteral(": brak odpowiedzi (kod 8)")});
@@ -312,7 +312,7 @@ void TestMenuEditing::failedReadKeepsRowsAndState()
     QCOMPARE(e.blockSize(), kS);
     QVERIFY(e.loaded());
 
-    QVERIFY(!fresh.readFromController());
+    QVERIFY(fresh.readFromController() != SectionTransferResult::Completed);
     QVERIFY(fresh.rows().isEmpty());
     QVERIFY(!fresh.loaded());
 }
@@ -328,7 +328,7 @@ void TestMenuEditing::cancelEndsReadAndSend()
     MenuEditing e(b.context, b.folder.path());
     // Shows: structure page, structure done, then Cancel before the first text page.
     b.progress.cancelAtShow = 3;
-    QVERIFY(!e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Cancelled);
     QVERIFY(innerRequests(b, 'D', 0x21).isEmpty());
     QVERIFY(e.rows().isEmpty());
     QVERIFY(!e.loaded());
@@ -336,14 +336,14 @@ void TestMenuEditing::cancelEndsReadAndSend()
 
     b.progress.cancelAtShow = -1;
     b.progress.shows = 0;
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     b.bus.journal().clear();
     // The first page goes out, Cancel before the second.
     b.progress.shows = 0;
     b.progress.cancelAtShow = 2;
-    QVERIFY(!e.sendToController());
+    QCOMPARE(e.sendToController(), SectionTransferResult::Cancelled);
     QCOMPARE(innerRequests(b, 'D', 0x24).size(), 1);
-    QVERIFY(b.ownMessages().isEmpty());
+    QCOMPARE(b.ownMessages(), QStringList{"Wysyłanie przerwane: menu."});
 }
 
 void TestMenuEditing::threeBlockReadAndSend()
@@ -360,7 +360,7 @@ void TestMenuEditing::threeBlockReadAndSend()
         p.dataFlash().area(sim::HlsDataFlash::StructureArea) = polish;
     });
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     QCOMPARE(e.layout(), MenuLayout::ThreeBlock);
     QCOMPARE(e.blockSize(), s);
     QCOMPARE(e.codePageOf(2), int(Cyrylica));
@@ -370,7 +370,7 @@ void TestMenuEditing::threeBlockReadAndSend()
 
     b.device([](sim::HlsPersonality& p) { p.dataFlash().area(sim::HlsDataFlash::TextArea).clear(); });
     b.bus.journal().clear();
-    QVERIFY(e.sendToController());
+    QCOMPARE(e.sendToController(), SectionTransferResult::Completed);
     QByteArray written;
     b.device([&](sim::HlsPersonality& p) { written = p.dataFlash().area(sim::HlsDataFlash::TextArea); });
     QCOMPARE(written, texts);
@@ -390,13 +390,13 @@ void TestMenuEditing::blockLongerThanSizeSendsNothing()
         p.dataFlash().area(sim::HlsDataFlash::StructureArea) = pythonPages(menuRows(), "three", 130, {0}, {"standard"});
     });
     MenuEditing e(b.context, b.folder.path());
-    QVERIFY(e.readFromController());
+    QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
     QCOMPARE(e.rows().size(), 5);
     b.bus.journal().clear();
     bool tooLong = false;
     QVERIFY(e.sendImage(&tooLong).isEmpty());
     QVERIFY(tooLong);
-    QVERIFY(!e.sendToController());
+    QVERIFY(e.sendToController() != SectionTransferResult::Completed);
     QCOMPARE(b.ownMessages().size(), 1);
     QVERIFY(b.ownMessages().first().contains(QLatin1String("100")));
     QVERIFY(b.journal().empty());
@@ -415,7 +415,7 @@ void TestMenuEditing::readSaveLoadSendGivesSamePages()
     const QString path = QDir(files.path()).filePath("linia.mpl");
     {
         MenuEditing e(b.context, b.folder.path());
-        QVERIFY(e.readFromController());
+        QCOMPARE(e.readFromController(), SectionTransferResult::Completed);
         QVERIFY(e.saveFiles(path, {{2, "Russian"}, {3, "German"}}));
     }
     const QString base = QDir(files.path()).filePath("linia");
@@ -441,13 +441,13 @@ void TestMenuEditing::readSaveLoadSendGivesSamePages()
     QVERIFY(settingsRead);
     QVERIFY(e.loaded());
     QVERIFY(!e.languagesChosen());
-    QVERIFY(!e.sendToController());
+    QVERIFY(e.sendToController() != SectionTransferResult::Completed);
     QCOMPARE(e.codePageOf(2), int(Cyrylica));
     QVERIFY(sameTexts(e.rows(), asRead(menuRows())));
     e.choose(0, 2);
     e.choose(1, 3);
     b.device([](sim::HlsPersonality& p) { p.dataFlash().area(sim::HlsDataFlash::TextArea).clear(); });
-    QVERIFY(e.sendToController());
+    QCOMPARE(e.sendToController(), SectionTransferResult::Completed);
     QByteArray written;
     b.device([&](sim::HlsPersonality& p) { written = p.dataFlash().area(sim::HlsDataFlash::TextArea); });
     QCOMPARE(written, pages);

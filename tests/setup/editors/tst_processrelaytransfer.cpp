@@ -1,9 +1,8 @@
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "setup/editors/processes/ProcessEditing.h"
 #include "setup/editors/processes/ProcessListing.h"
 #include "setup/editors/relays/RelayEditing.h"
@@ -61,18 +60,6 @@ TProcesProj process(int number, const QByteArray& name, int endCondition, qint16
     p.relays[std::size_t(number % 32)] = 1;
     p.setValues = {zk, qint16(zk + 1), qint16(zk + 2), qint16(zk + 3), qint16(zk + 4)};
     return p;
-}
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
 }  // namespace
@@ -309,14 +296,13 @@ void TestProcessRelayTransfer::processFiles()
     editing.takeControls(QStringLiteral("wedzenie"), 3, RelayPattern{}, {1, 2, 3, 4, 5});
     const QString one = b.folder.filePath("one.k1w");
     QVERIFY(editing.save(one));
-    const QJsonObject json = readFile(QStringLiteral("SetupQvex500"), one);
-    if (!json.isEmpty()) {
-        QCOMPARE(json.value("size").toInt(), 120);
-        const QJsonObject r = json.value("records").toArray().at(0).toObject();
-        QCOMPARE(r.value("endCondition").toInt(), 3);
-        QCOMPARE(r.value("name").toString(), QStringLiteral("WEDZENIE"));
-        QCOMPARE(r.value("number").toInt(), 7);
-    }
+    const QJsonObject json = readProjectFile(QStringLiteral("SetupQvex500"), one);
+    QVERIFY2(!json.isEmpty(), "the independent reader failed (its warning above)");
+    QCOMPARE(json.value("size").toInt(), 120);
+    const QJsonObject r = json.value("records").toArray().at(0).toObject();
+    QCOMPARE(r.value("endCondition").toInt(), 3);
+    QCOMPARE(r.value("name").toString(), QStringLiteral("WEDZENIE"));
+    QCOMPARE(r.value("number").toInt(), 7);
     ProcessEditing other(b.context, process(12, "TWELVE", 0, 0), false);
     QVERIFY(other.load(one));
     QCOMPARE(other.record().number, 12);
@@ -402,13 +388,12 @@ void TestProcessRelayTransfer::relayListSend()
     QCOMPARE(int(b.doc.relayIcons()[31]), 16);
     const QString path = b.folder.filePath("relays.hv4");
     QCOMPARE(b.doc.ZapiszProjekt(false, path), ProjectResult::Ok);
-    const QJsonObject json = readFile(build, path);
-    if (!json.isEmpty()) {
-        const QJsonArray icons = json.value("relayIcons").toArray();
-        QCOMPARE(icons.size(), 32);
-        QCOMPARE(icons.at(4).toInt(), 16);
-        QCOMPARE(icons.at(3).toInt(), 3);
-    }
+    const QJsonObject json = readProjectFile(build, path);
+    QVERIFY2(!json.isEmpty(), "the independent reader failed (its warning above)");
+    const QJsonArray icons = json.value("relayIcons").toArray();
+    QCOMPARE(icons.size(), 32);
+    QCOMPARE(icons.at(4).toInt(), 16);
+    QCOMPARE(icons.at(3).toInt(), 3);
 }
 
 // A relay read fills the 32 slots; the first build then keeps the icons that came.

@@ -1,9 +1,8 @@
 #include <limits>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "setup/editors/programs/ProgramEditing.h"
 #include "setup/editors/programs/ProgramListing.h"
 #include "setup/editors/programs/ProgramStepTable.h"
@@ -16,18 +15,6 @@ using editortest::sampleProgram;
 namespace grid = setup::programgrid;
 
 namespace {
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-}
 
 const QString kRangePl = QStringLiteral(" Nieprawidłowy zakres parametru ! ");
 const QString kRangeEn = QStringLiteral("Wrong parameter range ! ");
@@ -239,9 +226,8 @@ void TestProgramEditing::singleProgramFileKeepsSlotNumber()
     const QByteArray bytes = f.readAll();
     QCOMPARE(bytes.size(), size);
     QCOMPARE(bytes.mid(numberOffset, 4), QByteArray("\x07\x00\x00\x00", 4));
-    const QJsonObject o = readFile(build, to);
-    if (o.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject o = readProjectFile(build, to);
+    QVERIFY2(!o.isEmpty(), "the independent reader failed (its warning above)");
     const QJsonObject p = o["programs"].toArray()[0].toObject();
     QCOMPARE(p["number"].toInt(), 7);
     QCOMPARE(p["name"].toString(), QStringLiteral("FROM FILE"));

@@ -1,8 +1,7 @@
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "common/records/ProgramStepFields.h"
 #include "setup/editors/programs/ProgramEditing.h"
 #include "setup/editors/programs/ProgramListing.h"
@@ -34,18 +33,6 @@ void fillDeviceProgram(sim::HlsPersonality& d, int index, int seed)
         k.workTime = 1000 + s;
         k.pauseTime = 2000 + seed;
     }
-}
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
 QStringList builds()
@@ -123,9 +110,8 @@ void TestProgramTransfer::listSendRenumbersAndSavesNumberedFile()
     const QString path = b.folder.filePath("list.plw");
     QVERIFY(list.save(path));
     QCOMPARE(QFileInfo(path).size(), qint64(fileSize));
-    const QJsonObject o = readFile(build, path);
-    if (o.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject o = readProjectFile(build, path);
+    QVERIFY2(!o.isEmpty(), "the independent reader failed (its warning above)");
     QCOMPARE(o["size"].toInt(), fileSize);
     const QJsonArray read = o["programs"].toArray();
     QCOMPARE(read.size(), profile.programsShown);
@@ -373,7 +359,8 @@ void TestProgramTransfer::programReadAloneGoesBackByTheList()
     b.prompt.clear();
     ProgramListing listing(b.context);
     QCOMPARE(listing.send(), R::Completed);
-    QVERIFY2(b.ownMessages().isEmpty(), qPrintable(b.ownMessages().join(" | ")));
+    QCOMPARE(b.ownMessages(), QStringList{"Wysłano do sterownika: programy."});
+    b.prompt.clear();
 
     b.doc.projekt().programs[4].steps[1].chamberTemp = 999;
     const int frames = b.programFrames('G').size();

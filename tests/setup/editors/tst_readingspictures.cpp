@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "EditorBench.h"
 #include "common/bus/ByteToolkit.h"
@@ -14,6 +12,7 @@
 #include "setup/editors/readings/ReadingsExchange.h"
 #include "setup/editors/readings/ReadingsFormat.h"
 #include "setup/editors/readings/ReadingsPoller.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace setup;
 using editortest::EditorBench;
@@ -295,9 +294,6 @@ private slots:
     // a missing picture's line equal to the next offset.
     void packedFilesReadBackByPython()
     {
-        const QString python = QStandardPaths::findExecutable("python3");
-        if (python.isEmpty())
-            QSKIP("python3 is not installed");
         QTemporaryDir dir;
         const QDir d(dir.path());
         QVERIFY(writeFile(d.filePath("a.grf"), pictureText(QByteArray::fromHex("0102030405"))));
@@ -332,11 +328,11 @@ print('ok')
         QStringList resolved;
         for (const QString& row : rows)
             resolved << resolvePicturePath(row, PicturePaths{dir.path(), false, QString()});
-        QProcess p;
-        p.start(python, QStringList{"-c", QString::fromLatin1(reader), dir.path()} + resolved);
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.readAllStandardError(), QByteArray());
-        QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("ok"));
+        const helpers::HelperRun python
+            = helpers::runPython(QStringList{"-c", QString::fromLatin1(reader), dir.path()} + resolved);
+        QVERIFY2(python.ok, qPrintable(python.failure));
+        QCOMPARE(python.errors, QByteArray());
+        QCOMPARE(python.output.trimmed(), QByteArray("ok"));
     }
 
     void listEditingAndFiles()
@@ -415,7 +411,7 @@ print('ok')
         PictureManager m(bench.context, bench.folder.path(), {});
         m.setRows({"a.grf", "b.grf"});
         QCOMPARE(m.send(), SectionTransferResult::Completed);
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysłano do sterownika: grafika."});
 
         const QList<PageWrite> writes = pageWrites(bench);
         QCOMPARE(writes.size(), 3);
@@ -460,8 +456,8 @@ print('ok')
         QCOMPARE(pageWrites(bench).size(), 2);
     }
 
-    // Cancel stops before the next page; a failed page says "Brak komunikacji" once and
-    // ends the whole send.
+    // Cancel stops before the next page and says so; a failed page says "Brak komunikacji"
+    // once and ends the whole send.
     void cancelAndFailure()
     {
         EditorBench bench(BuildProfile::setupQvex500());
@@ -473,7 +469,8 @@ print('ok')
         bench.progress.cancelAtShow = 2;
         QCOMPARE(m.send(), SectionTransferResult::Cancelled);
         QCOMPARE(pageWrites(bench).size(), 2);  // the index page and the first data page
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysyłanie przerwane: grafika."});
+        bench.prompt.clear();
 
         bench.progress.cancelAtShow = -1;
         bench.bus.journal().clear();

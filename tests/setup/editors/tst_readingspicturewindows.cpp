@@ -114,7 +114,7 @@ private slots:
     }
 
     // The first build reads no version; its clock goes out by the plain clock write with
-    // 0 seconds.
+    // 0 seconds, and the send says so.
     void firstBuildClock()
     {
         EditorBench bench(BuildProfile::setupQvex500());
@@ -139,7 +139,10 @@ private slots:
                 clock = e.request;
         QCOMPARE(clock.mid(5, 6), QByteArray::fromHex("0a0f0005031b"));
         QVERIFY(w.poller().timer().isActive());
-        QVERIFY(bench.prompt.calls().isEmpty());  // the result is not shown
+        // The send says what it did.
+        QCOMPARE(bench.ownMessages().size(), 1);
+        QVERIFY2(bench.ownMessages().first().startsWith(QStringLiteral("Wysłano do sterownika: zegar ")),
+                 qPrintable(bench.ownMessages().first()));
         w.reject();
     }
 
@@ -206,7 +209,7 @@ private slots:
         QVERIFY(writeFile(d.filePath("brak.grf"), "{0x05}"));
         w.currentFolderBox()->setChecked(true);
         w.button("WyslanieDoSterownika")->click();
-        QVERIFY(bench.ownMessages().isEmpty());
+        QCOMPARE(bench.ownMessages(), QStringList{"Wysłano do sterownika: grafika."});
         bench.device([](sim::HlsPersonality& dev) {
             QCOMPARE(dev.dataFlash().area(sim::HlsDataFlash::PictureMgw).left(3), QByteArray::fromHex("050304"));
         });

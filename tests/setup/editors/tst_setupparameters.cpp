@@ -1,7 +1,6 @@
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "common/text/Charsets.h"
 #include "setup/editors/parameters/SetupFile.h"
 #include "setup/editors/parameters/SetupParameters.h"
@@ -16,18 +15,6 @@ using editortest::profileOf;
 using Kind = SetupParameters::EditKind;
 
 namespace {
-
-QJsonObject readFile(const QString& build, const QString& path)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/../link/fixtures/project_reader.py"), build, path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-}
 
 // A connection to an address no device answers: every transfer fails.
 setuplink::SetupConnection nobody()
@@ -183,7 +170,7 @@ void TestSetupParameters::setupRead()
     setuplink::SetupBlock words{};
     words[100] = 555;
     SetupTransfer transfer(bench.context);
-    QVERIFY(transfer.readSetup(words));
+    QCOMPARE(transfer.readSetup(words), SectionTransferResult::Completed);
     QCOMPARE(words[0], 7);
     for (int i = 1; i < 100; ++i)
         QCOMPARE(words[std::size_t(i)], i);
@@ -194,7 +181,8 @@ void TestSetupParameters::setupRead()
 
     // Sent back as read, though many positions lie outside their limits (in the first build
     // "Setup 100: 7"); the controller then holds what it held.
-    QVERIFY2(transfer.sendSetup(words), qPrintable(bench.ownMessages().join(" | ")));
+    QVERIFY2(transfer.sendSetup(words) == SectionTransferResult::Completed,
+             qPrintable(bench.ownMessages().join(" | ")));
     bench.device([&](sim::HlsPersonality& d) {
         for (int i = 0; i <= 100; ++i)
             QCOMPARE(d.sections().setup[std::size_t(i)], words[std::size_t(i)]);
@@ -203,7 +191,7 @@ void TestSetupParameters::setupRead()
     bench.prompt.clear();
     const std::size_t frames = bench.journal().size();
     words[5] = 1000;
-    QVERIFY(!transfer.sendSetup(words));
+    QVERIFY(transfer.sendSetup(words) != SectionTransferResult::Completed);
     QCOMPARE(bench.journal().size(), frames);
     QCOMPARE(bench.ownMessages().size(), 1);
     QVERIFY(bench.ownMessages().first().contains(QStringLiteral("Setup 5: 1000")));
@@ -239,12 +227,12 @@ void TestSetupParameters::setupSend()
     // One word outside its limits: nothing goes out.
     setuplink::SetupBlock spoilt = words;
     spoilt[1] = 0;
-    QVERIFY(!transfer.sendSetup(spoilt));
+    QVERIFY(transfer.sendSetup(spoilt) != SectionTransferResult::Completed);
     QVERIFY(bench.journal().empty());
     QVERIFY(bench.ownMessages().value(0).contains(QStringLiteral("Setup 1: 0")));
     bench.prompt.clear();
 
-    QVERIFY(transfer.sendSetup(words));
+    QCOMPARE(transfer.sendSetup(words), SectionTransferResult::Completed);
     bench.device([&](sim::HlsPersonality& d) {
         QCOMPARE(d.sections().setup[0], 99);  // the first word is a placeholder the controller skips
         for (int i = 1; i <= 100; ++i)
@@ -266,14 +254,14 @@ void TestSetupParameters::failedSetupReadKeepsWords()
         words[std::size_t(i)] = std::int16_t(i + 11);
     const setuplink::SetupBlock before = words;
     SetupTransfer transfer(bench.context);
-    QVERIFY(!transfer.readSetup(words));
+    QVERIFY(transfer.readSetup(words) != SectionTransferResult::Completed);
     QCOMPARE(words, before);
     QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("No communication: brak odpowiedzi (kod 8)")});
 
     THaslaProj table;
     table.entries[0] = "111111";
     table.entries[40] = "KEEP";
-    QVERIFY(!transfer.readPasswords(table));
+    QVERIFY(transfer.readPasswords(table) != SectionTransferResult::Completed);
     QCOMPARE(table.entries[0], QByteArray("111111"));
     QCOMPARE(table.entries[40], QByteArray("KEEP"));
 }
@@ -287,9 +275,8 @@ void TestSetupParameters::setupFile()
         words[std::size_t(i)] = std::int16_t(i * 301 - 15000);
     QCOMPARE(saveSetupFile(path, words), QString());
     QCOMPARE(QFileInfo(path).size(), qint64(kSetupFileSize));
-    const QJsonObject read = readFile(QStringLiteral("SetupHLS"), path);
-    if (read.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject read = readProjectFile(QStringLiteral("SetupHLS"), path);
+    QVERIFY2(!read.isEmpty(), "the independent reader failed (its warning above)");
     const QJsonArray list = read.value(QStringLiteral("setupBlock")).toArray();
     QCOMPARE(list.size(), 101);
     for (int i = 0; i <= 100; ++i)
@@ -351,7 +338,7 @@ void TestSetupParameters::passwordsSendAndRead()
         cells << QString::number(1000 + k);
     cells[6] = QStringLiteral("7777777");  // row 7: no caption, sent like the others
     SetupTransfer transfer(bench.context);
-    QVERIFY(transfer.sendPasswords(table, cells));
+    QCOMPARE(transfer.sendPasswords(table, cells), SectionTransferResult::Completed);
     bench.device([&](sim::HlsPersonality& d) {
         QCOMPARE(d.sections().passwords[0], QByteArray("  1000"));
         QCOMPARE(d.sections().passwords[6], QByteArray("777777"));
@@ -361,7 +348,7 @@ void TestSetupParameters::passwordsSendAndRead()
     QVERIFY(bench.settings.WyslanoDoSterownika);
     QCOMPARE(bench.doc.passwords().entries[0], QByteArray("  1000"));
 
-    QVERIFY(transfer.readPasswords(table));
+    QCOMPARE(transfer.readPasswords(table), SectionTransferResult::Completed);
     QCOMPARE(passwordCell(table.entries[1]), QStringLiteral("ZZZZZZ"));
     QCOMPARE(passwordCell(table.entries[6]), QStringLiteral("777777"));
     for (int k = 37; k < THaslaProj::EntryCount; ++k)
@@ -376,9 +363,8 @@ void TestSetupParameters::passwordsSendAndRead()
     const QByteArray h = side.readAll();
     QCOMPARE(h.size(), THaslaProj::Size);
     QCOMPARE(h.mid(407), table.pack().mid(407));
-    const QJsonObject read = readFile(build, path);
-    if (read.isEmpty())
-        QSKIP("python3 not available");
+    const QJsonObject read = readProjectFile(build, path);
+    QVERIFY2(!read.isEmpty(), "the independent reader failed (its warning above)");
     const QJsonArray list = read.value(QStringLiteral("passwords")).toArray();
     QCOMPARE(list.at(1).toString(), QStringLiteral("ZZZZZZ"));
     for (int k = 37; k < THaslaProj::EntryCount; ++k)
@@ -395,20 +381,21 @@ void TestSetupParameters::inputTypes()
     QCOMPARE(inputTypeIndex(12), 12);
 
     SetupTransfer transfer(bench.context);
-    QVERIFY(transfer.sendInputTypes({0, 5, 12, 3}));
+    QCOMPARE(transfer.sendInputTypes({0, 5, 12, 3}), SectionTransferResult::Completed);
     bench.device([](sim::HlsPersonality& d) {
         QCOMPARE(d.sections().inputTypes, (std::array<int, 4>{0, 5, 12, 3}));
         d.sections().inputTypes = {0, 2, 13, 11};
     });
     QVERIFY(!bench.settings.WyslanoDoSterownika);
-    QVERIFY(bench.ownMessages().isEmpty());
+    QCOMPARE(bench.ownMessages(), QStringList{"Wysłano do sterownika: typy wejść pomiarowych."});
+    bench.prompt.clear();
 
     std::array<int, 4> shown{4, 4, 4, 4};
-    QVERIFY(transfer.readInputTypes(shown));
+    QCOMPARE(transfer.readInputTypes(shown), SectionTransferResult::Completed);
     QCOMPARE(shown, (std::array<int, 4>{4, 2, 4, 11}));
 
     bench.context.PobierzParametryPolaczenia = nobody;
-    QVERIFY(!transfer.readInputTypes(shown));
+    QVERIFY(transfer.readInputTypes(shown) != SectionTransferResult::Completed);
     QCOMPARE(shown, (std::array<int, 4>{4, 2, 4, 11}));
     QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("Brak komunikacji: odczyt, brak odpowiedzi (kod 8)")});
 }
@@ -454,7 +441,8 @@ void TestSetupParameters::failureNamesItsCause()
     };
     SetupTransfer transfer(bench.context);
     std::array<int, 4> shown{};
-    QVERIFY(sending ? !transfer.sendInputTypes({0, 5, 12, 3}) : !transfer.readInputTypes(shown));
+    QVERIFY((sending ? transfer.sendInputTypes({0, 5, 12, 3}) : transfer.readInputTypes(shown))
+            != SectionTransferResult::Completed);
     QCOMPARE(bench.ownMessages(), QStringList{expected});
 }
 
@@ -489,7 +477,7 @@ void TestSetupParameters::moduleFailureNamesItsPart()
     bench.bus.addFault(1, rule);
     SetupTransfer transfer(bench.context);
     setuplink::SetupBlock words{};
-    QVERIFY(!transfer.readSetup(words));
+    QVERIFY(transfer.readSetup(words) != SectionTransferResult::Completed);
     QCOMPARE(bench.ownMessages(), QStringList{expected});
 }
 

@@ -188,6 +188,7 @@ void TestSetupWindows::setupWindowOtherBuilds()
     block[79] = 1;
     block[99] = 600;
     bench.device([](sim::HlsPersonality& d) { d.sections().setup[5] = 2; });
+    bench.prompt.answerOwnYesNo(ui::kOwnYes);  // the words set above are kept nowhere: the read asks
     QStringList seen;
     // A read goes into the window's words; closing takes them into the project.
     closeNextModal([&](QWidget* modal) {
@@ -283,6 +284,7 @@ void TestSetupWindows::inputTypes()
     QCOMPARE(bench.doc.projekt().inputTypes, (std::array<qint32, 4>{0, 13, 7, 12}));
     TFTypWejscPomiarowych w(bench.context);
     bench.device([](sim::HlsPersonality& d) { d.sections().inputTypes = {0, 0, 9, 3}; });
+    bench.prompt.answerOwnYesNo(ui::kOwnYes);  // the types set above are kept nowhere: the read asks
     w.readFromController();
     QCOMPARE(w.indexes(), (std::array<int, 4>{0, 0, 9, 3}));
     w.acceptAndClose();

@@ -4,9 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/setup/link/ProjectReader.h"
 #include "common/records/BuildProfile.h"
 #include "common/records/ProjectConversion.h"
 #include "setup/link/ProjectDocument.h"
@@ -164,8 +164,12 @@ void TestProjectFile::newAndSaveGivesFileSizes()
     QVERIFY(!QFile::exists(doc.templatePath()));
 
     const QString path = dir.filePath(QStringLiteral("p.") + profile.extension);
+    doc.projekt().alarms[2].delay = 17;
+    QVERIFY(doc.onDisk().projekt.alarms[2].delay != 17);
     QCOMPARE(doc.ZapiszProjekt(false, path), ProjectResult::Ok);
     QVERIFY(!doc.isModified());
+    // What was saved is on disk.
+    QCOMPARE(doc.onDisk().projekt.pack(*profile.layout), doc.projekt().pack(*profile.layout));
     QCOMPARE(doc.projectName(), path);
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(QFileInfo(path + "h").size(), qint64(550));
@@ -328,12 +332,6 @@ void TestProjectFile::independentReaderFindsPlantedValues_data()
 void TestProjectFile::independentReaderFindsPlantedValues()
 {
     QFETCH(QString, build);
-    // The system's interpreter first: a version-manager shim starts slowly.
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        QSKIP("python3 not found");
     const BuildProfile& profile = profileNamed(build);
     QTemporaryDir dir;
     ProjectDocument doc(profile, dir.path());
@@ -377,11 +375,8 @@ void TestProjectFile::independentReaderFindsPlantedValues()
     const QString path = dir.filePath("plant." + profile.extension);
     QCOMPARE(doc.ZapiszProjekt(false, path), ProjectResult::Ok);
 
-    QProcess reader;
-    reader.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/project_reader.py"), build, path});
-    QVERIFY(reader.waitForFinished(30000));
-    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
-    const QJsonObject o = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject o = readProjectFile(build, path);
+    QVERIFY2(!o.isEmpty(), "the independent reader failed (its warning above)");
     QCOMPARE(o["size"].toInt(), profile.layout->size);
     QCOMPARE(o["title"].toString(), QStringLiteral("PLANT TITLE"));
     const QJsonObject program7 = o["programs"].toArray()[6].toObject();
@@ -671,6 +666,7 @@ void TestProjectFile::failedOpenKeepsTheProject()
     QTemporaryDir dir;
     ProjectDocument doc(profile, dir.path());
     QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
+    const QByteArray asNew = doc.projekt().pack(*profile.layout);
     doc.projekt().relays[0].name = "KEEP";
     const QByteArray before = doc.projekt().pack(*profile.layout);
     const auto unchanged = [&] {
@@ -679,6 +675,8 @@ void TestProjectFile::failedOpenKeepsTheProject()
         QVERIFY(doc.isModified());
         QCOMPARE(doc.projectName(), ProjectDocument::untitledName());
         QCOMPARE(doc.projekt().pack(*profile.layout), before);
+        // The edit is still on disk nowhere: a read from the controller would ask before it.
+        QCOMPARE(doc.onDisk().projekt.pack(*profile.layout), asNew);
     };
 
     const QString shortFile = dir.filePath("short.hv4");

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "CyklTestowy.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -42,7 +43,7 @@ class TestCycleOutage : public QObject {
             return false;
         QElapsedTimer t;
         t.start();
-        while (::kill(id, 0) == 0 && t.elapsed() < 10000)
+        while (::kill(id, 0) == 0 && t.elapsed() < helpers::testLimitMs())
             QThread::msleep(50);
         return ::kill(id, 0) != 0;
     }
@@ -217,14 +218,12 @@ private slots:
         }
 
         // The database is sound.
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start(QStringLiteral("gfix"),
-                   {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                    QStringLiteral("-password"), serwer_.password(), nazwa(Tdm1::nazwaPlikuBazy())});
-        QVERIFY(gfix.waitForFinished(120000));
-        const QString wynik = QString::fromUtf8(gfix.readAll()).trimmed();
-        QVERIFY2(gfix.exitCode() == 0 && wynik.isEmpty(), qPrintable(wynik));
+        const helpers::HelperRun gfix = helpers::run(
+            helpers::program("gfix"),
+            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+             QStringLiteral("-password"), serwer_.password(), nazwa(Tdm1::nazwaPlikuBazy())});
+        const QString wynik = QString::fromUtf8(gfix.output + gfix.errors).trimmed();
+        QVERIFY2(gfix.ok && wynik.isEmpty(), qPrintable(gfix.failure + wynik));
     }
 };
 

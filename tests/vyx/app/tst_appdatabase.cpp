@@ -16,6 +16,7 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
@@ -121,8 +122,8 @@ class AppDatabaseTest : public QObject {
         p->start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), QStringList{folder} + arguments);
         // Making the databases beside heavy disk work takes minutes; a process still running
         // would read as exit code 0.
-        if (!p->waitForFinished(300000))
-            qWarning("vyxfolder did not end within 5 minutes");
+        if (!p->waitForFinished(helpers::testLimitMs()))
+            qWarning("vyxfolder did not end within the test's limit");
         return p;
     }
 
@@ -235,37 +236,59 @@ private slots:
         vyx.setProcessEnvironment(env);
         vyx.setProcessChannelMode(QProcess::ForwardedChannels);
         vyx.start(executable, {});
-        QVERIFY(vyx.waitForStarted());
+        QVERIFY(vyx.waitForStarted(helpers::testLimitMs()));
         // The start line is written just before the database is opened; the refused
         // connection brings its box at once.
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, helpers::testLimitMs());
         QTest::qWait(1000);
         QCOMPARE(vyx.state(), QProcess::Running);  // held by the box
 
         vyx.terminate();
-        QVERIFY(vyx.waitForFinished(30000));
+        QVERIFY(vyx.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.exitCode(), 1);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
     }
 
-    // Started by a test with nobody to answer a box: the start-up's box about the unreachable
-    // database ends the program at once, its text on the error output.
+    // Started with nobody to answer a box: on the offscreen platform the start-up's box about the
+    // unreachable database is not shown, its text goes to the error output and the program ends
+    // through its orderly end (the instance lock let go) with exit code 70. On any other
+    // platform the variable changes nothing: the box waits for its answer.
+    void startUpBoxWithNobodyToAnswer_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("offscreen") << "offscreen" << true;
+        QTest::newRow("another platform") << "minimal" << false;
+    }
     void startUpBoxWithNobodyToAnswer()
     {
+        QFETCH(QString, platform);
+        QFETCH(bool, ends);
         QTemporaryDir dir;
         QTemporaryDir runtime;
         writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
         QProcessEnvironment env = programEnvironment(dir, runtime);
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess vyx;
         vyx.setProcessEnvironment(env);
         vyx.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        QVERIFY(vyx.waitForFinished(60000));
+        if (!ends) {
+            QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, helpers::testLimitMs());
+            // Short on purpose: the box holds the program, however long one waits.
+            QVERIFY(!vyx.waitForFinished(3000));
+            vyx.kill();
+            QVERIFY(vyx.waitForFinished(helpers::testLimitMs()));
+            QVERIFY(!vyx.readAllStandardError().contains(ui::kNobodyToAnswerVariable));
+            return;
+        }
+        QVERIFY(vyx.waitForFinished(helpers::testLimitMs()));
         const QString errors = QString::fromLocal8Bit(vyx.readAllStandardError());
         QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.exitCode(), ui::kNobodyToAnswerExitCode);
         QVERIFY2(errors.contains(QStringLiteral("Проверьте, запущенный ли сервер")), qPrintable(errors));
+        QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("VyxMutexQJ.lock"))));
     }
 
     // The installation's first administrator: added with the password of the environment,
@@ -420,7 +443,7 @@ private slots:
         QVERIFY(database.openMainDatabase(process, settings));
         database.closeMainDatabase();
         if (starts > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), helpers::testLimitMs());
         else
             QTest::qWait(500);
         QFile f(log);
@@ -447,24 +470,25 @@ private slots:
         first.setProcessEnvironment(nobodyToAnswer);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(executable, {});
-        QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("VyxMutexQJ.lock"))), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+        QVERIFY(first.waitForStarted(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("VyxMutexQJ.lock"))),
+                                 helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, helpers::testLimitMs());
 
         QProcess second;
         second.setProcessEnvironment(env);  // its box is what this test waits at
         second.start(executable, {QStringLiteral("/D")});
         // The second copy stands at its box that the program is already running (its text is
         // checked where the program body is built), writing nothing, until the user answers.
-        QVERIFY(second.waitForStarted());
-        QVERIFY(!second.waitForFinished(3000));
-        QCOMPARE(runLogTexts(dir).size(), 1);  // nothing from the second copy
+        QVERIFY(second.waitForStarted(helpers::testLimitMs()));
+        QVERIFY(!second.waitForFinished(3000));  // short on purpose: it must still be there
+        QCOMPARE(runLogTexts(dir).size(), 1);    // nothing from the second copy
         second.kill();
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(helpers::testLimitMs()));
         QVERIFY(first.state() == QProcess::Running);
 
         first.terminate();  // closes the main window as the user does
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66", "ENDING...", "ENDING"}));
     }
@@ -487,7 +511,8 @@ private slots:
         QVERIFY(vyx::ZapiszPlikNaprawy(dir.path(), dir.filePath(QStringLiteral("vyx3.gdb")), false, QString()));
 
         QProcessEnvironment env = programEnvironment(dir, runtime);
-        env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
+        // The tool's waits for the copy's end and for the copy it starts: the test's own limit.
+        env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QString::number(helpers::testLimitMs()));
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         const QString lockPath = runtime.filePath(QStringLiteral("VyxMutexQJ.lock"));
 
@@ -495,19 +520,19 @@ private slots:
         first.setProcessEnvironment(env);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(executable, {});
-        QVERIFY(first.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+        QVERIFY(first.waitForStarted(helpers::testLimitMs()));
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, helpers::testLimitMs());
 
         QProcess sweep;
         sweep.setProcessEnvironment(env);
         sweep.setProcessChannelMode(QProcess::ForwardedChannels);
         sweep.start(tool, {QStringLiteral("O"), executable});
-        QVERIFY(sweep.waitForStarted());
+        QVERIFY(sweep.waitForStarted(helpers::testLimitMs()));
         QTest::qWait(500);
         QCOMPARE(sweep.state(), QProcess::Running);  // waits for the running copy
         first.terminate();                           // the program closes its window after starting the tool
-        QVERIFY(first.waitForFinished(30000));
-        QVERIFY(sweep.waitForFinished(60000));
+        QVERIFY(first.waitForFinished(helpers::testLimitMs()));
+        QVERIFY(sweep.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(sweep.exitCode(), 0);
         // The tool has ended once the copy it started holds the instance lock: whoever watches
         // the lock (the run command) finds a copy at every moment of the hand-over.
@@ -517,10 +542,11 @@ private slots:
         QVERIFY(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0);
         QCOMPARE(::kill(static_cast<pid_t>(pid), 0), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2,
+                                  helpers::testLimitMs());
         // The copy the tool started: ended by its process id from the instance lock.
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("ENDING")), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("ENDING")), 2, helpers::testLimitMs());
     }
 };
 

@@ -20,12 +20,14 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/text/CodePages.h"
 #include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/WidgetPrompt.h"
 #include "common/ui/UnbuiltControls.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
@@ -72,8 +74,9 @@ bool boxesSayFailure(const QList<ui::ScriptedPrompt::Call>& calls, QString& text
     for (const auto& c : calls) {
         texts += QStringLiteral("[%1] %2 | ")
                      .arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
-        // The notice that a running process blocks later sends does not stop a read.
-        if (c.text.startsWith(QStringLiteral("Контроллер в процессе")))
+        // The notice that a running process blocks later sends does not stop a read; nor does
+        // the page question of a controller that cannot tell its language, once answered.
+        if (c.text.startsWith(QStringLiteral("Контроллер в процессе")) || c.kind == ui::ScriptedPrompt::Kind::Choice)
             continue;
         if (c.kind == ui::ScriptedPrompt::Kind::Message
             && (c.icon == ui::MessageIcon::Warning || c.icon == ui::MessageIcon::Error))
@@ -199,6 +202,9 @@ class DemoVyxTour : public QObject {
             prompt_.answerQuestion(true);
             prompt_.answerOwnYesNo(ui::kOwnYes);
             prompt_.answerHiddenText(QString::fromLatin1(kTransmissionPassword));
+            // The demonstration's Qvex 500 has no communication module to tell its language
+            // through: asked, the user names its page, "Polska" (its names are Polish).
+            prompt_.answerChoice(int(text::Polska) - int(text::Cyrylica));
         }
         QElapsedTimer t;
         t.start();
@@ -567,7 +573,7 @@ private slots:
         QProcess folder;
         folder.setProcessChannelMode(QProcess::MergedChannels);
         folder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), {dir_.path(), sims_.scenario()});
-        QVERIFY(folder.waitForFinished(120000));
+        QVERIFY(folder.waitForFinished(helpers::testLimitMs()));
         QVERIFY2(folder.exitCode() == 0, folder.readAll().constData());
         // The night optimisation must not close the program during the tour.
         QFile ini(dir_.filePath(QStringLiteral("vyx3.ini")));

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/core/ProcessSettings.h"
@@ -119,7 +120,8 @@ private slots:
         first.instanceLockFile = lockA.fileName();
         first.formCreate(program.path(), QDateTime::currentDateTime());
         QVERIFY(first.mailSenderStarted);
-        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), first.mailSender->pid(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), first.mailSender->pid(),
+                                  helpers::testLimitMs());
 
         MainWindowState second;
         second.instanceLockFile = lockB.fileName();
@@ -129,8 +131,9 @@ private slots:
 
         // The alarm mail due: one task, one mail, whichever sender looks first.
         QVERIFY(writeTask(program.path(), peer.port(), QStringLiteral("level1@example.test")));
-        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(tasks).entryList({QStringLiteral("*.emt*")}, QDir::Files).isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(tasks).entryList({QStringLiteral("*.emt*")}, QDir::Files).isEmpty(),
+                                 helpers::testLimitMs());
         // Several more passes of both: still one mail.
         QTest::qWait(1500);
         QCOMPARE(peer.mails().size(), 1);
@@ -140,15 +143,15 @@ private slots:
         // The first program ends: its sender goes, the second one's takes over the folder.
         const qint64 secondPid = second.mailSender->pid();
         first.formClose();
-        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), secondPid, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), secondPid, helpers::testLimitMs());
         QVERIFY(writeTask(program.path(), peer.port(), QStringLiteral("level2@example.test")));
-        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 2, helpers::testLimitMs());
         QCOMPARE(peer.mails().at(1).value("to").toArray(), QJsonArray{"level2@example.test"});
 
         // The second ends too: no sender is left, though its session's lock is still held.
         second.formClose();
-        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!second.mailSender->running(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(tasks), 0, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!second.mailSender->running(), helpers::testLimitMs());
         QVERIFY(!QFile::exists(QDir(tasks).filePath(QLatin1String(kMailSenderLockFile))));
         QCOMPARE(peer.mails().size(), 2);
     }
@@ -188,11 +191,11 @@ private slots:
 
         // A mail under way, then the program ends.
         const QStringList claimed{QStringLiteral("*.sending")};
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(tasks).entryList(claimed, QDir::Files).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(tasks).entryList(claimed, QDir::Files).isEmpty(), helpers::testLimitMs());
         QElapsedTimer t;
         t.start();
         state.formClose();
-        QTRY_VERIFY_WITH_TIMEOUT(!state.mailSender->running(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.mailSender->running(), helpers::testLimitMs());
         // The mail under way takes a second at most; the end a second more, on a loaded machine
         // a half second more.
         QVERIFY2(t.elapsed() <= 2500,

@@ -14,6 +14,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/StartedProcesses.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Connection.h"
@@ -64,12 +65,12 @@ class NetworkModeTest : public QObject {
         env.insert(QStringLiteral("ISC_USER"), user_);
         env.insert(QStringLiteral("ISC_PASSWORD"), password_);
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-b"), onServer(file)});
-        if (!p.waitForStarted(10000))
+        p.start(helpers::program("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-b"), onServer(file)});
+        if (!p.waitForStarted(helpers::testLimitMs()))
             return {QStringLiteral("isql-fb did not start")};
         p.write(("set heading off;\n" + sql + "\ncommit;\n").toUtf8());
         p.closeWriteChannel();
-        p.waitForFinished(30000);
+        p.waitForFinished(helpers::testLimitMs());
         QStringList rows;
         for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             const QString t = line.trimmed();
@@ -240,10 +241,11 @@ class NetworkModeTest : public QObject {
                                             QIODevice::Append);
         copy.process->setStandardErrorFile(QDir(copy.folder).filePath(QStringLiteral("stderr.log")), QIODevice::Append);
         copy.process->start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        QVERIFY(copy.process->waitForStarted());
+        QVERIFY(copy.process->waitForStarted(helpers::testLimitMs()));
         // A copy that ended (at a box nobody could answer) fails the test at once, with its text.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            copy.process->state() == QProcess::NotRunning || ask(copy, "state").value("timerMain").toBool(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(copy.process->state() == QProcess::NotRunning
+                                     || ask(copy, "state").value("timerMain").toBool(),
+                                 helpers::testLimitMs());
         QVERIFY2(copy.process->state() == QProcess::Running, qPrintable(errorOutput(copy)));
     }
 
@@ -257,9 +259,9 @@ class NetworkModeTest : public QObject {
         if (!copy.process || copy.process->state() == QProcess::NotRunning)
             return;
         copy.process->terminate();
-        if (!copy.process->waitForFinished(30000)) {
+        if (!copy.process->waitForFinished(helpers::testLimitMs())) {
             copy.process->kill();
-            copy.process->waitForFinished(5000);
+            copy.process->waitForFinished(helpers::testLimitMs());
         }
     }
 
@@ -318,7 +320,7 @@ private slots:
         QProcess folder;
         folder.setProcessChannelMode(QProcess::ForwardedChannels);
         folder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), {server_.folder, scenarioPath});
-        QVERIFY(folder.waitForFinished(120000));
+        QVERIFY(folder.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(folder.exitCode(), 0);
         try {
             createDatalogDatabase(onServer(datalogFileName()), user_, password_);
@@ -343,8 +345,9 @@ private slots:
         const QJsonObject state = ask(server_, "state");
         QVERIFY(!state.value("timerLog").toBool());
         QVERIFY(state.value("database").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("78.0")), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(started), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("78.0")),
+                                 helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(started), helpers::testLimitMs());
         QCOMPARE(isql(QStringLiteral("vyx3.gdb"), QStringLiteral("select count(*) from konfiguracja;")),
                  QStringList{"1"});
 
@@ -363,7 +366,7 @@ private slots:
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-90 second to current_timestamp);")),
             QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(pushedOff), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(pushedOff), helpers::testLimitMs());
         QVERIFY(!ask(server_, "state").value("clockRed").toBool());
     }
 
@@ -374,7 +377,7 @@ private slots:
         QElapsedTimer running;
         start(network_, networkAddress_);
         running.start();
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), helpers::testLimitMs());
         // TimerLog's first check comes 3 s after the window runs; the probe answers from then
         // (with room for a loaded machine; a check of another period, 30 s, is still caught).
         QVERIFY2(running.elapsed() <= 10000, qPrintable(QString::number(running.elapsed())));
@@ -384,7 +387,8 @@ private slots:
         QVERIFY(state.value("database").toBool());
         QCOMPARE(state.value("modal").toString(), QString());
         QVERIFY(attachments(*network_.process) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("78.0")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("78.0")),
+                                 helpers::testLimitMs());
         // The clock label shows the stored server time, not in red.
         const QJsonObject now = ask(network_, "state");
         QVERIFY(!now.value("clockRed").toBool());
@@ -402,13 +406,13 @@ private slots:
         QElapsedTimer clock;
         request(1);
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), helpers::testLimitMs());
         QVERIFY2(clock.elapsed() <= 10000, qPrintable(QString::number(clock.elapsed())));
         // The Polish caption in the program's Russian.
         QCOMPARE(ask(network_, "state").value("modalTitle").toString(), QStringLiteral("Ожидание сервера"));
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
-        QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, helpers::testLimitMs());
         const QJsonObject closing = ask(network_, "close");
         QCOMPARE(closing.value("closed").toBool(true), false);
         QJsonObject waiting = ask(network_, "state");
@@ -418,21 +422,23 @@ private slots:
 
         // Meanwhile the controller changes; the server copy stores it.
         setChamber(612);
-        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("61.2")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(server_, "state")).value(0).startsWith(QStringLiteral("61.2")),
+                                 helpers::testLimitMs());
         QCOMPARE(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"));
 
         request(0);
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
         QVERIFY2(clock.elapsed() <= 12000, qPrintable(QString::number(clock.elapsed())));
         // The polling timer pauses while a measurement runs: looked at until it runs.
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("timerMain").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("timerMain").toBool(), helpers::testLimitMs());
         const QJsonObject back = ask(network_, "state");
         QVERIFY(back.value("database").toBool());
         QVERIFY(back.value("timerLog").toBool());
         QVERIFY(attachments(*network_.process) > 0);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
-        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("61.2")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("61.2")),
+                                 helpers::testLimitMs());
     }
 
     // The network copy's clock when the server copy stops writing: the stored time is
@@ -448,7 +454,7 @@ private slots:
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-600 second to current_timestamp);")),
             QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), helpers::testLimitMs());
         // The shown clock runs on by itself: the seconds it counts lie within the time the two
         // questions took (a loaded machine may answer each slowly).
         QElapsedTimer asking;
@@ -467,8 +473,8 @@ private slots:
         // The server copy back: the clock is written again and the warning goes.
         const QString back = serverNow();
         start(server_, QStringLiteral("10.49.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(back), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ask(network_, "state").value("clockRed").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWrittenSince(back), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!ask(network_, "state").value("clockRed").toBool(), helpers::testLimitMs());
     }
 
     // "Oптимизация базы данных" on the server copy: it starts the database tool and ends;
@@ -479,7 +485,7 @@ private slots:
     {
         QVERIFY(QFileInfo(QDir(server_.folder).filePath(QStringLiteral("Mendwell.exe"))).isExecutable());
         QVERIFY(ask(server_, "trigger Optymalizacjabazy1").value("found").toBool());
-        QVERIFY(server_.process->waitForFinished(30000));
+        QVERIFY(server_.process->waitForFinished(helpers::testLimitMs()));
         QCOMPARE(server_.process->exitCode(), 0);
 
         // The window stays until the tool has its acknowledgement and has swept: waited for as
@@ -487,10 +493,10 @@ private slots:
         // the tool's own log says why.
         const QString toolLog = QDir(server_.folder).filePath(QStringLiteral("stderr.log"));
         QTRY_VERIFY2_WITH_TIMEOUT(modal(network_) == QStringLiteral("vyx::TfOczekiwanieopty"),
-                                  qPrintable(fileText(toolLog)), 180000);
+                                  qPrintable(fileText(toolLog)), helpers::testLimitMs());
         // The tool's sweep of the database: minutes on a loaded machine.
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 180000);
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         const QString log = fileText(toolLog);
         QVERIFY2(log.contains(QStringLiteral("Mendwell: database swept: ") + onServer(QStringLiteral("vyx3.gdb"))),
@@ -499,11 +505,12 @@ private slots:
 
         // The server copy again, started by the tool: polling and answering its probe.
         const QString started = QStringLiteral("START Vyx System 3.66");
-        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(server_.folder).count(started), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(server_.folder).count(started), 3, helpers::testLimitMs());
         QTRY_VERIFY2_WITH_TIMEOUT(ask(server_, "state").value("timerMain").toBool(), qPrintable(errorOutput(server_)),
-                                  30000);
+                                  helpers::testLimitMs());
         setChamber(655);
-        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("65.5")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tileValues(ask(network_, "state")).value(0).startsWith(QStringLiteral("65.5")),
+                                 helpers::testLimitMs());
     }
 
     // With a shortened longest wait the network copy gives up by itself: it writes 0 on
@@ -513,16 +520,16 @@ private slots:
         stop(network_);
         start(network_, networkAddress_, 5000);
         // A start on a loaded machine: its attach and first pass.
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         request(1);
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
         // The request stays: only the copy's own limit can close the window.
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), helpers::testLimitMs());
         QVERIFY(attachments(*network_.process) > 0);
     }
 
@@ -543,7 +550,7 @@ private slots:
             // Not a child of this test: its end shows as its lock going.
             QElapsedTimer t;
             t.start();
-            while (QFile::exists(lock) && t.elapsed() < 30000)
+            while (QFile::exists(lock) && t.elapsed() < helpers::testLimitMs())
                 QTest::qWait(100);
         }
         // Whatever else is left (a copy at a box it could not show) lets go of the databases.

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include "common/bus/Port.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/app/BusMasterHolder.h"
 #include "vyx/app/CommandLine.h"
 #include "vyx/app/ProgramBody.h"
@@ -216,15 +216,13 @@ private slots:
             QVERIFY2(!content.contains("s3cr3t"), qPrintable(path));
         }
         // The ini file the program rewrote at close reads back with Python's configparser.
-        QProcess python;
-        python.start(
-            QStringLiteral("python3"),
+        const helpers::HelperRun python = helpers::runPython(
             {QStringLiteral("-c"),
              QStringLiteral("import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
                             "c.optionxform=str\nc.read(sys.argv[1])\nprint(c['main']['LastPing'], c['main']['Login'])"),
              file(QStringLiteral("vyx3.ini"))});
-        QVERIFY(python.waitForFinished(20000));
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("0 adam"));
+        QVERIFY2(python.ok, qPrintable(python.failure));
+        QCOMPARE(QString::fromUtf8(python.output).trimmed(), QStringLiteral("0 adam"));
     }
 
     void traceOffWithoutSwitch()

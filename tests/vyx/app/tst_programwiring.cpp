@@ -39,6 +39,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
+#include "common/ui/TForm_ProcesInfo2.h"
 #include "common/ui/UnbuiltControls.h"
 #include "sim/FaultPlan.h"
 #include "sim/MemoryPort.h"
@@ -46,6 +47,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/WindowFitWatch.h"
@@ -71,6 +73,8 @@
 #include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfeditprog.h"
+#include "vyx/config/kev/TFormKev.h"
+#include "vyx/config/kev/TFormOperatorEdit.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -791,7 +795,7 @@ private slots:
                     const qsizetype before = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size();
                     controltest::use(c);
                     QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size(),
-                                              before + 1, 5000);
+                                              before + 1, helpers::testLimitMs());
                     seen = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).value(before)
                             == QLatin1String("/K")
                         ? expected
@@ -1470,7 +1474,7 @@ private slots:
                 w->accept();
             });
             form->menuAction(QStringLiteral("Ustawieniaprogramu2"))->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), helpers::testLimitMs());
             closed = true;
         };
         QCOMPARE(body.run(), 0);
@@ -1547,14 +1551,14 @@ private slots:
                     = form->isVisible() && recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")).isEmpty();
                 vyx::BreakTransmit.store(false);
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), helpers::testLimitMs());
             closedByIt = true;
         };
         QCOMPARE(body.run(), 0);
         QVERIFY(closedByIt);
         QVERIFY(!watchdog || quietWhileStopped);
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")),
-                                  (QStringList{"O", QCoreApplication::applicationFilePath()}), 5000);
+                                  (QStringList{"O", QCoreApplication::applicationFilePath()}), helpers::testLimitMs());
         QVERIFY(runLog(dir.path()).contains(QLatin1String("ENDING")));
     }
 
@@ -1646,7 +1650,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(
             recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
-            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}), 5000);
+            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}),
+            helpers::testLimitMs());
         QCOMPARE(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).size(), 1);
     }
 
@@ -2359,7 +2364,7 @@ private slots:
         };
         QCOMPARE(body.run(), 0);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), helpers::testLimitMs());
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("qvex500 0\n"));
@@ -2630,14 +2635,15 @@ private slots:
                 problems << QStringLiteral("no alarm once the controller fell silent") + visitsSeen(cycle, boxes);
             QElapsedTimer t;
             t.start();
-            while (peer.mails().isEmpty() && t.elapsed() < 300000)
+            while (peer.mails().isEmpty() && t.elapsed() < helpers::testLimitMs())
                 QTest::qWait(100);
             QTest::qWait(3000);  // more passes: still one mail
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
         // The mail sender ends with the program (its own lock goes with it).
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))),
+                                 helpers::testLimitMs());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         const QList<QJsonObject> mails = peer.mails();
         QCOMPARE(mails.size(), 1);
@@ -2881,6 +2887,112 @@ private slots:
         for (const auto& c : prompt.calls())
             texts << c.text;
         QVERIFY2(texts.contains(QStringLiteral("Офлайн режим  Сохранение в базу данных без проверки ")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // The terminals' configuration window in the running program: a firm name with letters
+    // the terminals' page lacks is named in the letters question before anything goes on
+    // the line; No sends nothing, Yes sends those letters as '?'.
+    void kevLettersQuestionInTheRunningProgram_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void kevLettersQuestionInTheRunningProgram()
+    {
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
+        // The bus outlives the test, as a measurement still in an exchange at close may use it.
+        sim::SimBus& simBus = *new sim::SimBus;
+        simBus.addDevice(4, sim::createPersonality(QStringLiteral("kev120")));
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
+        options.busPort = [&simBus] { return std::make_unique<sim::MemoryPort>(simBus); };
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        prompt.answerOwnYesNo(ui::kOwnYes);  // "Отправить установки до Всех установок ?"
+        prompt.answerQuestion(yes);          // the letters
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        bool chooserSeen = false;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         "DEVICETYPE, ACTIVE_STATUS) values (1, 'Terminal 1', 1, 4, 19200, 1, 'kev120', 1)"});
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("terminal not stored");
+            wiring.polling()->odswiezListe();
+            bool clicked = false;
+            bool sent = false;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (auto* chooser = qobject_cast<vyx::TFormKev120Wysylanie*>(w)) {
+                    chooserSeen = true;
+                    chooser->ustaw(vyx::kWyborParametry);
+                    chooser->accept();
+                } else if (auto* kev = qobject_cast<vyx::TFormKev*>(w)) {
+                    if (sent)
+                        kev->reject();
+                    if (clicked)
+                        return;
+                    clicked = true;
+                    kev->EditFirma->setText(QStringLiteral("Zakład Łódź"));
+                    QTimer::singleShot(0, kev, [kev, &sent] {
+                        kev->BtnZapisz->click();
+                        sent = true;
+                    });
+                } else if (w && !qobject_cast<ui::TForm_ProcesInfo2*>(w)) {
+                    problems << QStringLiteral("unexpected window %1").arg(w->metaObject()->className());
+                    w->close();
+                }
+            });
+            watch.start();
+            QAction* item = form->menuAction(QStringLiteral("Konfiguracja2"));
+            if (!item || !item->isEnabled())
+                problems << QStringLiteral("the terminals' configuration item is not there for the administrator");
+            else
+                item->trigger();
+            watch.stop();
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(chooserSeen);
+        QStringList texts;
+        for (const auto& c : prompt.calls())
+            texts << c.caption + QStringLiteral(": ") + c.text;
+        QVERIFY2(prompt.calls().size() >= 2 && prompt.calls()[1].kind == ui::ScriptedPrompt::Kind::Question
+                     && prompt.calls()[1].text.contains(QStringLiteral("«Zakład Łódź»: ł Ł ó ź")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QByteArray setupWritten;
+        for (const auto& e : simBus.journal().entries())
+            if (e.request.size() > 2 && quint8(e.request[0]) == 4 && e.request[1] == 'G' && e.request[2] == 1)
+                setupWritten = e.request;
+        if (!yes) {
+            QVERIFY2(setupWritten.isEmpty(), setupWritten.toHex(' ').constData());
+            QCOMPARE(prompt.calls().size(), 2);
+            return;
+        }
+        QCOMPARE(setupWritten.mid(5 + 8, 11), QByteArray("Zak?ad ??d?"));
+        QVERIFY2(texts.contains(QStringLiteral("Сообщение: Результат трансмисси OK")),
                  qPrintable(texts.join(QLatin1Char('|'))));
     }
 };

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "AskProbe.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/TextLogs.h"
@@ -84,13 +85,13 @@ struct RunningVyx {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        return process.waitForStarted();
+        return process.waitForStarted(helpers::testLimitMs());
     }
     ~RunningVyx()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(10000);
+            process.waitForFinished(helpers::testLimitMs());
         }
     }
 };
@@ -155,7 +156,7 @@ private slots:
                               .arg(server_.dir())
                               .arg(waitSec)));
         // The start line is written just before the database is opened.
-        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, helpers::testLimitMs());
         QElapsedTimer sinceStart;
         sinceStart.start();
 
@@ -164,7 +165,8 @@ private slots:
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
-            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!askProbe(vyx.probe, "state").value("modal").toString().isEmpty(),
+                                     helpers::testLimitMs());
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
         QElapsedTimer ending;
@@ -173,7 +175,7 @@ private slots:
             QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
         else
             vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(30000));
+        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= endWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
@@ -199,7 +201,7 @@ private slots:
             return state.value("database").toBool() && state.value("timerMain").toBool()
                 && state.value("modal").toString().isEmpty();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(running(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(running(), helpers::testLimitMs());
         QTest::qWait(2000);
 
         QCOMPARE(::kill(pid, SIGSTOP), 0);
@@ -207,7 +209,7 @@ private slots:
         QElapsedTimer ending;
         ending.start();
         vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(30000));
+        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);

@@ -65,9 +65,11 @@ int main(int argc, char** argv)
     platform::ManualTiming clock;
     TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus), true, clock);
 
-    const int written = ZapiszDaneTerminala(kom, 2, kAddress, {}, sample(), QStringLiteral("kev120"), 1, 19200);
+    const int written
+        = ZapiszDaneTerminala(kom, 2, kAddress, {}, sample(), QStringLiteral("kev120"), 1, 19200, kStronaTerminali);
     TDaneTerminala d;
-    const int read = CzytajDaneTerminala(kom, 2, kAddress, {}, d, QStringLiteral("KEV120"), 1, 19200, kev);
+    const int read
+        = CzytajDaneTerminala(kom, 2, kAddress, {}, d, QStringLiteral("KEV120"), 1, 19200, kev, kStronaTerminali);
     print(QStringLiteral("write: %1, read: %2").arg(written).arg(read));
     print(QStringLiteral("terminal: \"%1\" / \"%2\", setting A %3, B %4, counter %5, version \"%6\"")
               .arg(d.Nazwa, d.Nazwa2)

@@ -6,6 +6,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyQvex700.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -63,14 +64,13 @@ class TestKomendyQvex700 : public QObject {
     // Expected wire bytes from the independent Python fixture.
     static QByteArray zPythona(const QStringList& argumenty)
     {
-        QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
+        const helpers::HelperRun python
+            = helpers::runPython(QStringList{QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_wire.py")} + argumenty);
+        if (!python.ok) {
+            qWarning("%s", qPrintable(python.failure));
             return {};
-        QProcess p;
-        p.start(python, QStringList{QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_wire.py")} + argumenty);
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        return QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+        }
+        return QByteArray::fromHex(python.output.trimmed());
     }
     static vyx::TProgramQvex700 program50Krokow(const QString& nazwa)
     {

@@ -305,8 +305,11 @@ private slots:
         QTest::newRow("BajtyNaTekst") << BajtyNaTekst(QByteArray("A\x01"
                                                                  "B\x1F"
                                                                  "C"),
-                                                      0, 5)
+                                                      0, 5, text::CodePage::Windows1251)
                                       << "ABC";
+        QTest::newRow("BajtyNaTekst Windows-1251")
+            << BajtyNaTekst(QByteArray::fromHex("caeeebe1e0f1e000"), 0, 8, text::CodePage::Windows1251)
+            << QStringLiteral("Колбаса");
     }
     void dekodery()
     {

@@ -10,6 +10,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransakcjaCPL.h"
 
@@ -35,7 +36,7 @@ private slots:
     {
         if (socat_.state() != QProcess::NotRunning) {
             socat_.terminate();
-            socat_.waitForFinished(3000);
+            socat_.waitForFinished(helpers::testLimitMs());
         }
     }
 
@@ -55,13 +56,13 @@ private slots:
         QFETCH(int, ile);
         if (socat_.state() != QProcess::NotRunning) {
             socat_.terminate();
-            socat_.waitForFinished(3000);
+            socat_.waitForFinished(helpers::testLimitMs());
         }
         // A pseudo-terminal pair: the server on one end, our port (COM9) on the other.
         const QString a = dir_.filePath("serwer"), b = dir_.filePath("klient");
-        socat_.start("socat", {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-        QVERIFY(socat_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), 30000);
+        socat_.start(helpers::program("socat"), {"pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+        QVERIFY(socat_.waitForStarted(helpers::testLimitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), helpers::testLimitMs());
         {
             QFile ini(dir_.filePath("ustawienia.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));

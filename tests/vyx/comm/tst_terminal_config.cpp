@@ -36,17 +36,12 @@ class TestTerminalConfig : public QObject {
     sim::TerminalPersonality& terminal() { return urzadzenieSim<sim::TerminalPersonality>(bus_, kAdres); }
     sim::TerminalConfiguration& konfiguracja() { return terminal().state().configuration; }
 
-    // The setup block of the independent Python fixture.
+    // The setup block of the independent Python fixture (fixtures/terminal_setup.py, made at
+    // build time).
     static QByteArray blokZPythona()
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            return {};
-        QProcess p;
-        p.start(python, {QStringLiteral(TEST_SOURCE_DIR "/fixtures/terminal_setup.py")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        return QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+        QFile f(QStringLiteral(TEST_BINARY_DIR "/fixtures/terminal-setup.hex"));
+        return f.open(QIODevice::ReadOnly) ? QByteArray::fromHex(f.readAll().trimmed()) : QByteArray();
     }
     // A setup block naming the lists given (code length 16), the others unnamed.
     static QByteArray blokZListami(const QList<int>& listy)
@@ -57,7 +52,7 @@ class TestTerminalConfig : public QObject {
             d.NazwyList[size_t(n - 1)] = QStringLiteral("L%1").arg(n);
             d.DlugosciKodow[size_t(n - 1)] = 16;
         }
-        QByteArray b = packSetupBlock(d);
+        QByteArray b = packSetupBlock(d, kStronaTerminali);
         b.resize(TerminalConfiguration::kSetupSize, '\0');
         return b;
     }
@@ -139,12 +134,12 @@ class TestTerminalConfig : public QObject {
     int czytaj(TDaneTerminala& d, const TerminalProgress& postep = {}, const QString& typ = QStringLiteral("KEV120"),
                int protokol = 1)
     {
-        return CzytajDaneTerminala(*kom_, 2, kAdres, postep, d, typ, protokol, 19200, *kev_);
+        return CzytajDaneTerminala(*kom_, 2, kAdres, postep, d, typ, protokol, 19200, *kev_, kStronaTerminali);
     }
     int zapisz(const TDaneTerminala& d, const TerminalProgress& postep = {},
                const QString& typ = QStringLiteral("kev120"), int protokol = 1)
     {
-        return ZapiszDaneTerminala(*kom_, 2, kAdres, postep, d, typ, protokol, 19200);
+        return ZapiszDaneTerminala(*kom_, 2, kAdres, postep, d, typ, protokol, 19200, kStronaTerminali);
     }
 
 private slots:
@@ -173,7 +168,7 @@ private slots:
         const QByteArray blok = blokZPythona();
         QCOMPARE(blok.size(), 207);
         TDaneTerminala d;
-        unpackSetupBlock(blok, d);
+        unpackSetupBlock(blok, d, kStronaTerminali);
         QCOMPARE(d.Nazwa, QStringLiteral("Wedzarnia 1"));
         QCOMPARE(d.Nazwa2, QStringLiteral("Linia B"));
         QCOMPARE(d.UstawienieA, 7);
@@ -189,7 +184,7 @@ private slots:
 
         // Without its flags byte list 8 stays unnamed.
         TDaneTerminala krotki;
-        unpackSetupBlock(blok.left(206), krotki);
+        unpackSetupBlock(blok.left(206), krotki, kStronaTerminali);
         QVERIFY(krotki.NazwyList[7].isEmpty());
         QCOMPARE(krotki.Wersja, QStringLiteral("V1.2"));
     }
@@ -200,32 +195,32 @@ private slots:
     {
         const QByteArray blok = blokZPythona();
         TDaneTerminala d;
-        unpackSetupBlock(blok, d);
+        unpackSetupBlock(blok, d, kStronaTerminali);
         QByteArray oczekiwany = blok.left(191);
         oczekiwany[0] = 0;
         oczekiwany[2] = 0;
         oczekiwany[3] = 0;
         for (int n = 1; n <= 7; ++n)
             oczekiwany[70 + 17 * n] = char(oczekiwany[70 + 17 * n] & 0x0F);
-        const QByteArray spakowany = packSetupBlock(d);
+        const QByteArray spakowany = packSetupBlock(d, kStronaTerminali);
         QCOMPARE(spakowany.size(), 191);
         QCOMPARE(spakowany.toHex(), oczekiwany.toHex());
         QCOMPARE(spakowany.back(), 'V');
 
         // A code length of 0 goes out as 1 (flags 0).
         d.DlugosciKodow[1] = 0;
-        QCOMPARE(int(quint8(packSetupBlock(d)[70 + 17 * 2])), 0);
+        QCOMPARE(int(quint8(packSetupBlock(d, kStronaTerminali)[70 + 17 * 2])), 0);
     }
 
     // Operator entries: PIN big-endian as four digits; the code is the number and zeros.
     void wpisOperatora()
     {
         TOperatorTerminala o{1, QStringLiteral("Kowalski"), QStringLiteral("0042")};
-        const QByteArray b = packOperatorEntry(7, o);
+        const QByteArray b = packOperatorEntry(7, o, kStronaTerminali);
         QCOMPARE(b.size(), 27);
         QCOMPARE(b.mid(0, 11).toHex(), QByteArray("01002a0700000000000000"));
         QCOMPARE(b.mid(11, 8), QByteArray("Kowalski"));
-        const TOperatorTerminala z = unpackOperatorEntry(b, 0);
+        const TOperatorTerminala z = unpackOperatorEntry(b, 0, kStronaTerminali);
         QCOMPARE(z.Pin, QStringLiteral("0042"));
         QCOMPARE(z.Nazwa, o.Nazwa);
         QCOMPARE(int(z.Flaga), 1);
@@ -257,7 +252,7 @@ private slots:
         TDaneTerminala wzor;
         wzor.NazwyList[1] = QStringLiteral("Partia");
         wzor.DlugosciKodow[1] = 6;
-        QByteArray blok = packSetupBlock(wzor);
+        QByteArray blok = packSetupBlock(wzor, kStronaTerminali);
         blok.resize(207, '\0');
         konfiguracja().setup = blok;
         idWpis(2, 0, QStringLiteral("0000000000000000"), "pusty");
@@ -288,7 +283,7 @@ private slots:
         wzor.DlugosciKodow[1] = 4;
         wzor.NazwyList[2] = QStringLiteral("Linia");
         wzor.DlugosciKodow[2] = 4;
-        QByteArray blok = packSetupBlock(wzor);
+        QByteArray blok = packSetupBlock(wzor, kStronaTerminali);
         blok.resize(207, '\0');
         konfiguracja().setup = blok;
         for (int i = 0; i < 10; ++i)
@@ -325,7 +320,7 @@ private slots:
         TDaneTerminala wzor;
         wzor.NazwyList[1] = QStringLiteral("Partia");
         wzor.DlugosciKodow[1] = 4;
-        QByteArray blok = packSetupBlock(wzor);
+        QByteArray blok = packSetupBlock(wzor, kStronaTerminali);
         blok.resize(207, '\0');
         konfiguracja().setup = blok;
         const int dalej = kTerminalEntriesPerBlock + 3;  // a position of the second block
@@ -402,6 +397,43 @@ private slots:
         QCOMPARE(z.Operatorzy[7].Nazwa, QStringLiteral("Nowak"));
         QCOMPARE(z.Listy[0][13].Nazwa, QStringLiteral("Szynka"));
         QCOMPARE(wiersze(1).value(13), QStringLiteral("12345|Szynka|1"));
+    }
+
+    // The texts travel as the PC's Windows-1251 bytes, one a letter, and read back letter
+    // for letter into the record and the database mirror (a sixteen-letter name included).
+    void tekstyWStroniePc()
+    {
+        const auto w1251 = [](const QString& t) { return text::encode(text::CodePage::Windows1251, t); };
+        TDaneTerminala d;
+        d.Nazwa = QStringLiteral("Мясокомбинат «Ёлка»");
+        d.Nazwa2 = QStringLiteral("Коптильня 1");
+        d.NazwyList[0] = QStringLiteral("Продукт");
+        d.DlugosciKodow[0] = 6;
+        d.Listy[0][2] = {QStringLiteral("123456"), QStringLiteral("Колбаса")};
+        d.Listy[0][3] = {QStringLiteral("654321"), QStringLiteral("Ветчинаветчинаве")};
+        d.Operatorzy[5] = {1, QStringLiteral("Иванов"), QStringLiteral("1234")};
+        d.WyborZapisu = 0x07;
+        QCOMPARE(zapisz(d), 0);
+        QCOMPARE(konfiguracja().setup.mid(8, 25), w1251(d.Nazwa).leftJustified(25, '\0'));
+        QCOMPARE(konfiguracja().setup.mid(33, 11).toHex(' '), QByteArray("ca ee ef f2 e8 eb fc ed ff 20 31"));
+        QCOMPARE(konfiguracja().setup.mid(54 + 17, 16), w1251(d.NazwyList[0]).leftJustified(16, '\0'));
+        QCOMPARE(konfiguracja().lists[0].mid(5 * 27 + 11, 16).toHex(' '),
+                 QByteArray("c8 e2 e0 ed ee e2 00 00 00 00 00 00 00 00 00 00"));
+        QCOMPARE(konfiguracja().lists[1].mid(2 * 24 + 8, 16), w1251(QStringLiteral("Колбаса")).leftJustified(16, '\0'));
+        QCOMPARE(konfiguracja().lists[1].mid(3 * 24 + 8, 16), w1251(QStringLiteral("Ветчинаветчинаве")));
+
+        TDaneTerminala z;
+        QCOMPARE(czytaj(z), 0);
+        QCOMPARE(z.Nazwa, d.Nazwa);
+        QCOMPARE(z.Nazwa2, d.Nazwa2);
+        QCOMPARE(z.NazwyList[0], d.NazwyList[0]);
+        QCOMPARE(z.Operatorzy[5].Nazwa, QStringLiteral("Иванов"));
+        QCOMPARE(z.Listy[0][2].Nazwa, QStringLiteral("Колбаса"));
+        QCOMPARE(z.Listy[0][3].Nazwa, QStringLiteral("Ветчинаветчинаве"));
+        const QMap<int, QString> rows
+            = {{2, QStringLiteral("123456|Колбаса|1")}, {3, QStringLiteral("654321|Ветчинаветчинаве|1")}};
+        QCOMPARE(wiersze(1), rows);
+        QCOMPARE(wierszeIsql(1), rows);
     }
 
     // Refusals before anything is sent, and a reply without the echo of the head.

@@ -1,9 +1,9 @@
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
@@ -182,9 +182,7 @@ private slots:
         QCOMPARE(process.EraseBuffer.load(), true);
         QCOMPARE(loadMainSectionSettings(dir.path()).AlarmDzwiek, true);
 
-        QProcess python;
-        python.start(
-            QStringLiteral("python3"),
+        const helpers::HelperRun python = helpers::runPython(
             {QStringLiteral("-c"),
              QStringLiteral("import configparser,sys\n"
                             "c=configparser.ConfigParser(interpolation=None)\n"
@@ -193,9 +191,8 @@ private slots:
                             "m=c['main']\n"
                             "print(m['LastPing'], m['EraseBuffer'], m['AlarmDzwiek.Checked'], m['DebugMode'])"),
              dir.filePath(QStringLiteral("vyx3.ini"))});
-        QVERIFY(python.waitForFinished(20000));
-        QCOMPARE(python.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("46002.5 1 1 0"));
+        QVERIFY2(python.ok, qPrintable(python.failure));
+        QCOMPARE(QString::fromUtf8(python.output).trimmed(), QStringLiteral("46002.5 1 1 0"));
     }
 };
 

@@ -1,8 +1,8 @@
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/history/ChartSettings.h"
 
 using namespace vyx;
@@ -114,9 +114,7 @@ private slots:
         u.kolorTla = 0x123456;
         QVERIFY(zapiszUstawieniaDialogu(ini, u));
 
-        QProcess py;
-        py.start(
-            QStringLiteral("python3"),
+        const helpers::HelperRun py = helpers::runPython(
             {QStringLiteral("-c"),
              QStringLiteral("import configparser,sys\n"
                             "c=configparser.ConfigParser(interpolation=None)\n"
@@ -127,9 +125,8 @@ private slots:
                             "'3D_view','Temp_Y_axis_start','Temp_Y_axis_end','Background_COLOR','Time_Show_Grid']))\n"
                             "print(len(s), c['main']['JESTPASTER'])"),
              p});
-        QVERIFY(py.waitForFinished(10000));
-        QCOMPARE(py.exitCode(), 0);
-        const QStringList linie = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split('\n');
+        QVERIFY2(py.ok, qPrintable(py.failure));
+        const QStringList linie = QString::fromUtf8(py.output).trimmed().split('\n');
         QCOMPARE(linie.value(0).trimmed(), QStringLiteral("5,250,1,1,0,3,1,0,1,0,1,-5,300,1193046,1"));
         // 13 widths, 2 panel keys, 4 switches, the width, 14 rows, 3D_view and 11 dialog keys.
         QCOMPARE(linie.value(1).trimmed(), QStringLiteral("46 1"));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,8 +16,11 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/report/Report.h"
 #include "common/ui/ColumnTitleHeader.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/ReportPreview.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -288,6 +290,50 @@ private slots:
             false);
     }
 
+    // At the window's first size on the smallest screen (1024 x 700): every sample's time
+    // whole, and every value in sight, each column as wide as what it shows.
+    void samplesShownWhole_data()
+    {
+        QTest::addColumn<int>("idProces");
+        QTest::newRow("hls") << 1;
+        QTest::newRow("qvex700") << 2;
+        QTest::newRow("tkr023") << 5;
+    }
+    void samplesShownWhole()
+    {
+        QFETCH(int, idProces);
+        TFormWykres okno(*lista_);
+        okno.plikIni = ini();
+        bool pokazany = false;
+        lista_->OtworzProces(idProces, [&] {
+            okno.przeladujProbki();
+            okno.show();
+            pokazany = QTest::qWaitForWindowExposed(&okno);
+            QCoreApplication::processEvents();
+            okno.reject();
+        });
+        QVERIFY(pokazany);
+        QVERIFY(okno.frameGeometry().right() < 1024 && okno.frameGeometry().bottom() < 700);
+        const QTableView* t = okno.RxDBGridProbki();
+        const auto* szerokosci = t->findChild<ui::ContentColumns*>();
+        QVERIFY(szerokosci);
+        QVERIFY(!szerokosci->isTextColumn(0));
+        QStringList cut = celltest::cutCells(t, 0, t->model()->rowCount());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        const int wSight = t->rowAt(t->viewport()->height() - 1) + 1;
+        QVERIFY(wSight > 5);
+        for (int c = 1; c < t->model()->columnCount(); ++c) {
+            if (t->isColumnHidden(c) || szerokosci->isTextColumn(c))
+                continue;
+            cut = celltest::cutCells(t, c, wSight);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+        const QString folder = qEnvironmentVariable("CHART_SHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(okno.grab().save(
+                QDir(folder).filePath(QStringLiteral("chart-first-size-%1.png").arg(QTest::currentDataTag()))));
+    }
+
     void archiveModeWritesNothing()
     {
         const QByteArray tresc("[chart]\r\nShow_Points=0\r\n3D_view=1\r\n");
@@ -370,10 +416,11 @@ private slots:
             // The picture's margin, left of the plot, at 96 dpi: 10 mm + 20 px, below the
             // six process lines.
             const QString png = dir_.filePath(QStringLiteral("druk"));
-            QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
-                                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                                        QStringLiteral("-singlefile"), plik, png}),
-                     0);
+            const helpers::HelperRun pdftoppm
+                = helpers::run(helpers::program("pdftoppm"),
+                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                QStringLiteral("-singlefile"), plik, png});
+            QVERIFY2(pdftoppm.ok, qPrintable(pdftoppm.failure));
             const QImage obraz(png + QStringLiteral(".png"));
             QVERIFY(!obraz.isNull());
             QCOMPARE(obraz.pixelColor(38 + 4, 38 + 104 + 3), QColor(Qt::white));

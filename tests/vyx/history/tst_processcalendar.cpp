@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -328,6 +329,38 @@ private slots:
             QCOMPARE(u.nastepny(), p);
     }
 
+    // On a screen of 1024 x 700 the year view puts two months in a row and scrolls down,
+    // never sideways; it opens on the month of the newest process (June 2025), the view
+    // scrolled to it, and follows the window's width until the user moves on.
+    void yearViewFitsAndOpensOnTheNewestMonth()
+    {
+        zasiej();
+        TfprocesBrowser b(
+            *dm_, [](int) {}, UstawieniaWykresu{});
+        b.setWindowState(Qt::WindowNoState);
+        b.resize(1000, 640);
+        b.show();
+        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(b.kalendarz().najnowszy(), QDate(2025, 6, 15));
+        QScrollArea* rok = b.ScrollBoxRok();
+        const auto widoczny = [&](int m) {
+            const QRect r(b.miesiacRoku(m)->mapTo(rok->viewport(), QPoint(0, 0)), b.miesiacRoku(m)->size());
+            return rok->viewport()->rect().contains(r);
+        };
+        QCOMPARE(rok->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(b.miesiacRoku(2)->pos(), QPoint(351, 10));
+        QCOMPARE(b.miesiacRoku(3)->pos(), QPoint(10, 287));
+        QVERIFY(rok->verticalScrollBar()->value() > 0);
+        QVERIFY(widoczny(6));
+        QVERIFY(!widoczny(1));
+        zapiszObraz(b, "calendar-year-small-screen");
+        b.resize(1400, 640);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.miesiacRoku(3)->pos(), QPoint(692, 10));
+        QVERIFY(widoczny(6));
+    }
+
     void browserViewsAndDayPage()
     {
         zasiej();
@@ -335,7 +368,7 @@ private slots:
         TfprocesBrowser b(
             *dm_, [&](int id) { otwarte << id; }, UstawieniaWykresu{});
         b.setWindowState(Qt::WindowNoState);
-        b.resize(1200, 900);
+        b.resize(1400, 900);  // three months to a row
         b.show();
         QTRY_COMPARE(b.TreeView1()->topLevelItemCount(), 3);
         QCOMPARE(b.TreeView1()->topLevelItem(0)->text(0), QString("2025"));

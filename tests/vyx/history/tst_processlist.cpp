@@ -11,12 +11,14 @@
 
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ini/IniFile.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/TFormProcesyLista.h"
 
 using namespace vyx;
@@ -235,6 +237,56 @@ private slots:
             QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
         }
         QVERIFY(shown > 10);
+        okno.close();
+    }
+
+    // At its first size on the smallest screen (1024 x 700) the start and end read whole and
+    // every column is as wide as what it shows: the operator column ("0") takes its title's
+    // width. A stored layout's widths hold, a date never narrower than its text even so.
+    void datesShownWhole_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("design layout") << false;
+        QTest::newRow("stored layout") << true;
+    }
+    void datesShownWhole()
+    {
+        QFETCH(bool, stored);
+        const auto forget
+            = qScopeGuard([&] { exec("delete from MY_STRINGS where VALUE_NAME starting 'PROCESS_LIST_'"); });
+        if (stored) {
+            QList<KolumnaListy> kolumny = domyslneKolumnyListy();
+            for (KolumnaListy& k : kolumny)
+                k.szerokosc = k.pole == "START_DT" ? 40 : k.pole == "PRODUKT_NAME" ? 260 : k.szerokosc;
+            QVERIFY(ZapiszUkladKolumn(*dm_, kolumny));
+        }
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        QVERIFY(lista.otworz());
+        okno.setWindowState(Qt::WindowMaximized);  // as the list opens
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCoreApplication::processEvents();
+        QVERIFY(okno.frameGeometry().right() < 1024 && okno.frameGeometry().bottom() < 700);
+        QTableView* g = okno.grid();
+        QVERIFY(g->model()->rowCount() > 0);
+        for (const char* pole : {"START_DT", "END_DT"}) {
+            const QStringList cut = celltest::cutCells(g, okno.kolumna(pole));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+        const auto* header = qobject_cast<ui::ColumnTitleHeader*>(g->horizontalHeader());
+        for (int c = 0; c < header->count(); ++c)
+            QVERIFY2(header->isSectionHidden(c) || !header->shownTitle(c).shortened,
+                     qPrintable(header->shownTitle(c).lines.join('|')));
+        if (stored) {
+            QCOMPARE(g->columnWidth(okno.kolumna("PRODUKT_NAME")), 260);
+        } else {
+            const int op = okno.kolumna("OperatorStr");
+            QCOMPARE(g->columnWidth(op), header->titleWidth(op));
+        }
+        const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+        if (!folder.isEmpty())
+            okno.grab().save(folder + QStringLiteral("/process-list-%1.png").arg(stored ? "stored" : "design"));
         okno.close();
     }
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +16,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -256,16 +256,15 @@ private slots:
         const QString plik = dir_.filePath("lista.csv");
         QVERIFY(okno.EksportujSiatke(plik));
         QCOMPARE(lista.IBQueryMain.recNo(), lista.IBQueryMain.recordCount() - 1);  // the last row current
-        QProcess py;
-        py.start("python3",
-                 {"-c",
-                  "import csv,sys\n"
-                  "rows=list(csv.reader(open(sys.argv[1],encoding='cp1251',newline=''),delimiter='\\t'))\n"
-                  "print(len(rows)); print('|'.join(rows[0])); print(rows[1][0])\n"
-                  "print(open(sys.argv[1],'rb').read().count(b'\\r\\n'))",
-                  plik});
-        QVERIFY(py.waitForFinished(20000));
-        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split('\n');
+        const helpers::HelperRun py = helpers::runPython(
+            {"-c",
+             "import csv,sys\n"
+             "rows=list(csv.reader(open(sys.argv[1],encoding='cp1251',newline=''),delimiter='\\t'))\n"
+             "print(len(rows)); print('|'.join(rows[0])); print(rows[1][0])\n"
+             "print(open(sys.argv[1],'rb').read().count(b'\\r\\n'))",
+             plik});
+        QVERIFY2(py.ok, qPrintable(py.failure));
+        const QStringList out = QString::fromUtf8(py.output).split('\n');
         QCOMPARE(out.value(0).toInt(), 1 + lista.IBQueryMain.recordCount());
         const QStringList header = out.value(1).split('|');
         QCOMPARE(header.size(), okno.grid()->model()->columnCount() + 1);  // each title followed by a TAB

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -15,7 +14,9 @@
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/report/PdfText.h"
+#include "tests/common/report/PreviewPage.h"
 #include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/TablePrintout.h"
@@ -91,7 +92,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         QVERIFY(dir_.isValid());
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        QVERIFY2(QFileInfo(helpers::program("pdftotext")).isExecutable(), "poppler-utils missing");
     }
 
     void columnLayout_data()
@@ -467,11 +468,89 @@ private slots:
         // (The family without the foundry Qt adds in brackets when two foundries have it.)
         QString rodzina = QFontInfo(report::czcionka(8, true)).family().section(QLatin1Char('['), 0, 0);
         rodzina.remove(QLatin1Char(' '));
-        const QString fonty = pdftest::narzedzie(QStringLiteral("pdffonts"), {plik});
+        const QString fonty = pdftest::narzedzie("pdffonts", {plik});
         QVERIFY2(fonty.contains(rodzina), qPrintable(rodzina + QLatin1Char('\n') + fonty));
         // No title, unit or cell over another or past the margin, whatever the fonts.
         const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 10 / 25.4 * 72);
         QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
+    }
+
+    // The page of the table printout as the preview shows it at 200 %: every title line ends
+    // between words (or after the point, slash or dash joining two abbreviated ones), with the
+    // users' long channel names; a column too narrow for a word of its title moves the next
+    // ones over, the page has room. The lines are read from the painting of the page.
+    void titlesBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("k");
+        QTest::newRow("hls2000 narrow") << "hls2000"
+                                        << "0";
+        QTest::newRow("hls2000 wide") << "hls2000"
+                                      << "5";
+        QTest::newRow("qvex700 wide") << "qvex700"
+                                      << "";
+        QTest::newRow("tks051n") << "tks051n"
+                                 << "5";
+        QTest::newRow("kev120") << "kev120"
+                                << "0";
+        QTest::newRow("prek-50") << "prek-50"
+                                 << "0";
+    }
+    void titlesBreakBetweenWords()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, k);
+        DaneWydrukuProcesu d = dane(typ);
+        d.kanalWykres = k;
+        d.kanaly[0] = QStringLiteral("Температура в камере");
+        d.kanaly[1] = QStringLiteral("Температура батона");
+        d.kanaly[2] = QStringLiteral("Влажность в камере");
+        d.nazwyId[0] = QStringLiteral("Номер партии продукта");
+        d.nazwyId[1] = QStringLiteral("Наименование продукта");
+        WejscieUkladuTabeli we;
+        we.typ = d.typ;
+        we.kanalWykres = d.kanalWykres;
+        we.formatTemperatury = d.formatTemperatury;
+        we.maska = 3;
+        we.kanaly = d.kanaly;
+        we.nazwyId = d.nazwyId;
+        QStringList slowa;
+        for (const KolumnaWydruku& c : UstawKolumnyWydruku(we).kolumny)
+            if (c.wlaczona)
+                slowa << c.podpis.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const previewtest::PreviewPage strona = previewtest::firstPage(raportTabeliProcesu(d, probki(2), {}, 3), 2.0);
+        QVERIFY(strona.painted);
+        QVERIFY(strona.image.width() > 1400);  // A4 at 200 %
+        const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(strona.image.save(folder + QStringLiteral("/titles-200-")
+                                      + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')
+                                      + QStringLiteral(".png")));
+        // The words of the lines as drawn.
+        QStringList linie;
+        for (const previewtest::DrawnLine& l : strona.lines)
+            linie << l.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(!linie.isEmpty());
+        QStringList urwane;
+        for (const QString& s : std::as_const(slowa))
+            for (const QString& l : std::as_const(linie))
+                if (l.size() >= 2 && l.size() < s.size() && s.startsWith(l) && !QStringView(u"./-").contains(l.back()))
+                    urwane << l + QStringLiteral(" (") + s + QLatin1Char(')');
+        QVERIFY2(urwane.isEmpty(), qPrintable(urwane.join(QStringLiteral(", "))));
+        // Each word whole on its line, or in pieces parted after its joining marks.
+        std::function<bool(const QString&)> narysowane = [&](const QString& s) {
+            if (linie.contains(s))
+                return true;
+            for (int i = 1; i < s.size(); ++i)
+                if (QStringView(u"./-").contains(s.at(i - 1)) && linie.contains(s.left(i)) && narysowane(s.mid(i)))
+                    return true;
+            return false;
+        };
+        for (const QString& s : std::as_const(slowa))
+            QVERIFY2(narysowane(s), qPrintable(s));
+        // Every title line within the page.
+        for (const previewtest::DrawnLine& l : strona.lines)
+            QVERIFY2(l.at.x() >= 0 && l.at.x() + l.width <= strona.image.width(), qPrintable(l.text));
     }
 
     // The grid printouts (process list, the setup tool's listings) and the chart legend.

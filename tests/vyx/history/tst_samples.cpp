@@ -1,11 +1,11 @@
 #include <memory>
 
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -74,11 +74,12 @@ class TestSamples : public QObject {
     // The file read back through iconv from Windows-1251.
     static QString iconv1251(const QString& path)
     {
-        QProcess p;
-        p.start(QStringLiteral("iconv"),
-                {QStringLiteral("-f"), QStringLiteral("CP1251"), QStringLiteral("-t"), QStringLiteral("UTF-8"), path});
-        p.waitForFinished(-1);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        const helpers::HelperRun iconv = helpers::run(
+            helpers::program("iconv"),
+            {QStringLiteral("-f"), QStringLiteral("CP1251"), QStringLiteral("-t"), QStringLiteral("UTF-8"), path});
+        if (!iconv.ok)
+            qWarning("%s", qPrintable(iconv.failure));
+        return QString::fromUtf8(iconv.output);
     }
 
 private slots:
@@ -162,11 +163,10 @@ private slots:
                                               "    if tb>=520:\n        sec=60 if prev is None else round(t-prev)\n"
                                               "        s+=10**((tb/10-72)/10)*sec/60\n"
                                               "    out.append('%.2f'%s)\n    prev=t\nprint(' '.join(out))\n");
-        QProcess p;
-        p.start(QStringLiteral("python3"), {QStringLiteral("-c"), skrypt});
-        QVERIFY(p.waitForFinished(-1));
+        const helpers::HelperRun python = helpers::runPython({QStringLiteral("-c"), skrypt});
+        QVERIFY2(python.ok, qPrintable(python.failure));
         QVERIFY(PrzeliczF0(*dm_, 10, true, PasteurisationSettings{}));
-        QCOMPARE(fpIsql(10).join(' '), QString::fromUtf8(p.readAllStandardOutput()).trimmed());
+        QCOMPARE(fpIsql(10).join(' '), QString::fromUtf8(python.output).trimmed());
     }
 
     void openingOneProcessComputesUnderPasteurisation_data()

@@ -1,3 +1,4 @@
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 
 #include <QDir>
@@ -11,24 +12,25 @@ SmtpPeer::SmtpPeer(const QString& user, const QString& password, bool tls)
     QStringList args{QStringLiteral(VYX_SMTP_FIXTURE), dir_.path(), dir_.filePath(QStringLiteral("port")), user,
                      password};
     if (tls) {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                       QStringLiteral("-keyout"), dir_.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                       certificate()});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        const helpers::HelperRun openssl = helpers::run(
+            helpers::program("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+             QStringLiteral("-keyout"), dir_.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+             certificate()});
+        if (!openssl.ok) {
+            qWarning("%s", qPrintable(openssl.failure));
             return;
+        }
         args << certificate() << dir_.filePath(QStringLiteral("key.pem"));
     }
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    // The Debian interpreter, which has python3-aiosmtpd (not one of a user's own).
-    process_.start(QStringLiteral("/usr/bin/python3"), args);
+    // The set-up's interpreter, which has python3-aiosmtpd (not one of a user's own).
+    process_.start(helpers::python(), args);
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 20000 && process_.state() != QProcess::NotRunning) {
+    while (wait.elapsed() < helpers::testLimitMs() && process_.state() != QProcess::NotRunning) {
         QFile f(dir_.filePath(QStringLiteral("port")));
         if (f.open(QIODevice::ReadOnly)) {
             port_ = f.readAll().trimmed().toInt();
@@ -42,6 +44,7 @@ SmtpPeer::SmtpPeer(const QString& user, const QString& password, bool tls)
 SmtpPeer::~SmtpPeer()
 {
     if (process_.state() != QProcess::NotRunning) {
+        // No check waits on the end: past a short wait the peer is killed.
         process_.terminate();
         if (!process_.waitForFinished(5000)) {
             process_.kill();
@@ -63,6 +66,9 @@ QList<QJsonObject> SmtpPeer::mails() const
 
 QString SmtpPeer::log() const
 {
+    // A peer that never started: the interpreter missing.
+    if (process_.error() == QProcess::FailedToStart)
+        return helpers::python() + QStringLiteral(": ") + process_.errorString();
     return QString::fromUtf8(const_cast<QProcess&>(process_).readAll());
 }
 

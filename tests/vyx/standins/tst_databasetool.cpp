@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(kopia.WykonajKopie(k, false));
         QVERIFY(zdarzenia.isEmpty());
         QVERIFY(kopia.kopiaTrwa());
-        QTRY_COMPARE_WITH_TIMEOUT(konce, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(konce, 1, helpers::testLimitMs());
         QCOMPARE(zdarzenia, QList<int>{zdarzenie});
         QCOMPARE(k.BladKopii, kod != 0);
         QCOMPARE(wiersze.value("BACKUP_LAST"), kod == 0 ? QString::number(numerDnia(QDate(2026, 5, 6))) : "0");

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/core/mail/MailSenderProcess.h"
 #include "vyx/core/mail/MailTaskWriter.h"
@@ -40,7 +41,7 @@ int runOnce(const QString& sender)
 {
     QProcess p;
     p.start(sender, {QStringLiteral("--once")});
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(helpers::testLimitMs()))
         return -1;
     return p.exitCode();
 }
@@ -145,22 +146,22 @@ private slots:
         QVERIFY(lock.tryLock(0));
         QProcess p;
         p.start(sender, {QStringLiteral("--lock"), lock.fileName()});
-        QVERIFY(p.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(folder), p.processId(), 30000);
+        QVERIFY(p.waitForStarted(helpers::testLimitMs()));
+        QTRY_COMPARE_WITH_TIMEOUT(MailSenderProcess::workingSender(folder), p.processId(), helpers::testLimitMs());
         QProcess second;
         second.start(sender, {QStringLiteral("--lock"), lock.fileName()});
-        QVERIFY(second.waitForStarted());
+        QVERIFY(second.waitForStarted(helpers::testLimitMs()));
         QCOMPARE(runOnce(sender), 0);
         QVERIFY(!writeTask(program.path(), peer.port(), false, kPassword).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, helpers::testLimitMs());
         QTest::qWait(1000);
         QCOMPARE(peer.mails().size(), 1);
         QCOMPARE(second.state(), QProcess::Running);
         QCOMPARE(MailSenderProcess::workingSender(folder), p.processId());
         lock.unlock();
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(p.exitCode(), 0);
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(peer.mails().size(), 1);
     }
@@ -212,10 +213,10 @@ private slots:
         const QString held = writeTask(program.path(), 25, false, kPassword, QStringLiteral("b@example.test"));
         QVERIFY(!gone.isEmpty() && !held.isEmpty());
         QProcess ended;
-        ended.start(QStringLiteral("true"), {});
-        QVERIFY(ended.waitForStarted());
+        ended.start(helpers::program("true"), {});
+        QVERIFY(ended.waitForStarted(helpers::testLimitMs()));
         const qint64 endedPid = ended.processId();
-        QVERIFY(ended.waitForFinished(30000));
+        QVERIFY(ended.waitForFinished(helpers::testLimitMs()));
         const QString goneClaim = QStringLiteral("%1.%2.sending").arg(gone).arg(endedPid);
         const QString heldClaim = QStringLiteral("%1.%2.sending").arg(held).arg(QCoreApplication::applicationPid());
         QVERIFY(QFile::rename(gone, goneClaim) && QFile::rename(held, heldClaim));

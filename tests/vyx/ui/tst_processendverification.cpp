@@ -1,7 +1,6 @@
 // The process list's end-of-process verification with the program's own finder and image
 // import: zips made by Python's zipfile in the data folder, register images inside them.
 #include <QApplication>
-#include <QProcess>
 #include <QTableView>
 #include <QtTest>
 
@@ -16,6 +15,7 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "sim/TksImageBuilder.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/ProcessSettings.h"
@@ -79,10 +79,8 @@ class TestProcessEndVerification : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        QProcess py;
-        py.start("python3", {"-c", script, QDir(data()).filePath(name), source});
-        QVERIFY(py.waitForFinished(20000));
-        QCOMPARE(py.exitCode(), 0);
+        const helpers::HelperRun py = helpers::runPython({"-c", script, QDir(data()).filePath(name), source});
+        QVERIFY2(py.ok, qPrintable(py.failure));
     }
     // The list window on process 500, its verification run; the files read, in order.
     QStringList run(int controllerProcNr, bool& ok)

@@ -44,7 +44,7 @@ private slots:
         TDaneTerminala wzor;
         wzor.NazwyList[0] = QStringLiteral("Produkt");
         wzor.DlugosciKodow[0] = 16;
-        QByteArray blok = packSetupBlock(wzor);
+        QByteArray blok = packSetupBlock(wzor, kStronaTerminali);
         blok.resize(sim::TerminalConfiguration::kSetupSize, '\0');
         bus_.withDevice<sim::TerminalPersonality>(4, [&](auto& t) { t.state().configuration.setup = blok; });
         TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
@@ -64,7 +64,8 @@ private slots:
         };
         TDaneTerminala d;
         vyx::Tdm1Kev kev(*dm_);
-        QCOMPARE(CzytajDaneTerminala(kom, 1, 4, postep, d, QStringLiteral("kev120"), 1, 9600, kev), 201);
+        QCOMPARE(CzytajDaneTerminala(kom, 1, 4, postep, d, QStringLiteral("kev120"), 1, 9600, kev, kStronaTerminali),
+                 201);
         zegar_.onWait = nullptr;
         QCoreApplication::processEvents();
         QVERIFY(okno->window());

@@ -14,10 +14,8 @@ namespace vyx {
 // steps, each 412 data bytes, the same layout written and read:
 //   0 program index (low byte of nr_prog), 1 part number 0..4, 2-3 zero,
 //   4-33 the name, 15 UTF-16LE characters padded with 0x0000, 34-51 zero,
-//   52 + 36 (j - 1) step part * 10 + j (j = 1..10), 36 bytes each:
-//     0 step field 1 (one byte), 1-2 fields 6 * 60 + 7 (minutes), 3-4 field 2 * 10,
-//     5-6 field 3 * 10 (signed, as field 2), 7-8 field 4, 9-24 fields 8 to 15 (signed),
-//     25-26 field 5 (signed), 27-35 zero; 16-bit values low byte first.
+//   52 + 36 (j - 1) step part * 10 + j (j = 1..10), 36 bytes each, the Qvex 700 step of
+//     common/records/Qvex700StepWire.h (the one config_vq02 writes too).
 
 constexpr int kDlugoscCzesciProgramu = 412;
 constexpr int kLiczbaCzesciProgramu = 5;
@@ -29,8 +27,8 @@ constexpr int kZnakiNazwyOdczytu = 16;
 
 // The data bytes of part `czesc` (0..4) of the program; the name's first 15 characters.
 // Every step value goes through `check` (when given), named by the editor grid's column
-// (1 step name, 2 hours, 3 minutes, 4 AI1.1, 5 AI1.3, 6 humidity, 7 delta, 8..15 the
-// additions) and by its step: the hours only as far as hours * 60 + 59 fits the word.
+// (setup::qvex700step::StepField: 1 step name, 2 hours, 3 minutes, 4 AI1.1, 5 AI1.3,
+// 6 humidity, 7 delta, 8..15 the additions) and by its step.
 QByteArray SpakujCzescProgramu(const vyx::TProgramQvex700& program, int czesc, setup::wire::WireCheck* check = nullptr);
 // The values of the five parts that their fields cannot carry; the senders refuse such a
 // program (kWynikPozaLinia) before their first frame.
@@ -38,10 +36,7 @@ setup::wire::Faults ProgramQvex700PozaLinia(const vyx::TProgramQvex700& program)
 constexpr int kWynikPozaLinia = 338;
 
 // Fills steps czesc * 10 + 1 .. + 10 of the program from the data bytes of a part
-// (starting at `poczatek` of `bajty`). Step field 1 is the byte, fields 6 and 7 the
-// minutes divided by 60 and their remainder, fields 2 and 3 the signed value divided by 10
-// (truncated; the editor admits set values below zero), field 4 the unsigned value, fields
-// 5 and 8 to 15 the signed values.
+// (starting at `poczatek` of `bajty`), each step as setup::qvex700step::decodeStep reads it.
 void RozpakujKrokiCzesci(const QByteArray& bajty, int poczatek, int czesc, vyx::TProgramQvex700& program);
 
 // NazwaZUtf16 (common/text/Utf16Name.h) decodes the names the controller sends.

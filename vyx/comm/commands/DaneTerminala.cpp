@@ -1,6 +1,7 @@
 #include "vyx/comm/commands/DaneTerminala.h"
 
 #include "common/bus/ByteToolkit.h"
+#include "common/text/Charsets.h"
 #include "vyx/comm/readings/DekoderyCPL.h"
 
 namespace vyx {
@@ -28,9 +29,9 @@ int listFlags(int n)
     return 70 + 17 * n;
 }
 
-void putText(QByteArray& b, int off, int size, const QString& t)
+void putText(QByteArray& b, int off, int size, const QString& t, text::CodePage strona)
 {
-    bus::putFixedText(b, off, size, t.left(size).toLatin1());
+    bus::putFixedText(b, off, size, text::encode(strona, t).left(size));
 }
 
 }  // namespace
@@ -53,15 +54,15 @@ int terminalListBlocks(int lista)
     return terminalListEntries(lista) / kTerminalEntriesPerBlock;
 }
 
-QByteArray packSetupBlock(const TDaneTerminala& d)
+QByteArray packSetupBlock(const TDaneTerminala& d, text::CodePage strona)
 {
     QByteArray b(listFlags(kTerminalLists) + 1, '\0');
-    putText(b, kName, kNameSize, d.Nazwa);
-    putText(b, kName2, kName2Size, d.Nazwa2);
+    putText(b, kName, kNameSize, d.Nazwa, strona);
+    putText(b, kName2, kName2Size, d.Nazwa2, strona);
     bus::putU8(b, kSettingA, static_cast<quint8>(d.UstawienieA));
     for (int n = 1; n <= kTerminalLists; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        putText(b, listName(n), kListNameSize, d.NazwyList[i]);
+        putText(b, listName(n), kListNameSize, d.NazwyList[i], strona);
         // The flags keep the length minus 1 in four bits: 1 to 16 digits.
         const int dlugosc = qBound(1, int(d.DlugosciKodow[i]), 16);
         bus::putU8(b, listFlags(n), static_cast<quint8>(dlugosc - 1));
@@ -69,12 +70,12 @@ QByteArray packSetupBlock(const TDaneTerminala& d)
     return b.left(kTerminalSetupWritten);
 }
 
-void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d)
+void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d, text::CodePage strona)
 {
     d.UstawienieB = bus::getU8(dane, kSetupB);
     d.Licznik = bus::getU16Be(dane, kCounter);
-    d.Nazwa = BajtyNaTekst(dane, kName, kNameSize);
-    d.Nazwa2 = BajtyNaTekst(dane, kName2, kName2Size);
+    d.Nazwa = BajtyNaTekst(dane, kName, kNameSize, strona);
+    d.Nazwa2 = BajtyNaTekst(dane, kName2, kName2Size, strona);
     d.UstawienieA = bus::getU8(dane, kSettingA);
     for (int n = 1; n <= kTerminalLists; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
@@ -83,43 +84,43 @@ void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d)
             d.DlugosciKodow[i] = 0;
             continue;
         }
-        d.NazwyList[i] = BajtyNaTekst(dane, listName(n), kListNameSize);
+        d.NazwyList[i] = BajtyNaTekst(dane, listName(n), kListNameSize, strona);
         d.DlugosciKodow[i] = static_cast<quint16>((bus::getU8(dane, listFlags(n)) & 0x0F) + 1);
     }
-    d.Wersja = BajtyNaTekst(dane, kVersion, kVersionSize);
+    d.Wersja = BajtyNaTekst(dane, kVersion, kVersionSize, strona);
 }
 
-QByteArray packOperatorEntry(int numer, const TOperatorTerminala& o)
+QByteArray packOperatorEntry(int numer, const TOperatorTerminala& o, text::CodePage strona)
 {
     QByteArray b(kTerminalOperatorEntry, '\0');
     bus::putU8(b, 0, static_cast<quint8>(o.Flaga));
     bus::putU16Be(b, 1, static_cast<quint16>(o.Pin.toInt()));
     b.replace(3, 8, CyfryNaBajty(QString::asprintf("%2.2d00000000000000", numer)));
-    putText(b, 11, kTextSize, o.Nazwa);
+    putText(b, 11, kTextSize, o.Nazwa, strona);
     return b;
 }
 
-TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off)
+TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off, text::CodePage strona)
 {
     TOperatorTerminala o;
     o.Flaga = bus::getU8(dane, off);
     o.Pin = QString::asprintf("%4.4d", int(bus::getU16Be(dane, off + 1)));
-    o.Nazwa = BajtyNaTekst(dane, off + 11, kTextSize);
+    o.Nazwa = BajtyNaTekst(dane, off + 11, kTextSize, strona);
     return o;
 }
 
-QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu)
+QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu, text::CodePage strona)
 {
     QByteArray b(kTerminalIdEntry, '\0');
     const QByteArray kod = CyfryNaBajty(id.Kod.left(qBound(0, dlugoscKodu, 16)));
     b.replace(0, kod.size(), kod);
-    putText(b, 8, kTextSize, id.Nazwa);
+    putText(b, 8, kTextSize, id.Nazwa, strona);
     return b;
 }
 
-TIdTerminala unpackIdEntry(const QByteArray& dane, int off)
+TIdTerminala unpackIdEntry(const QByteArray& dane, int off, text::CodePage strona)
 {
-    return {BajtyNaCyfry(dane, off, 8), BajtyNaTekst(dane, off + 8, kTextSize)};
+    return {BajtyNaCyfry(dane, off, 8), BajtyNaTekst(dane, off + 8, kTextSize, strona)};
 }
 
 }  // namespace vyx

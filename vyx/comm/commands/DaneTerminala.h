@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/text/Charsets.h"
+
 namespace vyx {
 
 // An identification terminal's configuration as the terminal configuration window shows
@@ -14,6 +16,13 @@ namespace vyx {
 // List 0 is the operator list, lists 1 to 8 the identifier lists; a list block carries
 // 10 entries (block b: entries 10b to 10b + 9) after its two bytes [list][block]. Offsets
 // count data bytes (the frame's byte 5 on).
+//
+// The terminal keeps its texts as the PC wrote them, one byte a letter in the PC's ANSI
+// page; the page is given to each packing and unpacking. A letter the page lacks goes out
+// as '?' (the senders ask first); bytes below 32 are left out when read.
+
+// The page this program writes and reads the terminals' texts in.
+inline constexpr text::CodePage kStronaTerminali = text::CodePage::Windows1251;
 
 inline constexpr int kTerminalLists = 8;
 inline constexpr int kTerminalList1Entries = 1000;
@@ -65,18 +74,18 @@ int terminalListBlocks(int lista);
 // The 191 bytes written: names, setting A, the list names and code lengths minus 1 (a
 // length of 0 counts as 1). List 8's descriptor would lie at 190 to 206: only its first
 // name byte falls inside what is written.
-QByteArray packSetupBlock(const TDaneTerminala& d);
+QByteArray packSetupBlock(const TDaneTerminala& d, text::CodePage strona);
 // Fills the record's setup fields from a setup block's data. List 8 is taken only when
 // the data reaches its flags byte (206).
-void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d);
+void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d, text::CodePage strona);
 
 // Operator `numer` (0 to 99): flag, PIN (big-endian), the code "%2.2d00000000000000"
 // packed, the name.
-QByteArray packOperatorEntry(int numer, const TOperatorTerminala& o);
-TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off);
+QByteArray packOperatorEntry(int numer, const TOperatorTerminala& o, text::CodePage strona);
+TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off, text::CodePage strona);
 
 // An identifier: its code's first `dlugoscKodu` digits packed two a byte, the name.
-QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu);
-TIdTerminala unpackIdEntry(const QByteArray& dane, int off);
+QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu, text::CodePage strona);
+TIdTerminala unpackIdEntry(const QByteArray& dane, int off, text::CodePage strona);
 
 }  // namespace vyx

@@ -80,7 +80,7 @@ int dlugoscKodu(const TDaneTerminala& d, int lista)
 using LustroList = std::map<int, QList<vyx::Tdm1Kev::TerminalEntry>>;
 
 int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const TerminalProgress& postep, TDaneTerminala& d,
-                LustroList& lustroList)
+                LustroList& lustroList, text::CodePage strona)
 {
     const bool operatorzy = lista == kOperatorzy;
     const int rozmiar = operatorzy ? kTerminalOperatorEntry : kTerminalIdEntry;
@@ -101,10 +101,10 @@ int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
             const int numer = blok * kTerminalEntriesPerBlock + i;
             const int off = 2 + rozmiar * i;
             if (operatorzy) {
-                d.Operatorzy[static_cast<size_t>(numer)] = unpackOperatorEntry(dane, off);
+                d.Operatorzy[static_cast<size_t>(numer)] = unpackOperatorEntry(dane, off, strona);
                 continue;
             }
-            const TIdTerminala id = unpackIdEntry(dane, off);
+            const TIdTerminala id = unpackIdEntry(dane, off, strona);
             d.Listy[static_cast<size_t>(lista - 1)][static_cast<size_t>(numer)] = id;
             // A position without a code (sixteen zeros, or an erased 0xFF) leaves no row.
             const bool bezKodu = id.Kod == kZeroKod || id.Kod.isEmpty();
@@ -116,7 +116,7 @@ int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
 }
 
 int zapiszListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const TerminalProgress& postep,
-                const TDaneTerminala& d)
+                const TDaneTerminala& d, text::CodePage strona)
 {
     const bool operatorzy = lista == kOperatorzy;
     for (int blok = 0; blok < terminalListBlocks(lista); ++blok) {
@@ -126,10 +126,10 @@ int zapiszListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
         for (int i = 0; i < kTerminalEntriesPerBlock; ++i) {
             const int numer = blok * kTerminalEntriesPerBlock + i;
             if (operatorzy)
-                dane.append(packOperatorEntry(numer, d.Operatorzy[static_cast<size_t>(numer)]));
+                dane.append(packOperatorEntry(numer, d.Operatorzy[static_cast<size_t>(numer)], strona));
             else
                 dane.append(packIdEntry(d.Listy[static_cast<size_t>(lista - 1)][static_cast<size_t>(numer)],
-                                        dlugoscKodu(d, lista)));
+                                        dlugoscKodu(d, lista), strona));
         }
         QByteArray odpowiedz;
         const int wynik = wymiana(kom, adres, kZapisz, kBlok, dane, odpowiedz,
@@ -166,7 +166,8 @@ void ustawPort(TFkomunikacja& kom, int numerCom, int predkosc)
 }  // namespace
 
 int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
-                        TDaneTerminala& d, const QString& typ, int protokol, int predkosc, vyx::Tdm1Kev& kev)
+                        TDaneTerminala& d, const QString& typ, int protokol, int predkosc, vyx::Tdm1Kev& kev,
+                        text::CodePage strona)
 {
     int wynik = sprawdzUrzadzenie(typ, protokol);
     if (wynik != 0)
@@ -181,15 +182,15 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
         wynik = wymiana(kom, adres, kTerminalCzytaj, kSetup, {}, odpowiedz);
         pokaz(postep, -1, 100, std::nullopt);
         if (wynik == 0) {
-            unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d);
+            unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d, strona);
             LustroList lustro;
             if (maNazwe(d, 1))
-                wynik = czytajListe(kom, adres, 1, postep, d, lustro);
+                wynik = czytajListe(kom, adres, 1, postep, d, lustro, strona);
             if (wynik == 0)
-                wynik = czytajListe(kom, adres, kOperatorzy, postep, d, lustro);
+                wynik = czytajListe(kom, adres, kOperatorzy, postep, d, lustro, strona);
             for (int lista = 2; wynik == 0 && lista <= kTerminalLists; ++lista)
                 if (maNazwe(d, lista))
-                    wynik = czytajListe(kom, adres, lista, postep, d, lustro);
+                    wynik = czytajListe(kom, adres, lista, postep, d, lustro, strona);
             // The mirror of the whole read in one transaction; an incomplete read leaves it.
             lustro.erase(kOperatorzy);
             if (wynik == 0 && !lustro.empty() && !kev.replaceTerminalLists(lustro))
@@ -203,7 +204,7 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
 }
 
 int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerminala& d, const QString& typ,
-                        int protokol, int predkosc)
+                        int protokol, int predkosc, text::CodePage strona)
 {
     int wynik = sprawdzUrzadzenie(typ, protokol);
     if (wynik != 0)
@@ -214,7 +215,7 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerm
         QByteArray odpowiedz;
         wynik = wymiana(kom, static_cast<std::uint8_t>(adresRS), kTerminalCzytaj, kSetup, {}, odpowiedz);
         if (wynik == 0)
-            unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d);
+            unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d, strona);
     } catch (const std::exception&) {
         wynik = bus::ResultNoAnswer;
     }
@@ -223,14 +224,14 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerm
 }
 
 int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
-                        const TDaneTerminala& d, const QString& typ, int protokol, int predkosc)
+                        const TDaneTerminala& d, const QString& typ, int protokol, int predkosc, text::CodePage strona)
 {
     int wynik = sprawdzUrzadzenie(typ, protokol);
     if (wynik != 0)
         return wynik;
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
-        const QByteArray blok = packSetupBlock(d);
+        const QByteArray blok = packSetupBlock(d, strona);
         pokaz(postep, -1, -1, QCoreApplication::translate("TransferTerminala", "Запись данных установки"));
         // The port is set before any exchange, also when the setup block is not written.
         ustawPort(kom, numerCom, predkosc);
@@ -239,12 +240,12 @@ int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
             wynik = wymiana(kom, adres, kZapisz, kSetup, blok, odpowiedz);
         }
         if (wynik == 0 && (d.WyborZapisu & 0x04) && maNazwe(d, 1))
-            wynik = zapiszListe(kom, adres, 1, postep, d);
+            wynik = zapiszListe(kom, adres, 1, postep, d, strona);
         if (wynik == 0 && (d.WyborZapisu & 0x02))
-            wynik = zapiszListe(kom, adres, kOperatorzy, postep, d);
+            wynik = zapiszListe(kom, adres, kOperatorzy, postep, d, strona);
         for (int lista = 2; wynik == 0 && lista <= kTerminalLists; ++lista)
             if (maNazwe(d, lista) && (d.MaskaList & (1u << lista)))
-                wynik = zapiszListe(kom, adres, lista, postep, d);
+                wynik = zapiszListe(kom, adres, lista, postep, d, strona);
     } catch (const std::exception&) {
         wynik = bus::ResultNoAnswer;
     }

@@ -50,15 +50,15 @@ QByteArray CyfryNaBajty(const QString& cyfry)
     return bajty;
 }
 
-QString BajtyNaTekst(const QByteArray& b, int off, int ile)
+QString BajtyNaTekst(const QByteArray& b, int off, int ile, text::CodePage strona)
 {
-    QString tekst;
+    QByteArray bajty;
     for (int i = 0; i < ile; ++i) {
         const quint8 bajt = bus::getU8(b, off + i);
         if (bajt > 31)
-            tekst += QChar(bajt);
+            bajty += char(bajt);
     }
-    return tekst;
+    return text::decode(strona, bajty);
 }
 
 quint16 PoleBitowe(const QByteArray& b, int off, int pomin, int ileBitow)

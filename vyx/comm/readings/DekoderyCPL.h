@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "common/text/Charsets.h"
+
 namespace vyx {
 
 // Fields of the terminals' and TKS controllers' replies.
@@ -24,8 +26,8 @@ QString BajtyNaCyfry(const QByteArray& b, int off, int ile);
 // pair that is not made of two digits gives the byte 0.
 QByteArray CyfryNaBajty(const QString& cyfry);
 
-// The bytes above 31 as text, the others left out.
-QString BajtyNaTekst(const QByteArray& b, int off, int ile);
+// The bytes above 31 as the letters of the 8-bit page `strona`, the others left out.
+QString BajtyNaTekst(const QByteArray& b, int off, int ile, text::CodePage strona);
 
 // A field of a 16-bit word stored high byte first at `off`: the word shifted left by
 // `pomin` (kept to 16 bits), then right by 16 - `ileBitow`.

@@ -93,8 +93,9 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
         DopiszHexDoPodkatalogu(bajty, QStringLiteral("%1_%2.txt").arg(id).arg(strona), w.folder);
         w.zapisane << strona;
     }
+    // The gauge at its end while the closing message shows; the window sets it back after.
     if (postep.pozycja)
-        postep.pozycja(0);
+        postep.pozycja(plan.maksimum);
     return w;
 }
 

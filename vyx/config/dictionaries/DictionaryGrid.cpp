@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 
+#include "common/ui/ContentColumns.h"
 #include "vyx/core/db/Query.h"
 
 namespace vyx {
@@ -18,10 +19,10 @@ DictionaryGrid::DictionaryGrid(db::Query& dane, QList<Kolumna> kolumny, QWidget*
         tytuly << k.tytul;
     model_->setHorizontalHeaderLabels(tytuly);
     setModel(model_);
+    ui::ContentColumns::install(this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit wierszZmieniony(); });
 }
@@ -43,7 +44,6 @@ void DictionaryGrid::wypelnij(const QString& pole, const QVariant& klucz)
                 biezacy = r;
         }
     }
-    resizeColumnsToContents();
     if (model_->rowCount() > 0)
         selectRow(biezacy);
     emit wierszZmieniony();

@@ -167,29 +167,95 @@ Postep otworz(SrodowiskoKev& s, const QString& tekst)
 
 }  // namespace
 
+QList<NazwaDoWyslania> TekstyDoWyslaniaKev(const TDaneTerminala& d, quint16 slowo, bool zListy)
+{
+    QList<NazwaDoWyslania> t;
+    const auto dodaj = [&t](const QString& opis, const QString& tekst) {
+        if (!tekst.isEmpty())
+            t.append({opis, tekst});
+    };
+    if (slowo & kWyborParametry) {
+        dodaj(QCoreApplication::translate("vyx::TFormKev", "Наименование фирмы"), d.Nazwa);
+        if (!zListy)
+            dodaj(QCoreApplication::translate("vyx::TFormKev", "Наименование"), d.Nazwa2);
+        for (int n = 1; n <= kTerminalLists; ++n)
+            dodaj(QStringLiteral("ID%1").arg(n), d.NazwyList[size_t(n - 1)]);
+    }
+    if (slowo & kWyborOperatorzy)
+        for (int i = 0; i < kTerminalOperators; ++i)
+            dodaj(QCoreApplication::translate("vyx::TFormKev", "Оператор № %1").arg(i), d.Operatorzy[size_t(i)].Nazwa);
+    for (int n = 1; n <= kTerminalLists; ++n) {
+        // The transfer sends only the lists that have a name.
+        if (!(slowo & wyborListy(n)) || d.NazwyList[size_t(n - 1)].isEmpty())
+            continue;
+        const std::vector<TIdTerminala>& lista = d.Listy[size_t(n - 1)];
+        for (size_t i = 0; i < lista.size(); ++i)
+            dodaj(QCoreApplication::translate("vyx::TFormKev", "ID%1, № %2").arg(n).arg(i + 1), lista[i].Nazwa);
+    }
+    return t;
+}
+
+namespace {
+
+// The device name a terminal gets from the controller list.
+QString nazwaZListy(const TSterownikUstawienia& u)
+{
+    return u.CAPTION_LOGGER.left(16);
+}
+
+}  // namespace
+
 WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
                                       bool zListy, SrodowiskoKev& s)
 {
     WynikWysylkiKev w;
     if (slowo == 0 || !s.sterowniki || !s.kom)
         return w;
+    const auto przerwij = [&w](const std::exception& e) {
+        w.przerwane = true;
+        w.przyczyna = db::errorText(e).trimmed();
+        w.blad = true;
+    };
+    // Every target's settings first: the texts of all the sends are asked about before the
+    // first frame.
+    QList<TSterownikUstawienia> ustawienia;
+    try {
+        for (const UrzadzenieKev& cel : cele) {
+            TSterownikUstawienia u;
+            s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
+            ustawienia.append(u);
+        }
+    } catch (const std::exception& e) {
+        przerwij(e);
+        for (const UrzadzenieKev& cel : cele)
+            w.niewyslane.append(cel.nazwa);
+        return w;
+    }
+    QList<NazwaDoWyslania> teksty = TekstyDoWyslaniaKev(wzor, slowo, zListy);
+    if (zListy && (slowo & kWyborParametry))
+        for (const TSterownikUstawienia& u : ustawienia)
+            if (!nazwaZListy(u).isEmpty())
+                teksty.append({QCoreApplication::translate("vyx::TFormKev", "Наименование"), nazwaZListy(u)});
+    const bool zgoda
+        = s.prompt ? ZgodaNaLiteryPozaStrona(*s.prompt, s.strona, teksty) : LiniePozaStrona(s.strona, teksty).isEmpty();
+    if (!zgoda)
+        return w;
     for (qsizetype i = 0; i < cele.size(); ++i) {
         const UrzadzenieKev& cel = cele[i];
+        const TSterownikUstawienia& u = ustawienia[i];
         bool wyslany = false;
         Postep p;
         try {
-            TSterownikUstawienia u;
-            s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
             TDaneTerminala d = wzor;
             UstawSlowoWyboru(d, slowo);
             p = otworz(s,
                        QCoreApplication::translate("vyx::TFormKev", "Запись установок KEV-120: ") + u.CAPTION_LOGGER);
             if (zListy) {
-                d.Nazwa2 = u.CAPTION_LOGGER.left(16);
+                d.Nazwa2 = nazwaZListy(u);
                 d.UstawienieA = u.DEVICETYPEINT > 0 ? u.DEVICETYPEINT : 11;
             }
             const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
-                                                  u.PROTOCOL, u.BAUDRATE);
+                                                  u.PROTOCOL, u.BAUDRATE, s.strona);
             vyx::BreakTransmit = false;
             if (p.zamknij)
                 std::exchange(p.zamknij, {})();
@@ -218,9 +284,7 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
             vyx::BreakTransmit = false;
             if (p.zamknij)
                 p.zamknij();
-            w.przerwane = true;
-            w.przyczyna = db::errorText(e).trimmed();
-            w.blad = true;
+            przerwij(e);
             if (!wyslany)
                 w.niewyslane.append(cel.nazwa);
             for (qsizetype j = i + 1; j < cele.size(); ++j)
@@ -264,7 +328,7 @@ int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTermi
     s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
     Postep p = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Считывание установок KEV ") + cel.nazwa);
     const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120), u.PROTOCOL,
-                                          u.BAUDRATE, *s.kev);
+                                          u.BAUDRATE, *s.kev, s.strona);
     if (p.zamknij)
         p.zamknij();
     return wynik;

@@ -10,6 +10,7 @@
 
 #include "vyx/comm/commands/DaneTerminala.h"
 #include "vyx/comm/commands/TransferTerminala.h"
+#include "vyx/config/technology/NameLetterCheck.h"
 
 class Tdm1;
 
@@ -18,6 +19,9 @@ class Query;
 }
 namespace schema {
 class SettingsRows;
+}
+namespace ui {
+class Prompt;
 }
 
 namespace vyx {
@@ -97,7 +101,17 @@ struct SrodowiskoKev {
     // One event for the controller (code, ID_LOGGER) with the logged-in operator.
     std::function<void(int kod, qint32 idLogger)> zdarzenie;
     Tdm1Kev* kev = nullptr;  // the identifier mirror of a read
+    // Asks about letters the terminals' page lacks before a send; none: such a send is
+    // refused.
+    ui::Prompt* prompt = nullptr;
+    text::CodePage strona = kStronaTerminali;  // the page of the terminals' texts
 };
+
+// The texts a send of `d` by the selection word `slowo` puts on the line, each with how the
+// letters question calls it: the company and device names and the named lists' names
+// (settings), the operators' names, the entries' names of the chosen named lists. With
+// `zListy` the device name is each target's own: it is left out here.
+QList<NazwaDoWyslania> TekstyDoWyslaniaKev(const TDaneTerminala& d, quint16 slowo, bool zListy);
 
 // The report of a send: one line per device ("name", or "name - text Code: n"), the
 // targets (chooser names) that got their settings and those that did not, and what stopped
@@ -113,10 +127,13 @@ struct WynikWysylkiKev {
 };
 
 // Sends the record by `slowo` to each target in order; the device name and number come
-// from the controller list when `zListy` (name cut to 16, number 11 when 0 or less). On
-// success one event per sent part: 39 settings, 40 operators, 41..48 the named lists. A
-// failure that is no transfer result (the database, the line) stops the sends there; the
-// targets sent before keep their settings and the report names both groups.
+// from the controller list when `zListy` (name cut to 16, number 11 when 0 or less). Before
+// the first frame every text that goes out is checked against the terminals' page: when
+// one holds letters the page lacks, the letters question is asked once for all targets, and
+// "No" sends nothing (an empty report). On success one event per sent part: 39 settings,
+// 40 operators, 41..48 the named lists. A failure that is no transfer result (the database,
+// the line) stops the sends there; the targets sent before keep their settings and the
+// report names both groups.
 WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
                                       bool zListy, SrodowiskoKev& s);
 // The report text: "Результат трансмисси " and a line break before each line, or "OK";

@@ -303,7 +303,7 @@ void TFormKev::wyslij()
             return;
         wlaczPrzyciski(false);
         Tdm1Kev kev(dm_);
-        SrodowiskoKev s{kontekst_.sterowniki, kontekst_.kom, nullptr, kontekst_.zdarzenie, &kev};
+        SrodowiskoKev s{kontekst_.sterowniki, kontekst_.kom, nullptr, kontekst_.zdarzenie, &kev, &ui::prompt()};
         s.otworzPostep = [this](const QString& tekst) { return oknoPostepu(this, tekst); };
         const WynikWysylkiKev w = WyslijKonfiguracjeKev(cele, rekord, slowo, u.zListySterownikow, s);
         wlaczPrzyciski(true);

@@ -1,35 +1,77 @@
 #include "vyx/config/technology/ControllerCodePage.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "common/prompt/Prompt.h"
 #include "common/text/CodePages.h"
 #include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/NameCodePage.h"
 
 namespace vyx {
 
-ControllerCodePage::ControllerCodePage(QString typ, int znana, std::function<void(int)> poznana)
-    : znana_(znana)
-    , stala_(stronaBezJezyka(typ))
-    , zJezyka_(jezykZMenu(typ))
-    , poznana_(std::move(poznana))
+namespace {
+
+struct TekstyStronyKodowej {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerCodePage)
+};
+
+}  // namespace
+
+ControllerCodePage::ControllerCodePage(ControllerKnowledge& wiedza, ui::Prompt& prompt)
+    : wiedza_(wiedza)
+    , prompt_(prompt)
 {
 }
 
 int ControllerCodePage::strona() const
 {
-    return zJezyka_ ? znana_ : stala_;
+    return wiedza_.stronaKodowa();
 }
 
-int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk)
+int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
+                              const std::atomic<bool>* anuluj)
 {
-    if (!zJezyka_ || (znana_ != 0 && !odswiez))
-        return strona();
+    const QString typ = wiedza_.typ();
+    if (!jezykZMenu(typ))
+        return stronaBezJezyka(typ);
+    const int znana = wiedza_.stronaZnana();
+    if (znana != 0 && !odswiez)
+        return znana;
     int przeczytana = 0;
-    if (czytajJezyk(przeczytana) == 0) {
-        znana_ = przeczytana;
-        if (poznana_)
-            poznana_(przeczytana);
+    const int kod = czytajJezyk(przeczytana);
+    if (kod == 0 && przeczytana != 0) {
+        wiedza_.poznanaStrona(przeczytana);
+        return przeczytana;
     }
-    return znana_ != 0 ? znana_ : text::Polska;
+    if (anuluj && anuluj->load())
+        return 0;
+    // What this connection's controller is known to use serves when it cannot be asked.
+    if (znana != 0)
+        return znana;
+    const QString przyczyna
+        = TekstyStronyKodowej::tr("Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.")
+              .arg(OpisNieudanegoKroku(kod, typ, TekstyStronyKodowej::tr("чтение меню модуля")));
+    if (!stronaDoWyboru(typ)) {
+        prompt_.message(ui::MessageIcon::Warning, TekstyStronyKodowej::tr("Предупреждение"),
+                        przyczyna + QLatin1Char('\n')
+                            + TekstyStronyKodowej::tr("Названия не переданы и не сохранены."));
+        return 0;
+    }
+    // The page of this transfer only: the controller keeps none from a guess.
+    const QStringList strony{TekstyStronyKodowej::tr("Кириллица"), TekstyStronyKodowej::tr("Польская"),
+                             TekstyStronyKodowej::tr("PC852 (центральноевропейская)")};
+    const int wybor = prompt_.choice(
+        TekstyStronyKodowej::tr("Подтверждение"),
+        przyczyna + QLatin1Char('\n')
+            + TekstyStronyKodowej::tr("В какой кодовой странице передать названия? Выбор не сохраняется: "
+                                      "следующая передача спросит контроллер снова."),
+        strony);
+    if (wybor < 0)
+        return 0;
+    return text::Cyrylica + wybor;
 }
 
 int CzytajJezykSterownika(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -7,39 +8,40 @@
 
 #include "vyx/comm/commands/ModuleConversation.h"
 
+namespace ui {
+class Prompt;
+}
+
 namespace vyx {
 
+class ControllerKnowledge;
 class TFkomunikacja;
 
-// The code page of one controller's names as a transfer of names needs it: known (kept with
-// the controller), fixed by a type that tells no language, or read from the controller's
-// language before the first name goes out or comes in. Never taken from another controller,
-// nor from the type of one that tells its language without asking it first.
+// The code page of one transfer of a controller's names: the type's own for a type that
+// tells no language, the page known on the form's connection (ControllerKnowledge), or the
+// controller's language read before the first name goes out or comes in. Never guessed:
+// when the language cannot be read and no page is known for this connection, the transfer
+// stops with the cause said; for a controller whose names travel over its direct link (its
+// language comes through a communication module it may lack) the user is asked which page
+// to use, for that transfer only.
 class ControllerCodePage {
 public:
-    // `znana`: the page kept with the controller, 0 while its language was never read (or
-    // after a change of the connection the window made); `poznana` is told each page a read
-    // of the language gives (the window keeps it with the controller).
-    ControllerCodePage(QString typ, int znana, std::function<void(int)> poznana = {});
+    ControllerCodePage(ControllerKnowledge& wiedza, ui::Prompt& prompt);
 
-    // The page the names would travel in now: the type's own for a type that tells no
-    // language, else the known one; 0 while it is not known.
+    // The page the names would travel in now without asking: 0 while it is not known.
     int strona() const;
 
     // The page of the transfer about to start: at once for a type that tells no language and
     // for a known page (unless `odswiez`); otherwise `czytajJezyk` reads the controller's
-    // language (0 and the page, or a failing code) and the page read is kept (`poznana`).
-    // When the read fails a known page serves; without one the names go in "Polska", the
-    // page of a controller that tells no language, for this transfer only: nothing is kept
-    // and the next transfer asks again (a send still asks the user about letters that page
-    // lacks).
-    int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk);
+    // language (0 and the page, or a failing code) and a page read is learned. A failed read
+    // leaves a known page serving; without one the user is told the cause (or asked, above).
+    // 0: the transfer does not go on (nothing is said more when `anuluj` was set meanwhile).
+    int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
+              const std::atomic<bool>* anuluj = nullptr);
 
 private:
-    int znana_;
-    int stala_;
-    bool zJezyka_;
-    std::function<void(int)> poznana_;
+    ControllerKnowledge& wiedza_;
+    ui::Prompt& prompt_;
 };
 
 // The controller's language through its communication module: the menu descriptor handed

@@ -45,7 +45,9 @@ bool terminal(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzenia&
 {
     const TSterownikUstawienia& u = p.u;
     TDaneTerminala dane;
-    if (CzytajDaneTerminala(kom, u.COM, u.ADDRESS485, dane, QString(kTypeKev120), kProtokolTestu, u.BAUDRATE) == 0) {
+    if (CzytajDaneTerminala(kom, u.COM, u.ADDRESS485, dane, QString(kTypeKev120), kProtokolTestu, u.BAUDRATE,
+                            kStronaTerminali)
+        == 0) {
         switch (dane.UstawienieB) {
         case kRodzinaKev120:
             o.typ = QString(kTypeKev120);

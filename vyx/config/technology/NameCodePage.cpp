@@ -11,6 +11,11 @@ bool jezykZMenu(QStringView typ)
     return typ == kTypeHls2000 || typ == kTypeKonVqQ500;
 }
 
+bool stronaDoWyboru(QStringView typ)
+{
+    return jezykZMenu(typ) && deviceProfile(typ).programEditor == ProgramEditorFamily::Hls500;
+}
+
 int stronaBezJezyka(QStringView typ)
 {
     switch (deviceProfile(typ).programEditor) {

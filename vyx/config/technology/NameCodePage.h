@@ -17,6 +17,11 @@ struct InfoMenu;
 // module: "hls2000" and "kon-vq-q500".
 bool jezykZMenu(QStringView typ);
 
+// A controller of such a type whose names travel over its direct link tells its language
+// only through a communication module it may lack ("kon-vq-q500"): when the language cannot
+// be read and no page is known, the user chooses the page of that transfer.
+bool stronaDoWyboru(QStringView typ);
+
 // The page of a type that tells no language: "Polska" for the other HLS-type controllers
 // (their names pages and program editors read and send names in it); 0 for a type whose
 // names do not travel in a device page (the Qvex 700 sends 16-bit characters).

@@ -80,16 +80,20 @@ int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::funct
     });
 }
 
-void OdczytNazw::ustalStroneKodowa(bool odswiez)
+bool OdczytNazw::ustalStroneKodowa(bool odswiez)
 {
-    stronaNazw_ = strona_.ustal(odswiez, [&](int& strona) {
-        return naLaczu([&] {
-            ModuleConversationOptions o;
-            o.limitMs = kCzekanieModuluMs;
-            o.cancel = &stop_;
-            return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
-        });
-    });
+    stronaNazw_ = strona_.ustal(
+        odswiez,
+        [&](int& strona) {
+            return naLaczu([&] {
+                ModuleConversationOptions o;
+                o.limitMs = kCzekanieModuluMs;
+                o.cancel = &stop_;
+                return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
+            });
+        },
+        &stop_);
+    return stronaNazw_ != 0;
 }
 
 bool OdczytNazw::ustawCzesci(int& wynik)
@@ -122,8 +126,9 @@ int OdczytNazw::czytajProgramy()
                           QCoreApplication::translate("vyx::OdczytNazw", "Отсчитать из установки")))
         return kOdmowa;
     // The controller's language is asked before every names read (a type that tells none
-    // has its own page).
-    ustalStroneKodowa(true);
+    // has its own page); without a page nothing is read (the user has been told why).
+    if (!ustalStroneKodowa(true))
+        return kOdmowa;
     int wynik = 0;
     if (!ustawCzesci(wynik))
         return wynik;
@@ -162,8 +167,8 @@ int OdczytNazw::czytajKroki(bool mycie)
     const int zapytania = liczbaZapytan(typ_, mycie);
     const int wiersze = liczbaWierszy(typ_, mycie);
     const bool bezposrednio = laczeBezposrednie(typ_);
-    if (stronaNazw_ == 0)
-        ustalStroneKodowa(false);
+    if (stronaNazw_ == 0 && !ustalStroneKodowa(false))
+        return kOdmowa;
     int wynik = 0;
     for (int i = 0; i < zapytania; ++i) {
         std::vector<setup::TProcesProj> procesy(kProcesyWCzesci);

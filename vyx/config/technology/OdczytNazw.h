@@ -40,17 +40,19 @@ public:
                QString typ, std::uint8_t adres, TParamTrans param, const std::atomic<bool>& stop,
                ZdarzeniaOdczytuNazw zdarzenia);
 
-    // The result of a read the user declined at its question: nothing failed, nothing is said.
+    // The result of a read the user declined at its question, or one stopped before anything
+    // was read for want of a code page (the user has been told why): nothing more is said.
     static constexpr int kOdmowa = -1000;
 
     // The programs: after the question "Отсчитать из установки" (No: kOdmowa), the code page
     // of the names (the controller's language asked again where the type tells one:
-    // ControllerCodePage::ustal), the parts per program (3 on the direct link, else by the
+    // ControllerCodePage::ustal; none: kOdmowa), the parts per program (3 on the direct link, else by the
     // firmware version: 2 below 501, 3 to 899, 5 with 50 steps from 900), then for each
     // program its parts. 0, or the failing result.
     int czytajProgramy();
     // The step names (washing steps: `mycie`) in requests of 8 names, in the page of the
-    // programs' read (else as ControllerCodePage::ustal gives it). 0 or the failing result.
+    // programs' read (else as ControllerCodePage::ustal gives it; none: kOdmowa). 0 or the
+    // failing result.
     int czytajKroki(bool mycie);
 
     int czesciNaProgram() const { return czesci_; }
@@ -66,7 +68,7 @@ public:
 private:
     int naLaczu(const std::function<int()>& wywolanie);
     int rozmowaModulu(const std::function<int()>& post, const std::function<int()>& odbior);
-    void ustalStroneKodowa(bool odswiez);
+    bool ustalStroneKodowa(bool odswiez);
     bool ustawCzesci(int& wynik);
 
     TFkomunikacja& kom_;

@@ -10,7 +10,6 @@
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/events/ProgramQvex700Store.h"
 
 namespace vyx {
 
@@ -25,17 +24,16 @@ struct Teksty {
 
 }  // namespace
 
-OdczytNazwQvex700::OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, Tdm1& dm, ui::Prompt& prompt,
-                                     platform::Timing& czas, TechnologyRecord& rekord, qint32 idLogger,
-                                     TSterownikUstawienia u, const std::atomic<bool>& stop,
-                                     ZdarzeniaOdczytuNazw zdarzenia, BlokadaOdczytuQvex700 blokada)
+OdczytNazwQvex700::OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, ZapisObrazu zapiszObraz, ui::Prompt& prompt,
+                                     platform::Timing& czas, TechnologyRecord& rekord, TSterownikUstawienia u,
+                                     const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia,
+                                     BlokadaOdczytuQvex700 blokada)
     : kom_(kom)
     , lan_(lan)
-    , dm_(dm)
+    , zapiszObraz_(std::move(zapiszObraz))
     , prompt_(prompt)
     , czas_(czas)
     , rekord_(rekord)
-    , id_(idLogger)
     , u_(std::move(u))
     , stop_(stop)
     , z_(std::move(zdarzenia))
@@ -88,7 +86,7 @@ int OdczytNazwQvex700::czytajProgramy()
         const QString nazwa = program.nazwa.left(TProgramQvex700::kDlugoscNazwy);
         rekord_.ustawNazweProgramu(n, nazwa);
         QString blad;
-        if (!ZapiszProgramQvex700(dm_, id_, n, program, &blad)) {
+        if (!zapiszObraz_(n, program, &blad)) {
             ostrzez(blad);
             return kBladOdczytu;
         }

@@ -6,9 +6,9 @@
 #include <QtGlobal>
 
 #include "vyx/config/technology/OdczytNazw.h"
+#include "vyx/core/catalog/TProgramQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
-class Tdm1;
 namespace platform {
 class Timing;
 }
@@ -26,18 +26,21 @@ struct BlokadaOdczytuQvex700 {
     std::function<bool()> lokalnie;
 };
 
-// The read of the names page from a Qvex 700: the 100 programs whole (each stored as its
-// image in the database and named in the technology record), then the step names in 32
-// requests and the washing-step names in 16, each request behind the check before a
-// transfer. No window: what the page shows comes back through the callbacks.
+// The read of the names page from a Qvex 700: the 100 programs whole (each handed to
+// `zapiszObraz` to be stored as its image, and named in the technology record), then the
+// step names in 32 requests and the washing-step names in 16, each request behind the check
+// before a transfer. No window: what the page shows comes back through the callbacks.
 class OdczytNazwQvex700 {
 public:
     static constexpr int kMaksimumWskaznika = 180;
     static constexpr int kPrzerwaPrzedOdczytemMs = 1000;
 
-    OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, Tdm1& dm, ui::Prompt& prompt, platform::Timing& czas,
-                      TechnologyRecord& rekord, qint32 idLogger, TSterownikUstawienia u, const std::atomic<bool>& stop,
-                      ZdarzeniaOdczytuNazw zdarzenia, BlokadaOdczytuQvex700 blokada);
+    // Stores program n's image; false with the reason when it could not be stored.
+    using ZapisObrazu = std::function<bool(int n, const TProgramQvex700& program, QString* blad)>;
+
+    OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, ZapisObrazu zapiszObraz, ui::Prompt& prompt,
+                      platform::Timing& czas, TechnologyRecord& rekord, TSterownikUstawienia u,
+                      const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia, BlokadaOdczytuQvex700 blokada);
 
     // After the question "Отсчитать из установки" (No: -1) and the check: programs 1..100.
     // 0, or the failing result (2, the controller in a process, ends silently).
@@ -54,11 +57,10 @@ private:
 
     TFkomunikacja& kom_;
     TFormLan& lan_;
-    Tdm1& dm_;
+    ZapisObrazu zapiszObraz_;
     ui::Prompt& prompt_;
     platform::Timing& czas_;
     TechnologyRecord& rekord_;
-    qint32 id_;
     TSterownikUstawienia u_;
     const std::atomic<bool>& stop_;
     ZdarzeniaOdczytuNazw z_;

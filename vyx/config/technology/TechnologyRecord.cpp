@@ -14,9 +14,7 @@ constexpr int kPoleNazwy = 4;  // the name of a process or special state
 constexpr int kProgramDlugi = setup::TProgramProj::LongSteps;
 // The page mark: the three bytes after the title's 101 (its length and 100 characters).
 constexpr int kZnakStrony = setup::ProjectLayout::TitleMax + 1;
-constexpr int kDlugoscZnakuStrony = setup::ProjectLayout::TitleBytes - kZnakStrony;
-const QByteArray kZnak1250 = QByteArrayLiteral("W50");
-const QByteArray kZnak1251 = QByteArrayLiteral("W51");
+static_assert(setup::ProjectLayout::TitleBytes - kZnakStrony == kDlugoscZnakuStrony);
 
 UkladTechnologii zUkladuProjektu(const setup::ProjectLayout& l, const char* rozszerzenie)
 {
@@ -75,16 +73,28 @@ QString stalaNazwaStanu(int n)
     }
 }
 
+QByteArray znakStronyPliku(text::CodePage strona)
+{
+    return strona == text::CodePage::Windows1250 ? QByteArrayLiteral("W50") : QByteArrayLiteral("W51");
+}
+
+std::optional<text::CodePage> stronaZnakuPliku(const QByteArray& znak)
+{
+    for (const text::CodePage s : {text::CodePage::Windows1250, text::CodePage::Windows1251})
+        if (znak == znakStronyPliku(s))
+            return s;
+    return std::nullopt;
+}
+
 text::CodePage stronaPlikuTechnologii(const QByteArray& bajty)
 {
-    const QByteArray znak = bajty.mid(kZnakStrony, kDlugoscZnakuStrony);
-    return znak == kZnak1250 ? text::CodePage::Windows1250 : text::CodePage::Windows1251;
+    return stronaZnakuPliku(bajty.mid(kZnakStrony, kDlugoscZnakuStrony)).value_or(text::CodePage::Windows1251);
 }
 
 void oznaczStronePlikuTechnologii(QByteArray& bajty, text::CodePage strona)
 {
     if (bajty.size() >= kZnakStrony + kDlugoscZnakuStrony)
-        bajty.replace(kZnakStrony, kDlugoscZnakuStrony, strona == text::CodePage::Windows1250 ? kZnak1250 : kZnak1251);
+        bajty.replace(kZnakStrony, kDlugoscZnakuStrony, znakStronyPliku(strona));
 }
 
 TechnologyRecord::TechnologyRecord(RodzajTechnologii rodzaj)

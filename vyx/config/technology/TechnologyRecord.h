@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -109,9 +111,15 @@ private:
     text::CodePage stronaOdczytu_ = text::CodePage::Windows1251;
 };
 
-// The mark of a technology file's page in the three bytes after the record's title ("W50"
-// Windows-1250, "W51" Windows-1251): the page of `bajty`, Windows-1251 without a mark (every
-// file written before the mark), and writing it.
+// The mark of the page a file keeps its names in: three bytes, "W50" Windows-1250, "W51"
+// Windows-1251; and the page three bytes mark (none for any other bytes).
+inline constexpr int kDlugoscZnakuStrony = 3;
+QByteArray znakStronyPliku(text::CodePage strona);
+std::optional<text::CodePage> stronaZnakuPliku(const QByteArray& znak);
+
+// The mark of a technology file's page in the three bytes after the record's title: the page
+// of `bajty`, Windows-1251 without a mark (every file written before the mark), and writing
+// it.
 text::CodePage stronaPlikuTechnologii(const QByteArray& bajty);
 void oznaczStronePlikuTechnologii(QByteArray& bajty, text::CodePage strona);
 

@@ -23,6 +23,19 @@ QString CzasSzacowany(const QVariant& minuty)
 
 }  // namespace NazwyProgramowTks
 
+bool ZapiszNazweProgramuTks(Tdm1& dm, qint32 idLogger, int n, const QString& nazwa, QString* blad)
+{
+    bool istnieje = false;
+    try {
+        istnieje = NazwyProgramowTks::jestWiersz(dm, idLogger, n);
+    } catch (const std::exception& e) {
+        if (blad)
+            *blad = QString::fromUtf8(e.what());
+        return false;
+    }
+    return Tdm1NazwyZapis(dm).ZapiszNazweProgramuProsta(idLogger, n, nazwa, istnieje, blad);
+}
+
 int OdczytProgramowTks2100::czytaj(QString* blad) const
 {
     if (!kom || !dm || !rekord)
@@ -39,14 +52,10 @@ int OdczytProgramowTks2100::czytaj(QString* blad) const
         slot.zSterownika(p);
         rekord->ustawSlot(n, slot.bajty());
         QString b;
-        bool istnieje = false;
-        try {
-            istnieje = NazwyProgramowTks::jestWiersz(*dm, idLogger, n);
-        } catch (const std::exception& e) {
-            b = QString::fromUtf8(e.what());
-        }
-        if (b.isEmpty())
-            Tdm1NazwyZapis(*dm).ZapiszNazweProgramuProsta(idLogger, n, slot.nazwa(), istnieje, &b);
+        if (zapiszNazwe)
+            zapiszNazwe(n, slot.nazwa(), &b);
+        else
+            ZapiszNazweProgramuTks(*dm, idLogger, n, slot.nazwa(), &b);
         if (!b.isEmpty() && blad && blad->isEmpty())
             *blad = b;
         if (postep)

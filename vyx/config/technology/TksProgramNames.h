@@ -29,6 +29,10 @@ QString CzasSzacowany(const QVariant& minuty);
 
 }  // namespace NazwyProgramowTks
 
+// Program n's name stored with the controller's row: updated when the row has one of that
+// number, else inserted. False with the reason.
+bool ZapiszNazweProgramuTks(Tdm1& dm, qint32 idLogger, int n, const QString& nazwa, QString* blad = nullptr);
+
 // The read of the 50 programs of a TKS 2100 into the TKS 2100 program record, each
 // program's name stored (updated when the controller has a row of that number, else
 // inserted) as soon as the program was read. No window: the page follows it through the
@@ -44,6 +48,9 @@ struct OdczytProgramowTks2100 {
     std::function<void()> postep;     // after each stored program
     // Runs one device call (the page: on a worker while its events run). Unset: in place.
     std::function<void(const std::function<void()>&)> naLaczu;
+    // Stores program n's name as read (the page: with the row, or at OK when the form names
+    // another connection); false with the reason. Unset: stored with the row at once.
+    std::function<bool(int n, const QString& nazwa, QString* blad)> zapiszNazwe;
 
     // 0 when all 50 were read; otherwise the failing transfer's result (the programs before
     // it stay read and stored). A refused name store is reported through `blad` and the read goes on.

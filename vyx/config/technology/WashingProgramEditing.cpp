@@ -11,7 +11,10 @@
 #include "common/text/TextUtils.h"
 #include "common/records/ProgramStepFields.h"
 #include "common/records/WireCheck.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
+#include "vyx/config/technology/NameLetterCheck.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
+#include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 
@@ -30,6 +33,11 @@ constexpr double kSkalaDelty = 10.0;
 constexpr int kGornaTemperatura = 200;
 // The ON/OFF delta travels as a signed byte: the editor admits what it carries.
 const int kDolnaDeltaOnOff = int(setup::wire::rangeOf(setup::wire::Kind::Signed8).minimum);
+
+text::CodePage drugaStrona(text::CodePage s)
+{
+    return s == text::CodePage::Windows1251 ? text::CodePage::Windows1250 : text::CodePage::Windows1251;
+}
 
 QString wPrawo(const QString& s, int szerokosc)
 {
@@ -84,10 +92,11 @@ setup::stepwire::StepFamily RodzinaKroku(const RodzinaProgramuMycia& r)
 
 WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
                                              QStringList procesy, ui::Prompt& prompt, const QString& nazwa,
-                                             int stronaKodowa)
+                                             ControllerKnowledge* wiedza)
     : program_(program)
     , nazwa_(nazwa.left(setup::TProgramProj::NameMax))
-    , stronaKodowa_(stronaKodowa)
+    , wlasna_(wiedza ? nullptr : std::make_unique<ControllerKnowledge>(TSterownikUstawienia{}))
+    , wiedza_(wiedza ? *wiedza : *wlasna_)
     , rodzina_(rodzina)
     , procesy_(std::move(procesy))
     , prompt_(prompt)
@@ -99,9 +108,17 @@ WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program,
     program_.name.clear();
 }
 
-text::CodePage WashingProgramEditing::stronaPliku() const
+WashingProgramEditing::~WashingProgramEditing() = default;
+
+text::CodePage WashingProgramEditing::stronaSterownika() const
 {
-    return stronaKodowa_ != 0 ? text::ansiPageOf(stronaKodowa_) : text::CodePage::Windows1251;
+    const int strona = wiedza_.stronaKodowa();
+    return strona != 0 ? text::ansiPageOf(strona) : text::CodePage::Windows1251;
+}
+
+void WashingProgramEditing::przyjmijOdczyt()
+{
+    wiedza_.ustawProgram(program_);
 }
 
 QStringList WashingProgramEditing::tytulyKolumn()
@@ -251,9 +268,10 @@ void WashingProgramEditing::pokazWartosciPozaZakresem() const
 bool WashingProgramEditing::mozeBycWyslany() const
 {
     QVector<pg::StepOutOfLimits> zmienione;
+    const setup::TProgramProj* zastany = wiedza_.program(program_.number);
     for (const pg::StepOutOfLimits& p : pozaZakresem()) {
-        const bool zastana = zastany_ && p.step < zastany_->steps.size()
-            && pg::field(zastany_->steps[p.step], p.column) == pg::field(program_.steps[p.step], p.column);
+        const bool zastana = zastany && p.step < zastany->steps.size()
+            && pg::field(zastany->steps[p.step], p.column) == pg::field(program_.steps[p.step], p.column);
         if (!zastana)
             zmienione << p;
     }
@@ -320,9 +338,16 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
     const int rozmiar = setup::TProgramProj::sizeFor(setup::TProgramProj::LongSteps);
     QFile plik(sciezka);
     QByteArray bajty;
-    if (plik.open(QIODevice::ReadOnly))
+    // A file of another size is refused by its size: its megabytes are not read for it.
+    if (plik.open(QIODevice::ReadOnly) && plik.size() <= rozmiar + kDlugoscZnakuStrony)
         bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError || bajty.size() != rozmiar) {
+    // The page mark after the record; a file without one is read as before.
+    std::optional<text::CodePage> strona;
+    if (bajty.size() == rozmiar)
+        strona = stronaSterownika();
+    else if (bajty.size() == rozmiar + kDlugoscZnakuStrony)
+        strona = stronaZnakuPliku(bajty.mid(rozmiar));
+    if (plik.error() != QFileDevice::NoError || !strona) {
         prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing",
                                                        "Файл %1 не является программой (ожидается %2 байт).")
                                .arg(sciezka)
@@ -332,7 +357,8 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
     const qint32 numer = program_.number;
     program_ = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
     program_.number = numer;
-    nazwa_ = text::decode(stronaPliku(), program_.name);
+    nazwa_ = text::decode(*strona, program_.name);
+    stronaPliku_ = strona;
     program_.name.clear();
     const QStringList linie = wartosciPozaZakresem();
     if (!linie.isEmpty())
@@ -345,10 +371,20 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
 
 bool WashingProgramEditing::zapisz(const QString& sciezka)
 {
+    // The page that holds the name whole: the file's it came from, the controller's, the other one.
+    text::CodePage strona = stronaPliku_.value_or(stronaSterownika());
+    if (!ZnakiPozaStronaAnsi(strona, nazwa_).isEmpty() && ZnakiPozaStronaAnsi(drugaStrona(strona), nazwa_).isEmpty())
+        strona = drugaStrona(strona);
+    const NazwaDoWyslania n{
+        QCoreApplication::translate("vyx::WashingProgramEditing", "Программа %1").arg(program_.number), nazwa_};
+    if (!ZgodaNaLiteryPozaStrona(prompt_, strona, {n}, CelNazw::Plik))
+        return false;
     setup::TProgramProj zNazwa = program_;
-    zNazwa.name = text::encode(stronaPliku(), nazwa_);
+    zNazwa.name = text::encode(strona, nazwa_);
+    // The page's mark after the record, as the technology files mark theirs.
+    const QByteArray bajty = zNazwa.pack() + znakStronyPliku(strona);
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(zNazwa.pack()) != zNazwa.size() || !plik.commit()) {
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit()) {
         prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing", "Не удалось записать файл %1: %2")
                                .arg(sciezka, plik.errorString()));
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -17,6 +18,8 @@ class Prompt;
 }
 
 namespace vyx {
+
+class ControllerKnowledge;
 
 // The controller family of the washing-program editor, by device type: "hls-500",
 // "ziz-500" and "kon-vq-q500" name 20 processes over the direct link; "qvx1000" 32 (16 for
@@ -38,13 +41,14 @@ inline constexpr int kProgramMycia = 101;
 // The washing-program editor without its window: its own copy of one program (the 200-step
 // record of the setup tool) with its name as text, the 13 grid columns, the checks of typed
 // values and the "*.p1w" file. `procesy` names process n in entry n - 1 (the washing list
-// for program 101). `stronaKodowa` is the controller's code page as far as it is known (0:
-// not known): the "*.p1w" file keeps the name in its ANSI page (Windows-1251 while it is
-// not known, as every such file of the program was written).
+// for program 101). `wiedza` is what the settings window knows of the controller (its code
+// page, the programs as the controller gave them); an editor opened without one knows only
+// what it reads itself.
 class WashingProgramEditing {
 public:
     WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
-                          ui::Prompt& prompt, const QString& nazwa = {}, int stronaKodowa = 0);
+                          ui::Prompt& prompt, const QString& nazwa = {}, ControllerKnowledge* wiedza = nullptr);
+    ~WashingProgramEditing();
 
     const setup::TProgramProj& program() const { return program_; }
     setup::TProgramProj& program() { return program_; }
@@ -63,8 +67,6 @@ public:
     // The name box (at most 14 characters shown; stored unchanged, at most 50).
     const QString& nazwa() const { return nazwa_; }
     void ustawNazwe(const QString& tekst);
-    // The controller's code page once a transfer learned it.
-    void ustawStroneKodowa(int strona) { stronaKodowa_ = strona; }
 
     // The value a cell editor starts with: the process number, the field, delta / 10.
     QString tekstEdytora(int krok, int kolumna) const;
@@ -86,20 +88,27 @@ public:
     // One message listing them (nothing when there are none): shown when the editor opens
     // and after a read, so that what the controller holds is seen.
     void pokazWartosciPozaZakresem() const;
-    // The program as the controller holds it: what the last read from it brought (nothing
-    // is known of it before: values opened from the technology file or a "*.p1w" file are
-    // held to the limits).
-    void przyjmijOdczyt() { zastany_ = program_; }
+    // The program as the controller holds it: what the last read from it brought, kept with
+    // what the window knows of the controller (nothing is known of it before: values opened
+    // from the technology file or a "*.p1w" file are held to the limits).
+    void przyjmijOdczyt();
     // Before a send: false, after a message naming the values outside their limits that
     // differ from what the controller holds (a value read is sent back as it came).
     bool mozeBycWyslany() const;
     // The step values the wire cannot carry, one line each with the range it carries.
     static QStringList liniePozaLinia(const setup::wire::Faults& bledy);
 
-    // "*.p1w": exactly one 17,672-byte record. A load keeps the window's program number; a
-    // file of another size or unreadable is reported and changes nothing; values outside
-    // their limits are listed in one message (the program is loaded). A save goes to a
-    // temporary name that replaces the file; a failure is reported. False after a report.
+    // "*.p1w": one 17,672-byte record, followed by the mark of the page its name is written
+    // in ("W50" Windows-1250, "W51" Windows-1251, as the technology files mark theirs). A
+    // file without the mark (written before it, or by the setup tool) is read in the ANSI
+    // page of the controller's code page (Windows-1251 while it is not known), as before. A
+    // load keeps the window's program number and turns the name into text, whatever page the
+    // controller uses (its letters are checked when it is sent); a file of another size or
+    // unreadable is reported and changes nothing; values outside their limits are listed in
+    // one message (the program is loaded). A save writes the name in the page it was read in,
+    // else the controller's, else the other of the two; a name neither holds whole is saved
+    // only when the user says so. It goes to a temporary name that replaces the file; a
+    // failure is reported. False after a report or a No.
     bool wczytaj(const QString& sciezka);
     bool zapisz(const QString& sciezka);
     static QString filtrPlikow() { return QStringLiteral("HLS (*.p1w)"); }
@@ -109,12 +118,14 @@ private:
     QVector<setup::programgrid::StepOutOfLimits> pozaZakresem() const;
     QStringList linie(const QVector<setup::programgrid::StepOutOfLimits>& wartosci) const;
 
-    text::CodePage stronaPliku() const;
+    // The ANSI page of the controller's names (Windows-1251 while it is not known).
+    text::CodePage stronaSterownika() const;
 
     setup::TProgramProj program_;
     QString nazwa_;
-    int stronaKodowa_ = 0;
-    std::optional<setup::TProgramProj> zastany_;
+    std::unique_ptr<ControllerKnowledge> wlasna_;
+    ControllerKnowledge& wiedza_;
+    std::optional<text::CodePage> stronaPliku_;  // the page of the file the name came from
     RodzinaProgramuMycia rodzina_;
     QStringList procesy_;
     ui::Prompt& prompt_;

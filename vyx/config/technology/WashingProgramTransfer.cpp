@@ -92,18 +92,22 @@ bool WashingProgramTransfer::polaczono(int kod)
     return false;
 }
 
-void WashingProgramTransfer::ustalStrone()
+bool WashingProgramTransfer::ustalStrone()
 {
-    stronaNazw_ = strona_.ustal(false, [this](int& strona) {
-        ModuleConversationOptions o;
-        o.limitMs = kCzekanieNaOdpowiedzMs;
-        o.cancel = z_.anuluj;
-        o.betweenPolls = [this] {
-            zdarzenia();
-            kom_.timing().waitMs(kOdstepOdpytywaniaMs);
-        };
-        return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
-    });
+    stronaNazw_ = strona_.ustal(
+        false,
+        [this](int& strona) {
+            ModuleConversationOptions o;
+            o.limitMs = kCzekanieNaOdpowiedzMs;
+            o.cancel = z_.anuluj;
+            o.betweenPolls = [this] {
+                zdarzenia();
+                kom_.timing().waitMs(kOdstepOdpytywaniaMs);
+            };
+            return CzytajJezykSterownika(kom_, adres_, param_, o, strona);
+        },
+        z_.anuluj);
+    return stronaNazw_ != 0 && !anulowano();
 }
 
 bool WashingProgramTransfer::kontrolaStopu()
@@ -163,8 +167,7 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const
         return false;
     }
     // The name in the controller's page: the part the wire carries, its letters checked.
-    ustalStrone();
-    if (anulowano())
+    if (!ustalStrone())
         return false;
     const QString naLinii = nazwa.left(kZnakiNazwyNaLinii);
     const NazwaDoWyslania n{
@@ -210,8 +213,7 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program, QString& nazwa
     const int bloki = liczbaBlokow();
     if (bloki == 0)
         return false;
-    ustalStrone();
-    if (anulowano())
+    if (!ustalStrone())
         return false;
     pozycja_ = 0;
     maksimum_ = modul_ ? 3 * bloki : bloki;

@@ -31,7 +31,7 @@ struct ZdarzeniaTransferuMycia {
 class WashingProgramTransfer {
 public:
     // `strona`: the controller's code page (its language is asked before the first name goes
-    // out or comes in while the page is not known).
+    // out or comes in while the page is not known; without one nothing goes out or is read).
     WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param,
                            RodzinaProgramuMycia rodzina, ControllerCodePage& strona, ZdarzeniaTransferuMycia zdarzenia);
 
@@ -66,8 +66,8 @@ private:
     // A command's code: true for 0, else "Нет связи" shown.
     bool polaczono(int kod);
     // The code page of the names, the controller's language asked when it is not known
-    // (ControllerCodePage::ustal).
-    void ustalStrone();
+    // (ControllerCodePage::ustal); false when the transfer does not go on (said, or cancelled).
+    bool ustalStrone();
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;

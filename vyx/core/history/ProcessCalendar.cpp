@@ -84,6 +84,7 @@ QList<int> ProcessCalendar::lata()
     ++zapytania_;
     const QDateTime maks = q.field(0).toDateTime();
     const QDateTime min = q.field(1).toDateTime();
+    najnowszy_ = maks.isValid() ? maks.date() : QDate();
     return lataDrzewa(maks, min, QDate::currentDate().year());
 }
 

@@ -50,6 +50,8 @@ public:
 
     // The years of the tree, newest first.
     QList<int> lata();
+    // The day the newest process started, as lata() last read it (invalid: no process).
+    QDate najnowszy() const { return najnowszy_; }
     // The number of processes started on each day of the month.
     QVector<int> liczbyDni(int rok, int miesiac);
     // The number of processes started on each day of each month of the year (index 0 =
@@ -64,6 +66,7 @@ public:
 private:
     Tdm1& dm_;
     int zapytania_ = 0;
+    QDate najnowszy_;
 };
 
 // The identifier rows of one process (the browser's memory table).

@@ -88,7 +88,7 @@ void zastosujUkladKolumn(QList<KolumnaListy>& kolumny, const QList<QPair<QString
         int szerokosc = czytaj(kSzerokosc + pole).trimmed().toInt(&liczba);
         if (!liczba)
             szerokosc = -1;
-        kolumny[pozycja - 1] = KolumnaListy{pole, czytaj(kNazwa + pole), szerokosc, szerokosc >= 0};
+        kolumny[pozycja - 1] = KolumnaListy{pole, czytaj(kNazwa + pole), szerokosc, szerokosc >= 0, true};
     }
 }
 

@@ -11,12 +11,14 @@ class Tdm1;
 namespace vyx {
 
 // One column of the process list grid: the field it shows, its title, its width in pixels
-// (negative: hidden) and whether it is shown.
+// (negative: hidden) and whether it is shown. The design widths give way to the width of what
+// the column shows; a stored layout's width is the user's and holds.
 struct KolumnaListy {
     QString pole;
     QString tytul;  // the source text; the window translates the design titles
     int szerokosc = 64;
     bool widoczna = true;
+    bool szerokoscZapisana = false;
 };
 
 // The design columns of the grid, in order (16).

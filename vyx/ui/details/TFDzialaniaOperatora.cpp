@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 
 namespace vyx {
@@ -43,14 +44,11 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     RxDBGrid1 = new QTableView(this);
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     RxDBGrid1->setModel(&dzialania_);
+    ui::ContentColumns::install(RxDBGrid1);
     RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid1->verticalHeader()->hide();
     RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    RxDBGrid1->setColumnWidth(OperatorActions::Data, 140);
-    RxDBGrid1->setColumnWidth(OperatorActions::NrMenu, 40);
-    RxDBGrid1->setColumnWidth(OperatorActions::NazwaMenu, 382);
-    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     Button1 = new QPushButton(tr("Закройте"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

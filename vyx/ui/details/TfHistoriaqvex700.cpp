@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/ui/ContentColumns.h"
 #include "common/ui/WindowPlacement.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/grids/TFWybor.h"
@@ -25,17 +26,12 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
     RxDBGrid1 = new QTableView(this);
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     RxDBGrid1->setModel(historia_);
+    ui::ContentColumns::install(RxDBGrid1);
     RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     RxDBGrid1->setShowGrid(true);
     RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    RxDBGrid1->setColumnWidth(Qvex700History::Data, 170);
-    RxDBGrid1->setColumnWidth(Qvex700History::Typ, 110);
-    RxDBGrid1->setColumnWidth(Qvex700History::Opis, 342);
-    RxDBGrid1->setColumnWidth(Qvex700History::Szczegoly, 505);
-    RxDBGrid1->setColumnWidth(Qvex700History::IdProcesu, 70);
 
     Button1 = new QPushButton(tr("Zamknij"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

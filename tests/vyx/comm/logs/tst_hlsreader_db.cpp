@@ -11,6 +11,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -752,7 +753,7 @@ private slots:
         pass.start(QStringLiteral(HLS_PASS_KILLED),
                    {params.databaseName, params.user, params.charset, QString::number(controller_),
                     QString::number(killedAt - 1), pageFile.fileName()});
-        QVERIFY(pass.waitForFinished(30000));
+        QVERIFY(pass.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(pass.exitStatus(), QProcess::CrashExit);
         QVERIFY(sampleCount() > before);  // the page was committed
         QCOMPARE(device().state().readPage, killedAt - 1);

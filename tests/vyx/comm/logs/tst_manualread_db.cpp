@@ -12,6 +12,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/comm/workers/ManualLogRead.h"
@@ -311,12 +312,11 @@ private slots:
                      .arg(QDir::toNativeSeparators(folder.path())));
         // A few lines of Python read the file as another program would.
         const QString file = folder.filePath(QStringLiteral("%1_4091.txt").arg(controller_));
-        QProcess py;
-        py.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys\nfor l in open(sys.argv[1]):\n    print(len(l.split()))"), file});
-        QVERIFY(py.waitForFinished(20000));
-        QCOMPARE(QString::fromLatin1(py.readAllStandardOutput()).trimmed(), QStringLiteral("264"));
+        const helpers::HelperRun py = helpers::runPython(
+            {QStringLiteral("-c"), QStringLiteral("import sys\nfor l in open(sys.argv[1]):\n    print(len(l.split()))"),
+             file});
+        QVERIFY2(py.ok, qPrintable(py.failure));
+        QCOMPARE(QString::fromLatin1(py.output).trimmed(), QStringLiteral("264"));
     }
 
     void servicePlan_data()

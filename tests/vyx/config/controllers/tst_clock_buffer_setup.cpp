@@ -1,7 +1,11 @@
 #include <QtTest>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +61,23 @@ P& device(sim::SimBus& bus, std::uint8_t address)
 
 const QString kStars = QStringLiteral("******");
 
+// The tests' prompt, which lets a test look at the window as a box comes.
+struct WatchedPrompt : ui::ScriptedPrompt {
+    std::function<void()> atBox;
+    void message(ui::MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        if (atBox)
+            atBox();
+        ScriptedPrompt::message(icon, caption, text);
+    }
+    void ownMessage(const QString& text) override
+    {
+        if (atBox)
+            atBox();
+        ScriptedPrompt::ownMessage(text);
+    }
+};
+
 }  // namespace
 
 // The date and time page, the registration buffer clear and counter reset, and the SETUP
@@ -72,7 +93,7 @@ class TestClockBufferSetup : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
-    ui::ScriptedPrompt prompt_;
+    WatchedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
     sim::SimBus bus_;
     std::unique_ptr<sim::PtyEndpoint> pty_;
@@ -566,6 +587,29 @@ private slots:
         w.przyciskZerowania()->click();
         QVERIFY(
             lastBox(QStringLiteral("Предупреждение")).startsWith(OpisBleduTransmisji(200, QStringLiteral("tks2100"))));
+    }
+
+    // The service read of three pages: the box counts them over the gauge at its end; the
+    // gauge is set back once the box is closed.
+    void serviceReadEndsAtTheGaugesEnd()
+    {
+        onBus(QStringLiteral("hls2000"));
+        auto& h = device<sim::HlsPersonality>(bus_, kAddress);
+        h.state().readPage = 9;
+        h.state().writePage = 15;  // pages 11 to 13
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        openPage(w, Strona::Rg);
+        auto* gauge = qobject_cast<QProgressBar*>(w.kontrolka(Kontrolka::WskaznikSerwisowy));
+        QVERIFY(gauge);
+        int atTheBox = -1;
+        prompt_.atBox = [&] { atTheBox = gauge->value(); };
+        qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::OdczytSerwisowy))->click();
+        prompt_.atBox = {};
+        QVERIFY(!prompt_.calls().isEmpty());
+        QVERIFY2(prompt_.calls().constLast().text.startsWith(QStringLiteral("Считано страниц: 3 из 3.")),
+                 qPrintable(prompt_.calls().constLast().text));
+        QCOMPARE(atTheBox, gauge->maximum());
+        QCOMPARE(gauge->value(), 0);
     }
 
     // A failure of the registrations page's actions: the box names the action's step and

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/app/ProgramTranslations.h"
@@ -37,6 +37,7 @@
 #include "vyx/config/controllers/pages/OperatorsPage.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/technology/ControllerCodePage.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/NameCodePage.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -49,14 +50,12 @@ constexpr std::uint8_t kAddress = 5;
 
 QByteArray iconv(const QByteArray& bytes, const char* from, const char* to)
 {
-    QProcess p;
-    p.start(QStringLiteral("iconv"),
-            {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"), QString::fromLatin1(to)});
-    p.waitForStarted();
-    p.write(bytes);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return p.readAllStandardOutput();
+    const helpers::HelperRun iconv = helpers::run(
+        helpers::program("iconv"),
+        {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"), QString::fromLatin1(to)}, bytes);
+    if (!iconv.ok)
+        qWarning("%s", qPrintable(iconv.failure));
+    return iconv.output;
 }
 
 void screenshot(QWidget& w, const QString& name)
@@ -315,6 +314,56 @@ private slots:
                  QStringList{QStringLiteral("Part one")});  // isql cuts the blanks
     }
 
+    // Read while the form names another address than the row's: the names wait for OK (the
+    // row then takes that address); Cancel drops them; back on the row's address the page
+    // shows what the row holds.
+    void alarmNamesReadOnAnotherAddress_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("stored");  // rows of the controller once the window closed
+        QTest::newRow("Cancel") << "Cancel" << 0;
+        QTest::newRow("OK") << "OK" << 21;
+        QTest::newRow("back to the row's address, OK") << "back, OK" << 21;
+    }
+    void alarmNamesReadOnAnotherAddress()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, stored);
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        hls().sections().alarms[1].name = QByteArray("Read here     ");
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"));
+        r.ADDRESS485 = kAddress + 1;
+        KontekstOknaSterownika k = context();
+        int storedBeforeClosing = -1;
+        QString shown;
+        k.pokaz = [&](ControllerSettingsWindow& w) {
+            open(w, Strona::AN);
+            auto* p = w.findChild<AlarmNamesPage*>();
+            w.adres()->setValue(kAddress);
+            p->przyciskCzytaj()->click();
+            storedBeforeClosing
+                = rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId))
+                      .value(0)
+                      .toInt();
+            if (then.startsWith(QLatin1String("back")))
+                w.adres()->setValue(kAddress + 1);
+            shown = nameRow(*p, 2);
+            return then == QLatin1String("Cancel") ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        };
+        QCOMPARE(EdytujUstawieniaSterownika(false, r, k), then != QLatin1String("Cancel"));
+        QCOMPARE(storedBeforeClosing, 0);
+        const bool back = then.startsWith(QLatin1String("back"));
+        QCOMPARE(shown, back ? DomyslneNazwyAlarmow()[1] : QStringLiteral("Read here     "));
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
+                 QStringList{QString::number(stored)});
+        const QStringList second = rows(
+            QStringLiteral("select NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 and NR_ALARMU = 1").arg(kId));
+        if (stored > 0)
+            QCOMPARE(second.value(0) == QLatin1String("Read here"), !back);
+        if (then != QLatin1String("Cancel"))
+            QCOMPARE(r.ADDRESS485, back ? kAddress + 1 : kAddress);
+    }
+
     void alarmNamesReadStoppedInPartOne()
     {
         sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
@@ -434,24 +483,36 @@ private slots:
     }
 
     // Where the page of a transfer comes from: a type that tells no language has its own;
-    // a kept page serves unless the language is asked again; a page read is kept; a failed
-    // read keeps what was known, and without anything known gives "Polska" for that
-    // transfer only (asked again the next time, nothing kept).
+    // a page known on this connection serves unless the language is asked again; a page read
+    // is learned (and stored with the row, on its own connection); a failed read leaves a
+    // known page serving. Nothing known and the read failed: the transfer stops with the
+    // cause said, or, for a Qvex 500 on its direct link, the user picks the page of that
+    // transfer only (nothing is learned from it).
     void pageOfATransfer_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("known");
         QTest::addColumn<bool>("again");
-        QTest::addColumn<int>("read");  // the language read's page; 0: the read fails
-        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("read");    // the language read's page; 0: the read fails
+        QTest::addColumn<int>("choice");  // the user's pick (-1: Cancel); not asked otherwise
+        QTest::addColumn<int>("page");    // 0: the transfer does not go on
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<int>("kept");  // what the window is told, 0: nothing
-        QTest::newRow("hls-500 tells none") << "hls-500" << 0 << true << 1 << int(text::Polska) << false << 0;
-        QTest::newRow("kept, not asked again") << "hls2000" << 1 << false << 3 << 1 << false << 0;
-        QTest::newRow("kept, asked again") << "hls2000" << 1 << true << 3 << 3 << true << 3;
-        QTest::newRow("never read, read") << "kon-vq-q500" << 0 << false << 1 << 1 << true << 1;
-        QTest::newRow("kept, the read fails") << "hls2000" << 3 << true << 0 << 3 << true << 0;
-        QTest::newRow("never read, the read fails") << "hls2000" << 0 << false << 0 << int(text::Polska) << true << 0;
+        QTest::addColumn<int>("learned");     // the page known afterwards
+        QTest::addColumn<QString>("prompt");  // "warning", "choice" or nothing
+        QTest::newRow("hls-500 tells none")
+            << "hls-500" << 0 << true << 1 << -1 << int(text::Polska) << false << 0 << "";
+        QTest::newRow("kept, not asked again") << "hls2000" << 1 << false << 3 << -1 << 1 << false << 1 << "";
+        QTest::newRow("kept, asked again") << "hls2000" << 1 << true << 3 << -1 << 3 << true << 3 << "";
+        QTest::newRow("never read, read") << "kon-vq-q500" << 0 << false << 1 << -1 << 1 << true << 1 << "";
+        QTest::newRow("kept, the read fails") << "hls2000" << 3 << true << 0 << -1 << 3 << true << 3 << "";
+        QTest::newRow("never read, the read fails: stops")
+            << "hls2000" << 0 << false << 0 << -1 << 0 << true << 0 << "warning";
+        QTest::newRow("Qvex 500 never read, the read fails: Cyrillic picked")
+            << "kon-vq-q500" << 0 << true << 0 << 0 << int(text::Cyrylica) << true << 0 << "choice";
+        QTest::newRow("Qvex 500 never read, the read fails: PC852 picked")
+            << "kon-vq-q500" << 0 << true << 0 << 2 << int(text::PC852) << true << 0 << "choice";
+        QTest::newRow("Qvex 500 never read, the read fails: cancelled")
+            << "kon-vq-q500" << 0 << true << 0 << -1 << 0 << true << 0 << "choice";
     }
     void pageOfATransfer()
     {
@@ -459,11 +520,19 @@ private slots:
         QFETCH(int, known);
         QFETCH(bool, again);
         QFETCH(int, read);
+        QFETCH(int, choice);
         QFETCH(int, page);
         QFETCH(bool, asked);
-        QFETCH(int, kept);
-        int told = 0;
-        ControllerCodePage p(type, known, [&told](int s) { told = s; });
+        QFETCH(int, learned);
+        QFETCH(QString, prompt);
+        prompt_.clear();
+        prompt_.answerChoice(choice);
+        PolaczenieSterownika connection;
+        connection.typ = type;
+        ControllerKnowledge knowledge(known, connection);
+        int stored = 0;
+        knowledge.zapiszStroneWiersza = [&stored](int s) { stored = s; };
+        ControllerCodePage p(knowledge, prompt_);
         int reads = 0;
         const auto language = [&](int& s) {
             ++reads;
@@ -472,9 +541,20 @@ private slots:
         };
         QCOMPARE(p.ustal(again, language), page);
         QCOMPARE(reads, asked ? 1 : 0);
-        QCOMPARE(told, kept);
-        // A transfer after a failed read with nothing known asks again.
-        if (asked && read == 0 && known == 0) {
+        QCOMPARE(knowledge.stronaZnana(), learned);
+        QCOMPARE(stored, asked && read != 0 ? read : 0);
+        QCOMPARE(prompt_.calls().size(), prompt.isEmpty() ? 0 : 1);
+        if (!prompt.isEmpty()) {
+            const auto& c = prompt_.calls()[0];
+            QCOMPARE(c.kind,
+                     prompt == QLatin1String("choice") ? ui::ScriptedPrompt::Kind::Choice
+                                                       : ui::ScriptedPrompt::Kind::Message);
+            // The cause: the language could not be read, and why.
+            QVERIFY2(c.text.startsWith(QStringLiteral("Не удалось прочитать язык контроллера")), qPrintable(c.text));
+            QVERIFY2(c.text.contains(QStringLiteral("(8): чтение меню модуля")), qPrintable(c.text));
+        }
+        // A transfer after a page picked by the user asks the controller again.
+        if (prompt == QLatin1String("choice")) {
             p.ustal(false, language);
             QCOMPARE(reads, 2);
         }
@@ -518,7 +598,7 @@ private slots:
         bus_.journal().clear();
         send->click();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
-        QCOMPARE(w.stronaKodowa(), int(text::PC852));
+        QCOMPARE(w.wiedza().stronaZnana(), int(text::PC852));
         QCOMPARE(hls().operators().field(0), QByteArray("Anna1") + QByteArray(11, ' '));
         QCOMPARE(hls().operators().field(1), QByteArray(16, ' '));
         QCOMPARE(hls().operators().field(2), QByteArray("ABCDEFGHIJKLMNO "));
@@ -541,9 +621,9 @@ private slots:
                  QStringList{QStringLiteral("3,31")});
     }
 
-    // The controller does not tell its language: with no page kept for it the list goes in
-    // "Polska" (nothing is kept, the next send asks again); a page kept from an earlier read
-    // serves instead.
+    // The controller does not tell its language: with no page kept for it nothing is sent
+    // (its names would go out in a page guessed) and the box says why; a page kept from an
+    // earlier read serves instead.
     void operatorsSendWithoutAnswer()
     {
         sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
@@ -553,16 +633,19 @@ private slots:
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
-        prompt_.answerQuestion(true);  // its Cyrillic name in the "Polska" page
         w.findChild<OperatorsPage*>()->wyslij();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: отправка операторов 1-15 (ответ не получен)")});
-        // The menu read's and part 0's waits ran out; part 1 was never handed over.
-        QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Warning);
+        QVERIFY2(prompt_.calls()[0].text.startsWith(QStringLiteral("Не удалось прочитать язык контроллера")),
+                 qPrintable(prompt_.calls()[0].text));
+        QVERIFY(prompt_.calls()[0].text.contains(QStringLiteral("Названия не переданы и не сохранены.")));
+        // The menu read's wait ran out; no part was handed over.
+        QVERIFY(timing_.nowMs() - start >= kCzekanieNaOperatorowMs);
         const QStringList c = conversation();
         QVERIFY(c.contains(QStringLiteral("post20")));
-        QVERIFY(c.contains(QStringLiteral("post3e/0")));
-        QVERIFY(!c.contains(QStringLiteral("post3e/1")));
-        QCOMPARE(w.stronaKodowa(), 0);
+        QVERIFY(!c.contains(QStringLiteral("post3e/0")));
+        QCOMPARE(hls().operators().pagesStored(), 0);
+        QCOMPARE(w.wiedza().stronaZnana(), 0);
 
         // Kept with the controller: the list goes out in that page after the failed read.
         prompt_.clear();

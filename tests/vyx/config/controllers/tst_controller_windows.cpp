@@ -431,12 +431,12 @@ private slots:
         int shown = -1;
         int afterChange = -1;
         k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
-            shown = w.stronaKodowa();
+            shown = w.wiedza().stronaZnana();
             if (change == QLatin1String("address"))
                 w.adres()->setValue(w.adres()->value() + 1);
             else if (change == QLatin1String("port"))
                 w.port()->setCurrentIndex((w.port()->currentIndex() + 1) % w.port()->count());
-            afterChange = w.stronaKodowa();
+            afterChange = w.wiedza().stronaZnana();
             w.accept();
             return w.result();
         };
@@ -617,7 +617,7 @@ private slots:
         const QString linia = t.split(QLatin1Char('\n')).filter(QStringLiteral("Komora RS")).value(0);
         QVERIFY2(!linia.contains(QRegularExpression(QStringLiteral("\\s0\\s*$"))), qPrintable(linia));
         QVERIFY(pdftest::info(plik).contains(QStringLiteral("(A4)")));
-        QVERIFY(pdftest::narzedzie(QStringLiteral("pdffonts"), {plik}).contains(QStringLiteral("Bold")));
+        QVERIFY(pdftest::narzedzie("pdffonts", {plik}).contains(QStringLiteral("Bold")));
         // The rows in the list's order (by name): the active LAN controller bold, the other not.
         report::Raport r = raporty.first();
         r.przygotuj(r, 718);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -15,10 +16,12 @@
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/CodePages.h"
+#include "common/ui/ColumnTitleHeader.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -188,7 +191,6 @@ private slots:
         QTableWidget* programs = page.siatkaProgramow();
         QCOMPARE(programs->rowCount(), 100);
         QCOMPARE(programs->columnCount(), 4);
-        QCOMPARE(programs->columnWidth(1), 122);
         QCOMPARE(cell(programs, 2, 1), QStringLiteral("Szynka"));
         QCOMPARE(cell(programs, 2, 2), QStringLiteral("2:05"));
         QCOMPARE(cell(programs, 2, 3), QStringLiteral("4"));
@@ -428,18 +430,67 @@ private slots:
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
     }
 
-    void screenshotOfTheNamesPage()
+    // The settings window of a Qvex 700 on the smallest screen (1024 x 700): every page's tab
+    // in sight whichever page shows, the bar never scrolls; a name cut short is whole in its
+    // tooltip.
+    void tabsStayInSight()
+    {
+        ControllerSettingsWindow w(record(QStringLiteral("qvex700"), 30), context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 700);
+        QTabBar* bar = w.strony()->tabBar();
+        QVERIFY(!bar->usesScrollButtons());
+        int visible = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            ++visible;
+            w.strony()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (int j = 0; j < bar->count(); ++j)
+                if (bar->isTabVisible(j))
+                    QVERIFY2(bar->rect().contains(bar->tabRect(j)), qPrintable(bar->tabText(j)));
+            QCOMPARE(bar->tabToolTip(i), bar->tabText(i));
+        }
+        QVERIFY(visible > 6);
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("settings-tabs-qvex700.png"))));
+    }
+
+    // The page of a Qvex 700 at the window's first size on the smallest screen (1024 x 700):
+    // every title whole ("Отклонение" too), every number, time and deviation whole, the names
+    // taking what the grids have over.
+    void namesPageOnTheSmallestScreen()
     {
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
-                            "ID_PROCES) values (29, 1, 'Ветчина варёная', 150, 10, 0)"));
+                            "ID_PROCES) values (29, 1, 'Ветчина варёная', 6150, 10, 0)"));
         exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (29, 1, "
                             "'Сушка', 0)"));
-        ControllerSettingsWindow w(record(QStringLiteral("hls2000"), 29), context());
+        ControllerSettingsWindow w(record(QStringLiteral("qvex700"), 29), context());
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         toPage(w, Strona::PN);
         QCoreApplication::processEvents();
         const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-hls2000.png"))));
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-qvex700.png"))));
+        NamesPage& page = *w.stronaNazw();
+        for (QTableWidget* grid : {page.siatkaProgramow(), page.siatkaKrokow(), page.siatkaMycia()}) {
+            auto* header = qobject_cast<ui::ColumnTitleHeader*>(grid->horizontalHeader());
+            QVERIFY(header);
+            for (int c = 0; c < grid->columnCount(); ++c)
+                QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join('|')));
+            QStringList cut = celltest::cutOutsideTextColumns(grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+            QVERIFY(grid->columnWidth(1) > header->titleWidth(1));
+            // The last rows, scrolled to ("100" wider than the numbers above it).
+            grid->scrollToBottom();
+            QCoreApplication::processEvents();
+            cut = celltest::cutOutsideTextColumns(grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+            grid->scrollToTop();
+        }
+        QVERIFY(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 700);
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isVisible());
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
     }

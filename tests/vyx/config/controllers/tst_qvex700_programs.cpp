@@ -23,6 +23,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -126,16 +127,12 @@ class TestQvex700Programs : public QObject {
                                          .arg(number));
         if (hex.size() != 1)
             return {QStringLiteral("rows: %1").arg(hex.size())};
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            return {};
-        QProcess p;
-        p.start(python,
-                {QStringLiteral(TEST_SOURCE_DIR "/../../core/catalog/fixtures/qvex700_program_image.py"),
-                 QStringLiteral("decode"), hex[0]});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {QString::fromUtf8(p.readAllStandardError())};
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const helpers::HelperRun python = helpers::runPython(
+            {QStringLiteral(TEST_SOURCE_DIR "/../../core/catalog/fixtures/qvex700_program_image.py"),
+             QStringLiteral("decode"), hex[0]});
+        if (!python.ok)
+            return {python.failure};
+        return QString::fromUtf8(python.output).trimmed().split(QLatin1Char('\n'));
     }
     static QStringList imageOf(const TProgramQvex700& p)
     {
@@ -362,10 +359,7 @@ private slots:
         QCOMPARE(edited.kroki[0].minuty, 42);
         QCOMPARE(edited.kroki[3].dodatki[0], -125);
         QCOMPARE(edited.nr_prog, 4);
-        const QStringList image = storedImage(5);
-        if (image.isEmpty())
-            QSKIP("python3 is not available");
-        QCOMPARE(image, imageOf(edited));
+        QCOMPARE(storedImage(5), imageOf(edited));
     }
 
     // Online: the program fetched behind the check, sent on OK, read back and compared. A

@@ -5,9 +5,10 @@
 
 #include <QtTest>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -27,6 +28,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -66,11 +68,10 @@ const QString kPoo = QStringLiteral(TEST_SOURCE_DIR "/fixtures/poo.py");
 
 QStringList python(const QString& script, const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{script} + args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("python failed: ") + QString::fromUtf8(p.readAllStandardError())};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const helpers::HelperRun python = helpers::runPython(QStringList{script} + args);
+    if (!python.ok)
+        return {QStringLiteral("python failed: ") + python.failure};
+    return QString::fromUtf8(python.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString cell(const QTableWidget* t, int row, int column)
@@ -127,6 +128,17 @@ void typeInto(QWidget* editor, const QString& text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// The tests' prompt, which lets a test look at the window as a box comes.
+struct WatchedPrompt : ui::ScriptedPrompt {
+    std::function<void()> atMessage;
+    void message(ui::MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        if (atMessage)
+            atMessage();
+        ScriptedPrompt::message(icon, caption, text);
+    }
+};
+
 }  // namespace
 
 class TestRecipeEditors : public QObject {
@@ -135,16 +147,24 @@ class TestRecipeEditors : public QObject {
     static constexpr std::uint8_t kAddress = 6;
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
-    ui::ScriptedPrompt prompt_;
+    WatchedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
     sim::SimBus bus_;
     std::unique_ptr<sim::PtyEndpoint> pty_;
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::unique_ptr<TechnologyFiles> files_;
-    // The code page of the transfers that do not look at it: known, so nothing asks the
-    // controller's language.
-    ControllerCodePage page_{QStringLiteral("hls2000"), text::Polska};
+    // What a settings window would know of the controller for the transfers that do not
+    // look at it: its code page, so nothing asks the controller's language.
+    ControllerKnowledge knowledge_{text::Polska, connection(QStringLiteral("hls2000"))};
+    ControllerCodePage page_{knowledge_, prompt_};
+
+    static PolaczenieSterownika connection(const QString& type)
+    {
+        PolaczenieSterownika c;
+        c.typ = type;
+        return c;
+    }
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -252,6 +272,9 @@ private slots:
     void init()
     {
         prompt_.clear();
+        // Nothing read in one test is known in the next: the programs as read are forgotten.
+        knowledge_.ustawPolaczenie(connection(QString()));
+        knowledge_.ustawPolaczenie(connection(QStringLiteral("hls2000")));
         busMaster();
         exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
         exec(QStringLiteral("delete from NAZWY_KROKOW"));
@@ -296,7 +319,7 @@ private slots:
         p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
         p.steps[2].minutes = 33;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
+        TFProgramMycia w(e, nullptr, kAddress, port(), knowledge_);
         w.edytujKomorke(2, column);
         typeInto(column == pg::Delta ? w.poleDziesietne() : w.poleLiczby(), typed);
         QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
@@ -360,13 +383,13 @@ private slots:
         const QString first = dir_.filePath(QStringLiteral("five.p1w"));
         QVERIFY(five.zapisz(first));
         QStringList out = python(kP1w, {QStringLiteral("read"), first});
-        QCOMPARE(out.value(0), QStringLiteral("17672 5 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(0), QStringLiteral("17675 5 50 ВЕТЧИНА"));
         QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
 
         setup::TProgramProj nine = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         nine.number = 9;
         WashingProgramEditing e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
-        TFProgramMycia w(e, nullptr, kAddress, port(), page_);
+        TFProgramMycia w(e, nullptr, kAddress, port(), knowledge_);
         prompt_.answerPicker(first);
         w.przyciskZDysku()->click();
         QCOMPARE(w.siatka()->rowCount(), 50);
@@ -375,7 +398,7 @@ private slots:
         prompt_.answerPicker(again);
         w.przyciskNaDysk()->click();
         out = python(kP1w, {QStringLiteral("read"), again + QStringLiteral(".p1w")});
-        QCOMPARE(out.value(0), QStringLiteral("17672 9 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(0), QStringLiteral("17675 9 50 ВЕТЧИНА"));
         QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
         QCOMPARE(out.value(2), QStringLiteral("0 0 0 0 0 0 35 0 0 0 600 0"));
         QVERIFY(prompt_.calls().size() == 2);  // the two pickers
@@ -428,7 +451,7 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         prompt_.clear();
         prompt_.answerPicker(path);
         w.przyciskZDysku()->click();
@@ -641,7 +664,7 @@ private slots:
         p.number = 4;
         p.steps[6].onOffDelta = onOffDelta;
         WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         prompt_.clear();
         w.przyciskWyslij()->click();
         if (!travels) {
@@ -713,7 +736,7 @@ private slots:
         if (!read)
             p.steps[1].chamberTemp = 250;
         WashingProgramEditing e(p, rodzina, names(20, QStringLiteral("P")), prompt_);
-        TFProgramMycia w(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         if (read) {
             w.przyciskCzytaj()->click();
             QCOMPARE(e.program().steps[1].chamberTemp, 250);
@@ -988,7 +1011,7 @@ private slots:
         });
         QString name;
         QVERIFY(EdytujProgramMycia(p, name, kAddress, port(), true, false, false, names(16, QStringLiteral("M")),
-                                   kom_.get(), page_));
+                                   kom_.get(), knowledge_));
         QCOMPARE(p.stepCount, 50);
         QCOMPARE(p.steps[44].chamberTemp, 55);
         QCOMPARE(name, QStringLiteral("МОЙКА"));
@@ -1221,15 +1244,14 @@ private slots:
         files_->rekordTypu(family).wyzeruj();
 
         ControllerSettingsWindow w(record(family, 52), context());
-        QCOMPARE(w.stronaKodowa(), 0);
+        QCOMPARE(w.wiedza().stronaZnana(), 0);
         w.show();
         toPage(w, Strona::PN);
         NamesPage& names = *w.stronaNazw();
         prompt_.answerQuestion(true);
         names.przyciskCzytaj()->click();
         // The page the language gave is the controller's from now on.
-        QCOMPARE(w.stronaKodowa(), page);
-        QCOMPARE(w.kopia().STRONA_KODOWA, page);
+        QCOMPARE(w.wiedza().stronaZnana(), page);
         QCoreApplication::processEvents();
         const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
         QVERIFY(w.grab().save(
@@ -1427,8 +1449,13 @@ private slots:
         QVERIFY(!page->przyciskCzytaj()->isHidden());
         QVERIFY(!page->przyciskProgramu()->isHidden());
         QVERIFY(page->przyciskCzytaj()->isEnabled());
+        // The box that tells of the names comes over the grid that shows them.
+        int rowsAtTheBox = -1;
+        prompt_.atMessage = [&] { rowsAtTheBox = page->siatka()->tabela()->rowCount(); };
         page->przyciskCzytaj()->click();
+        prompt_.atMessage = {};
         QCOMPARE(messages(), QStringList{QStringLiteral("Названия отсчитаны и сохранены: программ — 50.")});
+        QCOMPARE(rowsAtTheBox, 50);
         prompt_.clear();
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
                  QStringList{"50"});
@@ -1648,7 +1675,7 @@ private slots:
         }
         WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
         e.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
-        TFProgramMycia washing(e, kom_.get(), kAddress, port(), page_);
+        TFProgramMycia washing(e, kom_.get(), kAddress, port(), knowledge_);
         washing.show();
         washing.edytujKomorke(1, pg::Process);
         QVERIFY(washing.grab().save(folder + QStringLiteral("/washing_program.png")));

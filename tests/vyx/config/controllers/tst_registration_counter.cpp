@@ -505,8 +505,8 @@ private slots:
         QVERIFY(w.strony()->isEnabled());
     }
 
-    // The registrations from a file written by the fixture's Python writer: two records,
-    // progress 0 of 100, "Конец"; a cut third record: the two and the input-output error.
+    // The registrations from a file written by the fixture's Python writer at build time: two
+    // records, progress 0 of 100, "Конец"; a cut third record: the two and the input-output error.
     void fromFile_data()
     {
         QTest::addColumn<int>("extra");
@@ -519,11 +519,8 @@ private slots:
         QFETCH(int, extra);
         QFETCH(bool, ends);
         const QString file = dir_.filePath(QStringLiteral("records%1.bin").arg(extra));
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_records.py"), file, QString::number(extra)});
-        QVERIFY(python.waitForFinished(10000));
-        QCOMPARE(python.exitCode(), 0);
+        QFile::remove(file);
+        QVERIFY(QFile::copy(QStringLiteral(TEST_BINARY_DIR "/fixtures/qvex700-records-%1.bin").arg(extra), file));
         QCOMPARE(QFileInfo(file).size(), qint64(64 + extra));
         storedController(QStringLiteral("qvex700"), 0, 0);
         exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));

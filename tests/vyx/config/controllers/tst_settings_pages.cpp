@@ -24,6 +24,7 @@
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/comm/logs/HlsTestPages.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
@@ -832,15 +833,15 @@ private slots:
             qWarning("a gateway of another run is up: the case without one is not checked");
         }
 
-        // The system's sleep program under the gateway's name.
+        // The system's sleep program under the gateway's name, running until the check ends.
         const QString gateway = folder.filePath(QLatin1String(kProgramGftp));
-        QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), gateway));
+        QVERIFY(QFile::copy(helpers::program("sleep"), gateway));
         QProcess process;
-        process.start(gateway, {QStringLiteral("30")});
-        QVERIFY(process.waitForStarted());
+        process.start(gateway, {QStringLiteral("3600")});
+        QVERIFY(process.waitForStarted(helpers::testLimitMs()));
         const auto stop = qScopeGuard([&process] {
             process.kill();
-            process.waitForFinished();
+            process.waitForFinished(helpers::testLimitMs());
         });
         QVERIFY(platform::JestProcesUruchomiony(QStringLiteral("ZEDIDEZ.EXE")));
         QVERIFY(platform::JestProcesUruchomiony(gateway));

@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/config/controllers/pages/ControllerClockLink.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
@@ -26,16 +26,17 @@ const QString kVxs = QStringLiteral(TEST_SOURCE_DIR "/fixtures/vxs.py");
 // The fixture's own writer and reader of SETUP files.
 bool pythonWrite(const QString& path, const QStringList& lines)
 {
-    return QProcess::execute(QStringLiteral("python3"), QStringList{kVxs, QStringLiteral("write"), path} + lines) == 0;
+    const helpers::HelperRun python = helpers::runPython(QStringList{kVxs, QStringLiteral("write"), path} + lines);
+    if (!python.ok)
+        qWarning("%s", qPrintable(python.failure));
+    return python.ok;
 }
 QStringList pythonRead(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), {kVxs, QStringLiteral("read"), path});
-    p.waitForFinished();
-    if (p.exitCode() != 0)
-        return {QStringLiteral("error: ") + QString::fromUtf8(p.readAllStandardError())};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const helpers::HelperRun python = helpers::runPython({kVxs, QStringLiteral("read"), path});
+    if (!python.ok)
+        return {QStringLiteral("error: ") + python.failure};
+    return QString::fromUtf8(python.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 WartosciSetup numbered(int base)
@@ -293,7 +294,8 @@ private slots:
         WartosciSetup back{};
         QVERIFY(CzytajPlikSetup(first, back).ok);
         QVERIFY(ZapiszPlikSetup(second, back).ok);
-        QCOMPARE(QProcess::execute(QStringLiteral("cmp"), {first, second}), 0);
+        const helpers::HelperRun cmp = helpers::run(helpers::program("cmp"), {first, second});
+        QVERIFY2(cmp.ok, qPrintable(cmp.failure));
         QCOMPARE(ZRozszerzeniemSetup(QStringLiteral("/x/a")), QStringLiteral("/x/a.vxs"));
         QCOMPARE(ZRozszerzeniemSetup(QStringLiteral("/x/a.txt")), QStringLiteral("/x/a.txt"));
         // A folder that cannot be written: a failure, nothing left behind.

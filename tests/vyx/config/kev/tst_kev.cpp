@@ -29,6 +29,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/users/EventLog.h"
 
@@ -345,6 +346,7 @@ private slots:
         bus_->addDevice(6, sim::createPersonality("kev120"));
         bus_->addFault(6, sim::FaultRule{});
         TFormKev f(*dm_, kontekst());
+        f.EditFirma->setText(QStringLiteral("Zaklady Miesne"));  // all letters in the terminals' page
         f.EditNazwaId[0]->setText(QStringLiteral("Produkt"));
         f.EditDlugosc[0]->setText(QStringLiteral("6"));
         QString caption;
@@ -377,7 +379,7 @@ private slots:
                  (QStringList{QStringLiteral("39|%1|5").arg(dobry), QStringLiteral("41|%1|5").arg(dobry)}));
         // The code of list 1's first entry went out with the list's length.
         bus_->withDevice<sim::TerminalPersonality>(4, [](sim::TerminalPersonality& t) {
-            const TIdTerminala id = unpackIdEntry(t.state().configuration.lists[1], 0);
+            const TIdTerminala id = unpackIdEntry(t.state().configuration.lists[1], 0, kStronaTerminali);
             QCOMPARE(id.Nazwa, QStringLiteral("Szynka"));
             QVERIFY(id.Kod.startsWith(QStringLiteral("123456")));
         });
@@ -396,6 +398,7 @@ private slots:
         KontekstKev k = kontekst();
         k.zdarzenie = [](int, qint32) { throw db::Error(QStringLiteral("connection lost")); };
         TFormKev f(*dm_, k);
+        f.EditFirma->setText(QStringLiteral("Zaklady Miesne"));  // all letters in the terminals' page
         f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
             w = kWyborParametry;
             return true;
@@ -421,6 +424,7 @@ private slots:
         QVERIFY(id > 0);
         bus_->addDevice(4, sim::createPersonality("kev120"));
         TFormKev f(*dm_, kontekst());
+        f.EditFirma->setText(QStringLiteral("Zaklady Miesne"));  // all letters in the terminals' page
         f.CheckZListy->setChecked(true);
         f.EditNazwaUrzadzenia->setText(QStringLiteral("Inna"));
         f.EditNumer->setText(QStringLiteral("3"));
@@ -435,8 +439,9 @@ private slots:
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages()[0].text, QStringLiteral("Результат трансмисси OK"));
         TDaneTerminala d;
-        bus_->withDevice<sim::TerminalPersonality>(
-            4, [&](sim::TerminalPersonality& t) { unpackSetupBlock(t.state().configuration.setup, d); });
+        bus_->withDevice<sim::TerminalPersonality>(4, [&](sim::TerminalPersonality& t) {
+            unpackSetupBlock(t.state().configuration.setup, d, kStronaTerminali);
+        });
         QCOMPARE(d.Nazwa2, QStringLiteral("Wedzarnia numer "));
         QCOMPARE(d.UstawienieA, 11);
     }
@@ -469,7 +474,7 @@ private slots:
         wzor.UstawienieA = 7;
         wzor.NazwyList[3] = QStringLiteral("Dostawca");
         wzor.DlugosciKodow[3] = 5;
-        QByteArray blok = packSetupBlock(wzor);
+        QByteArray blok = packSetupBlock(wzor, kStronaTerminali);
         blok.resize(sim::TerminalConfiguration::kSetupSize, '\0');
         bus_->withDevice<sim::TerminalPersonality>(4, [&](auto& t) { t.state().configuration.setup = blok; });
         const QString przed = setting(QStringLiteral("KEV120_USERNAME"));
@@ -495,6 +500,124 @@ private slots:
             f.BtnOK->click();
         }
         QCOMPARE(setting(QStringLiteral("KEV120_USERNAME")), QStringLiteral("Zaklad Miesny"));
+    }
+
+    // Cyrillic names leave as the PC's Windows-1251 bytes without a question, and a read
+    // of the terminal brings them back letter for letter into the fields, the identifier
+    // list's window and its rows.
+    void cyrillicConfigurationBothWays()
+    {
+        const auto w1251 = [](const QString& t) { return text::encode(text::CodePage::Windows1251, t); };
+        terminal(QStringLiteral("Коптильня"), 4);
+        bus_->addDevice(4, sim::createPersonality("kev120"));
+        sql(QStringLiteral("delete from KEV120_ID1_ID8;\n"));
+        Tdm1Kev kev(*dm_);
+        QVERIFY(kev.DodajIdKEV(1, 1, true, QStringLiteral("Колбаса"), QStringLiteral("123456")));
+        QVERIFY(kev.ZmienOperatoraKEV(5, QStringLiteral("Иванов"), QStringLiteral("1111222233334444"),
+                                      QStringLiteral("1234")));
+        {
+            TFormKev f(*dm_, kontekst());
+            f.EditFirma->setText(QStringLiteral("Мясокомбинат"));
+            f.CheckZListy->setChecked(false);
+            f.EditNazwaUrzadzenia->setText(QStringLiteral("Коптильня 1"));
+            f.EditNazwaId[0]->setText(QStringLiteral("Продукт"));
+            f.EditDlugosc[0]->setText(QStringLiteral("6"));
+            f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
+                w = kWyborParametry | kWyborOperatorzy | wyborListy(1);
+                return true;
+            };
+            prompt_.answerOwnYesNo(ui::kOwnYes);
+            f.BtnZapisz->click();
+            QCOMPARE(prompt_.calls().size(), 2);  // the send's question and the report
+            QCOMPARE(messages().value(0).text, QStringLiteral("Результат трансмисси OK"));
+        }
+        sim::TerminalConfiguration c;
+        bus_->withDevice<sim::TerminalPersonality>(4, [&](auto& t) { c = t.state().configuration; });
+        QCOMPARE(c.setup.mid(8, 12), w1251(QStringLiteral("Мясокомбинат")));
+        QCOMPARE(c.setup.mid(33, 11).toHex(' '), QByteArray("ca ee ef f2 e8 eb fc ed ff 20 31"));
+        QCOMPARE(c.setup.mid(54 + 17, 7), w1251(QStringLiteral("Продукт")));
+        QCOMPARE(c.lists[0].mid(5 * 27 + 11, 6).toHex(' '), QByteArray("c8 e2 e0 ed ee e2"));
+        // A default operator ("Оператор 7"), byte for byte.
+        QCOMPARE(c.lists[0].mid(7 * 27 + 11, 16).toHex(' '),
+                 QByteArray("ce ef e5 f0 e0 f2 ee f0 20 37 00 00 00 00 00 00"));
+        QCOMPARE(c.lists[1].mid(8, 7), w1251(QStringLiteral("Колбаса")));
+        // The frames on the line carry the same bytes: the setup block's firm name, the
+        // operators' first block's operator 5 and list 1's first entry.
+        QByteArray setupFrame, operatorsFrame, list1Frame;
+        for (const QByteArray& r : requests(4)) {
+            if (r.size() < 8 || r[1] != 'G')
+                continue;
+            if (r[2] == 1)
+                setupFrame = r;
+            else if (r[2] == 2 && r[5] == 0 && r[6] == 0)
+                operatorsFrame = r;
+            else if (r[2] == 2 && r[5] == 1 && r[6] == 0)
+                list1Frame = r;
+        }
+        QCOMPARE(setupFrame.mid(5 + 8, 12).toHex(' '), QByteArray("cc ff f1 ee ea ee ec e1 e8 ed e0 f2"));
+        QCOMPARE(operatorsFrame.mid(5 + 2 + 5 * 27 + 11, 6).toHex(' '), QByteArray("c8 e2 e0 ed ee e2"));
+        QCOMPARE(list1Frame.mid(5 + 2 + 8, 7).toHex(' '), QByteArray("ca ee eb e1 e0 f1 e0"));
+
+        // The rows go; a read of the terminal brings them and the names back.
+        sql(QStringLiteral("delete from KEV120_ID1_ID8;\n"));
+        prompt_.clear();
+        TFormKev f(*dm_, kontekst());
+        f.EditFirma->clear();
+        f.EditNazwaUrzadzenia->clear();
+        f.EditNazwaId[0]->clear();
+        f.ComboUrzadzenia->setCurrentIndex(1);
+        prompt_.answerQuestion(true);
+        f.BtnCzytaj->click();
+        QCOMPARE(messages().value(0).text, QStringLiteral("Конфигурация отсчитанная"));
+        QCOMPARE(f.EditFirma->text(), QStringLiteral("Мясокомбинат"));
+        QCOMPARE(f.EditNazwaUrzadzenia->text(), QStringLiteral("Коптильня 1"));
+        QCOMPARE(f.EditNazwaId[0]->text(), QStringLiteral("Продукт"));
+        screenshot(f, QStringLiteral("kev_cyrillic_read"));
+        QCOMPARE(rows(QStringLiteral("select ID_NUMBER || '|' || ID_CODE || '|' || ID_NAME as R from KEV120_ID1_ID8")),
+                 QStringList{QStringLiteral("0|123456|Колбаса")});
+        TFormListaID lista(*dm_, 1, f.EditNazwaId[0]->text(), 6);
+        QCOMPARE(lista.windowTitle(), QStringLiteral("Список:  Продукт"));
+        QStringList shown;
+        for (int col = 0; col < lista.siatka()->tabela()->columnCount(); ++col)
+            shown << lista.siatka()->tabela()->index(0, col).data().toString().trimmed();
+        QVERIFY2(shown.contains(QStringLiteral("Колбаса")), qPrintable(shown.join(QLatin1Char('|'))));
+        screenshot(lista, QStringLiteral("kev_cyrillic_list"));
+    }
+
+    // A text with letters the terminals' page lacks asks before the first frame, naming
+    // the text and the letters: No sends nothing; Yes sends them as the page turns them.
+    void lettersThePageLacksAskFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void lettersThePageLacksAskFirst()
+    {
+        QFETCH(bool, yes);
+        terminal(QStringLiteral("T1"), 4);
+        bus_->addDevice(4, sim::createPersonality("kev120"));
+        TFormKev f(*dm_, kontekst());
+        f.EditFirma->setText(QStringLiteral("Zakład Łódź"));
+        f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
+            w = kWyborParametry;
+            return true;
+        };
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        prompt_.answerQuestion(yes);
+        f.BtnZapisz->click();
+        QCOMPARE(prompt_.calls().value(1).caption, QStringLiteral("Подтверждение"));
+        QVERIFY2(prompt_.calls().value(1).text.contains(QStringLiteral("Наименование фирмы «Zakład Łódź»: ł Ł ó ź")),
+                 qPrintable(prompt_.calls().value(1).text));
+        if (!yes) {
+            QCOMPARE(bus_->journal().entries().size(), 0);
+            QVERIFY(messages().isEmpty());
+            QVERIFY(rows(QStringLiteral("select EVENT1 as R from MYEVENTS")).isEmpty());
+            return;
+        }
+        QCOMPARE(messages().value(0).text, QStringLiteral("Результат трансмисси OK"));
+        bus_->withDevice<sim::TerminalPersonality>(
+            4, [](auto& t) { QCOMPARE(t.state().configuration.setup.mid(8, 11), QByteArray("Zak?ad ??d?")); });
     }
 
     void operatorEditorNeedsFullCodeAndPin_data()

@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/bus/ByteToolkit.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyConversion.h"
@@ -45,23 +45,24 @@ QByteArray losowe(int rozmiar)
 
 QByteArray iconv1251(const QString& tekst)
 {
-    QProcess p;
-    p.start(QStringLiteral("iconv"),
-            {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1251")});
-    p.write(tekst.toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return p.readAllStandardOutput();
+    const helpers::HelperRun iconv
+        = helpers::run(helpers::program("iconv"),
+                       {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1251")},
+                       tekst.toUtf8());
+    if (!iconv.ok)
+        qWarning("%s", qPrintable(iconv.failure));
+    return iconv.output;
 }
 
 // "key value" lines of the Python reader.
 QMap<QString, QString> czytajPythonem(const QString& sciezka, int program)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), {kSkrypt, QStringLiteral("read"), sciezka, QString::number(program)});
-    p.waitForFinished();
+    const helpers::HelperRun python
+        = helpers::runPython({kSkrypt, QStringLiteral("read"), sciezka, QString::number(program)});
+    if (!python.ok)
+        qWarning("%s", qPrintable(python.failure));
     QMap<QString, QString> m;
-    for (const QString& linia : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& linia : QString::fromUtf8(python.output).split(QLatin1Char('\n'))) {
         const qsizetype spacja = linia.indexOf(QLatin1Char(' '));
         if (spacja > 0)
             m.insert(linia.left(spacja), linia.mid(spacja + 1));
@@ -180,7 +181,9 @@ private slots:
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("TechProg")));
         const QString stary = dir.filePath(QStringLiteral("TechProg/5.prg"));
-        QCOMPARE(QProcess::execute(QStringLiteral("python3"), {kSkrypt, QStringLiteral("write-old"), stary}), 0);
+        // The fixture's "write-old", made at build time.
+        QVERIFY(QFile::copy(QStringLiteral(TEST_BINARY_DIR "/fixtures/older-hls.prg"), stary));
+        QVERIFY(QFile::setPermissions(stary, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(QFileInfo(stary).size(), qint64(kRozmiarStaregoPlikuHls));
         TechnologyFiles p(dir.path());
         QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 5).ok);
@@ -266,9 +269,9 @@ private slots:
             QTemporaryDir dir;
             QDir().mkpath(dir.filePath(QStringLiteral("TechProg")));
             const QString before = dir.filePath(QStringLiteral("TechProg/8.prg2"));
-            QCOMPARE(QProcess::execute(QStringLiteral("python3"),
-                                       {kSkrypt, QStringLiteral("write-unmarked"), before, program, process, washing}),
-                     0);
+            const helpers::HelperRun python
+                = helpers::runPython({kSkrypt, QStringLiteral("write-unmarked"), before, program, process, washing});
+            QVERIFY2(python.ok, qPrintable(python.failure));
             TechnologyFiles p(dir.path());
             QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 8).ok);
             sameNames(p.rekordTypu(u"hls2000"));

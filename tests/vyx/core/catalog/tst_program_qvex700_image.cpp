@@ -1,8 +1,7 @@
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 
 using namespace vyx;
@@ -54,16 +53,14 @@ class TestProgramQvex700Image : public QObject {
 
     static QByteArray obrazZPythona(const QString& nazwa, int nrProg)
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
+        const helpers::HelperRun python
+            = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_program_image.py"),
+                                  QString::fromLatin1(nazwa.toUtf8().toHex()), QString::number(nrProg)});
+        if (!python.ok) {
+            qWarning("%s", qPrintable(python.failure));
             return {};
-        QProcess p;
-        p.start(python,
-                {QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_program_image.py"),
-                 QString::fromLatin1(nazwa.toUtf8().toHex()), QString::number(nrProg)});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        return QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+        }
+        return QByteArray::fromHex(python.output.trimmed());
     }
 
     static QByteArray obrazNazwy(const QList<quint16>& kody)
@@ -98,8 +95,6 @@ private slots:
         QFETCH(int, nrProg);
         QFETCH(QString, nazwaPoOdczycie);
         const QByteArray oczekiwany = obrazZPythona(nazwa, nrProg);
-        if (oczekiwany.isEmpty())
-            QSKIP("python3 is not available");
         QCOMPARE(oczekiwany.size(), kRozmiarObrazuProgramuQvex700);
 
         TProgramQvex700 zrodlo = programWzorcowy(nazwa, nrProg);

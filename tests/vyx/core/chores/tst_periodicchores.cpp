@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
@@ -71,10 +71,10 @@ struct Swiat {
 
 QStringList zipList(const QString& archiwum)
 {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archiwum});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const helpers::HelperRun unzip = helpers::run(helpers::program("unzip"), {QStringLiteral("-Z1"), archiwum});
+    if (!unzip.ok)
+        qWarning("%s", qPrintable(unzip.failure));
+    return QString::fromUtf8(unzip.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 const QDate kD(2026, 5, 6);
@@ -354,10 +354,10 @@ private slots:
         QVERIFY(o.chmuraDziala());
         s.czas = s.czas.addSecs(61);
         o.chmuraCoMinute();  // still running: not started again
-        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), helpers::testLimitMs());
         s.czas = s.czas.addSecs(61);
         o.chmuraCoMinute();
-        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), helpers::testLimitMs());
         QFile f(runs);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("run\nrun\n"));

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/common/platform/HelperPrograms.h"
+
 // Helpers of the database tests: Firebird's own command-line tools run on a database file
 // with the environment the test runs in (FIREBIRD, FIREBIRD_LOCK).
 namespace dbtest {
@@ -16,17 +18,19 @@ struct ToolResult {
     QString output;
 };
 
+// `program`: the tool's name ("isql-fb", "gfix", "gbak"), run from the set-up's bin folder.
 inline ToolResult runTool(const QString& program, const QStringList& args, const QString& input = {})
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return {-1, QStringLiteral("%1 did not start").arg(program)};
+    p.start(helpers::program(program), args);
+    if (!p.waitForStarted(helpers::testLimitMs()))
+        return {-1, QStringLiteral("%1 did not start: %2").arg(helpers::program(program), p.errorString())};
     if (!input.isEmpty())
         p.write(input.toUtf8());
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(helpers::testLimitMs()))
+        return {-1, QStringLiteral("%1 did not end within the test's limit").arg(program)};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
 

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "tests/common/platform/HelperPrograms.h"
+
 namespace dbtest {
 
 // The private Firebird server of a test (scripts/firebird-server) in a folder of its own below
@@ -55,8 +57,8 @@ public:
             env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        p.waitForFinished(120000);
+        p.start(helpers::program("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
+        p.waitForFinished(helpers::testLimitMs());
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning() << p.readAll();
             return false;

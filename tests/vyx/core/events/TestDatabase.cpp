@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
+#include "tests/common/platform/HelperPrograms.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include "vyx/core/db/BaseSchema.h"
@@ -16,11 +16,12 @@ std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
         c.createDatabase();
         db::createBaseSchema(c);
         c.detach();
-        QProcess gfix;
-        gfix.start(QStringLiteral("gfix"),
-                   {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                    QStringLiteral("SYSDBA"), config.databaseName});
-        gfix.waitForFinished(30000);
+        const helpers::HelperRun gfix
+            = helpers::run(helpers::program("gfix"),
+                           {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                            QStringLiteral("SYSDBA"), config.databaseName});
+        if (!gfix.ok)
+            qWarning("%s", qPrintable(gfix.failure));
     }
     // The start-up steps main() gives the module.
     bool ok = true;

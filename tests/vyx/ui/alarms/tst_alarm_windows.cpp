@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -9,6 +8,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/ui/alarms/TForm6.h"
@@ -23,18 +23,17 @@ namespace {
 // The value of a key of "vyx3.ini" [main] as Python's configparser reads it.
 QString iniValue(const QString& file, const QString& key)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import configparser,sys\n"
-                                 "c=configparser.ConfigParser(interpolation=None)\n"
-                                 "c.optionxform=str\n"
-                                 "c.read(sys.argv[1])\n"
-                                 "print(c['main'].get(sys.argv[2], '<none>'))"),
-                  file, key});
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
-        return QStringLiteral("<error>");
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+    const helpers::HelperRun python
+        = helpers::runPython({QStringLiteral("-c"),
+                              QStringLiteral("import configparser,sys\n"
+                                             "c=configparser.ConfigParser(interpolation=None)\n"
+                                             "c.optionxform=str\n"
+                                             "c.read(sys.argv[1])\n"
+                                             "print(c['main'].get(sys.argv[2], '<none>'))"),
+                              file, key});
+    if (!python.ok)
+        return QStringLiteral("<error: %1>").arg(python.failure);
+    return QString::fromUtf8(python.output).trimmed();
 }
 
 void screenshot(QWidget& w, const QString& name)

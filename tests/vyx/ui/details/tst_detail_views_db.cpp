@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTableView>
 
 #include <atomic>
@@ -11,6 +10,8 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -173,7 +174,12 @@ private slots:
         QCOMPARE(d.tekst(2, OperatorActions::NazwaMenu),
                  qvx ? QStringLiteral("Setup edit") : QStringLiteral("cm_TestyMenu       (10)"));
         QCOMPARE(okno.RxDBGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
-        QCOMPARE(okno.RxDBGrid1->columnWidth(2), 382);
+        // Each date whole, the column as wide as its text.
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCoreApplication::processEvents();
+        QVERIFY(celltest::cutCells(okno.RxDBGrid1, OperatorActions::Data).isEmpty());
+        okno.hide();
         QCOMPARE(okno.BitBtn1->text(), QStringLiteral("Drukuj"));
         QCOMPARE(okno.Button2->text(), QStringLiteral("Снятие "));
 
@@ -183,10 +189,10 @@ private slots:
             QPdfWriter w(pdf);
             QVERIFY(okno.drukuj(w));
         }
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(20000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        const helpers::HelperRun pdftotext
+            = helpers::run(helpers::program("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(pdftotext.ok, qPrintable(pdftotext.failure));
+        const QString tekst = QString::fromUtf8(pdftotext.output);
         QVERIFY2(tekst.contains(QStringLiteral("Operacje")), qPrintable(tekst));
         QVERIFY(tekst.contains(QStringLiteral("Оператор")));
         QVERIFY(tekst.contains(qvx ? QStringLiteral("Setup edit") : QStringLiteral("cm_ProgramNo")));

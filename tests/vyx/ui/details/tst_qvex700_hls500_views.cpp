@@ -15,6 +15,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/comm/logs/qvex700/Qvex700EventDecoder.h"
@@ -791,9 +792,10 @@ private slots:
         QVERIFY(!h.data(h.index(0, 1), Qt::BackgroundRole).isValid());
         QCOMPARE(tlo(1), QColor(192, 192, 192));
         QCOMPARE(tlo(2), QColor(192, 192, 192));
-        QCOMPARE(okno.RxDBGrid1->columnWidth(Qvex700History::Opis), 342);
-        QCOMPARE(okno.RxDBGrid1->columnWidth(Qvex700History::Szczegoly), 505);
         okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCoreApplication::processEvents();
+        QVERIFY(celltest::cutCells(okno.RxDBGrid1, Qvex700History::Data).isEmpty());
         okno.RxDBGrid1->selectRow(1);
         zapisz(obraz(okno), "qvex700_history.png");
         // Only processes, and back.

@@ -8,6 +8,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/ColumnTitleHeader.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -164,9 +165,6 @@ private slots:
         const QHeaderView* h = w.frame()->FRxDBGrid->horizontalHeader();
         QCOMPARE(w.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Oписание"));
         QCOMPARE(w.model()->headerData(1, Qt::Horizontal).toString().at(0), QLatin1Char('O'));  // Latin
-        QCOMPARE(h->sectionSize(0), 110);
-        QCOMPARE(h->sectionSize(1), 350);
-        QCOMPARE(h->sectionSize(2), 200);
         // Titles laid into their columns between words (the header the grids share).
         const auto* titles = qobject_cast<const ui::ColumnTitleHeader*>(h);
         QVERIFY(titles);
@@ -181,6 +179,27 @@ private slots:
         QCOMPARE(w.frame()->SB_Zamknij->geometry().right() + 1 + 4, w.frame()->FPanelTop->width());
         w.frame()->SB_Zamknij->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    // At its first size on the smallest screen (1024 x 700): every date and time whole, the
+    // date column as wide as its text, the description and the users' names sharing the rest
+    // of the grid.
+    void datesShownWhole()
+    {
+        TFormZdarzenia w(*dm_, *st_);
+        w.otworz();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QVERIFY(w.frameGeometry().right() < 1024 && w.frameGeometry().bottom() < 700);
+        QTableView* g = w.frame()->FRxDBGrid;
+        const QStringList cut = celltest::cutCells(g, 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QVERIFY(celltest::cutCells(g, 2).isEmpty());
+        QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
+        QVERIFY(g->columnWidth(1) > g->columnWidth(2));
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("events-window-first-size.png"))));
     }
 
     void userAndDescriptionColumns()

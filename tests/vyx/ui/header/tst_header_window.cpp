@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/db/Tdm1.h"
@@ -225,7 +226,7 @@ private slots:
         stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         prompt.clear();
         okno.przycisk(button)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), helpers::testLimitMs());
         QTest::qWait(200);
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/controllers/pages/LevelPicker.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/core/db/Tdm1.h"
@@ -204,7 +205,10 @@ void AlarmNamesPage::czytaj()
                                                blad.czesc == 0 ? tr("чтение названий тревог 1-12")
                                                                : tr("чтение названий тревог 13-21")));
     else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
-        zapisz();
+        // Stored with the row at once while the form names its connection, else on OK; a
+        // change of the connection drops them and the page shows what the row holds.
+        okno_.wiedza().zapisz(
+            QStringLiteral("AN"), [this] { zapisz(); }, [this] { zaladuj(); });
 }
 
 }  // namespace vyx

@@ -56,7 +56,8 @@ public:
     bool zapisz();
     void domyslne();
     // "Считывать": parts 0 and 1 from the controller ("Нет связи" on a failure; "Стоп"
-    // ends it and nothing is stored).
+    // ends it and nothing is stored). Names read while the form names another connection
+    // than the row's are stored only on OK.
     void czytaj();
     void zatrzymaj() { stop_ = true; }
 

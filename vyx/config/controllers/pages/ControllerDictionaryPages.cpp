@@ -1,5 +1,6 @@
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 
+#include "common/prompt/Prompt.h"
 #include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
@@ -32,7 +33,7 @@ std::uint8_t AdresOkna(const SettingsPageHost& okno)
 
 ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno)
 {
-    return ControllerCodePage(okno.typ(), okno.stronaKodowa(), [&okno](int strona) { okno.ustawStroneKodowa(strona); });
+    return ControllerCodePage(okno.wiedza(), ui::prompt());
 }
 
 void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)

@@ -22,7 +22,8 @@ void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm);
 TParamTrans ParametryPortuOkna(const SettingsPageHost& okno);
 std::uint8_t AdresOkna(const SettingsPageHost& okno);
 // The code page of the window's controller for a transfer of names: the page the window
-// knows, and a language read kept with the controller (SettingsPageHost::stronaKodowa).
+// knows on the form's connection, and a language read learned there
+// (SettingsPageHost::wiedza); its questions go through the program's prompt.
 ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno);
 
 }  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -28,7 +30,9 @@
 #include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/TabsInSight.h"
 #include "common/ui/UnbuiltControls.h"
+#include "common/ui/WindowPlacement.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
 #include "vyx/config/controllers/settings/ChannelDefaults.h"
@@ -99,7 +103,8 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     naglowek->setColumnStretch(1, 1);
     lewa->addLayout(naglowek);
 
-    strony_ = new QTabWidget(this);
+    // Every page's tab stays in sight, cut short where the window has no room for the names.
+    strony_ = new ui::TabsInSight(this);
     const auto dodaj = [this](Strona s, QWidget* w, const QString& tytul) {
         strony17_[static_cast<size_t>(indeks(s))] = w;
         strony_->addTab(w, tytul);
@@ -173,13 +178,17 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
         kontekst_.zarejestrujAkcje(*this);
     const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
     zaladuj(f);
-    // The code page kept with the controller's row serves its names until the form names
-    // another controller.
-    stronaPewna_ = kopia_.STRONA_KODOWA != 0;
-    connect(port_, &QComboBox::currentIndexChanged, this, [this] { zapomnijOdczyty(); });
-    connect(adres_, &QSpinBox::valueChanged, this, [this] { zapomnijOdczyty(); });
-    connect(lanIp_, &QLineEdit::textChanged, this, [this] { zapomnijOdczyty(); });
-    connect(numerSeryjny_, &QSpinBox::valueChanged, this, [this] { zapomnijOdczyty(); });
+    // The row belongs to the connection the form shows as it opens; the code page kept with
+    // it serves its names until the form names another one.
+    wiedza_ = std::make_unique<ControllerKnowledge>(r.STRONA_KODOWA, polaczenieFormularza());
+    wiedza_->zapiszStroneWiersza = [this](int strona) {
+        if (kontekst_.dm && kopia_.ID_LOGGER > 0)
+            ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
+    };
+    connect(port_, &QComboBox::currentIndexChanged, this, [this] { odswiezPolaczenie(); });
+    connect(adres_, &QSpinBox::valueChanged, this, [this] { odswiezPolaczenie(); });
+    connect(lanIp_, &QLineEdit::textChanged, this, [this] { odswiezPolaczenie(); });
+    connect(numerSeryjny_, &QSpinBox::valueChanged, this, [this] { odswiezPolaczenie(); });
     uklad_ = UkladPoczatkowy();
     // The older-controllers box and the names page's program-edit button belong to the
     // HLS group; the program-edit button of the TKS program names page to the TKS 2100.
@@ -191,7 +200,8 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     connect(strony_, &QTabWidget::currentChanged, this, [this](int i) { zmianaStrony(i); });
     strony_->setCurrentIndex(indeks(Strona::Tr));
     biezacaStrona_ = strony_->currentIndex();
-    resize(760, 520);
+    // As wide as its pages and tabs ask, within the screen.
+    ui::resizeWithinScreen(this, QSize(std::max(760, sizeHint().width()), 520));
 }
 
 QWidget* ControllerSettingsWindow::pustaStrona()
@@ -637,35 +647,34 @@ void ControllerSettingsWindow::ustawStronePolaczenia(bool lan, bool pytaj)
     const bool bylaLan = polaczenie_->currentIndex() == 1;
     if (pytaj && lan != bylaLan && !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
         lan = bylaLan;
-    if (pytaj && lan != bylaLan)
-        zapomnijOdczyty();
     polaczenie_->setCurrentIndex(lan ? 1 : 0);
     przyciskRs_->setChecked(!lan);
     przyciskLan_->setChecked(lan);
+    odswiezPolaczenie();
 }
 
-void ControllerSettingsWindow::zapomnijOdczyty()
+PolaczenieSterownika ControllerSettingsWindow::polaczenieFormularza() const
 {
-    stronaPewna_ = false;
-    if (stronaSetup_)
-        stronaSetup_->zapomnijOdczyt();
+    PolaczenieSterownika p;
+    p.lan = stronaLanAktywna();
+    p.port = port_->currentIndex() + 1;
+    p.adres = adres_->value();
+    p.lanIp = lanIp_->text().trimmed();
+    p.numerSeryjny = numerSeryjny_->value();
+    p.typ = typ_;
+    return p;
 }
 
-void ControllerSettingsWindow::ustawStroneKodowa(int strona)
+void ControllerSettingsWindow::odswiezPolaczenie()
 {
-    kopia_.STRONA_KODOWA = strona;
-    stronaPewna_ = true;
-    // Kept with the row at once: the names it read or sent are stored before OK, and a
-    // window opened later needs no read for them.
-    if (kontekst_.dm && kopia_.ID_LOGGER > 0)
-        ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
+    if (wiedza_)
+        wiedza_->ustawPolaczenie(polaczenieFormularza());
 }
 
 void ControllerSettingsWindow::ustawTyp(const QString& typ)
 {
-    if (typ != typ_)
-        zapomnijOdczyty();
     typ_ = typ;
+    odswiezPolaczenie();
 }
 
 bool ControllerSettingsWindow::stronaLanAktywna() const
@@ -762,6 +771,7 @@ void ControllerSettingsWindow::zaladuj(const StanFormularzaSterownika& f)
     numerSeryjny_->setValue(f.numerSeryjny);
     if (akcje_.zaladujFormularz)
         akcje_.zaladujFormularz(f);
+    odswiezPolaczenie();
 }
 
 StanFormularzaSterownika ControllerSettingsWindow::stan() const
@@ -806,8 +816,8 @@ void ControllerSettingsWindow::UstawieniaZFormularza(TSterownikUstawienia& r) co
     vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
     r.SETUP = kopia_.SETUP;
     // Only a page known to be this controller's: after a change of the connection the row
-    // keeps none, and the next transfer of names asks the controller.
-    r.STRONA_KODOWA = stronaKodowa();
+    // keeps the one read on the new connection, or none (the next transfer asks).
+    r.STRONA_KODOWA = wiedza_->stronaZnana();
 }
 
 bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
@@ -1014,6 +1024,8 @@ bool EdytujUstawieniaSterownika(bool /*nowy*/, TSterownikUstawienia& r, const Ko
         krok();
     if (okno.nazwyAlarmowZmienione() && ZapisujeNazwyAlarmowPrzyOk(okno.typ()) && okno.akcje().zapiszNazwyAlarmow)
         okno.akcje().zapiszNazwyAlarmow();
+    // What was read on a connection the row did not name: the row takes it now.
+    okno.wiedza().przyOk();
     okno.UstawieniaZFormularza(r);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "vyx/config/controllers/pages/RelayIcons.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/SettingsPageLayout.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
@@ -93,8 +94,7 @@ public:
     void UstawieniaZFormularza(TSterownikUstawienia& r) const override;
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const override;
     bool nazwyZmienione() const override { return nazwyZmienione_; }
-    int stronaKodowa() const override { return stronaPewna_ ? kopia_.STRONA_KODOWA : 0; }
-    void ustawStroneKodowa(int strona) override;
+    ControllerKnowledge& wiedza() override { return *wiedza_; }
     PolaRs485 polaRs485() const override;
     void zaznaczPole(PoleRs485 pole) override;
     bool stronaLanAktywna() const override;
@@ -208,9 +208,10 @@ private:
     void ustawIkone(int przekaznik, int ikona);
     void odswiezTytulyKolumn();
     void wypelnijKanaly(const StanFormularzaSterownika& f);
-    // The port, the address, the link or the type changed: what was read from the controller
-    // (its code page, the SETUP values as read) may belong to another one and is dropped.
-    void zapomnijOdczyty();
+    // The connection the form names (port, address, link, type) told to what the window
+    // learned: another one forgets it (it may belong to another controller).
+    PolaczenieSterownika polaczenieFormularza() const;
+    void odswiezPolaczenie();
 
     KontekstOknaSterownika kontekst_;
     std::unique_ptr<TLockedTransmissionPrg> blokada_;
@@ -223,7 +224,7 @@ private:
     bool nazwyAlarmowZmienione_ = false;
     bool testTrwa_ = false;
     bool laczeZajete_ = false;
-    bool stronaPewna_ = false;  // kopia_.STRONA_KODOWA belongs to the controller the form names
+    std::unique_ptr<ControllerKnowledge> wiedza_;
     TSterownikUstawienia kopia_;
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;

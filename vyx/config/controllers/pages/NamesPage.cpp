@@ -13,6 +13,7 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
+#include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
@@ -22,6 +23,7 @@
 #include "vyx/config/controllers/pages/WashingProgramOpening.h"
 #include "vyx/config/dictionaries/Tfeditprog.h"
 #include "vyx/config/dictionaries/TFGrupyProgramow.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -33,6 +35,9 @@ namespace vyx {
 
 namespace {
 
+// The key of the names waiting for OK (ControllerKnowledge).
+constexpr char kZapisNazw[] = "PN";
+
 enum KolumnaProgramu { kNumer, kNazwa, kCzas, kOdchylka };
 
 QTableWidget* siatkaNazw(QWidget* rodzic, int wiersze, const QStringList& naglowki)
@@ -40,7 +45,8 @@ QTableWidget* siatkaNazw(QWidget* rodzic, int wiersze, const QStringList& naglow
     auto* s = new QTableWidget(wiersze, int(naglowki.size()), rodzic);
     s->verticalHeader()->setVisible(false);
     s->setHorizontalHeaderLabels(naglowki);
-    s->horizontalHeader()->setStretchLastSection(true);
+    // The names take what the grid has over its numbers and times.
+    ui::ContentColumns::install(s)->markTextColumn(1);
     s->verticalHeader()->setDefaultSectionSize(20);
     return s;
 }
@@ -82,17 +88,12 @@ NamesPage::NamesPage(SettingsPageHost& okno)
 {
     auto* l = new QGridLayout(this);
     programy_ = siatkaNazw(this, kProgramyStronyNazw, {tr("№"), tr("Наименование"), tr("Время"), tr("Отклонение ")});
-    for (const auto& [kolumna, szerokosc] : {std::pair{kNumer, 30}, {kNazwa, 122}, {kCzas, 45}, {kOdchylka, 46}})
-        programy_->setColumnWidth(kolumna, szerokosc);
-    programy_->horizontalHeader()->setStretchLastSection(false);
     for (int r = 0; r < kProgramyStronyNazw; ++r)
         ustawTekst(programy_, r, kNumer, QString::number(r + 1), false);
     kroki_ = siatkaNazw(this, 16, {tr("№"), tr("Наименование")});
     mycie_ = siatkaNazw(this, kKrokiMyciaStronyNazw, {tr("№"), tr("Наименование")});
-    for (QTableWidget* s : {kroki_, mycie_}) {
-        s->setColumnWidth(0, 30);
+    for (QTableWidget* s : {kroki_, mycie_})
         pokazNazwy(s, {});
-    }
     tytulProgramow_ = new QLabel(tr("Programy"), this);
     tytulKrokow_ = new QLabel(tr("Kroki"), this);
     tytulMycia_ = new QLabel(tr("Kroki mycie"), this);
@@ -203,14 +204,33 @@ void NamesPage::zaladuj()
 
 void NamesPage::zapisz()
 {
-    Tdm1* dm = okno_.uslugi().dm;
-    if (!dm || !zaladowana_)
+    if (!okno_.uslugi().dm || !zaladowana_)
         return;
     const DaneStronyNazw d = dane();
-    QString blad;
-    if (!ZapiszNazwyStrony(*dm, okno_.kopia().ID_LOGGER, okno_.typ() == kTypeQvex700, d, &blad))
-        pokazBlad(blad);
+    // Names read on a connection the row does not name wait for OK, with what was typed since.
+    if (okno_.wiedza().czeka(QLatin1String(kZapisNazw)))
+        zapiszPrzyOk(d);
+    else
+        zapiszDane(d);
     NazwyKrokowDoTechnologii(rekord(), d.kroki);
+}
+
+void NamesPage::zapiszDane(const DaneStronyNazw& d)
+{
+    QString blad;
+    if (!ZapiszNazwyStrony(*okno_.uslugi().dm, okno_.kopia().ID_LOGGER, okno_.typ() == kTypeQvex700, d, &blad))
+        pokazBlad(blad);
+}
+
+bool NamesPage::zapiszPrzyOk(const DaneStronyNazw& d)
+{
+    // Dropped by a change of the connection: the page shows again what the row holds.
+    return okno_.wiedza().zapisz(
+        QLatin1String(kZapisNazw), [this, d] { zapiszDane(d); },
+        [this] {
+            zaladuj();
+            zaladujTechnologie();
+        });
 }
 
 void NamesPage::krokiPoOk()
@@ -254,10 +274,15 @@ void NamesPage::otworzProgram()
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
         return;
+    const QString przed = tekst(programy_, y - 1, kNazwa);
     if (deviceProfile(okno_.typ()).programEditor == ProgramEditorFamily::Qvex700)
         OtworzProgramQvex700(okno_, *this, y);
     else
         OtworzProgramMycia(okno_, *this, rekord(), y);
+    // A name the editor brought back from a controller on another connection than the row's
+    // waits for OK with the rest of the grids, as the names read does.
+    if (zaladowana_ && !okno_.wiedza().polaczenieWiersza() && tekst(programy_, y - 1, kNazwa) != przed)
+        zapiszPrzyOk(dane());
 }
 
 void NamesPage::zGrupy()
@@ -296,6 +321,7 @@ void NamesPage::czytajZUrzadzenia()
     struct {
         std::set<int> programy, kroki, krokiMycia;
     } odczytane;
+    const int pokolenie = okno_.wiedza().pokolenie();
     TSterownikUstawienia u;
     const bool ustawieniaPrzyjete = okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna());
     if (ustawieniaPrzyjete) {
@@ -345,18 +371,40 @@ void NamesPage::czytajZUrzadzenia()
     czytaj_->setEnabled(true);
     okno_.ustawLaczeZajete(false);
     QApplication::processEvents();
+    if (okno_.wiedza().pokolenie() != pokolenie) {
+        // The connection was changed while the read ran: what came belongs to none the form
+        // names; the page shows what the row holds.
+        zaladuj();
+        zaladujTechnologie();
+        ui::PokazInformacje(tr("Сообщение"),
+                            tr("Подключение изменилось во время чтения названий: ничего не сохранено."));
+        return;
+    }
+    // What a stopped or failed read brought on a connection the row does not name is never
+    // stored with the row on leaving the page: it waits for OK with the rest.
+    const bool przyszlo = !odczytane.programy.empty() || !odczytane.kroki.empty() || !odczytane.krokiMycia.empty();
+    if ((wynik != 0 || przerwij_) && przyszlo && zaladowana_ && !okno_.wiedza().polaczenieWiersza())
+        zapiszPrzyOk(dane());
     if (wynik == 0 && !przerwij_) {
         zaladowana_ = true;
-        zapisz();
+        // Stored with the row at once while the form names its connection, else on OK.
+        const DaneStronyNazw d = dane();
+        const bool zapisane = zapiszPrzyOk(d);
+        NazwyKrokowDoTechnologii(rekord(), d.kroki);
         const bool zMyciem = !odczytane.krokiMycia.empty();
-        const QString tekst = zMyciem
-            ? tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки — %3.")
-                  .arg(odczytane.programy.size())
-                  .arg(odczytane.kroki.size())
-                  .arg(odczytane.krokiMycia.size())
-            : tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2.")
-                  .arg(odczytane.programy.size())
-                  .arg(odczytane.kroki.size());
+        const QString wzor = zMyciem
+            ? (zapisane ? tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2, названий шагов мойки "
+                             "— %3.")
+                        : tr("Названия отсчитаны: программ — %1, названий шагов — %2, названий шагов мойки — %3."))
+            : (zapisane ? tr("Названия отсчитаны и сохранены: программ — %1, названий шагов — %2.")
+                        : tr("Названия отсчитаны: программ — %1, названий шагов — %2."));
+        QString tekst = wzor.arg(odczytane.programy.size()).arg(odczytane.kroki.size());
+        if (zMyciem)
+            tekst = tekst.arg(odczytane.krokiMycia.size());
+        if (!zapisane)
+            tekst += QLatin1Char('\n')
+                + tr("Окно указывает другое подключение, чем записанное для контроллера: названия будут "
+                     "сохранены по OK вместе с этим подключением.");
         ui::PokazInformacje(tr("Сообщение"), tekst);
     } else if (wynik == 0 && przerwij_) {
         ui::PokazInformacje(tr("Сообщение"), tr("Чтение названий остановлено: ничего не сохранено."));

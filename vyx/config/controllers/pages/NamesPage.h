@@ -48,7 +48,8 @@ public:
     // On arriving at the page: the names of the controller from the database.
     void zaladuj();
     // On leaving the page: the grids stored (only after a load) and the step names put into
-    // the technology record.
+    // the technology record. Names read on a connection the row does not name (and what was
+    // typed since) wait for OK instead (ControllerKnowledge).
     void zapisz();
     // The OK steps: the names and the technology file (the HLS group), the TKS 2100 file.
     void krokiPoOk();
@@ -59,7 +60,8 @@ public:
     // The button beside the program grid: the current row through the program dialog.
     void edytujProgram();
     // The program-edit button and a double click on the program grid: the current program in
-    // the editor of the device type.
+    // the editor of the device type. A name it changes while the form names another
+    // connection than the row's is stored only on OK.
     void otworzProgram();
     // "Скачать из группы": the programs of a chosen group into the rows and the record.
     void zGrupy();
@@ -78,6 +80,10 @@ public:
 
 private:
     TechnologyFiles& pliki() const;
+    void zapiszDane(const DaneStronyNazw& d);
+    // The grids' names as the controller's: stored at once on the row's own connection (true),
+    // else kept until OK.
+    bool zapiszPrzyOk(const DaneStronyNazw& d);
     TechnologyRecord& rekord() const;
     void ustawWiersz(int n, const WierszProgramuPN& w);
     void pokazBlad(const QString& tekst) const;

@@ -157,17 +157,19 @@ void OperatorsPage::wyslij()
     int wyslane = 0;
     NieudanaWysylkaOperatorow blad;
     // The controller's language first, as before every send of the list: it decides the
-    // code page of the names.
+    // code page of the names; without one nothing is sent (the user has been told why).
     ControllerCodePage strona = StronaKodowaOkna(okno_);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    okno_.ustawLaczeZajete(true);
     const int stronaNazw = strona.ustal(true, [&](int& s) {
         int kod = 0;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        okno_.ustawLaczeZajete(true);
         platform::runOnWorker([&] { kod = CzytajJezykOperatorow(w, s); });
+        okno_.ustawLaczeZajete(false);
+        QApplication::restoreOverrideCursor();
         return kod;
     });
-    okno_.ustawLaczeZajete(false);
-    QApplication::restoreOverrideCursor();
+    if (stronaNazw == 0)
+        return;
     QList<NazwaDoWyslania> nazwy;
     for (const auto& [numer, nazwa] : operatorzy)
         if (numer >= 1 && numer <= int(lista.size()))

@@ -2,6 +2,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/OdczytNazwQvex700.h"
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
@@ -23,8 +24,10 @@ int CzytajNazwyQvex700(SettingsPageHost& okno, const TSterownikUstawienia& u, Te
     };
     b.sprawdzBlokade = [&okno, &u] { return okno.blokada().Check(u); };
     b.lokalnie = [&okno] { return okno.blokada().LocalCheck; };
-    OdczytNazwQvex700 odczyt(*k.kom, k.lan ? *k.lan : TFormLan::instance(), *k.dm, ui::prompt(), okno.timing(), rekord,
-                             okno.kopia().ID_LOGGER, u, stop, std::move(zdarzenia), std::move(b));
+    const auto zapisz
+        = [&okno](int n, const TProgramQvex700& p, QString* blad) { return ZapiszObrazSterownika(okno, n, p, blad); };
+    OdczytNazwQvex700 odczyt(*k.kom, k.lan ? *k.lan : TFormLan::instance(), zapisz, ui::prompt(), okno.timing(), rekord,
+                             u, stop, std::move(zdarzenia), std::move(b));
     int wynik = odczyt.czytajProgramy();
     if (wynik == 0 && !stop)
         wynik = odczyt.czytajKroki(true);

@@ -13,6 +13,7 @@
 #include "vyx/config/controllers/pages/NamesPage.h"
 #include "vyx/config/controllers/programs/TFormPorownaj.h"
 #include "vyx/config/controllers/programs/TFormProgramQvex700.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
@@ -59,6 +60,23 @@ bool TrybOfflineQvex700(Tdm1& dm)
 {
     schema::Tdm1SchemaSession session(dm);
     return schema::SettingsRows(session).CzytajUstawienie(QLatin1String(kKluczOfflineQvex700)) == QLatin1String("1");
+}
+
+bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, QString* blad)
+{
+    Tdm1* dm = okno.uslugi().dm;
+    if (!dm)
+        return false;
+    const qint32 id = okno.kopia().ID_LOGGER;
+    ControllerKnowledge& wiedza = okno.wiedza();
+    if (wiedza.polaczenieWiersza())
+        return ZapiszProgramQvex700(*dm, id, y, program, blad);
+    wiedza.zapisz(QStringLiteral("Q7/%1").arg(y), [dm, id, y, program] {
+        QString b;
+        if (!ZapiszProgramQvex700(*dm, id, y, program, &b))
+            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), b);
+    });
+    return true;
 }
 
 void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia, TProgramQvex700& program)
@@ -188,7 +206,7 @@ void OtworzProgramQvex700(SettingsPageHost& okno, NamesPage& strona, int y)
                 ui::PokazUwage(Teksty::tr("Обнаружены различия в параметрах программы ") + QLatin1Char('\r')
                                + Teksty::tr("Причиной могут быть ограничения  наложенные в настройках контроллера "));
                 QString blad;
-                if (!ZapiszProgramQvex700(*dm, id, y, sterownik, &blad))
+                if (!ZapiszObrazSterownika(okno, y, sterownik, &blad))
                     ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
                 porownanie.PokazPorownanie();
             } else {

@@ -16,6 +16,12 @@ inline constexpr char kKluczOfflineQvex700[] = "QVEX700_USTER_PRG_OFFLLINE";
 // The setting as read now (MY_STRINGS); false when it cannot be read.
 bool TrybOfflineQvex700(Tdm1& dm);
 
+// Stores program `y`'s image as the controller gave it: at once while the form names the
+// row's own connection, else when the window is confirmed (ControllerKnowledge), so a
+// program read on another connection never lands in this controller's rows before OK.
+// False, with the reason, when a store at once failed.
+bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, QString* blad);
+
 // The step-name lists of a program from the names page's grids: entry n of each list
 // from row n (1..50), empty past the grid's rows.
 void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia, TProgramQvex700& program);

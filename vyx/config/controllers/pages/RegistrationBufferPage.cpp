@@ -143,10 +143,13 @@ void OdczytSerwisowyZOkna(SettingsPageHost& okno)
         return w.wynik;
     });
     okno.ZablokujPrzyciski(false);
+    // The box shows over the gauge at its end; then the gauge is set back.
     if (w.wynik != 0)
         ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), Teksty::tr("чтение текущих значений")));
     else
         ui::PokazKomunikat(serwis::OpisOdczytuSerwisowego(w, FolderPodkatalogu(w.folder)));
+    if (auto* wskaznik = qobject_cast<QProgressBar*>(okno.kontrolka(Kontrolka::WskaznikSerwisowy)))
+        wskaznik->setValue(0);
 }
 
 void AnalizaZOkna(SettingsPageHost& okno)

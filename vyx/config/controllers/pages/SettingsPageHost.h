@@ -27,6 +27,7 @@ namespace vyx {
 class TFkomunikacja;
 class TFormLan;
 
+class ControllerKnowledge;
 class TechnologyFiles;
 class Tdm1Sterowniki;
 class TLockedTransmissionPrg;
@@ -120,12 +121,10 @@ public:
     virtual bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const = 0;
     // The names pages were visited (their stores run on OK).
     virtual bool nazwyZmienione() const = 0;
-    // The code page of the controller's names (text::Cyrylica, Polska, PC852): the one kept
-    // with its row, 0 while its language was never read or after this window changed the
-    // port, the address, the link or the type (the next transfer of names asks the
-    // controller again). What a read of the language gave is kept with the row at once.
-    virtual int stronaKodowa() const = 0;
-    virtual void ustawStroneKodowa(int strona) = 0;
+    // What the window learned of the controller on the connection the form names: the code
+    // page of its names, the values as read, what waits for OK to be stored
+    // (ControllerKnowledge.h). Every page and editor asks it.
+    virtual ControllerKnowledge& wiedza() = 0;
 
     // The connection: the RS-485 fields, the focus to one of them, the LAN page chosen, and
     // the port descriptor of the device test (the selected port and baud rate, 3 tries,

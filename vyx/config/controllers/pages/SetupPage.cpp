@@ -20,6 +20,7 @@
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/settings/SetupFile.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -196,6 +197,11 @@ void SetupPage::edytuj()
         item->setText(TekstWartosciSetup(wartosc));
 }
 
+const std::optional<WartosciSetup>& SetupPage::odczytane() const
+{
+    return okno_.wiedza().setup();
+}
+
 int SetupPage::odczytaj(WartosciSetup& w)
 {
     TFkomunikacja* kom = okno_.uslugi().kom;
@@ -238,7 +244,7 @@ void SetupPage::czytaj()
         ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP")));
     } else {
         okno_.kopia().SETUP = w;
-        odczytane_ = w;
+        okno_.wiedza().ustawSetup(w);
         informacja_->setText(InformacjaSetup());
         pokazWartosci();
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отсчитанный"));
@@ -267,7 +273,7 @@ void SetupPage::wyslij()
     // Nothing goes out while a value lies outside the limits its edit dialog keeps, unless
     // it is as the controller gave it.
     const QList<WartoscSetupPozaZakresem> poza
-        = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP, odczytane_ ? &*odczytane_ : nullptr);
+        = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP, odczytane() ? &*odczytane() : nullptr);
     if (!poza.isEmpty()) {
         QString tekst = tr("SETUP не отправлен: значения вне допустимого диапазона:");
         for (const WartoscSetupPozaZakresem& p : poza)
@@ -327,7 +333,7 @@ void SetupPage::wyslij()
              i < okno_.kopia().SETUP.size() && i < wartosci.size(); ++i)
             okno_.kopia().SETUP[i] = wartosci[i];
         // The controller now holds what went out.
-        odczytane_ = okno_.kopia().SETUP;
+        okno_.wiedza().ustawSetup(okno_.kopia().SETUP);
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
         if (okno_.uslugi().zapiszZdarzenie)
             okno_.uslugi().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
@@ -355,7 +361,7 @@ void SetupPage::porownaj()
         okno_.ZablokujPrzyciski(false);
         return;
     }
-    odczytane_ = sterownik;
+    okno_.wiedza().ustawSetup(sterownik);
     pokazWartosci();
     const QList<RoznicaSetup> roznice = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.kopia().SETUP, sterownik);
     if (roznice.isEmpty()) {

@@ -40,11 +40,10 @@ public:
     void zapisz();
 
     // The values as last read from the controller (or sent to it), beside the working copy
-    // of the settings; none before the first read. A send checks only what differs from them.
-    const std::optional<WartosciSetup>& odczytane() const { return odczytane_; }
-    // The window now names another controller (port, address, link, type): nothing is known
-    // to be in it, the values are checked as typed.
-    void zapomnijOdczyt() { odczytane_.reset(); }
+    // of the settings: what the window knows of the controller on the form's connection
+    // (ControllerKnowledge::setup); none before the first read or after a change of the
+    // connection. A send checks only what differs from them.
+    const std::optional<WartosciSetup>& odczytane() const;
 
     QTableWidget* siatka() const { return siatka_; }
     QLabel* informacja() const { return informacja_; }
@@ -65,7 +64,6 @@ private:
     int odczytaj(WartosciSetup& w);
 
     SettingsPageHost& okno_;
-    std::optional<WartosciSetup> odczytane_;
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
     QPushButton* edycja_ = nullptr;

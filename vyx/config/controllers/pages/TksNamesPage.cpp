@@ -17,6 +17,7 @@
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfeditprog.h"
 #include "vyx/config/dictionaries/TFGrupyProgramow.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/config/technology/TksProgramNames.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -91,10 +92,15 @@ TksNamesPage::TksNamesPage(SettingsPageHost& okno, Tdm1& dm)
     wybierzGrupe = [this] { return PokazGrupyProgramow(dm_, true, okno_.widget()); };
 }
 
-Tks2100Record& TksNamesPage::rekord() const
+TechnologyFiles& TksNamesPage::pliki() const
 {
     TechnologyFiles* p = okno_.uslugi().technologia;
-    return (p ? *p : TechnologyFiles::programu()).tks2100();
+    return p ? *p : TechnologyFiles::programu();
+}
+
+Tks2100Record& TksNamesPage::rekord() const
+{
+    return pliki().tks2100();
 }
 
 void TksNamesPage::pokazBlad(const QString& tekst) const
@@ -114,9 +120,6 @@ void TksNamesPage::odswiez()
     } catch (const std::exception& e) {
         pokazBlad(db::failureText(tr("Не удалось прочитать названия программ."), e));
     }
-    siatka_->setColumnWidth(0, 35);
-    siatka_->setColumnWidth(1, 208);
-    siatka_->setColumnWidth(2, 122);
 }
 
 void TksNamesPage::nazwyDoRekordu()
@@ -127,6 +130,25 @@ void TksNamesPage::nazwyDoRekordu()
         if (n >= 1 && n < NazwyProgramowTks::kGranicaSlotow)
             rekord().ustawNazweProgramu(n, m->item(r, 1)->text());
     }
+}
+
+bool TksNamesPage::nazwaZeSterownika(int n, const QString& nazwa, QString* blad)
+{
+    ControllerKnowledge& wiedza = okno_.wiedza();
+    const qint32 id = okno_.kopia().ID_LOGGER;
+    if (wiedza.polaczenieWiersza()) {
+        ZapiszNazweProgramuTks(dm_, id, n, nazwa, blad);
+        return true;
+    }
+    wiedza.zapisz(QStringLiteral("P2/%1").arg(n), [this, id, n, nazwa] {
+        QString b;
+        if (!ZapiszNazweProgramuTks(dm_, id, n, nazwa, &b))
+            pokazBlad(b);
+    });
+    // Dropped by a change of the connection: the program record as the row's file holds it.
+    wiedza.zapisz(
+        QStringLiteral("P2"), [] {}, [this, id] { pokazBlad(pliki().CzytajPlik2100(id).blad); });
+    return false;
 }
 
 void TksNamesPage::dodaj()
@@ -221,22 +243,34 @@ void TksNamesPage::czytaj()
             wskaznik_->setValue(wskaznik_->value() + 1);
     };
     o.naLaczu = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
+    bool zapisane = true;
+    o.zapiszNazwe = [this, &zapisane](int n, const QString& nazwa, QString* b) {
+        zapisane = nazwaZeSterownika(n, nazwa, b);
+        return b->isEmpty();
+    };
     QString blad;
     const int wynik = o.czytaj(&blad);
     okno_.ustawLaczeZajete(false);
-    if (wynik != 0)
-        ui::PokazKomunikat(tr("Нет связи"));
-    else if (!blad.isEmpty())
-        pokazBlad(blad);
-    else
-        ui::PokazInformacje(
-            tr("Сообщение"),
-            tr("Названия отсчитаны и сохранены: программ — %1.").arg(NazwyProgramowTks::kProgramyTks2100));
+    // The grid shows what was stored before the box tells of it.
     odswiez();
     if (wskaznik_)
         wskaznik_->setVisible(false);
     if (czytaj_)
         czytaj_->setEnabled(true);
+    if (wynik != 0)
+        ui::PokazKomunikat(tr("Нет связи"));
+    else if (!blad.isEmpty())
+        pokazBlad(blad);
+    else if (zapisane)
+        ui::PokazInformacje(
+            tr("Сообщение"),
+            tr("Названия отсчитаны и сохранены: программ — %1.").arg(NazwyProgramowTks::kProgramyTks2100));
+    else
+        ui::PokazInformacje(
+            tr("Сообщение"),
+            tr("Названия отсчитаны: программ — %1.").arg(NazwyProgramowTks::kProgramyTks2100) + QLatin1Char('\n')
+                + tr("Окно указывает другое подключение, чем записанное для контроллера: названия будут "
+                     "сохранены по OK вместе с этим подключением."));
 }
 
 void TksNamesPage::edytujProgram()
@@ -254,13 +288,14 @@ void TksNamesPage::edytujProgram()
         return;
     }
     nazwyDoRekordu();
+    // The editor shows the name as the list keeps it: letters its page lacks are asked about
+    // when it leaves the editor.
     if (!EdytujProgramTKS2100(rekord(), kroki, numer, okno_.polaRs485().adres, ParametryPortuOkna(okno_),
-                              okno_.uslugi().kom, okno_.widget()))
+                              okno_.uslugi().kom, okno_.widget(), siatka_->wartosc(kNazwa).toString()))
         return;
     QString blad;
-    if (!Tdm1NazwyZapis(dm_).ZapiszNazweProgramuProsta(okno_.kopia().ID_LOGGER, numer, rekord().nazwaProgramu(numer),
-                                                       true, &blad))
-        pokazBlad(blad);
+    nazwaZeSterownika(numer, rekord().nazwaProgramu(numer), &blad);
+    pokazBlad(blad);
     odswiez();
 }
 

@@ -14,6 +14,7 @@ class Tdm1;
 namespace vyx {
 
 class SettingsPageHost;
+class TechnologyFiles;
 class Tks2100Record;
 class DictionaryGrid;
 
@@ -52,10 +53,14 @@ public:
     std::function<int()> wybierzGrupe;
 
 private:
+    TechnologyFiles& pliki() const;
     Tks2100Record& rekord() const;
     // The names of the rows below 55 into their slots of the record.
     void nazwyDoRekordu();
     void pokazBlad(const QString& tekst) const;
+    // Program n's name as the controller gave it (a read, the program editor): stored with
+    // the row at once while the form names its connection (true), else at OK.
+    bool nazwaZeSterownika(int n, const QString& nazwa, QString* blad);
 
     SettingsPageHost& okno_;
     Tdm1& dm_;

@@ -45,7 +45,7 @@ bool OtworzProgramMycia(SettingsPageHost& okno, NamesPage& strona, TechnologyRec
     }
     QString nazwa = rekord.nazwaProgramu(y);
     if (!EdytujProgramMycia(program, nazwa, okno.polaRs485().adres, ParametryPortuOkna(okno), rodzina.modul,
-                            rodzina.rodzina20, rodzina.rodzina32, procesy, okno.uslugi().kom, StronaKodowaOkna(okno),
+                            rodzina.rodzina20, rodzina.rodzina32, procesy, okno.uslugi().kom, okno.wiedza(),
                             okno.widget()))
         return false;
     rekord.ustawProgram(y, program);

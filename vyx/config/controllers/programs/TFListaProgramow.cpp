@@ -18,6 +18,7 @@
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
+#include "vyx/config/technology/NameCodePage.h"
 #include "vyx/config/technology/ProgramTransferMessages.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
@@ -31,7 +32,8 @@ constexpr int kPierwszaLiczba = 2;
 }  // namespace
 
 TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrokow, int numer, TFkomunikacja* kom,
-                                   std::uint8_t adres, TParamTrans param, QWidget* parent)
+                                   std::uint8_t adres, TParamTrans param, QWidget* parent,
+                                   const std::optional<QString>& nazwa)
     : StepGridProgramWindow(kom, adres, param, parent)
     , tablica_(tablica)
     , nazwyKrokow_(std::move(nazwyKrokow))
@@ -44,7 +46,7 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     auto* gora = new QHBoxLayout;
     gora->addWidget(new QLabel(tr("PROGRAM: "), this));
     nazwa_ = new QLineEdit(this);
-    nazwa_->setText(program_.nazwa());
+    nazwa_->setText(nazwa.value_or(program_.nazwa()).left(Tks2100Program::kNazwaMaks));
     nazwa_->setMinimumWidth(160);
     gora->addWidget(nazwa_, 1);
     l->addLayout(gora);
@@ -77,8 +79,9 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     connect(nazwa_, &QLineEdit::textEdited, this, [this] { zapiszNazwe(); });
     connect(zatwierdz_, &QPushButton::clicked, this, [this] {
         zakonczEdycje();
+        if (!nazwaPrzyjeta(CelNazw::Plik))
+            return;
         zaakceptowano_ = true;
-        zapiszNazwe();
         accept();
     });
     // The grid scrolls; the window stays within the screen with its exit on it.
@@ -93,8 +96,25 @@ void TFListaProgramow::doTablicy()
 
 void TFListaProgramow::zapiszNazwe()
 {
-    program_.ustawNazwe(nazwa_->text().left(Tks2100Program::kNazwaMaks));
+    const QString nazwa = nazwa_->text().left(Tks2100Program::kNazwaMaks);
+    if (!ZnakiPozaStronaAnsi(text::ansiPageOf(kStronaTks2100), nazwa).isEmpty())
+        return;  // asked when the name leaves the editor
+    program_.ustawNazwe(nazwa);
     doTablicy();
+}
+
+bool TFListaProgramow::nazwaPrzyjeta(CelNazw cel)
+{
+    const QString nazwa = nazwa_->text().left(Tks2100Program::kNazwaMaks);
+    if (!ZgodaNaLiteryPozaStrona(ui::prompt(), text::ansiPageOf(kStronaTks2100),
+                                 {{tr("Программа %1").arg(numer_), nazwa}}, cel))
+        return false;
+    program_.ustawNazwe(nazwa);
+    doTablicy();
+    // The field shows the name as it now is, "?" for the letters the user let go.
+    if (program_.nazwa() != nazwa)
+        nazwa_->setText(program_.nazwa());
+    return true;
 }
 
 void TFListaProgramow::rysuj()
@@ -170,7 +190,8 @@ void TFListaProgramow::wyslijDoSterownika()
     if (!kom_)
         return;
     zakonczEdycje();
-    zapiszNazwe();
+    if (!nazwaPrzyjeta(CelNazw::Sterownik))
+        return;
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty()) {
         ui::PokazKomunikat(
@@ -213,7 +234,8 @@ void TFListaProgramow::czytajZDysku()
 void TFListaProgramow::zapiszNaDysk()
 {
     zakonczEdycje();
-    zapiszNazwe();
+    if (!nazwaPrzyjeta(CelNazw::Plik))
+        return;
     const QString sciezka = ZRozszerzeniemPliku(
         ui::prompt().saveFileName(tr("Zapis danych na dysk"), QString(), FiltrPlikowTks2100()), QStringLiteral("poo"));
     if (!sciezka.isEmpty())
@@ -221,11 +243,11 @@ void TFListaProgramow::zapiszNaDysk()
 }
 
 bool EdytujProgramTKS2100(Tks2100Record& tablica, const QStringList& nazwyKrokow, int numer, int adres,
-                          TParamTrans port, TFkomunikacja* kom, QWidget* parent)
+                          TParamTrans port, TFkomunikacja* kom, QWidget* parent, const std::optional<QString>& nazwa)
 {
     if (numer < 1 || numer > Tks2100Record::kSloty)
         return false;
-    TFListaProgramow okno(tablica, nazwyKrokow, numer, kom, static_cast<std::uint8_t>(adres), port, parent);
+    TFListaProgramow okno(tablica, nazwyKrokow, numer, kom, static_cast<std::uint8_t>(adres), port, parent, nazwa);
     okno.exec();
     return okno.zaakceptowano();
 }

@@ -17,6 +17,7 @@
 #include "common/ui/WindowPlacement.h"
 #include "common/records/ProgramStepFields.h"
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/WashingProgramTransfer.h"
 
 namespace vyx {
@@ -30,10 +31,10 @@ constexpr int kDlugoscNazwy = 14;
 }  // namespace
 
 TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
-                               ControllerCodePage strona, QWidget* parent)
+                               ControllerKnowledge& wiedza, QWidget* parent)
     : StepGridProgramWindow(kom, adres, param, parent)
     , edycja_(edycja)
-    , strona_(std::move(strona))
+    , wiedza_(wiedza)
 {
     setWindowTitle(tr("Program"));
     auto* l = new QVBoxLayout(this);
@@ -151,11 +152,10 @@ bool TFProgramMycia::przenies(const std::function<bool(WashingProgramTransfer&)>
     z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
     z.zdarzenia = [] { QApplication::processEvents(); };
     z.anuluj = &przerwij_;
-    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina(), strona_, z);
+    ControllerCodePage strona(wiedza_, ui::prompt());
+    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina(), strona, z);
     const bool ok = praca(t);
     disconnect(c);
-    if (strona_.strona() != 0)
-        edycja_.ustawStroneKodowa(strona_.strona());
     return ok;
 }
 
@@ -212,10 +212,10 @@ void TFProgramMycia::zapiszNaDysk()
 
 bool EdytujProgramMycia(setup::TProgramProj& program, QString& nazwa, int adres, TParamTrans port, bool modul,
                         bool rodzina20, bool rodzina32, const QStringList& procesy, TFkomunikacja* kom,
-                        ControllerCodePage strona, QWidget* parent)
+                        ControllerKnowledge& wiedza, QWidget* parent)
 {
-    WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt(), nazwa, strona.strona());
-    TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, std::move(strona), parent);
+    WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt(), nazwa, &wiedza);
+    TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, wiedza, parent);
     // What the program holds outside the limits is seen before anything is edited.
     edycja.pokazWartosciPozaZakresem();
     okno.exec();

@@ -8,13 +8,13 @@
 
 #include "common/records/ProgramRecord.h"
 #include "vyx/config/controllers/programs/StepGridProgramWindow.h"
-#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
 class QComboBox;
 
 namespace vyx {
 
+class ControllerKnowledge;
 class WashingProgramTransfer;
 
 // TFProgramMycia ("Program"): one program of an HLS-family controller or a Qvex 1000 (the
@@ -24,9 +24,10 @@ class WashingProgramTransfer;
 class TFProgramMycia : public StepGridProgramWindow {
     Q_OBJECT
 public:
-    // `strona`: the controller's code page for the transfers' names.
+    // `wiedza`: what the settings window knows of the controller (the code page of the
+    // transfers' names).
     TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
-                   ControllerCodePage strona, QWidget* parent = nullptr);
+                   ControllerKnowledge& wiedza, QWidget* parent = nullptr);
 
     QComboBox* listaProcesow() const { return procesy_; }
     QLineEdit* poleDziesietne() const { return dziesietne_; }
@@ -49,7 +50,7 @@ private:
     void wezWartosc(QWidget* edytor, int wiersz, int kolumna) override;
 
     WashingProgramEditing& edycja_;
-    ControllerCodePage strona_;
+    ControllerKnowledge& wiedza_;
     std::atomic<bool> przerwij_{false};
 
     QComboBox* procesy_ = nullptr;
@@ -61,9 +62,10 @@ private:
 // EdytujProgramMycia: the editor on a copy of `program` named `nazwa`; true when the user
 // accepted with "Записать", and then `program` and `nazwa` hold the edited record and name.
 // `procesy` names the family's processes (the washing list for program 101). Without a bus
-// master the transfers are off; `strona` is the controller's code page for their names.
+// master the transfers are off; `wiedza` is what the settings window knows of the controller
+// (the code page of the names, the programs as read).
 bool EdytujProgramMycia(setup::TProgramProj& program, QString& nazwa, int adres, TParamTrans port, bool modul,
                         bool rodzina20, bool rodzina32, const QStringList& procesy, TFkomunikacja* kom,
-                        ControllerCodePage strona, QWidget* parent = nullptr);
+                        ControllerKnowledge& wiedza, QWidget* parent = nullptr);
 
 }  // namespace vyx

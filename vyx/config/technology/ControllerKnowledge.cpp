@@ -1,0 +1,119 @@
+#include "vyx/config/technology/ControllerKnowledge.h"
+
+#include <algorithm>
+
+#include "vyx/config/technology/NameCodePage.h"
+
+namespace vyx {
+
+PolaczenieSterownika PolaczenieSterownika::zRekordu(const TSterownikUstawienia& r)
+{
+    PolaczenieSterownika p;
+    p.lan = r.LAN_ACTIVE > 0;
+    p.port = r.COM;
+    p.adres = r.ADDRESS485;
+    p.lanIp = r.LAN_IP.trimmed();
+    p.numerSeryjny = r.NUMER_SERYJNY;
+    p.typ = r.DEVICETYPE;
+    return p;
+}
+
+bool PolaczenieSterownika::operator==(const PolaczenieSterownika& o) const
+{
+    if (lan != o.lan || typ != o.typ)
+        return false;
+    return lan ? lanIp == o.lanIp && numerSeryjny == o.numerSeryjny : port == o.port && adres == o.adres;
+}
+
+ControllerKnowledge::ControllerKnowledge(int stronaWiersza, const PolaczenieSterownika& wiersz)
+    : wiersz_(wiersz)
+    , stronaWiersza_(stronaWiersza)
+    , polaczenie_(wiersz)
+{
+}
+
+ControllerKnowledge::ControllerKnowledge(const TSterownikUstawienia& wiersz)
+    : ControllerKnowledge(wiersz.STRONA_KODOWA, PolaczenieSterownika::zRekordu(wiersz))
+{
+}
+
+void ControllerKnowledge::ustawPolaczenie(const PolaczenieSterownika& p)
+{
+    const bool inne = !(p == polaczenie_);
+    polaczenie_ = p;
+    if (inne)
+        zapomnij();
+}
+
+void ControllerKnowledge::zapomnij()
+{
+    ++pokolenie_;
+    strona_ = 0;
+    setup_.reset();
+    programy_.clear();
+    // The pages show again what the row holds once nothing waits any more.
+    std::vector<Zapis> porzucone;
+    porzucone.swap(zapisy_);
+    for (const Zapis& z : porzucone)
+        if (z.poPorzuceniu)
+            z.poPorzuceniu();
+}
+
+int ControllerKnowledge::stronaZnana() const
+{
+    if (strona_ != 0)
+        return strona_;
+    return polaczenieWiersza() ? stronaWiersza_ : 0;
+}
+
+int ControllerKnowledge::stronaKodowa() const
+{
+    return jezykZMenu(typ()) ? stronaZnana() : stronaBezJezyka(typ());
+}
+
+void ControllerKnowledge::poznanaStrona(int strona)
+{
+    if (strona == 0)
+        return;
+    strona_ = strona;
+    if (polaczenieWiersza()) {
+        stronaWiersza_ = strona;
+        if (zapiszStroneWiersza)
+            zapiszStroneWiersza(strona);
+    }
+}
+
+const setup::TProgramProj* ControllerKnowledge::program(int numer) const
+{
+    const auto it = programy_.find(numer);
+    return it == programy_.end() ? nullptr : &it->second;
+}
+
+bool ControllerKnowledge::zapisz(const QString& klucz, std::function<void()> zapis, std::function<void()> poPorzuceniu)
+{
+    if (polaczenieWiersza()) {
+        zapis();
+        return true;
+    }
+    const auto it = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
+    if (it != zapisy_.end())
+        *it = {klucz, std::move(zapis), std::move(poPorzuceniu)};
+    else
+        zapisy_.push_back({klucz, std::move(zapis), std::move(poPorzuceniu)});
+    return false;
+}
+
+bool ControllerKnowledge::czeka(const QString& klucz) const
+{
+    return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
+}
+
+void ControllerKnowledge::przyOk()
+{
+    std::vector<Zapis> doZapisu;
+    doZapisu.swap(zapisy_);
+    for (const Zapis& z : doZapisu)
+        z.zapis();
+}
+
+}  // namespace vyx

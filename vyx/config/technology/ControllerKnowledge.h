@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "common/records/ProgramRecord.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+namespace vyx {
+
+// The connection the settings window reaches a controller on: the link (the RS-485 port and
+// address, or the LAN address and serial number) and the device type. Two connections are
+// the same when they reach the same controller: the fields of the other link and the baud
+// rate do not count.
+struct PolaczenieSterownika {
+    bool lan = false;
+    int port = 0;  // COM number
+    int adres = 0;
+    QString lanIp;
+    qint32 numerSeryjny = 0;
+    QString typ;
+
+    static PolaczenieSterownika zRekordu(const TSterownikUstawienia& r);
+    bool operator==(const PolaczenieSterownika& o) const;
+};
+
+// What the settings window learned of the controller it talks to, and the connection it was
+// learned on: the code page of its names, the values as read (the SETUP values, the
+// programs the editors read) and what was read to be stored but is not stored yet. The
+// window, its pages and the editors it opens ask this object; nothing else keeps a page or
+// an as-read copy of its own.
+//
+// The row of the controller belongs to the connection it was opened with. What is learned
+// while the form names that connection is stored with the row at once; what is learned on
+// another one waits for OK (the row then takes the form's connection) and Cancel drops it.
+// A change of the form's connection forgets everything learned: it may belong to another
+// controller.
+class ControllerKnowledge {
+public:
+    using WartosciSetup = std::array<qint32, TSterownikUstawienia::kLiczbaSetup>;
+
+    // `stronaWiersza`: the code page kept with the row (0: none); `wiersz`: the row's own
+    // connection, which the form names at first.
+    ControllerKnowledge(int stronaWiersza, const PolaczenieSterownika& wiersz);
+    // A controller's row as it is stored (an editor opened outside the settings window).
+    explicit ControllerKnowledge(const TSterownikUstawienia& wiersz);
+    ControllerKnowledge(const ControllerKnowledge&) = delete;
+    ControllerKnowledge& operator=(const ControllerKnowledge&) = delete;
+
+    // The connection the form names now; another one than before forgets everything.
+    void ustawPolaczenie(const PolaczenieSterownika& p);
+    const PolaczenieSterownika& polaczenie() const { return polaczenie_; }
+    const QString& typ() const { return polaczenie_.typ; }
+    // The form names the row's own connection: what is learned is stored at once.
+    bool polaczenieWiersza() const { return polaczenie_ == wiersz_; }
+    // Counts the times everything was forgotten: a transfer that finds it changed when it
+    // ends learned what belongs to no connection the form names any more.
+    int pokolenie() const { return pokolenie_; }
+
+    // The code page of the controller's names as known on the form's connection: read on it,
+    // else the row's when the form names the row's connection; 0 when not known. The page
+    // the row gets on OK.
+    int stronaZnana() const;
+    // The page a transfer of names uses without asking: the type's own for a type that
+    // tells no language (NameCodePage.h), else the known one; 0 when not known.
+    int stronaKodowa() const;
+    // A read of the controller's language on the form's connection gave `strona`. On the
+    // row's own connection `zapiszStroneWiersza` stores it with the row at once.
+    void poznanaStrona(int strona);
+    std::function<void(int strona)> zapiszStroneWiersza;
+
+    // The SETUP values as last read from the controller (or sent to it): none before.
+    const std::optional<WartosciSetup>& setup() const { return setup_; }
+    void ustawSetup(const WartosciSetup& w) { setup_ = w; }
+    // Program `numer` as the last read from the controller brought it (none before).
+    const setup::TProgramProj* program(int numer) const;
+    void ustawProgram(const setup::TProgramProj& p) { programy_[p.number] = p; }
+
+    // A store of something learned: run at once while the form names the row's connection,
+    // else kept until OK under `klucz` (a later store of the same key replaces it).
+    // `poPorzuceniu` runs when a kept store is dropped by a change of the connection (the
+    // page shows again what the row holds). True when it ran at once.
+    bool zapisz(const QString& klucz, std::function<void()> zapis, std::function<void()> poPorzuceniu = {});
+    // A store of that key waits for OK.
+    bool czeka(const QString& klucz) const;
+    // OK: the kept stores run in the order they were first kept.
+    void przyOk();
+
+private:
+    struct Zapis {
+        QString klucz;
+        std::function<void()> zapis;
+        std::function<void()> poPorzuceniu;
+    };
+    void zapomnij();
+
+    PolaczenieSterownika wiersz_;
+    int stronaWiersza_;
+    PolaczenieSterownika polaczenie_;
+    int strona_ = 0;  // read on polaczenie_
+    int pokolenie_ = 0;
+    std::optional<WartosciSetup> setup_;
+    std::map<int, setup::TProgramProj> programy_;
+    std::vector<Zapis> zapisy_;
+};
+
+}  // namespace vyx
