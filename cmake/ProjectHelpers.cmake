@@ -74,19 +74,9 @@ function(vyx_add_test name)
   set_property(TARGET ${name} APPEND PROPERTY AUTOMOC_MOC_OPTIONS --include ${_moc_predefs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # A test compiles the same in every clone, so that the compiler cache serves a second clone:
-  # - its folders (TEST_SOURCE_DIR, PROJECT_SOURCE_DIR, PROJECT_BINARY_DIR) are defined in a
-  #   header of the build folder included ahead of each source (and of the shared precompiled
-  #   header, which they leave valid), not on its command line: only the files that use them
-  #   differ between clones;
-  # - __FILE__ (in Qt Test's failure messages) names a source by its path below the source
-  #   folder.
-  set(_paths ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.h)
-  file(CONFIGURE OUTPUT ${_paths} CONTENT
-    "#define TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
-#define PROJECT_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"
-#define PROJECT_BINARY_DIR \"${PROJECT_BINARY_DIR}\"
-")
-  target_compile_options(${name} PRIVATE -include ${_paths} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  # it finds its folders when it runs (tests/common/platform/TestFolders.h), and __FILE__ (in
+  # Qt Test's failure messages) names a source by its path below the source folder.
+  target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   set(_tests "")
   if(T_ROWS)
     foreach(_row ${T_ROWS})

@@ -17,6 +17,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
@@ -383,7 +384,7 @@ private slots:
         QTemporaryDir dir;
         if (!settings.isEmpty())
             writeFile(dir, QStringLiteral("ustawienia.ini"), settings);
-        QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"));
+        QFile file(helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(writePortMap(dir.path(), scenario));

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 namespace dbtest {
 
@@ -57,7 +58,8 @@ public:
             env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(helpers::program("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
+        p.start(helpers::program("bash"),
+                {helpers::projectSourceDir() + QStringLiteral("/scripts/firebird-server"), command});
         p.waitForFinished(helpers::testLimitMs());
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             qWarning() << p.readAll();
