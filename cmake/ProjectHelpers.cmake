@@ -73,10 +73,10 @@ function(vyx_add_test name)
   endif()
   set_property(TARGET ${name} APPEND PROPERTY AUTOMOC_MOC_OPTIONS --include ${_moc_predefs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A test compiles the same in every clone, so that the compiler cache serves a second clone:
+  # it finds its folders when it runs (tests/common/platform/TestFolders.h), and __FILE__ (in
+  # Qt Test's failure messages) names a source by its path below the source folder.
+  target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   set(_tests "")
   if(T_ROWS)
     foreach(_row ${T_ROWS})
@@ -241,11 +241,6 @@ function(vyx_precompiled_headers)
   if(NOT VYX_PCH)
     return()
   endif()
-  # QtTest's headers read QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR, which Qt sets to
-  # each test's own folders: one value for all tests keeps the shared header valid (no test
-  # uses QFINDTESTDATA; they find their data through TEST_SOURCE_DIR).
-  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS
-    QT_TESTLIB_LIB "QT_TESTCASE_BUILDDIR=\"${PROJECT_BINARY_DIR}\"" "QT_TESTCASE_SOURCEDIR=\"${PROJECT_SOURCE_DIR}\"")
   _vyx_pch_host(vyx_pch_core "${_VYX_PCH_CORE}" Qt6::Core)
   _vyx_pch_host(vyx_pch_widgets "${_VYX_PCH_WIDGETS}" Qt6::Widgets)
   _vyx_pch_host(vyx_pch_test "${_VYX_PCH_TEST}" Qt6::Test Qt6::Widgets Qt6::Network)
@@ -261,8 +256,14 @@ function(vyx_precompiled_headers)
   get_property(_libs GLOBAL PROPERTY VYX_PCH_LIBRARIES)
   get_property(_tests GLOBAL PROPERTY VYX_PCH_TESTS)
   if(_launcher)
-    foreach(_target IN ITEMS vyx_pch_core vyx_pch_widgets vyx_pch_test LISTS _libs _tests)
+    foreach(_target IN LISTS _libs _tests)
       set_property(TARGET ${_target} PROPERTY CXX_COMPILER_LAUNCHER ${_launcher})
+    endforeach()
+    # The headers themselves are made with the old one removed first (cmake/fresh-pch), so that
+    # a built tree and a fresh clone cache them alike.
+    foreach(_host IN ITEMS vyx_pch_core vyx_pch_widgets vyx_pch_test)
+      set_property(TARGET ${_host} PROPERTY CXX_COMPILER_LAUNCHER
+        ${PROJECT_SOURCE_DIR}/cmake/fresh-pch ${_launcher})
     endforeach()
   endif()
   foreach(_lib IN LISTS _libs)

@@ -17,32 +17,29 @@
 #endif
 
 namespace vq02 {
-namespace {
-
-// Passes the boxes on; while `oneError` is set only the first error box of the run is
-// shown: a command-line run ends without a window, and a port that cannot be opened
-// would otherwise be reported once per try and again by the result.
-class OneErrorPrompts : public Vq02Prompts {
-public:
-    Vq02Prompts* target = nullptr;
-    bool oneError = false;
-    bool errorShown = false;
-
-    void errorBox(const QString& text) override
-    {
-        if (oneError && errorShown)
-            return;
-        errorShown = true;
-        target->errorBox(text);
-    }
-    void warningBox(const QString& text) override { target->warningBox(text); }
-    void informationBox(const QString& text) override { target->informationBox(text); }
-    bool questionBox(const QString& text) override { return target->questionBox(text); }
-};
-
-}  // namespace
 
 struct Vq02Program::Parts {
+    // Passes the boxes on; while `oneError` is set only the first error box of the run is
+    // shown: a command-line run ends without a window, and a port that cannot be opened
+    // would otherwise be reported once per try and again by the result.
+    class OneErrorPrompts : public Vq02Prompts {
+    public:
+        Vq02Prompts* target = nullptr;
+        bool oneError = false;
+        bool errorShown = false;
+
+        void errorBox(const QString& text) override
+        {
+            if (oneError && errorShown)
+                return;
+            errorShown = true;
+            target->errorBox(text);
+        }
+        void warningBox(const QString& text) override { target->warningBox(text); }
+        void informationBox(const QString& text) override { target->informationBox(text); }
+        bool questionBox(const QString& text) override { return target->questionBox(text); }
+    };
+
     WidgetPrompts widgetPrompts;
     OneErrorPrompts gate;
     // The bus master asks from the worker a command runs on.

@@ -18,6 +18,7 @@
 #include "sim/TextPeer.h"
 #include "sim/Vq02ConverterPersonality.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -312,8 +313,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(table);
         file.close();
-        const helpers::HelperRun reader
-            = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/belora_patterns.py"), file.fileName()});
+        const helpers::HelperRun reader = helpers::runPython(
+            {helpers::testSourceDir() + QStringLiteral("/fixtures/belora_patterns.py"), file.fileName()});
         QVERIFY2(reader.ok, qPrintable(reader.failure));
         const QJsonArray fields = QJsonDocument::fromJson(reader.output).array();
         QCOMPARE(fields.size(), 30);

@@ -18,6 +18,7 @@
 #include "configurators/config_vq02/Vq02Program.h"
 #include "configurators/converter_window/ConverterProgram.h"
 #include "configurators/converter_window/ConverterWindow.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/WindowFitWatch.h"
@@ -64,7 +65,8 @@ private slots:
         qputenv("PROGRAM_FOLDER", QFile::encodeName(dir_.path()));
         QString error;
         QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
-                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                             helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"), dir_.path(),
+                             error),
                  qPrintable(error));
     }
 

@@ -15,6 +15,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/TestFolders.h"
 
 using namespace vq02;
 using Qvex = sim::Qvex700Personality;
@@ -364,7 +365,7 @@ std::map<QString, Write> writes()
 std::map<QString, QByteArray> expectedFrames()
 {
     std::map<QString, QByteArray> frames;
-    QFile file(QStringLiteral(TEST_BINARY_DIR "/fixtures/qvex700-config-frames.txt"));
+    QFile file(helpers::testBinaryDir() + QStringLiteral("/fixtures/qvex700-config-frames.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return frames;
     for (const QByteArray& line : file.readAll().split('\n')) {

@@ -24,6 +24,7 @@
 #include "sim/Vq02ConverterPersonality.h"
 #include "tests/common/bus/GatedPort.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -410,7 +411,7 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), "1");  // a box ends it with its text
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(PROJECT_BINARY_DIR "/configurators/config_vq02/config_vq02"),
+        program.start(helpers::projectBinaryDir() + QStringLiteral("/configurators/config_vq02/config_vq02"),
                       {"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"});
         QVERIFY(program.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

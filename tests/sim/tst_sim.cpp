@@ -21,6 +21,7 @@
 #include "sim/TksPersonality.h"
 #include "sim/LoopbackHost.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 namespace {
 
@@ -460,7 +461,7 @@ private slots:
         file.write(relative);
         file.close();
         QProcess devsim;
-        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--fixed-times", file.fileName()});
+        devsim.start(helpers::projectBinaryDir() + QStringLiteral("/sim/devsim"), {"--fixed-times", file.fileName()});
         QVERIFY(devsim.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(devsim.exitCode(), 0);
         const QByteArray written = devsim.readAllStandardOutput();
@@ -562,7 +563,7 @@ private slots:
                        .toUtf8());
         file.close();
         QProcess devsim;
-        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
+        devsim.start(helpers::projectBinaryDir() + QStringLiteral("/sim/devsim"), {"--journal", file.fileName()});
         QVERIFY(devsim.waitForStarted(helpers::testLimitMs()));
         QByteArray out;
         while (!out.contains("ready\n") && devsim.waitForReadyRead(helpers::testLimitMs()))
@@ -601,7 +602,7 @@ private slots:
                        .toUtf8());
         file.close();
         QProcess devsim;
-        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
+        devsim.start(helpers::projectBinaryDir() + QStringLiteral("/sim/devsim"), {"--journal", file.fileName()});
         QVERIFY(devsim.waitForStarted(helpers::testLimitMs()));
         QByteArray out;
         while (!out.contains("ready\n") && devsim.waitForReadyRead(helpers::testLimitMs()))

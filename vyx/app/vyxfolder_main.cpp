@@ -187,21 +187,25 @@ int main(int argc, char** argv)
         }
     }
 
-    // The stand-in database tool built beside this program.
-    if (!vyxapp::installStandInTools(folder, QCoreApplication::applicationDirPath()))
+    // The stand-in database tool built beside this program; the mail sender and the setup builds
+    // by their paths from it.
+    const QDir built(QCoreApplication::applicationDirPath());
+    const auto builtProgram
+        = [&built](const char* path) { return QDir::cleanPath(built.filePath(QString::fromUtf8(path))); };
+    if (!vyxapp::installStandInTools(folder, built.path()))
         return fail(QStringLiteral("cannot copy the database tool Mendwell.exe"));
 
     if (scenario.isObject() && !vyxapp::writePortMap(folder, scenario.object()))
         return fail(QStringLiteral("cannot write ustawienia.ini"));
     QString senderError;
-    if (!vyxapp::installMailSender(folder, QStringLiteral(VYX_MAIL_SENDER), senderError))
+    if (!vyxapp::installMailSender(folder, builtProgram(VYX_MAIL_SENDER), senderError))
         std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(senderError));
     // Our two setup builds where the service programs window starts them.
     const std::pair<const char*, const char*> setupBuilds[]
         = {{"Qvex500/SetupQvex500.exe", VYX_SETUP_QVEX500}, {"Qvex1000/SetupQvex1000.exe", VYX_SETUP_QVEX1000}};
     for (const auto& [name, program] : setupBuilds) {
         QString linkError;
-        if (!vyxapp::linkProgram(folder, QString::fromUtf8(name), QString::fromUtf8(program), linkError))
+        if (!vyxapp::linkProgram(folder, QString::fromUtf8(name), builtProgram(program), linkError))
             std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(linkError));
     }
     return 0;

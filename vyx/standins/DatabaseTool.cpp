@@ -1,23 +1,26 @@
 #include "vyx/standins/DatabaseTool.h"
 
+#include <signal.h>
 #include <cstdio>
+#include <memory>
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
 #include "common/ini/IniFile.h"
+#include "common/platform/ChildProcess.h"
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/InstanceGuard.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
-#include "vyx/core/backup/ToolProcesses.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm2.h"
 
@@ -206,20 +209,21 @@ int wykonajKopie(const QString& folderProgramu, const std::function<bool()>& prz
 
 int optymalizuj(const QString& folderProgramu, const QString& program, int czekajMs)
 {
-    // The program's copy holds its instance lock while it runs.
+    // The program's copy holds its instance lock while it runs; the tool takes it once the copy
+    // has ended and holds it through the sweep, so that no copy starts on a database being swept.
     QDeadlineTimer termin(czekajMs);
-    bool wolne = false;
+    std::unique_ptr<vyx::InstanceGuard> blokada;
     while (true) {
-        vyx::InstanceGuard blokada;
-        if (blokada.acquire()) {
-            wolne = true;
+        auto proba = std::make_unique<vyx::InstanceGuard>();
+        if (proba->acquire()) {
+            blokada = std::move(proba);
             break;
         }
         if (termin.hasExpired())
             break;
-        QThread::msleep(200);
+        QThread::msleep(50);  // the lock is taken soon after the copy's end (scripts/run waits for it)
     }
-    if (!wolne) {
+    if (!blokada) {
         log(QStringLiteral("the program did not end: nothing done"));
         return 2;
     }
@@ -240,9 +244,23 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
     }
     wznowKopieSieciowe(datalog);
     // The program comes back up whatever the sweep did.
-    if (!vyx::uruchomProgramOdlaczony(program, {})) {
+    const QString plikBlokady = blokada->lockFilePath();
+    blokada.reset();
+    qint64 kopia = 0;
+    if (!platform::startDetached(program, {}, QString(), &kopia)) {
         log(QStringLiteral("cannot start ") + program);
         return 1;
+    }
+    // The tool ends once the copy it started holds the lock (or has ended, or the wait's bound
+    // passed): whoever watches the lock (scripts/run) sees a copy at every moment.
+    QDeadlineTimer terminKopii(czekajMs);
+    while (::kill(static_cast<pid_t>(kopia), 0) == 0 && !terminKopii.hasExpired()) {
+        qint64 wlasciciel = 0;
+        QString host;
+        QString aplikacja;
+        if (QLockFile(plikBlokady).getLockInfo(&wlasciciel, &host, &aplikacja) && wlasciciel == kopia)
+            break;
+        QThread::msleep(50);
     }
     return wynik;
 }

@@ -21,9 +21,10 @@ namespace vyxtool {
 int wykonajKopie(const QString& folderProgramu, const std::function<bool()>& przerwano = {});
 
 // "O <path>": waits at most `czekajMs` until the program's copy has ended (its instance lock
-// is free), runs gfix -sweep on the database and starts the program again (detached). 0 when
-// the sweep succeeded and the program started; 2 when the copy did not end in time (then
-// nothing is done); 1 otherwise (the program is started again all the same).
+// is free), takes the lock, runs gfix -sweep on the database, lets the lock go and starts the
+// program again (detached); it ends once that copy holds the lock (at most `czekajMs` more).
+// 0 when the sweep succeeded and the program started; 2 when the copy did not end in time
+// (then nothing is done); 1 otherwise (the program is started again all the same).
 int optymalizuj(const QString& folderProgramu, const QString& program, int czekajMs);
 
 // Before the sweep the network copies let go of the database through "DATALOG.gdb": every

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QVector>
 
@@ -66,9 +67,10 @@ Result controllerHoldsRecord(const EditorContext& context, setuplink::TransferSe
                              QVector<Record> TProjekt::*table, const Record& record, Result result)
 {
     if (result == Result::Completed && record.number >= 1) {
+        QVector<Record> rows(record.number);
+        rows[record.number - 1] = record;
         TProjekt carrier;
-        (carrier.*table).resize(record.number);
-        (carrier.*table)[record.number - 1] = record;
+        carrier.*table = std::move(rows);
         context.asRead.takeRecord(section, record.number, carrier, context.document.pids());
     }
     return result;

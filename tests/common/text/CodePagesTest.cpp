@@ -6,6 +6,7 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "common/text/Utf16Name.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/text/CodePageTables.h"
 
 using namespace text;
@@ -28,7 +29,7 @@ const QList<Routine>& routines()
     return list;
 }
 
-const QString fixtures = QStringLiteral(TEST_SOURCE_DIR "/fixtures");
+const QString fixtures = helpers::testSourceDir() + QStringLiteral("/fixtures");
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupProgram.h"
 #include "setup/link/bus/ProjectTransfer.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 
@@ -43,7 +44,8 @@ private slots:
         QVERIFY(dir_.isValid());
         QString error;
         QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
-                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                             helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"), dir_.path(),
+                             error),
                  qPrintable(error));
     }
 

@@ -13,6 +13,7 @@
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/parameters/TFEdycjaParametru.h"
 #include "setup/editors/parameters/TFsetupKPX.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
@@ -78,7 +79,8 @@ private slots:
         QVERIFY(dir_.isValid());
         QString error;
         QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
-                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                             helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"), dir_.path(),
+                             error),
                  qPrintable(error));
     }
 

@@ -10,6 +10,7 @@
 #include "setup/editors/menu/MenuTexts.h"
 #include "sim/HlsPersonality.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 // A display menu of two groups (2 and 3 entries) in four languages and the controller
 // holding it, its text area built by the independent builder in fixtures/menu_pages.py.
@@ -99,7 +100,7 @@ inline QByteArray pythonPages(const QList<setup::MenuRow>& rows, const QString& 
     file.write(QJsonDocument(job).toJson());
     file.flush();
     const helpers::HelperRun python
-        = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/menu_pages.py"), file.fileName()});
+        = helpers::runPython({helpers::testSourceDir() + QStringLiteral("/fixtures/menu_pages.py"), file.fileName()});
     if (!python.ok) {
         qWarning("%s", qPrintable(python.failure));
         return {};

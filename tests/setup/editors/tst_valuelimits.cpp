@@ -5,6 +5,7 @@
 #include "setup/editors/programs/ProgramEditing.h"
 #include "setup/editors/shared/SectionFile.h"
 #include "setup/editors/ProjectLimits.h"
+#include "tests/common/platform/TestFolders.h"
 
 using namespace setup;
 using editortest::EditorBench;
@@ -336,7 +337,7 @@ void TestValueLimits::everyLimitAsItStands()
 // minimum, maximum): each limit passes, one step beyond is found.
 void TestValueLimits::setupWordLimitsAsTheyStand()
 {
-    QFile file(QFINDTESTDATA("fixtures/setup_word_limits.txt"));
+    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/setup_word_limits.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int rows = 0;
     QMap<QString, int> perBuild;

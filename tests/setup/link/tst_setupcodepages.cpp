@@ -6,6 +6,7 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/link/SetupCodePages.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/text/CodePageTables.h"
 
 using namespace text;
@@ -31,7 +32,7 @@ const QList<Routine>& routines()
     return list;
 }
 
-const QString fixtures = QStringLiteral(TEST_SOURCE_DIR "/fixtures");
+const QString fixtures = helpers::testSourceDir() + QStringLiteral("/fixtures");
 
 }  // namespace
 

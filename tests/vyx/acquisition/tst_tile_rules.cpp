@@ -3,6 +3,7 @@
 #include "TileFixtures.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/NumberFormat.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/acquisition/TileRefresh.h"
 
@@ -621,7 +622,7 @@ private slots:
             odswiez(rekordProbny(typ));
             wynik += QStringLiteral("# ") + typ + QLatin1Char('\n') + opisTabeli(*k_) + QLatin1Char('\n');
         }
-        QFile wzor(QStringLiteral(TEST_SOURCE_DIR "/tile_labels.txt"));
+        QFile wzor(helpers::testSourceDir() + QStringLiteral("/tile_labels.txt"));
         if (!wzor.exists() || qEnvironmentVariableIsSet("TILE_LABELS_WRITE")) {
             QVERIFY(wzor.open(QIODevice::WriteOnly));
             wzor.write(wynik.toUtf8());

@@ -17,6 +17,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
@@ -383,7 +384,7 @@ private slots:
         QTemporaryDir dir;
         if (!settings.isEmpty())
             writeFile(dir, QStringLiteral("ustawienia.ini"), settings);
-        QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"));
+        QFile file(helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(writePortMap(dir.path(), scenario));
@@ -511,7 +512,8 @@ private slots:
         QVERIFY(vyx::ZapiszPlikNaprawy(dir.path(), dir.filePath(QStringLiteral("vyx3.gdb")), false, QString()));
 
         QProcessEnvironment env = programEnvironment(dir, runtime);
-        env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
+        // The tool's waits for the copy's end and for the copy it starts: the test's own limit.
+        env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QString::number(helpers::testLimitMs()));
         env.insert(QString::fromLatin1(ui::kNobodyToAnswerVariable), QStringLiteral("1"));
         const QString lockPath = runtime.filePath(QStringLiteral("VyxMutexQJ.lock"));
 
@@ -533,14 +535,17 @@ private slots:
         QVERIFY(first.waitForFinished(helpers::testLimitMs()));
         QVERIFY(sweep.waitForFinished(helpers::testLimitMs()));
         QCOMPARE(sweep.exitCode(), 0);
+        // The tool has ended once the copy it started holds the instance lock: whoever watches
+        // the lock (the run command) finds a copy at every moment of the hand-over.
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        QVERIFY(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0);
+        QCOMPARE(::kill(static_cast<pid_t>(pid), 0), 0);
 
         QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2,
                                   helpers::testLimitMs());
         // The copy the tool started: ended by its process id from the instance lock.
-        qint64 pid = 0;
-        QString host;
-        QString app;
-        QTRY_VERIFY_WITH_TIMEOUT(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0, helpers::testLimitMs());
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
         QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("ENDING")), 2, helpers::testLimitMs());
     }

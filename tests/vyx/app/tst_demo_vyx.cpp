@@ -28,6 +28,7 @@
 #include "common/ui/WidgetPrompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
@@ -568,7 +569,8 @@ private slots:
         qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
         QString error;
         QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
-                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                             helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"), dir_.path(),
+                             error),
                  qPrintable(error));
         QProcess folder;
         folder.setProcessChannelMode(QProcess::MergedChannels);

@@ -7,6 +7,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyQvex700.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -64,8 +65,8 @@ class TestKomendyQvex700 : public QObject {
     // Expected wire bytes from the independent Python fixture.
     static QByteArray zPythona(const QStringList& argumenty)
     {
-        const helpers::HelperRun python
-            = helpers::runPython(QStringList{QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_wire.py")} + argumenty);
+        const helpers::HelperRun python = helpers::runPython(
+            QStringList{helpers::testSourceDir() + QStringLiteral("/fixtures/qvex700_wire.py")} + argumenty);
         if (!python.ok) {
             qWarning("%s", qPrintable(python.failure));
             return {};

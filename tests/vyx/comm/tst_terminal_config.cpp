@@ -7,6 +7,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/events/TestDatabase.h"
@@ -40,7 +41,7 @@ class TestTerminalConfig : public QObject {
     // build time).
     static QByteArray blokZPythona()
     {
-        QFile f(QStringLiteral(TEST_BINARY_DIR "/fixtures/terminal-setup.hex"));
+        QFile f(helpers::testBinaryDir() + QStringLiteral("/fixtures/terminal-setup.hex"));
         return f.open(QIODevice::ReadOnly) ? QByteArray::fromHex(f.readAll().trimmed()) : QByteArray();
     }
     // A setup block naming the lists given (code length 16), the others unnamed.

@@ -1,4 +1,5 @@
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 
 #include <QDir>
@@ -9,8 +10,8 @@
 
 SmtpPeer::SmtpPeer(const QString& user, const QString& password, bool tls)
 {
-    QStringList args{QStringLiteral(VYX_SMTP_FIXTURE), dir_.path(), dir_.filePath(QStringLiteral("port")), user,
-                     password};
+    QStringList args{helpers::projectSourceDir() + QStringLiteral("/tests/vyx/standins/smtp_fixture.py"), dir_.path(),
+                     dir_.filePath(QStringLiteral("port")), user, password};
     if (tls) {
         const helpers::HelperRun openssl = helpers::run(
             helpers::program("openssl"),
@@ -78,7 +79,7 @@ QString installSenderCopy(const QString& programFolder, const QString& caFile)
     QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(QStringLiteral("ms.exe"));
     QFile::remove(target);
-    if (!QFile::copy(QStringLiteral(VYX_MAIL_SENDER_BINARY), target))
+    if (!QFile::copy(helpers::projectBinaryDir() + QStringLiteral("/vyx/standins/vyx_mail_sender"), target))
         return {};
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile ini(QDir(folder).filePath(QStringLiteral("ms.ini")));

@@ -6,6 +6,7 @@
 
 #include "common/ini/IniFile.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
@@ -162,7 +163,7 @@ private slots:
     }
 
 private:
-    static QString kTool() { return QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe"); }
+    static QString kTool() { return helpers::projectBinaryDir() + QStringLiteral("/vyx/app/Mendwell.exe"); }
 };
 
 QTEST_GUILESS_MAIN(DatabaseToolTest)

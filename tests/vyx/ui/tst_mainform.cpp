@@ -8,6 +8,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/UnbuiltControls.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -84,7 +85,7 @@ private slots:
         form.resize(1024, 700);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString picture = QStringLiteral(PROJECT_BINARY_DIR) + QStringLiteral("/vyx_main_window.png");
+        const QString picture = helpers::projectBinaryDir() + QStringLiteral("/vyx_main_window.png");
         QVERIFY(form.grab().save(picture));
         form.hide();
     }

@@ -12,6 +12,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -750,7 +751,7 @@ private slots:
         pageFile.close();
         const db::ConnectionParams params = dm_->parametryMagazynu();
         QProcess pass;
-        pass.start(QStringLiteral(HLS_PASS_KILLED),
+        pass.start(helpers::testBinaryDir() + QStringLiteral("/hls_pass_killed"),
                    {params.databaseName, params.user, params.charset, QString::number(controller_),
                     QString::number(killedAt - 1), pageFile.fileName()});
         QVERIFY(pass.waitForFinished(helpers::testLimitMs()));

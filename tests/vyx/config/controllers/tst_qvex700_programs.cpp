@@ -24,6 +24,7 @@
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -128,7 +129,7 @@ class TestQvex700Programs : public QObject {
         if (hex.size() != 1)
             return {QStringLiteral("rows: %1").arg(hex.size())};
         const helpers::HelperRun python = helpers::runPython(
-            {QStringLiteral(TEST_SOURCE_DIR "/../../core/catalog/fixtures/qvex700_program_image.py"),
+            {helpers::testSourceDir() + QStringLiteral("/../../core/catalog/fixtures/qvex700_program_image.py"),
              QStringLiteral("decode"), hex[0]});
         if (!python.ok)
             return {python.failure};

@@ -29,6 +29,7 @@
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -63,8 +64,8 @@ namespace pg = setup::programgrid;
 
 namespace {
 
-const QString kP1w = QStringLiteral(TEST_SOURCE_DIR "/fixtures/p1w.py");
-const QString kPoo = QStringLiteral(TEST_SOURCE_DIR "/fixtures/poo.py");
+const QString kP1w = helpers::testSourceDir() + QStringLiteral("/fixtures/p1w.py");
+const QString kPoo = helpers::testSourceDir() + QStringLiteral("/fixtures/poo.py");
 
 QStringList python(const QString& script, const QStringList& args)
 {

@@ -19,6 +19,7 @@
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
 #include "sim/Tkr023Personality.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -520,7 +521,8 @@ private slots:
         QFETCH(bool, ends);
         const QString file = dir_.filePath(QStringLiteral("records%1.bin").arg(extra));
         QFile::remove(file);
-        QVERIFY(QFile::copy(QStringLiteral(TEST_BINARY_DIR "/fixtures/qvex700-records-%1.bin").arg(extra), file));
+        QVERIFY(QFile::copy(helpers::testBinaryDir() + QStringLiteral("/fixtures/qvex700-records-%1.bin").arg(extra),
+                            file));
         QCOMPARE(QFileInfo(file).size(), qint64(64 + extra));
         storedController(QStringLiteral("qvex700"), 0, 0);
         exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));

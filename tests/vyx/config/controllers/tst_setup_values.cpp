@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/config/controllers/pages/ControllerClockLink.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
@@ -21,7 +22,7 @@ using namespace vyx;
 
 namespace {
 
-const QString kVxs = QStringLiteral(TEST_SOURCE_DIR "/fixtures/vxs.py");
+const QString kVxs = helpers::testSourceDir() + QStringLiteral("/fixtures/vxs.py");
 
 // The fixture's own writer and reader of SETUP files.
 bool pythonWrite(const QString& path, const QStringList& lines)

@@ -10,6 +10,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyConversion.h"
@@ -19,7 +20,7 @@ using namespace vyx;
 
 namespace {
 
-const QString kSkrypt = QStringLiteral(TEST_SOURCE_DIR "/fixtures/techfile.py");
+const QString kSkrypt = helpers::testSourceDir() + QStringLiteral("/fixtures/techfile.py");
 
 QByteArray plik(const QString& sciezka)
 {
@@ -182,7 +183,7 @@ private slots:
         QDir().mkpath(dir.filePath(QStringLiteral("TechProg")));
         const QString stary = dir.filePath(QStringLiteral("TechProg/5.prg"));
         // The fixture's "write-old", made at build time.
-        QVERIFY(QFile::copy(QStringLiteral(TEST_BINARY_DIR "/fixtures/older-hls.prg"), stary));
+        QVERIFY(QFile::copy(helpers::testBinaryDir() + QStringLiteral("/fixtures/older-hls.prg"), stary));
         QVERIFY(QFile::setPermissions(stary, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(QFileInfo(stary).size(), qint64(kRozmiarStaregoPlikuHls));
         TechnologyFiles p(dir.path());

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 
 using namespace vyx;
@@ -54,7 +55,7 @@ class TestProgramQvex700Image : public QObject {
     static QByteArray obrazZPythona(const QString& nazwa, int nrProg)
     {
         const helpers::HelperRun python
-            = helpers::runPython({QStringLiteral(TEST_SOURCE_DIR "/fixtures/qvex700_program_image.py"),
+            = helpers::runPython({helpers::testSourceDir() + QStringLiteral("/fixtures/qvex700_program_image.py"),
                                   QString::fromLatin1(nazwa.toUtf8().toHex()), QString::number(nrProg)});
         if (!python.ok) {
             qWarning("%s", qPrintable(python.failure));

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 
 namespace dbtest {
 
@@ -57,7 +58,8 @@ public:
             env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(helpers::program("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
+        p.start(helpers::program("bash"),
+                {helpers::projectSourceDir() + QStringLiteral("/scripts/firebird-server"), command});
         // As long as it takes (a loaded machine makes the security database slowly) within the
         // test's own time limit.
         p.waitForFinished(helpers::testLimitMs());

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "DbTestSupport.h"
+#include "tests/common/platform/TestFolders.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
@@ -189,7 +190,7 @@ private slots:
         const dbtest::ToolResult r = dbtest::runTool("isql-fb", {"-x", "-user", "SYSDBA", dbPath()});
         QCOMPARE(r.exitCode, 0);
         const auto actual = dbtest::tablesFromExtract(r.output);
-        const auto expected = dbtest::tablesFromFixture(QStringLiteral(TEST_SOURCE_DIR "/base_schema.txt"));
+        const auto expected = dbtest::tablesFromFixture(helpers::testSourceDir() + QStringLiteral("/base_schema.txt"));
         QCOMPARE(expected.size(), 8);
         QCOMPARE(actual.keys(), expected.keys());
         for (const QString& table : expected.keys())

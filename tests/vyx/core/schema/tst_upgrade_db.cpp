@@ -4,6 +4,7 @@
 
 #include "SchemaListing.h"
 #include "SchemaTestDatabase.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/schema/KevOperators.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
@@ -54,7 +55,7 @@ void compareWithFixture(const QString& path)
         QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
     QCOMPARE(extract.exitCode, 0);
     const QString out = extract.output;
-    QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/schema-368.txt"));
+    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/schema-368.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SchemaListing expected = SchemaListing::fromFixture(QString::fromUtf8(file.readAll()));
     const SchemaListing actual = SchemaListing::fromIsqlExtract(out);
