@@ -15,6 +15,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
@@ -59,7 +60,7 @@ class TestForcedBackup : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QFileInfo(QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe")).isExecutable());
+        QVERIFY(QFileInfo(helpers::projectBinaryDir() + QStringLiteral("/vyx/app/Mendwell.exe")).isExecutable());
         QVERIFY(server_.start());
         ui::useProgressWindowForWaits();
     }
@@ -77,7 +78,7 @@ private slots:
             c.createDatabase();
         }
         QTemporaryDir program;
-        QVERIFY(QFile::copy(QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe"),
+        QVERIFY(QFile::copy(helpers::projectBinaryDir() + QStringLiteral("/vyx/app/Mendwell.exe"),
                             program.filePath(QStringLiteral("Mendwell.exe"))));
         QFile ini(program.filePath(QStringLiteral("vyx3.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
