@@ -11,9 +11,10 @@
 //   (a timer of 20 ms on the window's thread notes the longest gap between its ticks; goal:
 //   0.5 s), and how long after a cancel (pressed a second into the reading) the worker was
 //   free again (goal: 1 s).
-// With "--stress" it runs beside stress-ng --cpu 8 --hdd 2 --io 2.
+// With "--stress" it runs beside stress-ng --cpu 8 --hdd 2 --io 2; with "--chart" it opens the
+// process list and measures the chart only (a few minutes rather than ten).
 //
-//   . scripts/firebird-env; build/bench/history/bench_slow_server [--stress] [delay ms]
+//   . scripts/firebird-env; build/bench/history/bench_slow_server [--stress] [--chart] [delay ms]
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -279,10 +280,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bool stress = false;
+    bool chartOnly = false;
     int delayMs = 300;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--stress")
             stress = true;
+        else if (QByteArray(argv[i]) == "--chart")
+            chartOnly = true;
         else
             delayMs = std::max(0, atoi(argv[i]));
     }
@@ -351,22 +355,24 @@ int main(int argc, char** argv)
                 return 1;
             const qint64 opened = t.elapsed();
             wypisz("process list opened (100,000 ids)", opened, stall.longest());
-            vyx::ProcessListModel model(lista);
-            const auto firstScreen = [&] {
-                for (int r = 0; r < 40; ++r)
-                    for (int c = 0; c < model.columnCount(); ++c)
-                        (void)model.data(model.index(r, c), Qt::DisplayRole);
-                for (int r = 0; r < 40; ++r)
-                    if (!lista.wyliczonySiatki(r))
-                        return false;
-                return true;
-            };
-            while (!firstScreen())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            wypisz("  and its first screen with calculated columns", t.elapsed(), stall.longest());
-            std::printf("  rows: %d\n", lista.IBQueryMain.recordCount());
+            if (!chartOnly) {
+                vyx::ProcessListModel model(lista);
+                const auto firstScreen = [&] {
+                    for (int r = 0; r < 40; ++r)
+                        for (int c = 0; c < model.columnCount(); ++c)
+                            (void)model.data(model.index(r, c), Qt::DisplayRole);
+                    for (int r = 0; r < 40; ++r)
+                        if (!lista.wyliczonySiatki(r))
+                            return false;
+                    return true;
+                };
+                while (!firstScreen())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                wypisz("  and its first screen with calculated columns", t.elapsed(), stall.longest());
+                std::printf("  rows: %d\n", lista.IBQueryMain.recordCount());
+            }
         }
-        {
+        if (!chartOnly) {
             views.on = true;
             vyx::ProcessList other(dm);
             other.uzyjWatku(slow);
@@ -397,7 +403,7 @@ int main(int argc, char** argv)
         }
 
         // The table printout's data: the samples as the samples window reads them, the texts.
-        {
+        if (!chartOnly) {
             vyx::ProcessSamples probki(dm);
             probki.uzyjWatku(lista.nowyWatek());
             lista.OtworzProces(kProcesProbek, [&] {
