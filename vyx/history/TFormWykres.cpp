@@ -519,28 +519,35 @@ ZrodlaZnacznikow zrodlaZnacznikow(ZrodlaZnacznikow zz, Tdm1& dm, const ZrodlaPro
 
 }  // namespace
 
-bool TFormWykres::czytajNaWatku(int idLogger)
+bool TFormWykres::czytajNaWatku(int idLogger, UkladWykresu& uklad, PunktySerii& punkty)
 {
-    // The controller's row, the samples with their calculated columns and the marks, read on
-    // the chart's worker while the window waits: a process of many samples never holds it.
+    // The controller's row, the samples with their calculated columns, the marks and the
+    // series' points, made on the chart's worker while the window waits: a process of many
+    // samples never holds it.
     struct Odczyt {
         TSterownikUstawienia sterownik;
         ChartSampleTable wszystkie, wykres;
         ZnacznikiWykresu znaczniki;
+        UkladWykresu uklad;
+        PunktySerii punkty;
         int liczba = 0;
     };
     auto o = std::make_shared<Odczyt>();
     const std::optional<ProcesProbek> proces = procesProbek_;
     const bool zamiana = zamiana_;
+    const bool paster = paster_;
     const bool pokazOpisy = PokazOpisyProbek;
     const QString typ = typ_;
     const ZrodlaZnacznikow znacznikiProcesu = procesZnacznikow();
     const DatabaseWorker::Outcome w = watek_->runAndWait(
-        [o, proces, zamiana, pokazOpisy, typ, idLogger, znacznikiProcesu](Tdm1& m, const JobControl& c) {
+        [o, proces, zamiana, paster, pokazOpisy, typ, idLogger, znacznikiProcesu](Tdm1& m, const JobControl& c) {
             if (idLogger > 0)
                 Tdm1Sterowniki(m).CzytajSterownik(idLogger, o->sterownik, false);
-            if (!proces)
+            o->uklad = ukladWykresu(typ, o->sterownik, paster);
+            if (!proces) {
+                o->punkty = punktySerii(o->wykres, o->uklad);
                 return;
+            }
             o->liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces->idProces);
             const ZrodlaProbki zrodla = zrodlaZPamiecia(ZrodlaProbki::zModulu(m), typ);
             db::Query kursor(m.IBTransactionGet);
@@ -553,6 +560,8 @@ bool TFormWykres::czytajNaWatku(int idLogger)
             ZbierzZnaczniki(o->wszystkie, zrodlaZnacznikow(znacznikiProcesu, m, zrodla), o->znaczniki,
                             [&c] { return c.cancelled(); });
             c.throwIfCancelled();
+            o->punkty = punktySerii(o->wykres, o->uklad, [&c] { return c.cancelled(); });
+            c.throwIfCancelled();
         },
         tr("Жди ..."));
     if (w.cancelled)
@@ -564,6 +573,8 @@ bool TFormWykres::czytajNaWatku(int idLogger)
     wszystkie_ = std::move(o->wszystkie);
     wykres_ = std::move(o->wykres);
     znaczniki_ = std::move(o->znaczniki);
+    uklad = o->uklad;
+    punkty = std::move(o->punkty);
     return true;
 }
 
@@ -579,15 +590,19 @@ void TFormWykres::BudujWykres()
     sterownik_.Wyczysc();
 
     if (watek_) {
-        if (!czytajNaWatku(idLogger)) {
+        UkladWykresu uklad;
+        PunktySerii punkty;
+        const bool przeczytane = czytajNaWatku(idLogger, uklad, punkty);
+        if (!przeczytane) {
             przerwano_ = true;
             wszystkie_.wyczysc();
             wykres_.wyczysc();
             znaczniki_.wyczysc();
+            uklad = ukladWykresu(typ_, sterownik_, paster_);
         }
-        ustawUklad();
+        ustawUklad(uklad);
         UstawKolumnyProbekWykresu();  // the table takes the new rows
-        pokazZTabel();
+        pokazZTabel(przeczytane ? &punkty : nullptr);
         return;
     }
 
@@ -609,7 +624,7 @@ void TFormWykres::BudujWykres()
 
     if (jest)
         Tdm1Sterowniki(lista_.dm()).CzytajSterownik(idLogger, sterownik_, false);
-    ustawUklad();
+    ustawUklad(ukladWykresu(typ_, sterownik_, paster_));
 
     // The samples.
     const auto pokaz
@@ -631,9 +646,9 @@ void TFormWykres::BudujWykres()
     zaladujZTabel(przerwij, [&postep, &czekaj](int pozycja) { postep.pokaz(pozycja, 200, czekaj, false); });
 }
 
-void TFormWykres::ustawUklad()
+void TFormWykres::ustawUklad(const UkladWykresu& uklad)
 {
-    uklad_ = ukladWykresu(typ_, sterownik_, paster_);
+    uklad_ = uklad;
     wykres1_->yAxis->setLabel(uklad_.tytulLewej);
     wykres1_->yAxis2->setLabel(uklad_.tytulPrawej);
     operator_[0]->setVisible(uklad_.operatorWidoczny);
@@ -665,10 +680,11 @@ void TFormWykres::ustawUklad()
 void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
 {
     ZbierzZnaczniki(wszystkie_, zrodlaZnacznikow(procesZnacznikow(), lista_.dm(), zrodla_), znaczniki_, przerwij);
-    pokazZTabel(przerwij, pokaz);
+    pokazZTabel(nullptr, przerwij, pokaz);
 }
 
-void TFormWykres::pokazZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
+void TFormWykres::pokazZTabel(const PunktySerii* gotowe, const std::function<bool()>& przerwij,
+                              const std::function<void(int)>& pokaz)
 {
     // The alarm icons.
     for (QLabel* l : std::as_const(ikony_))
@@ -686,33 +702,20 @@ void TFormWykres::pokazZTabel(const std::function<bool()>& przerwij, const std::
         ikony_ << l;
     }
 
-    // The series, each loaded once from the chart table.
-    const std::vector<double>& czasy = wykres_.kolumna(P_SAMPLE_DT);
-    std::vector<double> klucze(czasy.size());
-    for (size_t r = 0; r < czasy.size(); ++r)
-        klucze[r] = czasy[r] / 1000.0;
+    // The series: the points made on the worker taken whole, else each written once from the
+    // chart table.
+    const std::vector<double> klucze = gotowe ? std::vector<double>() : kluczeWykresu(wykres_);
     for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
-        const std::vector<double>& v = wykres_.kolumna(poleProbkiWykresu(poleSerii(s, uklad_)));
-        QCPDataContainer<QCPGraphData>& dane = *serie_[size_t(s)]->data();
-        const auto wpisz = [&](QCPGraphData* punkt) {
-            for (size_t r = 0; r < czasy.size(); ++r) {
-                punkt[r].key = klucze[r];
-                punkt[r].value = v[r];
-            }
-        };
-        if (dane.size() == int(czasy.size()) && !czasy.empty()) {
-            wpisz(&*dane.begin());  // the same number of samples again: in place
-        } else {
-            dane.clear();  // freed first, so the new points can take its memory
-            QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
-            wpisz(punkty.data());
-            dane.set(punkty, true);
-        }
+        if (gotowe)
+            serie_[size_t(s)]->setData((*gotowe)[size_t(s)]);
+        else
+            wpiszPunkty(*serie_[size_t(s)]->data(), klucze, wartosciSerii(wykres_, s, uklad_));
         if (pokaz)
             pokaz(100 + Procent(s + 1, kLiczbaSerii));
     }
 
     // Undo any zoom.
+    const std::vector<double>& czasy = wykres_.kolumna(P_SAMPLE_DT);
     if (!czasy.empty())
         wykres1_->xAxis->setRange(czasy.front() / 1000.0, std::max(czasy.back() / 1000.0, czasy.front() / 1000.0 + 60));
     UstawWidocznoscSerii(false);

@@ -13,6 +13,7 @@
 #include "vyx/history/ChartLayout.h"
 #include "vyx/history/ChartMarks.h"
 #include "vyx/history/ChartSampleTable.h"
+#include "vyx/history/ChartSeriesPoints.h"
 #include "vyx/history/ChartSettings.h"
 #include "vyx/core/history/SampleRowValues.h"
 
@@ -58,8 +59,10 @@ public:
     // The part of the build after the copy: marks, alarm icons, series from the chart
     // table, zoom undone, series switched from the rows.
     void zaladujZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
-    // The same without the marks (collected already).
-    void pokazZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
+    // The same without the marks (collected already): the series take the points made on the
+    // worker whole, or without them get theirs written here from the chart table.
+    void pokazZTabel(const PunktySerii* gotowe = nullptr, const std::function<bool()>& przerwij = {},
+                     const std::function<void(int)>& pokaz = {});
     // Switches the series from the rows; replots unless told not to.
     void UstawWidocznoscSerii(bool odswiez = true);
     void UstawNazwyKanalow();
@@ -105,13 +108,13 @@ protected:
     void done(int r) override;
 
 private:
-    // With the list's worker: the controller's row, the samples and the marks read there;
-    // false when the wait was cancelled.
-    bool czytajNaWatku(int idLogger);
+    // With the list's worker: the controller's row, the samples and the marks read there, the
+    // layout and the series' points made there; false when the wait was cancelled.
+    bool czytajNaWatku(int idLogger, UkladWykresu& uklad, PunktySerii& punkty);
     // The process and the step-name hook of the marks (their look-ups come with the module).
     ZrodlaZnacznikow procesZnacznikow() const;
-    // Axes, rows and series of the controller's layout.
-    void ustawUklad();
+    // Axes, rows and series of a layout.
+    void ustawUklad(const UkladWykresu& uklad);
     void zbudujNaglowek(QWidget* naglowek);
     void wypelnijNaglowek();
     void PokazIdentyfikatory();

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <memory>
 
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include "tests/common/platform/HelperPrograms.h"
 #include "common/platform/MainThreadWait.h"
@@ -262,6 +264,19 @@ private slots:
         QCOMPARE(w.znaczniki().alarmy.size(), a.znaczniki().alarmy.size());
         QVERIFY(!w.znaczniki().alarmy.isEmpty());
         QCOMPARE(w.uklad().tytulLewej, a.uklad().tytulLewej);
+        // The series' points, made on the worker, as the window writes them itself.
+        for (int s = 0; s < kLiczbaSerii; ++s) {
+            const QCPGraphDataContainer& pa = *a.seria(s)->data();
+            const QCPGraphDataContainer& pw = *w.seria(s)->data();
+            QCOMPARE(pw.size(), w.RxMemoryDataProbkiWyk().liczba());
+            QCOMPARE(pw.size(), pa.size());
+            for (int i = 0; i < pa.size(); ++i) {
+                const QCPGraphData& x = *(pa.constBegin() + i);
+                const QCPGraphData& y = *(pw.constBegin() + i);
+                QVERIFY2(x.key == y.key && (x.value == y.value || (std::isnan(x.value) && std::isnan(y.value))),
+                         qPrintable(QStringLiteral("series %1, point %2").arg(s).arg(i)));
+            }
+        }
 
         DaneWydrukuProcesu da = zbierzDaneWydruku(atOnce);
         DaneWydrukuProcesu dw;
@@ -293,6 +308,8 @@ private slots:
         QCOMPARE(views.shown, 1);
         QVERIFY(okno.przerwano());
         QCOMPARE(okno.RxMemoryDataProbkiAll().liczba(), 0);
+        for (int s = 0; s < kLiczbaSerii; ++s)
+            QVERIFY(okno.seria(s)->data()->isEmpty());
     }
 };
 
