@@ -118,7 +118,7 @@ int ServerWatch::boundMs() const
 
 void ServerWatch::checkStandStill()
 {
-    if (standStillDepth > 0 && boundByWindow() && standStillLeftMs() <= 0)
+    if (standStillDepth > 0 && boundByWindow() && standStillUsed())
         throw Error(windowCutText(), isc_cancelled);
 }
 
@@ -155,13 +155,15 @@ ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
     const qint64 now = nowMs();
     qint64 deadline = 0;
     if (onWindow_) {
+        // Work is not started with less than kMinCallMs of the stand-still left, and ends
+        // within it; letting go of something still runs, briefly, once its time is used.
         const int left = standStillLeftMs();
-        if (left <= 0 && kind == Call::Work) {
+        if (kind == Call::Work && left < kMinCallMs) {
             attachment_.reset();
             throw Error(windowCutText(), isc_cancelled);
         }
         const int bound = boundOf(watch.limitMs_.load(), true, watch.ending_.load());
-        deadline = now + std::min(bound, std::max(left, int(kMinCallMs)));
+        deadline = now + std::min(bound, kind == Call::Work ? left : std::max(left, int(kCleanUpMinMs)));
     }
     {
         const std::lock_guard noCancel(a->cancelling);

@@ -350,8 +350,7 @@ private slots:
             QVERIFY2(waited >= db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs
                          && waited <= db::ServerWatch::kWindowLimitMs + 500,
                      qPrintable(QString::number(waited)));
-            // The attachment works on; the stand-still's time is used up to the end.
-            db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            // The stand-still's time is used up to the end: a call of work fails at once.
             QTest::qSleep(int(db::ServerWatch::standStillLeftMs()) + 50);
             QVERIFY(db::ServerWatch::standStillUsed());
             QElapsedTimer refused;
@@ -364,8 +363,10 @@ private slots:
             }
             QCOMPARE(code, long(isc_cancelled));
             QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
-            waiting.rollback();
         }
+        // The attachment works on at the window's next event.
+        db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+        waiting.rollback();
         // Nothing of the cancelled update stays.
         held.commit();
         QCOMPARE(value(), 1);
