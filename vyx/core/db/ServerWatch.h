@@ -56,10 +56,12 @@ struct WatchedAttachment {
 // connection: the window attaches again.
 //
 // While a StandStill lives on the window thread (a pass of the polling cycle), its calls share
-// one bound counted from its start: the window's stand-still is bounded, not only each call. A
-// call of work that would start with less than kMinCallMs of it left fails at once (the
-// attachment kept); one that lets go of something (a cursor, a statement, a rollback, a detach)
-// still runs, with a short bound of its own (kCleanUpMinMs).
+// one bound counted from its start: the window's stand-still is bounded, not only each call. One
+// that begins before the window's event loop has come back from the last one (an event posted
+// while the last one ran, handled right after it) goes on from the last one's time: the window
+// takes no input between them. A call of work that would start with less than kMinCallMs of it
+// left fails at once (the attachment kept); one that lets go of something (a cursor, a
+// statement, a rollback, a detach) still runs, with a short bound of its own (kCleanUpMinMs).
 //
 // The calls of the workers (measurements, log reads) keep the whole limit, counted again from
 // each answer of the server to a try (a server at work is only slow to them): only when one of
@@ -127,7 +129,7 @@ public:
 
     // While one lives on the window thread, the window's calls and attaches share one bound
     // counted from its start (the outermost one's, when they nest): one event of the polling
-    // cycle. Elsewhere it does nothing.
+    // cycle, or events handled back to back. Elsewhere it does nothing.
     class StandStill {
     public:
         StandStill();

@@ -392,6 +392,38 @@ private slots:
         QCOMPARE(value(), 1);
     }
 
+    // Events of the window handled back to back (a pass, then what a worker posted while it ran)
+    // are one stand-still: the second goes on from the first's time, until the event loop has
+    // come back from what it had waiting.
+    void standStillsBackToBack()
+    {
+        {
+            const db::ServerWatch::StandStill pass;
+            QTest::qSleep(600);
+        }
+        int leftPosted = -1;
+        {
+            const db::ServerWatch::StandStill pass;
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    const db::ServerWatch::StandStill measurementEnd;
+                    leftPosted = db::ServerWatch::standStillLeftMs();
+                },
+                Qt::QueuedConnection);
+            QVERIFY2(db::ServerWatch::standStillLeftMs() <= db::ServerWatch::kWindowLimitMs - 600,
+                     qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
+            QTest::qSleep(300);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(leftPosted >= 0 && leftPosted <= db::ServerWatch::kWindowLimitMs - 900,
+                 qPrintable(QString::number(leftPosted)));
+        // The loop came back: a fresh stand-still has the whole bound.
+        const db::ServerWatch::StandStill next;
+        QVERIFY2(db::ServerWatch::standStillLeftMs() > db::ServerWatch::kWindowLimitMs - 300,
+                 qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
+    }
+
     // A call on the window thread gives a held server at most the window's limit, however long
     // the limit of the other calls: the window goes on answering. A call on another thread
     // waits on until the server runs again.
