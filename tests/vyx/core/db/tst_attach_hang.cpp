@@ -397,6 +397,8 @@ private slots:
     // come back from what it had waiting.
     void standStillsBackToBack()
     {
+        // What the earlier test functions left posted (their stand-stills' marks) is handled first.
+        QCoreApplication::processEvents();
         {
             const db::ServerWatch::StandStill pass;
             QTest::qSleep(600);
