@@ -56,10 +56,12 @@ struct WatchedAttachment {
 // connection: the window attaches again.
 //
 // While a StandStill lives on the window thread (a pass of the polling cycle), its calls share
-// one bound counted from its start: the window's stand-still is bounded, not only each call. A
-// call that would start once that time is used fails at once (the attachment kept); one that
-// lets go of something (a cursor, a statement, a rollback, a detach) still runs, with a short
-// bound of its own.
+// one bound counted from its start: the window's stand-still is bounded, not only each call. One
+// that begins before the window's event loop has come back from the last one (an event posted
+// while the last one ran, handled right after it) goes on from the last one's time: the window
+// takes no input between them. A call of work that would start with less than kMinCallMs of it
+// left fails at once (the attachment kept); one that lets go of something (a cursor, a
+// statement, a rollback, a detach) still runs, with a short bound of its own (kCleanUpMinMs).
 //
 // The calls of the workers (measurements, log reads) keep the whole limit, counted again from
 // each answer of the server to a try (a server at work is only slow to them): only when one of
@@ -89,8 +91,10 @@ public:
     // How long before its bound a window call is cancelled on the server (a quarter of its
     // bound at most): a server at work answers the cancel within that.
     static constexpr int kCancelAheadMs = 300;
-    // The shortest bound of a window call that starts near the end of the window's stand-still.
+    // The least of the window's stand-still a window call of work starts with (it fails at once
+    // with less left), and the bound of letting go of something once the stand-still is used.
     static constexpr int kMinCallMs = 400;
+    static constexpr int kCleanUpMinMs = 300;
 
     // The server part of a database name ("host" or "host/port"), empty for a plain path.
     static QString serverOf(const QString& databaseName);
@@ -125,7 +129,7 @@ public:
 
     // While one lives on the window thread, the window's calls and attaches share one bound
     // counted from its start (the outermost one's, when they nest): one event of the polling
-    // cycle. Elsewhere it does nothing.
+    // cycle, or events handled back to back. Elsewhere it does nothing.
     class StandStill {
     public:
         StandStill();

@@ -350,8 +350,7 @@ private slots:
             QVERIFY2(waited >= db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs
                          && waited <= db::ServerWatch::kWindowLimitMs + 500,
                      qPrintable(QString::number(waited)));
-            // The attachment works on; the stand-still's time is used up to the end.
-            db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            // The stand-still's time is used up to the end: a call of work fails at once.
             QTest::qSleep(int(db::ServerWatch::standStillLeftMs()) + 50);
             QVERIFY(db::ServerWatch::standStillUsed());
             QElapsedTimer refused;
@@ -364,8 +363,10 @@ private slots:
             }
             QCOMPARE(code, long(isc_cancelled));
             QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
-            waiting.rollback();
         }
+        // The attachment works on at the window's next event.
+        db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+        waiting.rollback();
         // Nothing of the cancelled update stays.
         held.commit();
         QCOMPARE(value(), 1);
@@ -389,6 +390,40 @@ private slots:
         own.rollback();
         held.rollback();
         QCOMPARE(value(), 1);
+    }
+
+    // Events of the window handled back to back (a pass, then what a worker posted while it ran)
+    // are one stand-still: the second goes on from the first's time, until the event loop has
+    // come back from what it had waiting.
+    void standStillsBackToBack()
+    {
+        // What the earlier test functions left posted (their stand-stills' marks) is handled first.
+        QCoreApplication::processEvents();
+        {
+            const db::ServerWatch::StandStill pass;
+            QTest::qSleep(600);
+        }
+        int leftPosted = -1;
+        {
+            const db::ServerWatch::StandStill pass;
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    const db::ServerWatch::StandStill measurementEnd;
+                    leftPosted = db::ServerWatch::standStillLeftMs();
+                },
+                Qt::QueuedConnection);
+            QVERIFY2(db::ServerWatch::standStillLeftMs() <= db::ServerWatch::kWindowLimitMs - 600,
+                     qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
+            QTest::qSleep(300);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(leftPosted >= 0 && leftPosted <= db::ServerWatch::kWindowLimitMs - 900,
+                 qPrintable(QString::number(leftPosted)));
+        // The loop came back: a fresh stand-still has the whole bound.
+        const db::ServerWatch::StandStill next;
+        QVERIFY2(db::ServerWatch::standStillLeftMs() > db::ServerWatch::kWindowLimitMs - 300,
+                 qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
     }
 
     // A call on the window thread gives a held server at most the window's limit, however long
