@@ -1,6 +1,9 @@
 #include "common/bus/BusTransaction.h"
 
+#include <QElapsedTimer>
+
 #include "common/bus/Frame.h"
+#include "common/platform/ProgramEnd.h"
 
 namespace bus {
 
@@ -9,6 +12,8 @@ namespace {
 constexpr int kVariableHead = 7;
 constexpr std::uint8_t kNoSecondReadLetter = 0xC6;  // 'F' with its top bit set
 constexpr int kSecondPartWaitMs = 300;
+// How often the wait for a reply's first byte asks whether it is given up.
+constexpr int kAbandonCheckMs = 20;
 
 bool readyLine(Port& port, LineCheck check)
 {
@@ -87,27 +92,6 @@ int readReply(Port& port, platform::Timing& timing, const TransactionOptions& o,
     return static_cast<int>(reply.size());
 }
 
-constexpr int kAbandonCheckMs = 20;
-
-// Waits for the reply's first byte in short steps, asking `abandoned` between them; false
-// when the work was abandoned. Otherwise `leftMs` is what is left of the time-out's
-// constant part for the reads that follow (at least 1 ms: they must not wait without end).
-bool firstByteAwaited(Port& port, platform::Timing& timing, const std::function<bool()>& abandoned, int budgetMs,
-                      int& leftMs)
-{
-    const qint64 start = timing.nowMs();
-    for (;;) {
-        if (abandoned())
-            return false;
-        const qint64 waited = timing.nowMs() - start;
-        if (port.bytesAvailable() > 0 || waited >= budgetMs) {
-            leftMs = static_cast<int>(qMax<qint64>(1, budgetMs - waited));
-            return true;
-        }
-        timing.sleepMs(static_cast<int>(qMin<qint64>(kAbandonCheckMs, budgetMs - waited)));
-    }
-}
-
 void traceFrames(const TransactionOptions& o, const QByteArray& request, const QByteArray& reply, int code)
 {
     if (o.trace)
@@ -116,12 +100,47 @@ void traceFrames(const TransactionOptions& o, const QByteArray& request, const Q
 
 }  // namespace
 
+bool awaitReply(Port& port, platform::Timing& timing, const std::function<bool()>& abandoned)
+{
+    const auto givenUp = [&] { return platform::programEnding() || (abandoned && abandoned()); };
+    const ReadTimeouts timeouts = port.readTimeouts();
+    const int budgetMs = timeouts.constantMs;
+    const bool waits = port.canWaitForInput();
+    // A port whose reads do not wait has nothing to cut short, unless the caller's own check is
+    // asked between the steps of `timing`.
+    if (budgetMs <= 0 || (!waits && !abandoned))
+        return !givenUp();
+    // A port that waits counts its time-outs on the real clock; the steps of one that does not
+    // are the waits of `timing` (a test's clock moves with them).
+    QElapsedTimer realClock;
+    realClock.start();
+    const qint64 start = timing.nowMs();
+    const auto waited = [&] { return waits ? realClock.elapsed() : timing.nowMs() - start; };
+    for (;;) {
+        if (givenUp())
+            return false;
+        const qint64 soFar = waited();
+        if (soFar >= budgetMs)
+            break;
+        const int step = static_cast<int>(qMin<qint64>(kAbandonCheckMs, budgetMs - soFar));
+        if (waits ? port.waitForInput(step) : port.bytesAvailable() > 0)
+            break;
+        if (!waits)
+            timing.sleepMs(step);
+    }
+    // The reads that follow get what is left (at least 1 ms: they must not wait without end).
+    ReadTimeouts rest = timeouts;
+    rest.constantMs = static_cast<int>(qMax<qint64>(1, budgetMs - waited()));
+    port.setReadTimeouts(rest);
+    return true;
+}
+
 int runTransaction(Port& port, platform::Timing& timing, const TransactionOptions& o, const QByteArray& request,
                    QByteArray& reply, int expected, int& received, bool noReply)
 {
     reply.clear();
     received = 0;
-    if (o.workEnding)
+    if (o.workEnding || platform::programEnding())
         return ResultWorkEnding;
     if (o.settleMs > 0)
         timing.sleepMs(o.settleMs);
@@ -176,17 +195,10 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
         return code;
     }
     const ReadTimeouts timeouts = port.readTimeouts();
-    if (o.abandoned && timeouts.constantMs > 0) {
-        int leftMs = 0;
-        if (!firstByteAwaited(port, timing, o.abandoned, timeouts.constantMs, leftMs))
-            return ResultWorkEnding;
-        ReadTimeouts rest = timeouts;
-        rest.constantMs = leftMs;
-        port.setReadTimeouts(rest);
-    }
+    if (!awaitReply(port, timing, o.abandoned))
+        return ResultWorkEnding;
     received = readReply(port, timing, o, reply, expected);
-    if (o.abandoned && timeouts.constantMs > 0)
-        port.setReadTimeouts(timeouts);
+    port.setReadTimeouts(timeouts);
     if (o.emptyRequestInvalid && request.isEmpty())
         return ResultInvalidRequest;
     const auto address = request.isEmpty() ? std::uint8_t(0) : static_cast<std::uint8_t>(request.at(0));

@@ -23,11 +23,12 @@ enum class LineCheck {
 
 // What the programs' bus masters do differently in one transaction.
 struct TransactionOptions {
-    // Set: the transaction gives ResultWorkEnding at once.
+    // Set: the transaction gives ResultWorkEnding at once. So it does once the program's end
+    // has begun (platform::programEnding()), whatever the options.
     bool workEnding = false;
-    // Set: asked every 20 ms while the reply's first byte is awaited (within the read
-    // time-out's constant part); true ends the wait with ResultWorkEnding, so a user's
-    // cancel does not wait out the time-out of a device that does not answer.
+    // Set: asked every 20 ms while the reply's first byte is awaited (awaitReply); true ends
+    // the wait with ResultWorkEnding, so a user's cancel does not wait out the time-out of a
+    // device that does not answer. The program's end ends the wait so in any case.
     std::function<bool()> abandoned;
     // Sleep before the transaction.
     int settleMs = 0;
@@ -75,11 +76,19 @@ struct TransactionOptions {
     qint32* framesLost = nullptr;
 };
 
+// Waits for a reply's first byte within the port's read time-out constant, in steps of 20 ms
+// at most (on a port that can wait for input, or with `abandoned` given), asking between them
+// whether the program's end has begun or `abandoned` (may be empty) answers true: false then,
+// the time-outs untouched. Otherwise the port's constant is cut to what is left of it for the
+// reads that follow: the caller puts the time-outs back.
+bool awaitReply(Port& port, platform::Timing& timing, const std::function<bool()>& abandoned);
+
 // One request/reply transaction on `port`: sends `request` (CRC included), reads a
 // reply of `expected` bytes (4 or more) unless `noReply` or `readReply`, checks length,
 // CRC and address (checkReply). `reply` gets the reply as received, `received` the count.
 // Gives a ResultCode: 1 when the line fails, 2 when not all was written, 5 for an
-// expected length below 4, the check's code otherwise, or what openLine gives.
+// expected length below 4, the check's code otherwise, or what openLine gives;
+// ResultWorkEnding when the program's end (or `abandoned`) ended it.
 int runTransaction(Port& port, platform::Timing& timing, const TransactionOptions& options, const QByteArray& request,
                    QByteArray& reply, int expected, int& received, bool noReply);
 

@@ -63,6 +63,17 @@ public:
     virtual bool purge() = 0;
     // Bytes waiting in the input buffer.
     virtual int bytesAvailable() = 0;
+    // A port whose reads wait for the line (on the real clock) can wait for input instead, in
+    // short steps, so that a wait is given up when asked (waitForInput). One whose reads do not
+    // wait answers false.
+    virtual bool canWaitForInput() const { return false; }
+    // Waits up to `ms` for input; true as soon as some waits (or the line failed, so that a
+    // read finds out). Only for a port that can wait.
+    virtual bool waitForInput(int ms)
+    {
+        (void)ms;
+        return bytesAvailable() > 0;
+    }
     // Writes the whole buffer; returns the count written (short on an error).
     virtual int write(const QByteArray& bytes) = 0;
     // Sends one character; false when it could not be sent.

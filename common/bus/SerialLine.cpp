@@ -200,6 +200,19 @@ int SerialLine::bytesAvailable()
     return static_cast<int>(held_.size());
 }
 
+bool SerialLine::waitForInput(int ms)
+{
+    if (fd_ < 0)
+        return false;
+    if (!held_.isEmpty())
+        return true;
+    struct pollfd p {
+        fd_, POLLIN, 0
+    };
+    // Input, a hang-up or an error; an interrupted wait counts as none.
+    return poll(&p, 1, qMax(0, ms)) > 0;
+}
+
 int SerialLine::write(const QByteArray& bytes)
 {
     if (fd_ < 0)

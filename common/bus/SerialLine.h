@@ -37,6 +37,8 @@ public:
 
     bool purge() override;
     int bytesAvailable() override;
+    bool canWaitForInput() const override { return true; }
+    bool waitForInput(int ms) override;
     int write(const QByteArray& bytes) override;
     using Port::read;
     int read(char* buffer, int n) override;

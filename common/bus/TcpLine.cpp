@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/platform/ProgramEnd.h"
+
 namespace bus {
 namespace {
 
@@ -25,6 +27,26 @@ qint64 nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+constexpr int kEndCheckMs = 20;
+
+// poll() for up to `timeoutMs`, in short steps that give up once the program's end has begun
+// (0, as a time-out); an interrupted step is made again.
+int pollFor(int fd, short events, qint64 timeoutMs)
+{
+    const qint64 deadline = nowMs() + qMax<qint64>(0, timeoutMs);
+    for (;;) {
+        if (platform::programEnding())
+            return 0;
+        const qint64 left = deadline - nowMs();
+        pollfd p{fd, events, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(qBound(qint64(0), left, qint64(kEndCheckMs))));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready != 0 || left <= kEndCheckMs)
+            return ready;
+    }
 }
 
 }  // namespace
@@ -62,11 +84,7 @@ bool TcpLine::connectTo(const QString& host, quint16 port, int connectTimeoutMs,
     if (::connect(fd_, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) {
         if (errno != EINPROGRESS)
             return fail(QStringLiteral("connect"));
-        pollfd p{fd_, POLLOUT, 0};
-        int ready;
-        do
-            ready = ::poll(&p, 1, connectTimeoutMs > 0 ? connectTimeoutMs : 0);
-        while (ready < 0 && errno == EINTR);
+        const int ready = pollFor(fd_, POLLOUT, connectTimeoutMs);
         if (ready <= 0) {
             if (ready == 0)
                 errno = ETIMEDOUT;
@@ -102,10 +120,9 @@ bool TcpLine::write(const QByteArray& bytes)
             return false;
         }
         const qint64 left = deadline - nowMs();
-        if (left <= 0)
+        if (left <= 0 || platform::programEnding())
             return false;
-        pollfd p{fd_, POLLOUT, 0};
-        ::poll(&p, 1, static_cast<int>(left));
+        pollFor(fd_, POLLOUT, left);
     }
     return true;
 }
@@ -127,10 +144,9 @@ QByteArray TcpLine::readExact(int n)
         if (r == 0 || (errno != EAGAIN && errno != EINTR))
             break;  // the peer closed, or the connection failed
         const qint64 left = deadline - nowMs();
-        if (left <= 0)
+        if (left <= 0 || platform::programEnding())
             break;
-        pollfd p{fd_, POLLIN, 0};
-        ::poll(&p, 1, static_cast<int>(left));
+        pollFor(fd_, POLLIN, left);
     }
     return out;
 }

@@ -8,7 +8,8 @@ namespace bus {
 // A blocking TCP client connection as the LAN adapters are reached: bound locally
 // before it connects, a connect time-out, reads of an exact byte count within a read
 // time-out. The host is an IPv4 address in dotted form (what the controller settings
-// hold). Not thread-safe: its owner serialises the calls.
+// hold). Not thread-safe: its owner serialises the calls. Once the program's end has begun
+// (platform::programEnding()) every wait of it gives up within a few milliseconds.
 class TcpLine {
 public:
     TcpLine() = default;

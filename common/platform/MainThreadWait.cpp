@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "common/platform/ProgramEnd.h"
+
 namespace platform {
 
 namespace {
@@ -122,12 +124,22 @@ bool MainThreadWait::run()
 {
     if (shared_->finished)
         return true;
+    // The program's end cancels every wait, those it finds under way and those begun after it.
+    if (programEnding()) {
+        cancel();
+        return false;
+    }
     QEventLoop loop;
     shared_->loop = &loop;
-    // The view follows the progress a few times a second.
+    // The view follows the progress a few times a second; the program's end is looked for as
+    // often.
     QTimer ticks;
     ticks.setInterval(100);
     QObject::connect(&ticks, &QTimer::timeout, &loop, [this] {
+        if (programEnding()) {
+            cancel();
+            return;
+        }
         if (!view_)
             return;
         if (const int p = shared_->position.load(); p >= 0)

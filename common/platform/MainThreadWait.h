@@ -30,7 +30,9 @@ void setWaitViewFactory(WaitViewFactory factory);
 // A wait of the main thread for work that runs elsewhere: the main thread's events keep
 // running (windows repaint, timers fire), so the window never stands still while it waits.
 // Input the user makes in the first moment is held back until the wait ends; after that the
-// view shows (modal, with its cancel), so the other windows take no input meanwhile.
+// view shows (modal, with its cancel), so the other windows take no input meanwhile. The
+// program's end (ProgramEnd.h) cancels the wait within a tenth of a second, and a wait begun
+// after it is cancelled at once.
 //
 // Use: make it, start the work with finish() as its completion (from any thread), then run().
 class MainThreadWait {

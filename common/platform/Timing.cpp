@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "common/platform/ProgramEnd.h"
+
 namespace platform {
 
 namespace {
@@ -41,7 +43,7 @@ public:
             if (guiThread)
                 QCoreApplication::processEvents();
             QThread::msleep(10);
-        } while (timer.elapsed() <= ms);
+        } while (timer.elapsed() <= ms && !programEnding());
     }
     qint64 nowMs() override { return clock_.elapsed(); }
     void processEvents() override

@@ -20,7 +20,8 @@ public:
     // pause between the tries of a bus command).
     virtual void waitExactMs(int ms) = 0;
     // Waits more than `ms` in steps of 10 ms; on the GUI thread pending events are
-    // handled between the steps, so windows stay alive; on a worker it only sleeps.
+    // handled between the steps, so windows stay alive; on a worker it only sleeps. The
+    // program's end (ProgramEnd.h) ends the wait at the next step.
     virtual void waitMs(int ms) = 0;
     // Monotonic milliseconds.
     virtual qint64 nowMs() = 0;

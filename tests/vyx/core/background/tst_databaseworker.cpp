@@ -4,10 +4,12 @@
 #include <memory>
 #include <thread>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "tests/common/platform/HelperPrograms.h"
 #include "common/platform/MainThreadWait.h"
+#include "common/platform/ProgramEnd.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/background/WorkerQuery.h"
 #include "vyx/core/db/Query.h"
@@ -22,6 +24,7 @@ namespace {
 struct WaitViews {
     int shown = 0;
     bool cancelWhenShown = false;
+    bool endProgramWhenShown = false;
 
     WaitViews()
     {
@@ -29,6 +32,8 @@ struct WaitViews {
             ++shown;
             if (cancelWhenShown)
                 QTimer::singleShot(0, c);
+            if (endProgramWhenShown)
+                QTimer::singleShot(0, [] { platform::beginProgramEnd(); });
             struct View : platform::WaitView {
                 void setProgress(int, int) override { }
                 void setText(const QString&) override { }
@@ -116,17 +121,26 @@ private slots:
         QVERIFY2(ticks.count > 0, "the window's timer never ran while it waited");
     }
 
-    // A statement that would run for hours, cancelled from the wait's view: the wait ends at
-    // once, and the worker is free for the next job soon after.
+    // A statement that would run for hours, cancelled from the wait's view or by the program's
+    // end: the wait ends at once, and the worker is free for the next job soon after.
+    void cancelEndsALongStatement_data()
+    {
+        QTest::addColumn<bool>("programEnd");
+        QTest::newRow("the view's cancel") << false;
+        QTest::newRow("the program's end") << true;
+    }
     void cancelEndsALongStatement()
     {
+        QFETCH(bool, programEnd);
+        const auto newRun = qScopeGuard([] { platform::newProgramRun(); });
         WaitViews views;
         DatabaseWorker worker(dm_->config());
         // Attached first: a cancel that comes while the worker attaches ends the job before it starts.
         QVERIFY(worker.runAndWait([](Tdm1&, const JobControl&) {}, QStringLiteral("attaching")).done);
         views.shown = 0;
         std::atomic<bool> started{false};
-        views.cancelWhenShown = true;
+        views.cancelWhenShown = !programEnd;
+        views.endProgramWhenShown = programEnd;
         QElapsedTimer sinceCancel;
         const DatabaseWorker::Outcome o = worker.runAndWait(
             [&](Tdm1& w, const JobControl&) {
@@ -139,6 +153,8 @@ private slots:
         QVERIFY(o.cancelled);
         QCOMPARE(views.shown, 1);
         QVERIFY(started);
+        // The next program run of this process: its jobs run again.
+        platform::newProgramRun();
         int n = 0;
         const DatabaseWorker::Outcome next = worker.runAndWait(
             [&](Tdm1& w, const JobControl&) { n = single(w, QStringLiteral("select count(*) from LICZBY")).toInt(); },
