@@ -115,10 +115,14 @@ void TForm_ProcesInfo2::closeForGood()
 
 void TForm_ProcesInfo2::closeEvent(QCloseEvent* event)
 {
-    if (mayClose_)
+    if (mayClose_) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // Closing the window is the cancel: the owner stops its work and then closes it, so the
+    // work never runs on unseen.
+    event->ignore();
+    emit cancelRequested();
 }
 
 void TForm_ProcesInfo2::reject()

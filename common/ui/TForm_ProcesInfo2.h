@@ -42,7 +42,8 @@ inline constexpr int kProgressTextLimit = 200;
 // Two-bar progress window: overall progress with its text above, progress of
 // the current item with its text below, and a cancel button. Cancel is only
 // reported (cancelRequested); the window stays until the owner closes it
-// through its link: the window's own close button does nothing before that.
+// through its link. The window's own close button is the cancel as well (the
+// window stays until its owner closes it); Escape does nothing.
 class TForm_ProcesInfo2 : public QDialog {
     Q_OBJECT
 public:

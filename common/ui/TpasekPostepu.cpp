@@ -1,11 +1,13 @@
 #include "common/ui/TpasekPostepu.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/ui/WindowPlacement.h"
 
 namespace ui {
@@ -30,10 +32,22 @@ TpasekPostepu::TpasekPostepu(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TpasekPostepu::SpeedButton1Click);
 }
 
+bool TpasekPostepu::przerwano() const
+{
+    return cancelled_.load() || platform::programEnding();
+}
+
 void TpasekPostepu::SpeedButton1Click()
 {
     cancelled_.store(true);
     emit cancelRequested();
+}
+
+void TpasekPostepu::closeEvent(QCloseEvent* event)
+{
+    // The task hides the window once it has stopped.
+    event->ignore();
+    SpeedButton1Click();
 }
 
 void TpasekPostepu::pokaz(int position, int maximum, const QString& text, bool noTopMostRestore)

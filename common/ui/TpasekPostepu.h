@@ -12,13 +12,15 @@ namespace ui {
 
 // The one-bar progress window shared by the long tasks of the main thread.
 // Its cancel button only raises a flag: the task clears it before it starts,
-// reads it while it works and hides the window at the end.
+// reads it while it works and hides the window at the end. Closing the window is
+// its cancel: the window stays until the task hides it, so no task runs on
+// unseen. Once the program's end has begun the flag reads as raised.
 class TpasekPostepu : public QWidget {
     Q_OBJECT
 public:
     explicit TpasekPostepu(QWidget* parent = nullptr);
 
-    bool przerwano() const { return cancelled_.load(); }
+    bool przerwano() const;
     void wyczyscPrzerwanie() { cancelled_.store(false); }
 
     // Sets the bar (position clamped to 0..maximum) and the text, shows the
@@ -32,6 +34,9 @@ public:
 
 signals:
     void cancelRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SpeedButton1Click();

@@ -6,13 +6,18 @@
 #include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QToolButton>
 
+#include "common/platform/MainThreadWait.h"
+#include "common/platform/ProgramEnd.h"
+#include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/TForm_ProcesInfo2.h"
 #include "common/ui/WidgetPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 
 using namespace ui;
@@ -140,10 +145,13 @@ private slots:
         QVERIFY(!window.isNull());
         QVERIFY(window->isVisible());
 
-        // The close button and Escape do nothing before the owner closes it.
+        // The close button cancels as well, and the window stays until the owner closes it;
+        // Escape does nothing.
         QVERIFY(!window->close());
+        QCOMPARE(cancelled.count(), 2);
         QTest::keyClick(window, Qt::Key_Escape);
         QTest::qWait(20);
+        QCOMPARE(cancelled.count(), 2);
         QVERIFY(!window.isNull());
         QVERIFY(window->isVisible());
 
@@ -211,7 +219,65 @@ private slots:
         QVERIFY(bar.isVisible());  // only the flag: the task hides the window
         bar.wyczyscPrzerwanie();
         QVERIFY(!bar.przerwano());
+        // Closing the window is the cancel too; it stays until the task hides it.
+        QVERIFY(!bar.close());
+        QVERIFY(bar.przerwano());
+        QVERIFY(bar.isVisible());
+        bar.wyczyscPrzerwanie();
+        // Once the program ends the flag reads as raised.
+        platform::beginProgramEnd();
+        QVERIFY(bar.przerwano());
+        platform::newProgramRun();
+        QVERIFY(!bar.przerwano());
         bar.hide();
+    }
+
+    // A wait of the main thread for work that never ends by itself, shown in the one-bar
+    // window: closing that window, or the program's end, cancels the wait, and the window goes
+    // with its modality. A wait begun once the program ends is cancelled before it shows.
+    void waitEndsWithItsWindowOrTheProgram_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("program ends while it waits") << "end";
+        QTest::newRow("program ended before it began") << "ended";
+    }
+    void waitEndsWithItsWindowOrTheProgram()
+    {
+        QFETCH(QString, how);
+        useProgressWindowForWaits();
+        const auto noView = qScopeGuard([] {
+            platform::setWaitViewFactory({});
+            platform::newProgramRun();
+        });
+        TpasekPostepu& bar = pasekPostepu();
+        if (how == QLatin1String("ended"))
+            platform::beginProgramEnd();
+        int cancels = 0;
+        bool shownModal = false;
+        platform::MainThreadWait wait(QStringLiteral("Odczyt"), [&cancels] { ++cancels; });
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!bar.isVisible() || shownModal)
+                return;
+            shownModal = bar.windowModality() == Qt::ApplicationModal;
+            if (how == QLatin1String("close"))
+                bar.close();
+            else
+                platform::beginProgramEnd();
+        });
+        watch.start();
+        // Bounded by the test's limit: nothing finishes the work.
+        QTimer::singleShot(helpers::testLimitMs(), &watch, [&wait] { wait.finish(); });
+        QVERIFY(!wait.run());
+        QVERIFY(wait.cancelled());
+        QCOMPARE(cancels, 1);
+        QCOMPARE(shownModal, how != QLatin1String("ended"));
+        QVERIFY(bar.isHidden());
+        QCOMPARE(bar.windowModality(), Qt::NonModal);
+        if (how == QLatin1String("close"))
+            QVERIFY(!bar.przerwano());  // left clear for the next task
     }
 
     // A task started from a window run with exec() shows its progress while that window is
