@@ -27,12 +27,13 @@ void rejectLater(QObject* dialog)
     QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::reject, Qt::QueuedConnection);
 }
 
-// Rejects the modal dialogs open now; false when there is none.
+// Rejects the modal dialogs open now; false when there is none. A dialog that its owner's
+// close hid with it still runs its own loop: it counts as open until it has closed itself.
 bool rejectOpenDialogs()
 {
     bool any = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && isModalDialog(w)) {
+        if (!w->isHidden() && isModalDialog(w)) {
             rejectLater(w);
             any = true;
         }

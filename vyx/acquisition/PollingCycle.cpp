@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "common/bus/Frame.h"
+#include "common/platform/ProgramEnd.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/comm/commands/CurrentValueForwarding.h"
@@ -114,7 +115,8 @@ void PollingCycle::debugOdczytu(const QString& tekst) const
 
 void PollingCycle::wlaczTimer(bool on) const
 {
-    wywolaj(timerWlacz_, on);
+    // Once the program ends no pass follows.
+    wywolaj(timerWlacz_, on && !platform::programEnding());
 }
 
 void PollingCycle::ustawInterwal(int ms) const
@@ -125,6 +127,10 @@ void PollingCycle::ustawInterwal(int ms) const
 void PollingCycle::TimerMainTimer()
 {
     debug(QStringLiteral("TimerMain wchodze ") + QString::number(watkiDzialajace_.load()));
+    if (platform::programEnding()) {
+        wlaczTimer(false);
+        return;
+    }
     if (!baza_.polaczona)
         return;
     const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
@@ -498,6 +504,10 @@ void PollingCycle::wczytajWartosciSieciowe()
 void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
 {
     ZmniejszLicznik koniec(watkiDzialajace_);
+    // A measurement the program's end broke off says nothing of the controller: nothing is
+    // shown, stored or logged of it.
+    if (wynik.StatusTransmisji != 0 && platform::programEnding())
+        return;
     const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
     try {
         dane_ = wynik;

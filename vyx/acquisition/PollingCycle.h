@@ -129,7 +129,9 @@ struct OknoCyklu {
 // left) is kept, the newest one per controller, and written at the next passes. A
 // controller whose link fails, and later answers again, also leaves one line
 // each in the run log; a visit that failed on the database (result
-// kWynikBazaNiedostepna) says nothing of the controller's link and stores nothing.
+// kWynikBazaNiedostepna) says nothing of the controller's link and stores nothing, and
+// neither does one that failed once the program's end has begun (its transfers were broken
+// off); from then on the timer is not switched on again.
 class PollingCycle {
 public:
     PollingCycle(ActiveControllerList& lista, TileBoard& kafelki, CycleThreadFactory& watki,

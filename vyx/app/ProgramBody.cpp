@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/bus/Port.h"
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
@@ -24,7 +25,9 @@ namespace vyxapp {
 
 namespace {
 const QString kTraceFile = QStringLiteral("trans.txt");
-}
+// With the wait for the polling workers (ProgramOptions) the end's waits stay within 1.5 s.
+constexpr int kDatabaseWorkersWaitMs = 500;
+}  // namespace
 
 ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
     : options_(std::move(options))
@@ -34,6 +37,13 @@ ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
         options_.programFolder = platform::programFolder();
     // A program run before in this process (a test's) has ended.
     db::ServerWatch::instance().endEnding();
+    platform::newProgramRun();
+}
+
+void ProgramBody::beginEnding()
+{
+    db::ServerWatch::instance().beginEnding();
+    platform::beginProgramEnd();
 }
 
 ProgramBody::~ProgramBody() = default;
@@ -144,9 +154,10 @@ void ProgramBody::requestClose()
 
 void ProgramBody::closeQuery()
 {
-    // From now on no database call waits long for a server that does not answer: the workers
-    // end within the wait below, and so does the window's own clean-up.
-    db::ServerWatch::instance().beginEnding();
+    // From now on no database call waits long for a server that does not answer and no
+    // transfer or other wait goes on: the workers end within the wait below, and so does the
+    // window's own clean-up.
+    beginEnding();
     vyx::BreakTransmit.store(true);
     form_->TimerMain.stop();
     QCoreApplication::processEvents();
@@ -161,8 +172,9 @@ void ProgramBody::shutDown()
     form_->TimerAlarm.stop();
     form_->TimerDeadlock.stop();
     workersStillRunning_ = !bus_.shutDown(vyx::TX_ThreadsRunning.load());
-    // The windows' database workers end with the program, after their job under way.
-    vyx::DatabaseWorker::endAll(2000);
+    // The windows' database workers end with the program: their jobs are cancelled; one that
+    // does not stop in time is left to the process's end.
+    vyx::DatabaseWorker::endAll(kDatabaseWorkersWaitMs);
     database_.closeDatalog();
     database_.closeMainDatabase();
     form_.reset();

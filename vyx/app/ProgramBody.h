@@ -52,9 +52,10 @@ struct ProgramOptions {
     LoginRoutine login;     // none: nobody is logged in
     // The bus master's port; none: the serial line of the COMn map.
     std::function<std::unique_ptr<bus::Port>()> busPort;
-    // The wait for the workers at closing: tries x interval.
+    // The wait for the polling workers at closing: tries x interval (1 s; the program's end
+    // breaks their transfers off at once).
     int waitTries = 20;
-    int waitIntervalMs = 200;
+    int waitIntervalMs = 50;
     // The splash window while the database opens.
     bool showSplash = true;
 };
@@ -85,6 +86,11 @@ public:
     std::function<void(ProgramBody&)> onRunning;
     // Closes the main window as the user does (also from a stop signal).
     void requestClose();
+    // The part of the end that must not wait for the window thread, safe on any thread (a
+    // stop signal's): a database call waiting for a server gives up, and so does every other
+    // wait under way or begun from now on (transfers, the window thread's waits:
+    // platform::beginProgramEnd()). Closing the main window begins it too.
+    static void beginEnding();
 
     TMainForm* mainForm() const { return form_.get(); }
     vyx::TFkomunikacja* busMaster() const { return bus_.get(); }

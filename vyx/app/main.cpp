@@ -47,13 +47,14 @@ int main(int argc, char** argv)
     // A stop ends the program also while a box is open (the start-up's database notices
     // run their own event loop): the box is cancelled and the start-up goes on to close. At
     // once, on the signal's thread: an attach or a call that waits for a database server gives
-    // up (the start-up's attach may be waiting on the window thread).
+    // up (the start-up's attach may be waiting on the window thread), and so does every
+    // transfer and wait under way.
     vyxapp::StopSignals stop(
         [&body] {
             ui::dismissDialogs();
             body.requestClose();
         },
-        [] { db::ServerWatch::instance().beginEnding(); });
+        [] { vyxapp::ProgramBody::beginEnding(); });
 
     const int status = ui::programExitCode(body.run());
     db::ServerWatch& watch = db::ServerWatch::instance();

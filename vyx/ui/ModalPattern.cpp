@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "common/platform/ProgramEnd.h"
 #include "vyx/comm/link/TransmitState.h"
 
 namespace vyx {
@@ -81,14 +82,16 @@ ModalPattern::~ModalPattern() noexcept(false)
                 first = std::current_exception();
         }
     };
-    if (wzor_ == WzorOkna::A) {
+    // A window that closes because the program ends resumes nothing: the traffic stays stopped.
+    const bool wznow = wzor_ != WzorOkna::D && !platform::programEnding();
+    if (wznow && wzor_ == WzorOkna::A) {
         step([this] { wywolaj(s_.odswiezListeAktywnych); });
         step([this] { wywolaj(s_.usunKafelki); });
         step([this] { wywolaj(s_.zbudujKafelki); });
     }
-    if (wzor_ == WzorOkna::C)
+    if (wznow && wzor_ == WzorOkna::C)
         step([this] { wywolaj(s_.zbudujKafelki); });
-    if (wzor_ != WzorOkna::D)
+    if (wznow)
         step([this] { ZatrzymajTransmisje(s_, false); });
     if (s_.moznaZamknacBaze)
         *s_.moznaZamknacBaze = true;

@@ -49,6 +49,8 @@ enum class WzorOkna { A, B, C, D };
 
 // Runs the steps before a window of the pattern at construction and the steps after it at
 // destruction, also when the window throws; every after-step runs even when another fails.
+// Once the program's end has begun the after-steps resume nothing (only the database release
+// is given back).
 class ModalPattern {
 public:
     ModalPattern(SterowanieTransmisja& s, WzorOkna wzor);

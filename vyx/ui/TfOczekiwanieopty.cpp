@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "common/platform/ProgramEnd.h"
+
 namespace vyx {
 
 TfOczekiwanieopty::TfOczekiwanieopty(UslugiOczekiwania uslugi, QWidget* parent)
@@ -67,7 +69,7 @@ void TfOczekiwanieopty::TimersprawdzTimer()
         return;
     }
     TimerMaxCzekanie.stop();
-    for (int i = 1; i <= 99; ++i) {
+    for (int i = 1; i <= 99 && !platform::programEnding(); ++i) {
         ProgressBar1->setValue(i);
         if (uslugi_.pauza) {
             uslugi_.pauza(20);
@@ -77,7 +79,8 @@ void TfOczekiwanieopty::TimersprawdzTimer()
         }
     }
     mozliwe_ = true;
-    polacz();
+    if (!platform::programEnding())
+        polacz();
     accept();
 }
 
@@ -102,16 +105,30 @@ void TfOczekiwanieopty::polacz()
     }
 }
 
+bool TfOczekiwanieopty::moznaZamknac()
+{
+    if (mozliwe_)
+        return true;
+    // The program's end does not wait for the optimisation: the window goes without connecting
+    // again (the end closes the databases anyway).
+    if (!platform::programEnding())
+        return false;
+    Timer1.stop();
+    Timersprawdz.stop();
+    TimerMaxCzekanie.stop();
+    return true;
+}
+
 void TfOczekiwanieopty::done(int result)
 {
     // Escape and the close button end here as well.
-    if (mozliwe_)
+    if (moznaZamknac())
         QDialog::done(result);
 }
 
 void TfOczekiwanieopty::closeEvent(QCloseEvent* event)
 {
-    if (mozliwe_)
+    if (moznaZamknac())
         QDialog::closeEvent(event);
     else
         event->ignore();

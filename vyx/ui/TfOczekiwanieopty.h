@@ -23,7 +23,7 @@ struct UslugiOczekiwania {
 // The network copy's wait while the database tool optimises the main database: the
 // database is let go of and the request acknowledged, the window waits for the request
 // to be withdrawn (or gives up after TimerMaxCzekanie), connects again and closes. The
-// user cannot close it.
+// user cannot close it; the program's end closes it at once.
 class TfOczekiwanieopty : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +49,8 @@ private:
     void TimersprawdzTimer();
     void TimerMaxCzekanieTimer();
     void polacz();
+    // The window may close now: its wait is over, or the program ends (the wait is dropped).
+    bool moznaZamknac();
 
     UslugiOczekiwania uslugi_;
     bool mozliwe_ = false;

@@ -289,7 +289,7 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
             przerwa();
         else
             czas.waitMs(kPrzerwaMiedzyOdczytamiMs);
-        if (anuluj && anuluj->load())
+        if ((anuluj && anuluj->load()) || TFkomunikacja::przerwanoWatek())
             return false;
     }
 }

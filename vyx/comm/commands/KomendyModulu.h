@@ -120,7 +120,8 @@ int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres,
 // so a test's manual clock decides it); a failed poll is simply repeated.
 // `przerwa` runs between polls (it keeps the caller's events flowing; default: a
 // 10 ms wait on the bus master's timing that handles events on the GUI thread). True when the panel answered;
-// false also when `anuluj` is set (looked at between polls).
+// false also when `anuluj` is set or the work on this thread is broken off
+// (TFkomunikacja::przerwanoWatek(), the program's end included), looked at between polls.
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
                              const std::function<void()>& przerwa = {}, const std::atomic<bool>* anuluj = nullptr);
 

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "common/bus/BusTransaction.h"
+#include "common/bus/Frame.h"
 #include "common/bus/TcpLine.h"
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/Timing.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -40,6 +42,8 @@ int TFormLan::wykonaj(std::uint32_t numerSeryjny, const QString& adresIp, int pr
     const QString host = adresIp.left(kDlugoscAdresuIp).trimmed();
     return bus::retry(timing_, plan, [&] {
         timing_.waitMs(kPauzaPrzedPolaczeniemMs);
+        if (platform::programEnding())
+            return int(bus::ResultWorkEnding);
         bus::TcpLine linia;
         linia.setReadTimeout(kCzasOdczytuMs);
         if (!linia.connectTo(host, kPortLan, kCzasPolaczeniaMs))

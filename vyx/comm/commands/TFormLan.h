@@ -26,7 +26,8 @@ namespace vyx {
 // to the adapter (LAN_IP, port 9901), hands it to one operation of OperacjeLan.h and
 // repeats that until the operation gives 0 or the tries are spent, 200 ms after each
 // failure. It gives 0, the last operation's code, or 200 when no try connected (also
-// for no tries at all). Nothing survives a runner call.
+// for no tries at all); bus::ResultWorkEnding, with no further try, once the program's
+// end has begun. Nothing survives a runner call.
 //
 // One instance serves the whole program (instance()). Its calls come from the
 // measurement and log-reader threads and from windows; a mutex keeps them one at a

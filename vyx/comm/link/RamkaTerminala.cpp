@@ -79,7 +79,11 @@ int czytajOdpowiedz(TFkomunikacja& kom, QByteArray& odpowiedz, const QList<std::
     if (czasy.intervalMs <= 0)
         czasy.intervalMs = 100;
     port.setReadTimeouts(czasy);
+    // The program's end does not wait out the head of a terminal that does not answer.
+    if (!bus::awaitReply(port, kom.timing(), {}))
+        return bus::ResultWorkEnding;
     const QByteArray glowa = port.read(5);
+    port.setReadTimeouts(czasy);
     if (glowa.size() != 5)
         return bus::ResultNoAnswer;
     const int reszta = bus::getU16Be(glowa, 3) - 5;

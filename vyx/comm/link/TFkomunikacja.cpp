@@ -4,6 +4,7 @@
 #include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/ProgramFolder.h"
 #include "vyx/comm/link/Qvex700TraceMask.h"
 
@@ -93,7 +94,7 @@ void TFkomunikacja::ustawPrzerwanieWatku(std::function<bool()> przerwano)
 
 bool TFkomunikacja::przerwanoWatek()
 {
-    return tPrzerwano && tPrzerwano();
+    return platform::programEnding() || (tPrzerwano && tPrzerwano());
 }
 
 int TFkomunikacja::TransakcjaBajtow(QByteArray& bajty, int ileOczekiwanych, TParamTrans param)

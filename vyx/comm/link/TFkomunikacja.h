@@ -83,7 +83,8 @@ public:
     // remaining tries end without touching the line (the cancel button of a long device
     // operation). Empty clears it. It belongs to the calling thread only.
     static void ustawPrzerwanieWatku(std::function<bool()> przerwano);
-    // What that check answers now (false when none is set); the exchanges that use the port
+    // What that check answers now (false when none is set), or true once the program's end has
+    // begun (platform::programEnding(), on every thread); the exchanges that use the port
     // directly ask it before each try.
     static bool przerwanoWatek();
 

@@ -9,6 +9,7 @@
 #include "common/bus/TOdczyty.h"
 #include "common/text/ExactBuffer.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/terminal/TerminalWriter.h"
 #include "vyx/comm/logs/PageFileLine.h"
 #include "vyx/comm/logs/hls/HlsReader.h"
@@ -87,8 +88,12 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
             postep.pozycja(++pozycja);
         wywolaj(postep.zdarzenia);
         QByteArray bajty;
-        // Only a whole page goes to a file: the import refuses any other line.
-        if (CzytajStroneRejestracji(kom, bajty, strona, adres, param) != 0 || bajty.size() != kDlugoscStronyRejestracji)
+        // Only a whole page goes to a file: the import refuses any other line. A page that
+        // did not come is passed over; the program's end ends the read.
+        const int wynik = CzytajStroneRejestracji(kom, bajty, strona, adres, param);
+        if (TFkomunikacja::przerwanoWatek())
+            break;
+        if (wynik != 0 || bajty.size() != kDlugoscStronyRejestracji)
             continue;
         DopiszHexDoPodkatalogu(bajty, QStringLiteral("%1_%2.txt").arg(id).arg(strona), w.folder);
         w.zapisane << strona;

@@ -55,7 +55,8 @@ struct WynikOdczytuSerwisowego {
 };
 
 // The service read at the RS-485 address with the port descriptor; pages that cannot be
-// read are left out. The gauge ends at its maximum.
+// read are left out, and the read ends where the program's end (or a cancel of the work on
+// this thread) broke it off. The gauge ends at its maximum.
 WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const TParamTrans& param, qint32 idSterownika,
                                         const QDate& dzien, const PostepSerwisowy& postep);
 // The closing message of a service read that went through: the pages read of those to

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/prompt/Prompt.h"
 #include "vyx/config/dictionaries/DictionaryForms.h"
 
@@ -36,7 +37,8 @@ void TFNowyCzujnikN::zapisz()
 
 void TFNowyCzujnikN::anuluj()
 {
-    if (zmieniony_
+    // At the program's end the window closes without asking: the end waits for no answer.
+    if (zmieniony_ && !platform::programEnding()
         && ui::prompt().ownYesNo(tr("Хочешь ли выйти из режима редактирования без записи изменений?")) != ui::kOwnYes)
         return;
     QDialog::reject();

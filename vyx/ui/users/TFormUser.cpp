@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/prompt/Prompt.h"
 #include "vyx/core/users/UserRights.h"
 
@@ -67,7 +68,12 @@ TUzytkownikUstawienia TFormUser::wynik() const
 
 void TFormUser::done(int r)
 {
-    // Closing by any button is refused while the two password fields differ.
+    // Closing by any button is refused while the two password fields differ; not a cancel at
+    // the program's end, which stores nothing.
+    if (r != QDialog::Accepted && platform::programEnding()) {
+        QDialog::done(r);
+        return;
+    }
     if (ed_haslo->text() != ed_haslo2->text()) {
         ui::prompt().message(ui::MessageIcon::Warning, tr("Заметка"),
                              tr("Введенные пароли не совпадают. Еще раз введите пароли"));

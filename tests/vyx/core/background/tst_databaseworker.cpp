@@ -153,7 +153,10 @@ private slots:
         QVERIFY(o.cancelled);
         QCOMPARE(views.shown, 1);
         QVERIFY(started);
-        // The next program run of this process: its jobs run again.
+        // The next job is waited for to its end, however long it takes on a loaded machine (in
+        // the next program run of this process, after the end).
+        views.cancelWhenShown = false;
+        views.endProgramWhenShown = false;
         platform::newProgramRun();
         int n = 0;
         const DatabaseWorker::Outcome next = worker.runAndWait(

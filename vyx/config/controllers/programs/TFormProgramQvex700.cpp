@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
@@ -408,7 +409,8 @@ void TFormProgramQvex700::zatwierdz()
 void TFormProgramQvex700::reject()
 {
     ukryjPola();
-    if (ok_->isEnabled()) {
+    // At the program's end the editor closes without asking: the end waits for no answer.
+    if (ok_->isEnabled() && !platform::programEnding()) {
         const QString pytanie = offline_
             ? tr("Примечание  Изменения не сохранились  Выйти из настроек ")
             : tr("Примечание  Изменения не были отправлены на контроллер  Выйти из настроек ");
