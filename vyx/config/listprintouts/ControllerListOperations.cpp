@@ -97,8 +97,8 @@ bool ControllerListOperations::Edytuj(qint32 id, const EdytorSterownika& edytor)
 bool ControllerListOperations::Usun(qint32 id, const QString& nazwa)
 {
     QString blad;
-    const int procesy = st_.PoliczProcesySterownika(id, blad);
-    if (procesy < 0) {
+    const std::optional<bool> procesy = st_.MaProcesy(id, blad);
+    if (!procesy) {
         // Whether processes hang on the controller is unknown: it stays.
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
@@ -109,7 +109,7 @@ bool ControllerListOperations::Usun(qint32 id, const QString& nazwa)
                 + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
         return false;
     }
-    if (procesy >= 1) {
+    if (*procesy) {
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
             QCoreApplication::translate("vyx::ControllerListOperations", "Пульт управления не может быть удален")

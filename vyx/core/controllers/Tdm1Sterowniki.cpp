@@ -1,7 +1,5 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 
 #include "vyx/core/catalog/ControllerColumns.h"
@@ -89,8 +87,8 @@ Tdm1Sterowniki::Tdm1Sterowniki(Tdm1& dm)
     , IBQuerySterownikGetItem2(dm.IBTransactionGet, TekstOdczytuSterownika())
     , IBQueryTemporaryGet_2(dm.IBTransactionGet, TekstOdczytuSetup())
     , IBQuerySetupGet(dm.IBTransactionGet, TekstOdczytuSetup())
-    , IBQueryProcesyCount(dm.IBTransactionGet,
-                          {QStringLiteral("select count(*) as ILE from PROCES_MAIN where ID_LOGGER = :ID_LOGGER")})
+    , IBQueryMaProcesy(dm.IBTransactionGet,
+                       {QStringLiteral("select first 1 1 from PROCES_MAIN where ID_LOGGER = :ID_LOGGER")})
     , IBQuerySterownikInsert(dm.IBTransactionSet, tekstWstawienia())
     , IBQuerySterownikUpdate(dm.IBTransactionSet, tekstZmiany())
     , IBQuerySetupExists(dm.IBTransactionSet,
@@ -234,25 +232,19 @@ bool Tdm1Sterowniki::UsunSterownik(qint32 id, QString* blad)
     }
 }
 
-int Tdm1Sterowniki::LiczbaProcesowSterownika(qint32 id)
-{
-    QString blad;
-    return std::max(PoliczProcesySterownika(id, blad), 0);
-}
-
-int Tdm1Sterowniki::PoliczProcesySterownika(qint32 id, QString& blad)
+std::optional<bool> Tdm1Sterowniki::MaProcesy(qint32 id, QString& blad)
 {
     try {
-        IBQueryProcesyCount.close();
-        IBQueryProcesyCount.setParam(QStringLiteral("ID_LOGGER"), id);
-        IBQueryProcesyCount.open();
-        const int ile = IBQueryProcesyCount.field(QStringLiteral("ILE")).toInt();
-        IBQueryProcesyCount.close();
-        return ile;
+        IBQueryMaProcesy.close();
+        IBQueryMaProcesy.setParam(QStringLiteral("ID_LOGGER"), id);
+        IBQueryMaProcesy.open();
+        const bool jest = !IBQueryMaProcesy.isEmpty();
+        IBQueryMaProcesy.close();
+        return jest;
     } catch (const std::exception& e) {
-        IBQueryProcesyCount.close();
+        IBQueryMaProcesy.close();
         blad = db::failureText(QString(), e);
-        return -1;
+        return std::nullopt;
     }
 }
 

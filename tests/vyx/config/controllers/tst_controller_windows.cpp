@@ -747,12 +747,12 @@ private slots:
         okno.show();
         okno.przejdzDo(id);
 
-        const QStringList countSql = st_->IBQueryProcesyCount.sqlLines();
-        st_->IBQueryProcesyCount.setSql(
-            {QStringLiteral("select count(*) as ILE from PROCES_MAIN_MISSING where ID_LOGGER = :ID_LOGGER")});
+        const QStringList lookUpSql = st_->IBQueryMaProcesy.sqlLines();
+        st_->IBQueryMaProcesy.setSql(
+            {QStringLiteral("select first 1 1 from PROCES_MAIN_MISSING where ID_LOGGER = :ID_LOGGER")});
         prompt_.answerQuestion(true);
         okno.UsunBiezacy();
-        st_->IBQueryProcesyCount.setSql(countSql);
+        st_->IBQueryMaProcesy.setSql(lookUpSql);
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {id}), 1);
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
