@@ -159,7 +159,17 @@
 <context>
     <name>TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/OperatorActions.cpp" line="+49"/>
+        <location filename="../vyx/ui/details/OperatorActions.cpp" line="+40"/>
+        <source>Чтение данных</source>
+        <translation>Чтение данных</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Удаление данных</source>
+        <translation>Удаление данных</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Дата</source>
         <translation>Дата</translation>
     </message>
@@ -458,7 +468,7 @@
 <context>
     <name>db::ServerWatch</name>
     <message>
-        <location filename="../vyx/core/db/ServerWatch.cpp" line="+127"/>
+        <location filename="../vyx/core/db/ServerWatch.cpp" line="+168"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
     </message>
@@ -1889,7 +1899,7 @@
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+214"/>
         <source>Расчёт F0/P0</source>
         <translation>Расчёт F0/P0</translation>
     </message>
@@ -4468,7 +4478,7 @@
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+40"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+51"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
@@ -4488,7 +4498,7 @@
         <translation>Печать</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -4498,7 +4508,7 @@
         <translation>Удалить все операции оператора этого контроллера?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Отсутствие принтера</source>
         <translation>Отсутствие принтера</translation>
     </message>
@@ -7284,7 +7294,7 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+160"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+161"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
     </message>
@@ -7305,7 +7315,7 @@ Proszę czekać...</source>
         <translation>Конец: </translation>
     </message>
     <message>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-126"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-128"/>
         <source>Верификаци</source>
         <translation>Верификаци</translation>
     </message>
@@ -7345,7 +7355,7 @@ Proszę czekać...</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</source>
         <translation>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</translation>
     </message>
@@ -7410,7 +7420,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+265"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+272"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7460,19 +7470,19 @@ Proszę czekać...</source>
         <translation>ТревогаHLS</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormWykres.cpp" line="-178"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-184"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+1"/>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>печатай</source>
         <translation>печатай</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-102"/>
         <source>Настройки оси диафрагмы</source>
         <translation>Настройки оси диафрагмы</translation>
     </message>
@@ -7522,7 +7532,7 @@ Proszę czekać...</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Время суда </source>
         <translation>Время суда </translation>
     </message>
@@ -7552,13 +7562,13 @@ Proszę czekać...</source>
         <translation>показать фазы</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+248"/>
-        <location line="+40"/>
+        <location line="+257"/>
+        <location line="+46"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7873,7 +7883,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-468"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-469"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -7976,7 +7986,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+169"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -8260,7 +8270,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+581"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+585"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>

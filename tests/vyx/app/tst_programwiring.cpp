@@ -905,21 +905,26 @@ private slots:
                 bool releaseDuring = true;
                 bool viewSeen = false;
                 bool deleteOffered = false;
+                // The actions are read on a worker before their window shows: watched for.
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                            actions = QString::fromLatin1(d->metaObject()->className());
+                            releaseDuring = form->state().moznaZamknacBaze;
+                            deleteOffered = d->Button2->isEnabled();
+                            d->reject();
+                        }
+                });
                 QTimer::singleShot(100, form, [&] {
                     auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
                     if (!view || view->objectName() != QLatin1String("TFszczegolyHls"))
                         return;
                     viewSeen = true;
-                    QTimer::singleShot(100, form, [&] {
-                        for (QWidget* w : QApplication::topLevelWidgets())
-                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
-                                actions = QString::fromLatin1(d->metaObject()->className());
-                                releaseDuring = form->state().moznaZamknacBaze;
-                                deleteOffered = d->Button2->isEnabled();
-                                d->reject();
-                            }
-                    });
+                    watch.start();
                     QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
                     view->reject();
                 });
                 controltest::use(c);
@@ -1214,19 +1219,23 @@ private slots:
                 form->state().moznaZamknacBaze = true;
                 QString actions;
                 bool releaseDuring = false;
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                            actions = QString::fromLatin1(d->metaObject()->className());
+                            releaseDuring = form->state().moznaZamknacBaze;
+                            d->reject();
+                        }
+                });
                 QTimer::singleShot(100, form, [&] {
                     auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
                     if (!view || view->objectName() != QLatin1String("Tfszczegolyhls500"))
                         return;
-                    QTimer::singleShot(100, form, [&] {
-                        for (QWidget* w : QApplication::topLevelWidgets())
-                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
-                                actions = QString::fromLatin1(d->metaObject()->className());
-                                releaseDuring = form->state().moznaZamknacBaze;
-                                d->reject();
-                            }
-                    });
+                    watch.start();
                     QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
                     view->reject();
                 });
                 controltest::use(c);
