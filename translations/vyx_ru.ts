@@ -2610,6 +2610,14 @@
     </message>
 </context>
 <context>
+    <name>vyx::RegistrationImageImport</name>
+    <message>
+        <location filename="../vyx/ui/verification/RegistrationImageImport.cpp" line="+30"/>
+        <source>Чтение файла регистрации</source>
+        <translation>Чтение файла регистрации</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ServiceTools</name>
     <message>
         <location filename="../vyx/ui/service/ServiceTools.cpp" line="+40"/>

@@ -12,7 +12,6 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/dictionaries/TFGrupyIdent.h"
 #include "vyx/config/dictionaries/TFGrupyOperatorow.h"
@@ -69,6 +68,7 @@
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
+#include "vyx/ui/verification/RegistrationImageImport.h"
 #include "vyx/ui/verification/RegistrationVerification.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
 
@@ -502,15 +502,16 @@ ProcessEndVerification::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
 {
     ProcessEndVerification::Uslugi u;
     u.znajdzPliki = &ListaPlikowRejestracji;
-    u.weryfikujPlik = [&dm](const QString& sciezka, int idLogger, int nrProcesu) {
+    // Each image is read again on a worker, in a transaction of the worker's own: the window
+    // answers meanwhile, and its connections hold no write while its events run. A cancelled
+    // wait leaves that image unread (named in the closing message).
+    auto import = std::make_shared<RegistrationImageImport>(dm.config());
+    u.weryfikujPlik = [&dm, import](const QString& sciezka, int idLogger, int nrProcesu) {
         TSterownikUstawienia s;
         Tdm1Sterowniki(dm).CzytajSterownikKrotko(idLogger, s);
         if (s.ID_LOGGER != idLogger)
             return -1;
-        int wynik = 0;
-        WeryfikujPlikRejestracjiTKS([](int, int) { QCoreApplication::processEvents(); }, sciezka, wynik, s.DEVICETYPE,
-                                    idLogger, nrProcesu, dm);
-        return wynik;
+        return import->importuj(sciezka, idLogger, s.DEVICETYPE, true, nrProcesu);
     };
     return u;
 }
