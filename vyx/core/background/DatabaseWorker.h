@@ -52,12 +52,12 @@ private:
 //
 // Cancelling a job cancels what runs on its attachment (fb_cancel_operation), and closes the
 // attachment when the server does not take the cancel within a half second; a job also stops
-// at its next look at the cancel (JobControl). A cancel reaches the attachment only until the
-// job's end is decided: a job whose end saw the cancel lets its attachment go (the next job
-// attaches again), and a cancel that comes after it sends nothing, so it never fails the next
-// job. The window never waits for either: its wait
-// ends at once, and what the job still finds is dropped. The worker goes with its owner; its
-// thread ends by itself once the job under way has stopped.
+// at its next look at the cancel (JobControl). The window never waits for either: its wait
+// ends at once, and what the job still finds is dropped. A cancel reaches the attachment only
+// until the job's end is decided: a job whose end saw the cancel lets its attachment go (the
+// next job attaches again), and a cancel that comes after it sends nothing, so it never fails
+// the next job. The worker goes with its owner; its thread ends by itself once the job under
+// way has stopped.
 class DatabaseWorker : public QObject {
     Q_OBJECT
 public:
