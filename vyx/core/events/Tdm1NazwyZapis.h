@@ -38,6 +38,10 @@ public:
     // updated when `istnieje`, else inserted with ID_PROCES 0.
     bool ZapiszNazweProgramuProsta(int idLogger, int program, const QString& nazwa, bool istnieje,
                                    QString* blad = nullptr);
+    // The same in the caller's transaction `t`, not committed: the refusal, else empty; a
+    // database error is thrown.
+    QString ZapiszNazweProgramuProsta(db::Transaction& t, int idLogger, int program, const QString& nazwa,
+                                      bool istnieje);
     // A program name with its estimated time and deviation (minutes). The update changes
     // the row of (controller, number) whatever its process key; the insert stores
     // `idProces` as the row's process key.
@@ -56,6 +60,11 @@ public:
     // global names.
     bool ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj, const QList<NazwaProgramuDoZapisu>& programy,
                                     const QStringList& kroki, const QStringList& krokiMycia, QString* blad = nullptr);
+    // The same in the caller's transaction `t`, not committed (the settings window's OK):
+    // the refusal, else empty; a database error is thrown.
+    QString ZapiszNazwyStronyProgramow(db::Transaction& t, int idLogger, bool aktualizuj,
+                                       const QList<NazwaProgramuDoZapisu>& programy, const QStringList& kroki,
+                                       const QStringList& krokiMycia);
 
     // The name of operator `operatorNr` of a controller: updated when `istnieje`, else
     // inserted.
