@@ -7,6 +7,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 class TechnologyRecord;
@@ -49,6 +53,9 @@ DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, i
 // row n. The Qvex 700 (`aktualizuj`) updates its existing program rows. False, with the text
 // in `blad`, when nothing was stored.
 bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d, QString* blad = nullptr);
+// The same in the caller's transaction `t`, not committed: the refusal, else empty; a
+// database error is thrown.
+QString ZapiszNazwyStrony(db::Transaction& t, Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d);
 
 // Step names into the processes of the same number of a technology record (at most 30
 // characters), and program names into its program slots (at most 50).

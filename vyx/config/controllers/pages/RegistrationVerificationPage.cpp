@@ -15,6 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
 #include "vyx/config/readout/RegistrationAddress.h"
@@ -109,7 +110,7 @@ private:
 void WeryfikacjaZOkna(SettingsPageHost& okno)
 {
     TFkomunikacja* kom = okno.uslugi().kom;
-    if (!kom || okno.laczeZajete())
+    if (!kom || okno.laczeZajete() || !NaPolaczeniuWiersza(okno))
         return;
     if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
         return;
@@ -233,7 +234,7 @@ void UstawLicznikZOkna(SettingsPageHost& okno)
 {
     TFkomunikacja* kom = okno.uslugi().kom;
     Tdm1Sterowniki* sterowniki = okno.uslugi().sterowniki;
-    if (!kom || !sterowniki || okno.laczeZajete())
+    if (!kom || !sterowniki || okno.laczeZajete() || !NaPolaczeniuWiersza(okno))
         return;
     TSterownikUstawienia zapisany;
     try {
