@@ -234,7 +234,7 @@ void UstawLicznikZOkna(SettingsPageHost& okno)
 {
     TFkomunikacja* kom = okno.uslugi().kom;
     Tdm1Sterowniki* sterowniki = okno.uslugi().sterowniki;
-    if (!kom || !sterowniki || okno.laczeZajete() || !NaPolaczeniuWiersza(okno))
+    if (!kom || !sterowniki || okno.laczeZajete())
         return;
     TSterownikUstawienia zapisany;
     try {
@@ -263,6 +263,10 @@ void UstawLicznikZOkna(SettingsPageHost& okno)
             return;
         }
     }
+    // The read pointer is the row's controller's: read on another one it would move the
+    // row's reads to that one's log.
+    if (!NaPolaczeniuWiersza(okno))
+        return;
     // The connection kind and the LAN values stay those the window was opened with.
     TSterownikUstawienia u = okno.kopia();
     u.COM = pola.indeksPortu + 1;
