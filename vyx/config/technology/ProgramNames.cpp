@@ -107,12 +107,6 @@ QStringList krokiMyciaDoZapisu(const DaneStronyNazw& d)
 
 }  // namespace
 
-bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d, QString* blad)
-{
-    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(idLogger, aktualizuj, programyDoZapisu(d), d.kroki,
-                                                         krokiMyciaDoZapisu(d), blad);
-}
-
 QString ZapiszNazwyStrony(db::Transaction& t, Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d)
 {
     return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(t, idLogger, aktualizuj, programyDoZapisu(d), d.kroki,

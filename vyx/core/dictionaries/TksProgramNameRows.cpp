@@ -73,12 +73,6 @@ QStringList NazwyKrokow(Tdm1& dm, qint32 idLogger, const QString& typ)
     return nazwy;
 }
 
-bool ZapiszNazwyKrokow(Tdm1& dm, qint32 idLogger, const QStringList& nazwy, QString* blad)
-{
-    // The page store's step part: each step's global rows replaced, all in one transaction.
-    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(idLogger, true, {}, nazwy.mid(0, kKrokiTks2100), {}, blad);
-}
-
 QString ZapiszNazwyKrokow(db::Transaction& t, Tdm1& dm, qint32 idLogger, const QStringList& nazwy)
 {
     return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(t, idLogger, true, {}, nazwy.mid(0, kKrokiTks2100), {});

@@ -34,10 +34,8 @@ bool usun(Tdm1& dm, qint32 idLogger, int numer, QString* blad = nullptr);
 // The 12 step names: the stored global name of step n when there is one and it is not
 // empty, else the built-in name of step n for the device type. Throws db::Error.
 QStringList NazwyKrokow(Tdm1& dm, qint32 idLogger, const QString& typ);
-// Stores the 12 names in one transaction (each step's global rows replaced).
-bool ZapiszNazwyKrokow(Tdm1& dm, qint32 idLogger, const QStringList& nazwy, QString* blad = nullptr);
-// The same in the caller's transaction `t`, not committed: the refusal, else empty; a
-// database error is thrown.
+// Stores the 12 names (each step's global rows replaced) in the caller's transaction `t`,
+// not committed: the refusal, else empty; a database error is thrown.
 QString ZapiszNazwyKrokow(db::Transaction& t, Tdm1& dm, qint32 idLogger, const QStringList& nazwy);
 
 }  // namespace NazwyProgramowTks

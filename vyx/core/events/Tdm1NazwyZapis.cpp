@@ -203,18 +203,6 @@ bool Tdm1NazwyZapis::UsunNazwyKrokow(int idLogger, int krok, QString* blad)
         blad);
 }
 
-bool Tdm1NazwyZapis::ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj,
-                                                const QList<NazwaProgramuDoZapisu>& programy, const QStringList& kroki,
-                                                const QStringList& krokiMycia, QString* blad)
-{
-    return zapiszWTransakcji(
-        dm_.IBTransactionSet,
-        [&](db::Transaction& t) {
-            return ZapiszNazwyStronyProgramow(t, idLogger, aktualizuj, programy, kroki, krokiMycia);
-        },
-        blad);
-}
-
 QString Tdm1NazwyZapis::ZapiszNazwyStronyProgramow(db::Transaction& t, int idLogger, bool aktualizuj,
                                                    const QList<NazwaProgramuDoZapisu>& programy,
                                                    const QStringList& kroki, const QStringList& krokiMycia)
