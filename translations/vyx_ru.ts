@@ -672,7 +672,7 @@
 <context>
     <name>vyx::AlarmLevelsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+41"/>
+        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+43"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
     </message>
@@ -725,18 +725,28 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+9"/>
+        <location line="+38"/>
+        <location line="+70"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-15"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Подключение изменилось во время чтения названий: ничего не сохранено.</source>
+        <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Не удалось записать названия тревог.</source>
         <translation>Не удалось записать названия тревог.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-9"/>
         <source>чтение названий тревог 1-12</source>
         <translation>чтение названий тревог 1-12</translation>
     </message>
@@ -787,7 +797,7 @@
 <context>
     <name>vyx::ControllerCodePage</name>
     <message>
-        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+55"/>
+        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+62"/>
         <source>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</source>
         <translation>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</translation>
     </message>
@@ -797,12 +807,18 @@
         <translation>чтение меню модуля</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
+        <location line="+16"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
+        <source>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</source>
+        <translation>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Названия не переданы и не сохранены.</source>
         <translation>Названия не переданы и не сохранены.</translation>
     </message>
@@ -855,20 +871,20 @@
         <translation>Нр RS-485</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+22"/>
+        <location line="+70"/>
+        <location line="+16"/>
         <location line="+10"/>
         <location line="+13"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-38"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <location line="+10"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
@@ -938,17 +954,17 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-142"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -956,12 +972,12 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+67"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
@@ -973,12 +989,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+864"/>
+        <location line="+908"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-848"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-892"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1070,7 +1086,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+108"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1126,7 +1142,12 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+708"/>
+        <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
+        <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
+    </message>
+    <message>
+        <location line="-723"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1136,19 +1157,19 @@
         <translation>Соответствие предыдущим контроллерам</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+120"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+123"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+194"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+195"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Testuj</source>
         <comment>RS-485</comment>
         <translation>Тест</translation>
@@ -1186,12 +1207,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+151"/>
+        <location line="+187"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-185"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1228,7 +1249,7 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+61"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+60"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+61"/>
         <location line="+31"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-147"/>
         <source>Подтверждение</source>
@@ -1240,7 +1261,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+103"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1282,13 +1303,14 @@
         <translation>Введите допустимое значение: IP адрес</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../vyx/config/controllers/pages/ControllerDictionaryPages.cpp" line="+52"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
+        <location line="+32"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-127"/>
-        <location line="+23"/>
-        <location line="+60"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-130"/>
+        <location line="+86"/>
         <location line="+51"/>
         <location line="+22"/>
         <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
@@ -1300,9 +1322,14 @@
         <location line="+87"/>
         <location line="+46"/>
         <location line="+28"/>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Окно указывает другое подключение, чем записанное для контроллера: его регистрации там не читаются и не изменяются. Сначала сохраните подключение кнопкой OK.</source>
+        <translation>Окно указывает другое подключение, чем записанное для контроллера: его регистрации там не читаются и не изменяются. Сначала сохраните подключение кнопкой OK.</translation>
     </message>
     <message>
         <location filename="../vyx/config/technology/DeviceTest.cpp" line="+200"/>
@@ -1418,12 +1445,12 @@
         <translation> контроллера</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-208"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-212"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1453,12 +1480,17 @@
         <translation>Ошибка ввода-вывода</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Произошло изменение</source>
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-72"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-139"/>
+        <source>Подключение изменилось во время передачи: прочитанная программа не сохранена.</source>
+        <translation>Подключение изменилось во время передачи: прочитанная программа не сохранена.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1498,7 +1530,7 @@
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-28"/>
         <source>Этот адрес уже занят активным устройством управления:</source>
         <translation>Этот адрес уже занят активным устройством управления:</translation>
     </message>
@@ -2082,17 +2114,17 @@
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
@@ -2452,7 +2484,7 @@
 <context>
     <name>vyx::ProgramQvex700Store</name>
     <message>
-        <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
+        <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+29"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
     </message>
@@ -7994,7 +8026,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+196"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -8017,7 +8049,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>Не удалось создать папку %1</source>
         <translation>Не удалось создать папку %1</translation>
     </message>
@@ -8470,12 +8502,11 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
     <message>
         <location line="+23"/>
-        <location line="+20"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+0"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>
@@ -8523,13 +8554,13 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
@@ -8544,12 +8575,18 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Хочешь ли удалить определение выбранной программы?</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+90"/>
+        <source>Подключение изменилось во время чтения названий: прочитанное после изменения не сохранено.</source>
+        <translation>Подключение изменилось во время чтения названий: прочитанное после изменения не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-4"/>
+        <location line="+9"/>
         <location line="+4"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
@@ -8619,12 +8656,37 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+50"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+51"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Файл %1 не указывает кодовую страницу названия программы, а язык контроллера неизвестен. В какой кодовой странице прочитать название?</source>
+        <translation>Файл %1 не указывает кодовую страницу названия программы, а язык контроллера неизвестен. В какой кодовой странице прочитать название?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Кириллица</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Польская</source>
+        <translation>Польская</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC852 (центральноевропейская)</source>
+        <translation>PC852 (центральноевропейская)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8694,22 +8756,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-107"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+229"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Программа %1</source>
         <translation>Программа %1</translation>
     </message>
@@ -8719,17 +8781,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-123"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>

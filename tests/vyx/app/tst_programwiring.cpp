@@ -2695,6 +2695,7 @@ private slots:
         const auto wire = body.onRunning;
         QStringList problems;
         QString opened;
+        QString storedCaption;
         body.onRunning = [&](ProgramBody& b) {
             wire(b);
             TMainForm* form = b.mainForm();
@@ -2743,7 +2744,11 @@ private slots:
                     settingsSeen = true;
                     opened = settings->kopia().CAPTION_LOGGER;
                     testshots::save(*settings, QStringLiteral("vyx-controller-settings"));
-                    QTimer::singleShot(0, settings, [settings] { settings->reject(); });
+                    // OK stores the row through the list's wiring.
+                    QTimer::singleShot(0, settings, [settings] {
+                        settings->nazwa()->setText(QStringLiteral("Komora 1 (HLS 2000) OK"));
+                        settings->przyciskOk()->click();
+                    });
                 } else if (auto* list = qobject_cast<vyx::ControllerListWindow*>(w)) {
                     if (settingsSeen) {
                         list->reject();
@@ -2780,11 +2785,16 @@ private slots:
             watch.stop();
             if (!settingsSeen)
                 problems << QStringLiteral("no settings window");
+            db::Query stored(dm1->IBTransactionGet, {"select CAPTION_LOGGER from LOGGERS where ID_LOGGER = 1"});
+            stored.open();
+            storedCaption = stored.field(0).toString();
+            stored.close();
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(opened, QStringLiteral("Komora 1 (HLS 2000)"));
+        QCOMPARE(storedCaption, QStringLiteral("Komora 1 (HLS 2000) OK"));
     }
 
     // A Qvex 700 in the running program: the names page's program-edit button opens the

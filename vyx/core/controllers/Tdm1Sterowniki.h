@@ -50,6 +50,10 @@ public:
     // Writes the 100 values into F00..F99 of the controller's SETUP row (created when
     // missing), in one transaction; false on a failure, the row keeps its old values.
     bool ZapiszSetup(qint32 id, const std::array<qint32, TSterownikUstawienia::kLiczbaSetup>& wartosci);
+    // The settings window's OK: the row of the record's ID_LOGGER updated and its 100 SETUP
+    // values written (the SETUP row created when missing) in the caller's transaction `t`,
+    // not committed. A database error is thrown.
+    void ZapiszSterownik(db::Transaction& t, const TSterownikUstawienia& r);
 
     // Deletes the controller's rows of LOGGERS, NAZWY_ALARMOW, NAZWY_KROKOW and
     // NAZWY_PROGRAMOW in one transaction; false (nothing deleted) on a failure. Processes,
