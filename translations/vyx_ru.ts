@@ -8273,6 +8273,10 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <source>Все</source>
         <translation>Все</translation>
     </message>
+    <message>
+        <source>Чтение процессов</source>
+        <translation>Чтение процессов</translation>
+    </message>
 </context>
 <context>
     <name>vyx::Tfwybortrybuwydruku</name>

@@ -36,7 +36,6 @@
 #include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
-#include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/history/ProcessListStore.h"
@@ -521,10 +520,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     MenuInstalacja m;
     m.procesy = std::make_unique<ProcessList>(dm);
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
-    m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
     m.procesy->ilosciZnakowId = CzytajIlosciZnakowId(dm);
-    // The list, its rows and their calculated columns are read on a worker of the list's own.
-    m.procesy->uzyjWatku(dm.config());
     m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
     // An archive is looked at over its own days.
     if (const ProcessSettings& p = processSettings();
@@ -589,13 +585,14 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
               try {
                   if (!okno->sb_detalRefreshClick())
                       return;  // the reading was cancelled
-              } catch (const std::exception&) {
-                  ui::PokazBrakDrukarki();
+              } catch (const std::exception& e) {
+                  // The samples could not be read: the database's failure, not the printer's.
+                  ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
                   return;
               }
               DrukujTabeleProcesu(*lista, probkiWydruku(okno->probki()),
                                   jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent,
-                                  okno->probki().watek());
+                                  *okno->probki().watek());
           };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).
