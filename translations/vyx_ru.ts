@@ -1926,12 +1926,12 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+333"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+211"/>
         <source>Расчёт F0/P0</source>
         <translation>Расчёт F0/P0</translation>
     </message>
@@ -2446,29 +2446,28 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/core/history/ProcessList.cpp" line="+208"/>
-        <location line="+35"/>
-        <location line="+139"/>
-        <location line="+55"/>
-        <location line="+186"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+157"/>
+        <location line="+79"/>
+        <location line="+122"/>
+        <location line="+49"/>
+        <location line="+172"/>
         <source>Чтение списка процессов</source>
         <translation>Чтение списка процессов</translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-324"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+94"/>
         <source>Чтение списка процессов: %1</source>
         <translation>Чтение списка процессов: %1</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+234"/>
-        <location line="+54"/>
-        <location line="+30"/>
+        <location line="-203"/>
+        <location line="+216"/>
+        <location line="+48"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
     </message>
@@ -2476,7 +2475,7 @@
 <context>
     <name>vyx::ProcessSamples</name>
     <message>
-        <location filename="../vyx/history/ProcessSamples.cpp" line="+93"/>
+        <location filename="../vyx/history/ProcessSamples.cpp" line="+95"/>
         <source>Чтение записей процесса</source>
         <translation>Чтение записей процесса</translation>
     </message>
@@ -6233,7 +6232,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+623"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+622"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6244,7 +6243,7 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-576"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-577"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6314,11 +6313,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+427"/>
         <source>Удалить запись</source>
         <translation>Удалить запись</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-424"/>
         <source>Przelicz F0/P0</source>
         <translation>Пересчитай F0/P0</translation>
     </message>
@@ -6334,16 +6334,18 @@
     </message>
     <message>
         <location line="+16"/>
+        <location line="+406"/>
         <source>Проверка комплектности процесса</source>
         <translation>Проверка комплектности процесса</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-403"/>
+        <location line="+415"/>
         <source>Проверка комплектности всех процессов в списке</source>
         <translation>Проверка комплектности всех процессов в списке</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-413"/>
         <source>Проверка завершения процесса</source>
         <translation>Проверка завершения процесса</translation>
     </message>
@@ -6374,14 +6376,14 @@
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Trwa generowanie raportu.<byte value="xd"/>
 Proszę czekać...</source>
         <translation>Идёт создание рапорта.<byte value="xd"/>
 Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -6396,7 +6398,7 @@ Proszę czekać...</source>
         <translation>Удалить ли выбранный процесс: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+2"/>
         <source>примечания</source>
         <translation>примечания</translation>
@@ -6412,7 +6414,7 @@ Proszę czekać...</source>
         <translation>Процесс не удален: %1</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Распаковка архивов данных</source>
         <translation>Распаковка архивов данных</translation>
     </message>
@@ -6422,7 +6424,7 @@ Proszę czekać...</source>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+124"/>
         <source>Подробный отчёт</source>
         <translation>Подробный отчёт</translation>
     </message>
@@ -7460,7 +7462,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+272"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+271"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7608,7 +7610,6 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+257"/>
-        <location line="+46"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7688,12 +7689,12 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+42"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+44"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+72"/>
         <source>Чтение данных</source>
         <translation>Чтение данных</translation>
     </message>
@@ -7923,7 +7924,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-469"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-466"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -8264,16 +8265,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfprocesBrowser</name>
     <message>
-        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+81"/>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+80"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+350"/>
         <source>Все</source>
         <translation>Все</translation>
     </message>
     <message>
+        <location line="-217"/>
         <source>Чтение процессов</source>
         <translation>Чтение процессов</translation>
     </message>
@@ -8831,7 +8833,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Дата: </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+58"/>
         <source>Подготовка печати</source>
         <translation>Подготовка печати</translation>
     </message>
