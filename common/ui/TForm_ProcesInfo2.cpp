@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/ui/WindowPlacement.h"
 
 namespace ui {
@@ -127,9 +128,12 @@ void TForm_ProcesInfo2::closeEvent(QCloseEvent* event)
 
 void TForm_ProcesInfo2::reject()
 {
-    // Escape closes nothing either: only the owner ends the task.
+    // Escape closes nothing either: only the owner ends the task. The program's end rejects
+    // every dialog: that is the cancel, and the owner closes the window once it has stopped.
     if (mayClose_)
         QDialog::reject();
+    else if (platform::programEnding())
+        emit cancelRequested();
 }
 
 Postep2Linie PokazPostep2Linie(int overallMin, int overallMax, int itemMin, int itemMax, const QString& caption,

@@ -43,7 +43,8 @@ inline constexpr int kProgressTextLimit = 200;
 // the current item with its text below, and a cancel button. Cancel is only
 // reported (cancelRequested); the window stays until the owner closes it
 // through its link. The window's own close button is the cancel as well (the
-// window stays until its owner closes it); Escape does nothing.
+// window stays until its owner closes it); Escape does nothing, and the
+// program's end (which rejects every dialog) cancels as well.
 class TForm_ProcesInfo2 : public QDialog {
     Q_OBJECT
 public:

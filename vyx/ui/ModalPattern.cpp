@@ -30,7 +30,10 @@ void wywolaj(const std::function<void()>& f)
 void ZatrzymajTransmisje(SterowanieTransmisja& s, bool stop)
 {
     wlacz(s.timerDeadlock, stop);
-    BreakTransmit = stop;
+    if (stop)
+        BreakTransmit = true;
+    else
+        clearBreakTransmit();
     if (s.ustawOdczytDostepny)
         s.ustawOdczytDostepny(!stop);
     const bool polling = !stop && !(s.listaAktywnychPusta && s.listaAktywnychPusta());

@@ -43,7 +43,7 @@ bool kodBezPrzedrostka(const QString& kod)
 void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, QString& typ,
                             int& wynik, bool& konwerter, int czasOdczytuMs)
 {
-    vyx::BreakTransmit = false;
+    vyx::clearBreakTransmit();
     wynik = 0;
     konwerter = false;
     const auto adres = static_cast<std::uint8_t>(adresRS);

@@ -149,7 +149,7 @@ bool maNazwe(const TDaneTerminala& d, int lista)
 // Steps common to both directions: 300 for another device type, 200 for PROTOCOL 0, else 0.
 int sprawdzUrzadzenie(const QString& typ, int protokol)
 {
-    vyx::BreakTransmit = false;
+    vyx::clearBreakTransmit();
     if (!vyx::isTerminal(typ.toLower()))
         return bus::ResultPortMissing;
     if (protokol == 0)
@@ -199,7 +199,7 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
     } catch (const std::exception&) {
         wynik = bus::ResultNoAnswer;
     }
-    vyx::BreakTransmit = false;
+    vyx::clearBreakTransmit();
     return wynik;
 }
 
@@ -219,7 +219,7 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerm
     } catch (const std::exception&) {
         wynik = bus::ResultNoAnswer;
     }
-    vyx::BreakTransmit = false;
+    vyx::clearBreakTransmit();
     return wynik;
 }
 

@@ -11,6 +11,10 @@ namespace vyx {
 // the workers test it and give up early.
 extern std::atomic<bool> BreakTransmit;
 
+// Clears BreakTransmit: the traffic may go on. Once the program's end has begun it stays set,
+// so no window that closes or ends its own exchange starts the traffic again.
+void clearBreakTransmit();
+
 // Running measurement and log-reader threads: +1 before each start, -1 in each
 // completion handler (on the main thread).
 extern std::atomic<int> TX_ThreadsRunning;

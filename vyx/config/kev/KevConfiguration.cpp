@@ -256,7 +256,7 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
             }
             const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
                                                   u.PROTOCOL, u.BAUDRATE, s.strona);
-            vyx::BreakTransmit = false;
+            vyx::clearBreakTransmit();
             if (p.zamknij)
                 std::exchange(p.zamknij, {})();
             if (wynik != 0) {
@@ -281,7 +281,7 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
                     s.zdarzenie(kod_zdarzenia::WyslanieIdentyfikatorow1 + n - 1, cel.idLogger);
         } catch (const std::exception& e) {
             // The sends stop here: what went before stays in its terminal and is named.
-            vyx::BreakTransmit = false;
+            vyx::clearBreakTransmit();
             if (p.zamknij)
                 p.zamknij();
             przerwij(e);

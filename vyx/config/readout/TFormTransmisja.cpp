@@ -154,7 +154,7 @@ void TFormTransmisja::sb_transmisjaClick()
 {
     if (!sb_transmisja_->isEnabled())
         return;
-    BreakTransmit = false;
+    clearBreakTransmit();
     strony_->setCurrentIndex(1);
     timer_.start(k_.startMs);
 }
@@ -348,7 +348,7 @@ void TFormTransmisja::Zakoncz()
 {
     wynikTks_ = 0;
     przerwano_ = przerwano_ || BreakTransmit;
-    BreakTransmit = false;
+    clearBreakTransmit();
     trwa_ = false;
     pokazPodsumowanie();
     zamknij_.start(k_.pauzaMs);

@@ -84,11 +84,17 @@ void WashingProgramTransfer::brakPolaczenia()
     prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramTransfer", "Нет связи"));
 }
 
+bool WashingProgramTransfer::anulowano() const
+{
+    return (z_.anuluj && z_.anuluj->load()) || TFkomunikacja::przerwanoWatek();
+}
+
 bool WashingProgramTransfer::polaczono(int kod)
 {
     if (kod == 0)
         return true;
-    brakPolaczenia();
+    if (!anulowano())
+        brakPolaczenia();
     return false;
 }
 
@@ -117,7 +123,8 @@ bool WashingProgramTransfer::kontrolaStopu()
         return true;
     case StanPrzedWysylka::Nieznany:
         // Whether a process runs is not known: nothing goes to the controller.
-        brakPolaczenia();
+        if (!anulowano())
+            brakPolaczenia();
         return false;
     case StanPrzedWysylka::WProcesie:
         break;

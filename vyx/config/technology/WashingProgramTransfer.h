@@ -59,11 +59,13 @@ private:
     // After a post through the module: progress, the pause, then the module's answer;
     // false when cancelled or unanswered ("Нет связи" shown unless cancelled).
     bool poPoscie();
-    bool anulowano() const { return z_.anuluj && z_.anuluj->load(); }
+    // The progress window's cancel, or the program's end (the bus master's frames then give up
+    // at once): the transfer stops with nothing more said.
+    bool anulowano() const;
     void postep();
     void zdarzenia();
     void brakPolaczenia();
-    // A command's code: true for 0, else "Нет связи" shown.
+    // A command's code: true for 0, else "Нет связи" shown (not once cancelled).
     bool polaczono(int kod);
     // The code page of the names, the controller's language asked when it is not known
     // (ControllerCodePage::ustal); false when the transfer does not go on (said, or cancelled).

@@ -32,7 +32,7 @@ int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordO
         rekord.WskaznikOdczytu = plik.numer;
         stan.numerStrony = plik.numer;
         stan.rozmiarPierscienia = plik.numer;
-        vyx::BreakTransmit = false;
+        vyx::clearBreakTransmit();
         if (postep)
             postep();
         const int wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord);

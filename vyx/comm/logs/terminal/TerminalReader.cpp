@@ -41,7 +41,7 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
                            const QString& typ, TRekordOdczytu& rekord, bool stopPoStronieProcesu,
                            TerminalWriter& magazyn, const PostepStronTerminala& postep)
 {
-    vyx::BreakTransmit = false;
+    vyx::clearBreakTransmit();
     int licznik = 0;
     const auto zglos = [&](int faza) {
         licznik += 500;

@@ -70,7 +70,7 @@ void ClockPage::tik()
     timer_.stop();
     ostrzezenie_->setVisible(false);
     if (okno_.stronaBiezaca(this) && !okno_.laczeZajete()) {
-        BreakTransmit = false;
+        clearBreakTransmit();
         TSterownikUstawienia u;
         if (!okno_.UstawieniaDoTransmisji(u, okno_.stronaLanAktywna())) {
             zegarSterownika_->setText(kBrakCzasu);

@@ -40,7 +40,7 @@ int naWatku(SettingsPageHost& okno, F&& praca)
 {
     okno.ZablokujPrzyciski(true);
     okno.ustawLaczeZajete(true);
-    BreakTransmit = false;
+    clearBreakTransmit();
     int wynik = 200;
     platform::runOnWorker([&] { wynik = praca(); });
     okno.ustawLaczeZajete(false);

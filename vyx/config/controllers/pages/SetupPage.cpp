@@ -211,7 +211,7 @@ int SetupPage::odczytaj(WartosciSetup& w)
     okno_.UstawieniaDoTransmisji(u, false);
     std::vector<int> wartosci(w.begin(), w.end());
     int wynik = kBrakOdpowiedzi;
-    BreakTransmit = false;
+    clearBreakTransmit();
     okno_.ustawLaczeZajete(true);
     platform::runOnWorker([&] {
         try {
@@ -306,7 +306,7 @@ void SetupPage::wyslij()
     }
     bool odczytNieudany = false;
     int wynik = kBrakOdpowiedzi;
-    BreakTransmit = false;
+    clearBreakTransmit();
     okno_.ustawLaczeZajete(true);
     platform::runOnWorker([&] {
         try {
