@@ -57,11 +57,11 @@ Narzedzie uruchomNarzedzie(const QString& program, const QStringList& argumenty,
         if (p.state() == QProcess::NotRunning)
             break;
         if (przerwano && przerwano()) {
-            p.terminate();
-            if (!p.waitForFinished(1000)) {
-                p.kill();
-                p.waitForFinished(1000);
-            }
+            // Killed, not asked: a tool waiting for a server that froze ignores SIGTERM, and
+            // nothing it leaves matters (the server rolls its transaction back, its output is
+            // a temporary file).
+            p.kill();
+            p.waitForFinished(1000);
             return {-1, program + QStringLiteral(" ended: the backup was cancelled")};
         }
     }
@@ -189,7 +189,9 @@ int wykonajKopie(const QString& folderProgramu, const std::function<bool()>& prz
                                                     : rdzen + QStringLiteral("last.gbk");
     const QString cel = QDir(katalog).filePath(nazwa);
     const QString tymczasowy = cel + QStringLiteral(".part");
-    QFile::remove(tymczasowy);
+    // What a backup whose tool was killed left behind goes now.
+    for (const QString& zostawiony : QDir(katalog).entryList({QStringLiteral("*.gbk.part")}, QDir::Files))
+        QFile::remove(QDir(katalog).filePath(zostawiony));
     const Narzedzie n
         = uruchomNarzedzie(QStringLiteral("gbak"), {QStringLiteral("-b"), baza, tymczasowy}, folderProgramu, przerwano);
     if (n.kod != 0 || QFileInfo(tymczasowy).size() <= 0) {

@@ -16,8 +16,9 @@ namespace vyxtool {
 // "A": gbak -b of the database into a temporary name in BackupDirectory ("BACKUP" of the
 // program folder when empty), renamed to BackupNAme + "last.gbk" ("vyx3_<yyyyMMdd_HHmmss>.gbk"
 // without a base name) once gbak ended with 0. 0 only then, else 1 (nothing half-written
-// is left). Once `przerwano` says so (the tool asked to end), gbak is ended (SIGTERM, SIGKILL
-// a second later), its temporary file removed, and 1 returned.
+// is left; a "*.gbk.part" in the folder, left by a backup whose tool was killed, is removed
+// first). Within a tenth of a second of `przerwano` saying so (the tool asked to end), gbak is
+// killed at once, its temporary file removed, and 1 returned.
 int wykonajKopie(const QString& folderProgramu, const std::function<bool()>& przerwano = {});
 
 // "O <path>": waits at most `czekajMs` until the program's copy has ended (its instance lock

@@ -1,7 +1,10 @@
 // The backup run at once from the backup window against a database server that froze (held
 // with SIGSTOP): the database tool's gbak waits for it without end. The window keeps
-// painting, the progress window says what it waits for, its cancel (a real click) ends the
-// tool and its gbak, and the backup says it did not complete (event 37, the failure flag).
+// painting, the progress window says what it waits for; its cancel (a real click), its window
+// closed (the window manager's close) or the program's end ends the tool and its gbak (which
+// ignores a plain request to end while its server is frozen) and leaves no temporary file, a
+// leftover of a killed tool included, and the backup says it did not complete (event 37, the
+// failure flag); the backup command is free again.
 #include <csignal>
 
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
@@ -66,9 +70,19 @@ private slots:
     }
     void cleanupTestCase() { server_.stop(); }
 
+    void cancelledAgainstAFrozenServer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "cancel";
+        QTest::newRow("progress window closed") << "close";
+        QTest::newRow("program's end") << "end";
+    }
     void cancelledAgainstAFrozenServer()
     {
-        const QString database = server_.dir() + QStringLiteral("/data/vyx3.gdb");
+        QFETCH(QString, how);
+        const auto newRun = qScopeGuard([] { platform::newProgramRun(); });
+        // A database of the row's own: each row freezes the server with gbak attached.
+        const QString database = server_.dir() + QStringLiteral("/data/backup_%1.gdb").arg(how);
         db::ConnectionParams params{QStringLiteral("127.0.0.1/%1:%2").arg(server_.port()).arg(database),
                                     QStringLiteral("SYSDBA"), server_.password()};
         {
@@ -97,6 +111,14 @@ private slots:
             return uruchomICzekajNaProgram(p, a, QStringLiteral("Waiting for the database tool"));
         };
         KopiaBazy backup(u);
+        // What a tool killed in an earlier run left behind.
+        const QString backups = program.filePath(QStringLiteral("BACKUP"));
+        QVERIFY(QDir().mkpath(backups));
+        {
+            QFile leftover(backups + QStringLiteral("/vyx3_20260101_000000.gbk.part"));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("half");
+        }
 
         QVERIFY(server_.hold(true));
         const auto resume = qScopeGuard([&] { server_.hold(false); });
@@ -136,7 +158,12 @@ private slots:
                 QVERIFY(!progress.grab().isNull());
                 cancelled = true;
                 sinceCancel.start();
-                QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+                if (how == QLatin1String("cancel"))
+                    QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+                else if (how == QLatin1String("close"))
+                    QVERIFY(!progress.close());  // the close event the window manager sends
+                else
+                    platform::beginProgramEnd();
                 return;
             }
             if (cancelled && endedAfterMs < 0 && processes({program.filePath(QStringLiteral("Mendwell.exe"))}).isEmpty()
@@ -163,7 +190,10 @@ private slots:
         QVERIFY(k.BladKopii);
         QCOMPARE(events, QList<int>{kZdarzenieKopiaBledna});
         QCOMPARE(prompt.calls().last().text, QStringLiteral("Резервная копия не создана: копирование прервано."));
-        QVERIFY(QDir(program.filePath(QStringLiteral("BACKUP"))).entryList({QStringLiteral("*.gbk")}).isEmpty());
+        QVERIFY(QDir(backups).entryList({QStringLiteral("*.gbk")}).isEmpty());
+        QCOMPARE(QDir(backups).entryList({QStringLiteral("*.part")}), QStringList());
+        // The command is free again.
+        QVERIFY(!backup.kopiaTrwa());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
+#include <QScopeGuard>
 
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
@@ -168,7 +169,9 @@ bool KopiaBazy::WykonajKopie(TKopiaBezpieczenstwa& k, bool wymuszona)
 {
     if (u_.trybSieciowy)
         return false;
-    if (!wymuszona && (trwa_ || !kopiaNalezna(k, teraz())))
+    // One backup at a time: a periodic one that comes due while a forced one waits (the
+    // window's events run meanwhile), or a forced one while a periodic one runs, is not started.
+    if (trwa_ || (!wymuszona && !kopiaNalezna(k, teraz())))
         return false;
     if (k.KatalogKopii.isEmpty())
         k.KatalogKopii = QDir(u_.folderProgramu).filePath(QStringLiteral("BACKUP"));
@@ -191,6 +194,8 @@ bool KopiaBazy::WykonajKopie(TKopiaBezpieczenstwa& k, bool wymuszona)
     const QString narzedzie = QDir(u_.folderProgramu).filePath(QLatin1String(kDatabaseToolProgram));
     const QStringList argumenty{QStringLiteral("A")};
     if (wymuszona) {
+        trwa_ = true;
+        const auto koniec = qScopeGuard([this] { trwa_ = false; });
         const QMap<QString, StanPliku> przed = plikiKopii(k.KatalogKopii);
         const int kod = u_.uruchomICzekaj ? u_.uruchomICzekaj(narzedzie, argumenty) : -1;
         k.PlikKopii = kod == 0 ? nowyPlikKopii(k.KatalogKopii, przed) : QString();

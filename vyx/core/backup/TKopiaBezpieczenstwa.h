@@ -99,7 +99,8 @@ public:
 
     // WykonajKopie: a forced backup runs the tool ("A") and waits for it; success is exit
     // code 0, and `PlikKopii` then names the backup file the tool wrote into the folder
-    // (new or rewritten, the latest); a wait cancelled is a failed backup (`Przerwana`). A periodic one runs only when due and not while an earlier one still runs;
+    // (new or rewritten, the latest); a wait cancelled is a failed backup (`Przerwana`). No
+    // backup starts while another one runs (false, nothing recorded). A periodic one runs only when due;
     // it does not wait: its outcome (event 36 or 37, the last-backup date, the failure
     // flag) is taken when the tool ends, and `koniecKopii` then gets the stored record.
     // Returns true for a forced backup that succeeded or a periodic one that started.

@@ -14,8 +14,9 @@
 namespace vyx {
 
 namespace {
-// How long a cancelled program has to end after SIGTERM before its process group is killed.
-constexpr int kCzasNaKoniecMs = 2000;
+// How long a cancelled program has to end after SIGTERM before its process group is killed:
+// enough for the database tool to kill its gbak and remove its temporary file.
+constexpr int kCzasNaKoniecMs = 500;
 
 void przygotuj(QProcess& p, bool wlasnaGrupa = false)
 {

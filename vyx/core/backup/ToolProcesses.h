@@ -17,7 +17,7 @@ inline constexpr int kProgramPrzerwany = -2;
 // On the main thread the wait lets the windows paint and shows the wait's view with `tekst`
 // (what is waited for; the program's name when empty) after a moment; its cancel ends the
 // program and every program it started (SIGTERM, and SIGKILL to its process group when that
-// has not ended it within 2 s) and gives kProgramPrzerwany at once. Elsewhere it just waits.
+// has not ended it within half a second) and gives kProgramPrzerwany at once. Elsewhere it just waits.
 int uruchomICzekajNaProgram(const QString& program, const QStringList& argumenty, const QString& tekst);
 // The same with the program's name as the text.
 int uruchomICzekajProgram(const QString& program, const QStringList& argumenty);
