@@ -9,6 +9,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ReportPreview.h"
+#include "common/ui/MenuCommand.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -127,10 +128,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     , zdarzenia_(std::make_unique<Tdm1Zdarzenia>(dm))
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
-        if (QAction* a = form_.menuAction(QString::fromLatin1(name))) {
-            connect(a, &QAction::triggered, this, handler);
-            ui::markBuilt(a);
-        }
+        if (QAction* a = form_.menuAction(QString::fromLatin1(name)))
+            ui::connectCommand(a, this, [this, handler] { (this->*handler)(); });
     };
     wire("Logowanie1", &MainMenuCommands::Logowanie1Click);
     wire("Listauytkownikw1", &MainMenuCommands::Listauytkownikw1Click);
@@ -159,13 +158,11 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
         ui::markBuilt(a);
     }
     if (QToolButton* b = form_.processesButton()) {
-        connect(b, &QToolButton::clicked, this, &MainMenuCommands::sb_procesyClick);
-        ui::markBuilt(b);
+        ui::connectCommand(b, this, [this] { sb_procesyClick(); });
         b->setEnabled(true);
     }
     if (QToolButton* b = form_.readOutButton(); b && sterowniki_) {
-        connect(b, &QToolButton::clicked, this, &MainMenuCommands::SpeedButton2Click);
-        ui::markBuilt(b);
+        ui::connectCommand(b, this, [this] { SpeedButton2Click(); });
         b->setEnabled(true);
     }
     // The wired items take their enabled state by the rights.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "common/ui/MenuCommand.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
@@ -94,10 +95,8 @@ MaintenanceCommands::MaintenanceCommands(TMainForm& form, Tdm1& dm, SterowanieTr
     obowiazki_ = std::make_unique<PeriodicChores>(std::move(o));
 
     const auto podlacz = [this](const char* nazwa, void (MaintenanceCommands::*polecenie)()) {
-        if (QAction* a = form_.menuAction(QLatin1String(nazwa))) {
-            connect(a, &QAction::triggered, this, polecenie);
-            ui::markBuilt(a);
-        }
+        if (QAction* a = form_.menuAction(QLatin1String(nazwa)))
+            ui::connectCommand(a, this, [this, polecenie] { (this->*polecenie)(); });
     };
     podlacz("Kopiabezpieczestwa1", &MaintenanceCommands::Kopiabezpieczestwa1Click);
     podlacz("Optymalizacjabazy1", &MaintenanceCommands::Optymalizacjabazy1Click);
