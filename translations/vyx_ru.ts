@@ -336,7 +336,12 @@
         <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></source>
+        <translation>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
 Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
@@ -1926,7 +1931,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+329"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -1944,7 +1949,7 @@
 <context>
     <name>vyx::MaintenanceCommands</name>
     <message>
-        <location filename="../vyx/ui/MaintenanceCommands.cpp" line="+39"/>
+        <location filename="../vyx/ui/MaintenanceCommands.cpp" line="+40"/>
         <source>Создание резервной копии базы данных: ожидание программы %1</source>
         <translation>Создание резервной копии базы данных: ожидание программы %1</translation>
     </message>
@@ -2355,7 +2360,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+189"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+194"/>
         <source>Новых страниц в контроллере нет: ничего не считано.</source>
         <translation>Новых страниц в контроллере нет: ничего не считано.</translation>
     </message>
@@ -4881,12 +4886,12 @@
 <context>
     <name>vyx::TFNowyCzujnikN</name>
     <message>
-        <location filename="../vyx/config/dictionaries/TFNowyCzujnikN.cpp" line="+21"/>
+        <location filename="../vyx/config/dictionaries/TFNowyCzujnikN.cpp" line="+22"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Хочешь ли выйти из режима редактирования без записи изменений?</source>
         <translation>Хочешь ли выйти из режима редактирования без записи изменений?</translation>
     </message>
@@ -6518,7 +6523,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+49"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+50"/>
         <source>Чтение</source>
         <translation>Чтение</translation>
     </message>
@@ -6610,12 +6615,12 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+49"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Вы подтверждаете сброс данных для текущего окна </source>
         <translation>Вы подтверждаете сброс данных для текущего окна </translation>
     </message>
@@ -6640,7 +6645,7 @@ Proszę czekać...</source>
         <translation>Установка ПРОГРАММЫ контроллера в соответствии с программой.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Примечание  Изменения не сохранились  Выйти из настроек </source>
         <translation>Примечание  Изменения не сохранились  Выйти из настроек </translation>
     </message>
@@ -6715,7 +6720,7 @@ Proszę czekać...</source>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-109"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-110"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
@@ -7012,7 +7017,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFormUser</name>
     <message>
-        <location filename="../vyx/ui/users/TFormUser.cpp" line="+19"/>
+        <location filename="../vyx/ui/users/TFormUser.cpp" line="+20"/>
         <source>Пользователи программы – модификация</source>
         <translation>Пользователи программы – модификация</translation>
     </message>
@@ -7047,7 +7052,7 @@ Proszę czekać...</source>
         <translation>аннулируй</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+9"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
@@ -7924,7 +7929,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-466"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-462"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -8119,7 +8124,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfOczekiwanieopty</name>
     <message>
-        <location filename="../vyx/ui/TfOczekiwanieopty.cpp" line="+20"/>
+        <location filename="../vyx/ui/TfOczekiwanieopty.cpp" line="+22"/>
         <source>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</source>
         <translation>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</translation>
     </message>
@@ -8316,7 +8321,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+585"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+595"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -8810,7 +8815,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+49"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -8849,7 +8854,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+51"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+61"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>
     </message>

@@ -96,6 +96,12 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
     // The server advice means nothing to a plain path: this process's own engine opens it.
     if (!vyx::isServerDatabaseName(nazwaBazy))
         return QCoreApplication::translate("Tdm1", "Проверьте путь к файлу базы данных и права доступа к нему.\r");
+    // The start gave the attach up: the server took the connect but said nothing within the
+    // limit (Connection::attach's own texts), as a server whose machine froze.
+    if (komunikat.contains(QLatin1String("did not answer")) || komunikat.contains(QLatin1String("has not finished")))
+        return QCoreApplication::translate("Tdm1",
+                                           "Сервер базы данных не ответил в установленное время (vyx3.ini, "
+                                           "DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.\r");
     if (komunikat.contains(QLatin1String("Error while trying to open"))
         || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
         return QCoreApplication::translate("Tdm1",

@@ -107,6 +107,12 @@ private slots:
                                     << "10.0.0.5:/x.gdb" << 2;
         QTest::newRow("other") << "Your user name and password are not defined."
                                << "host:/db/x.gdb" << 2;
+        QTest::newRow("server silent at the attach")
+            << "The database server 127.0.0.1/3051 did not answer the attach within 10000 ms"
+            << "127.0.0.1/3051:/data/vyx3.gdb" << 3;
+        QTest::newRow("server slow at the attach")
+            << "The database server 127.0.0.1/3051 has not finished the attach within 10000 ms"
+            << "127.0.0.1/3051:/data/vyx3.gdb" << 3;
         QTest::newRow("embedded, wrong path") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
                                                  "Error while trying to open file\nNo such file or directory"
                                               << "/x.gdb" << 0;
@@ -118,11 +124,14 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, database);
         QFETCH(int, hint);
-        const QStringList hints{QString::fromUtf8("Проверьте путь к файлу базы данных и права доступа к нему.\r"),
-                                QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"),
-                                QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
-                                                  "Если проблема будет повторяться проверьте, пожалуйчта,  "
-                                                  "установлено ли в компьютере протокол TCPIP\r")};
+        const QStringList hints{
+            QString::fromUtf8("Проверьте путь к файлу базы данных и права доступа к нему.\r"),
+            QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"),
+            QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
+                              "Если проблема будет повторяться проверьте, пожалуйчта,  "
+                              "установлено ли в компьютере протокол TCPIP\r"),
+            QString::fromUtf8("Сервер базы данных не ответил в установленное время (vyx3.ini, "
+                              "DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.\r")};
         QCOMPARE(Tdm1::podpowiedzBrakuPolaczenia(message, database), hints.at(hint));
     }
 };
