@@ -1,13 +1,16 @@
 #include "vyx/app/ProgramProbe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -124,6 +127,27 @@ QByteArray ProgramProbe::answer(const QByteArray& question)
         if (action)
             QTimer::singleShot(0, action, [action] { action->trigger(); });
         return json({{"found", action != nullptr}});
+    }
+    if (question.startsWith("click ")) {
+        auto* button
+            = modal ? modal->findChild<QAbstractButton*>(QString::fromUtf8(question.mid(6).trimmed())) : nullptr;
+        // After the answer: the button may run a wait of its own.
+        if (button)
+            QTimer::singleShot(0, button, [button] { button->click(); });
+        return json({{"found", button != nullptr}});
+    }
+    if (question == "accept") {
+        // A question box's Yes (or OK), any other dialog's accept, after the answer.
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr;
+        if (box && !yes)
+            yes = box->button(QMessageBox::Ok);
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (yes)
+            QTimer::singleShot(0, yes, [yes] { yes->click(); });
+        else if (dialog)
+            QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+        return json({{"found", yes != nullptr || dialog != nullptr}});
     }
     return json({{"error", QStringLiteral("unknown question")}});
 }

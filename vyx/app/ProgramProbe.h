@@ -19,6 +19,10 @@ class ProgramBody;
 //                   "clock": the clock label, "clockRed", "tiles": [[id, values 1..4], ...]}
 //   close          the active modal window is asked to close: {"closed": gone afterwards}
 //   trigger NAME   the main menu's item NAME is triggered after the answer: {"found": ...}
+//   click NAME     the active modal window's button NAME (object name) is clicked after the
+//                  answer: {"found": ...}
+//   accept         the active question box's Yes (OK), or the active dialog accepted, after
+//                  the answer: {"found": ...}
 // VYX_PROBE_MAX_WAIT_MS, read only with the probe on, shortens the network copy's longest
 // wait for the database optimisation; VYX_PROBE_ADDRESS gives the copy another key in
 // PROCESY than the computer's address, so two copies on one computer act as two computers.

@@ -4,7 +4,7 @@
 // controller that answers and with one that is silent, the clock page reading every second, a
 // measurement of a silent controller, a database worker's job the window waits for, a tool the
 // window waits for. Whatever the wait, the program is done soon after (the bound the tests can
-// hold beside other work; bench/app/bench_program_end gives the time itself).
+// hold beside other work; bench/app/end_of_program gives the time itself).
 #include <atomic>
 #include <functional>
 
@@ -295,6 +295,7 @@ private slots:
         QCOMPARE(body.run(), 0);
         const qint64 took = sinceRequest.elapsed();
         watch.stop();
+        qInfo("the program ended %lld ms after it was asked", took);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QVERIFY2(caughtUnderWay, "the wait never came under way");
         QVERIFY2(took <= kEndWithinMs,

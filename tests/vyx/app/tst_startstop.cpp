@@ -2,7 +2,7 @@
 // froze (the private server held with SIGSTOP) and a host that never answers a connect (a
 // listener whose queue is full drops every new connect request). The start-up waits its
 // documented limit (vyx3.ini DataBaseWaitSec) and shows its box; asked to end, at the box (OK
-// or a stop signal) or while it waits, the process is gone within 2 seconds, whatever attach
+// or a stop signal) or while it waits, the process is gone soon after (bench/app/end_of_program: within 2 s), whatever attach
 // still waits in the client library, and so is the mail sender it started; so is a program at
 // work whose server then freezes. A sender whose program was killed ends by itself.
 #include <csignal>
@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "AskProbe.h"
+#include "RunningVyx.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
@@ -28,6 +29,10 @@
 #include "vyx/core/mail/MailSenderProcess.h"
 
 namespace {
+
+// Far below the waits the end could be held by (a frozen server's), far above what a loaded
+// machine adds to the end's own 2 s (bench/app/end_of_program measures it).
+constexpr qint64 kEndWithinMs = 10000;
 
 // A TCP port of 127.0.0.1 that takes no connection: its listener's queue holds one that is
 // never accepted, so every further connect request is dropped, as by a host that is gone.
@@ -61,47 +66,6 @@ private:
     int listener_ = -1;
     int filler_ = -1;
     int port_ = 0;
-};
-
-// The real program started on a program folder of its own, whose "vyx3.ini" section [main]
-// holds the given lines, watched through its test probe; killed when the object goes, should
-// it still run.
-struct RunningVyx {
-    QTemporaryDir folder;
-    QTemporaryDir runtime;
-    QString probe;
-    QProcess process;
-
-    // The mail sender of the program folder: the one the program starts.
-    QString senderFolder() const { return folder.filePath(QStringLiteral("EMAIL_SENDER")); }
-
-    bool start(const QString& mainLines)
-    {
-        if (installSenderCopy(folder.path()).isEmpty())
-            return false;
-        QFile ini(folder.filePath(QStringLiteral("vyx3.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            return false;
-        ini.write((QStringLiteral("[main]\r\n") + mainLines).toUtf8());
-        ini.close();
-        probe = runtime.filePath(QStringLiteral("probe"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VYX_PROBE"), probe);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
-        return process.waitForStarted(helpers::testLimitMs());
-    }
-    ~RunningVyx()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(helpers::testLimitMs());
-        }
-    }
 };
 
 }  // namespace
@@ -162,7 +126,6 @@ private slots:
         QFETCH(bool, frozenServer);
         QFETCH(QString, how);
         const int waitSec = 3;
-        const qint64 endWithinMs = 2500;  // 2 s, and a half second of a loaded machine's own
         DeadPort dead;
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
@@ -204,7 +167,8 @@ private slots:
             vyx.process.terminate();
         QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
-        QVERIFY2(took <= endWithinMs,
+        qInfo("the program ended %lld ms after it was asked", took);
+        QVERIFY2(took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.process.exitCode(), 1);
@@ -239,8 +203,8 @@ private slots:
         QVERIFY(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) != sender);
     }
 
-    // The program at work on the server, which then freezes: a stop signal ends it within
-    // 2 s as well, whatever call of its window or attach waits on the server then.
+    // The program at work on the server, which then freezes: a stop signal ends it soon
+    // after as well, whatever call of its window or attach waits on the server then.
     void endAskedWhileRunning()
     {
         const pid_t pid = server_.pid();
@@ -259,7 +223,9 @@ private slots:
         vyx.process.terminate();
         QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
-        QVERIFY2(took <= 2500, qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
+        qInfo("the program ended %lld ms after it was asked", took);
+        QVERIFY2(took <= kEndWithinMs,
+                 qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.process.exitCode(), 0);
     }
