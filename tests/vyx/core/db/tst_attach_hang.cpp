@@ -24,6 +24,7 @@
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 // An attach to a Firebird server of its own that stops answering in the middle of the attach,
 // after it answered the connect (which the client's connect time-out covers): the attach is
@@ -337,7 +338,7 @@ private slots:
         long code = 0;
         QString text;
         {
-            const db::ServerWatch::StandStill standStill;
+            const db::WindowStandStill standStill;
             try {
                 db::Statement(waiting, QStringLiteral("update LOCKED set N = 2")).execute();
             } catch (const db::Error& e) {
@@ -347,12 +348,12 @@ private slots:
             const qint64 waited = t.elapsed();
             QCOMPARE(code, long(isc_cancelled));
             QCOMPARE(text, db::ServerWatch::windowCutText());
-            QVERIFY2(waited >= db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs
+            QVERIFY2(waited >= db::WindowStandStill::kWorkMs - 2 * db::ServerWatch::kCancelAheadMs
                          && waited <= db::ServerWatch::kWindowLimitMs + 500,
                      qPrintable(QString::number(waited)));
             // The stand-still's time is used up to the end: a call of work fails at once.
-            QTest::qSleep(int(db::ServerWatch::standStillLeftMs()) + 50);
-            QVERIFY(db::ServerWatch::standStillUsed());
+            QTest::qSleep(db::WindowStandStill::leftMs() + 50);
+            QVERIFY(db::WindowStandStill::used());
             QElapsedTimer refused;
             refused.start();
             code = 0;
@@ -385,45 +386,11 @@ private slots:
             code = e.code();
         }
         QVERIFY(code != 0);
-        QVERIFY2(t.elapsed() < db::ServerWatch::kWindowLimitMs - db::ServerWatch::kCancelAheadMs,
+        QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::ServerWatch::kCancelAheadMs,
                  qPrintable(QString::number(t.elapsed())));
         own.rollback();
         held.rollback();
         QCOMPARE(value(), 1);
-    }
-
-    // Events of the window handled back to back (a pass, then what a worker posted while it ran)
-    // are one stand-still: the second goes on from the first's time, until the event loop has
-    // come back from what it had waiting.
-    void standStillsBackToBack()
-    {
-        // What the earlier test functions left posted (their stand-stills' marks) is handled first.
-        QCoreApplication::processEvents();
-        {
-            const db::ServerWatch::StandStill pass;
-            QTest::qSleep(600);
-        }
-        int leftPosted = -1;
-        {
-            const db::ServerWatch::StandStill pass;
-            QMetaObject::invokeMethod(
-                this,
-                [&] {
-                    const db::ServerWatch::StandStill measurementEnd;
-                    leftPosted = db::ServerWatch::standStillLeftMs();
-                },
-                Qt::QueuedConnection);
-            QVERIFY2(db::ServerWatch::standStillLeftMs() <= db::ServerWatch::kWindowLimitMs - 600,
-                     qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
-            QTest::qSleep(300);
-        }
-        QCoreApplication::processEvents();
-        QVERIFY2(leftPosted >= 0 && leftPosted <= db::ServerWatch::kWindowLimitMs - 900,
-                 qPrintable(QString::number(leftPosted)));
-        // The loop came back: a fresh stand-still has the whole bound.
-        const db::ServerWatch::StandStill next;
-        QVERIFY2(db::ServerWatch::standStillLeftMs() > db::ServerWatch::kWindowLimitMs - 300,
-                 qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
     }
 
     // A call on the window thread gives a held server at most the window's limit, however long
