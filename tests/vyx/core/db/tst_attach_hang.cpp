@@ -310,7 +310,9 @@ private slots:
         db::Connection holder(params(server_.port())), window(params(server_.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(holder), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(attached(window), 30000);
+        // The set-up's and the holder's calls are no window's: a loaded machine does not cut them.
         {
+            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder);
             t.start();
             db::Statement(t, QStringLiteral("recreate table LOCKED (N integer)")).execute();
@@ -320,6 +322,7 @@ private slots:
             t.commit();
         }
         const auto value = [&] {
+            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
             t.start();
             db::Statement s(t, QStringLiteral("select N from LOCKED"));
@@ -327,8 +330,16 @@ private slots:
             return s.next() ? s.asInt(0) : -1;
         };
         db::Transaction held(holder);
-        held.start();
-        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        const auto hold = [&] {
+            const db::ServerWatch::StartUp notWindow;
+            held.start();
+            db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        };
+        const auto release = [&](bool commit) {
+            const db::ServerWatch::StartUp notWindow;
+            commit ? held.commit() : held.rollback();
+        };
+        hold();
 
         // Started off the window thread: a transaction that waits for locks without end.
         db::Transaction waiting(window);
@@ -365,16 +376,18 @@ private slots:
             QCOMPARE(code, long(isc_cancelled));
             QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
         }
-        // The attachment works on at the window's next event.
-        db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
-        waiting.rollback();
+        // The attachment works on at the window's next event (its call not cut by a loaded machine).
+        {
+            const db::ServerWatch::StartUp notWindow;
+            db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            waiting.rollback();
+        }
         // Nothing of the cancelled update stays.
-        held.commit();
+        release(true);
         QCOMPARE(value(), 1);
 
         // The window's own write transaction: the lock time-out, not the watch, ends its wait.
-        held.start();
-        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        hold();
         db::Transaction own(window);
         own.start();
         t.restart();
@@ -389,7 +402,7 @@ private slots:
         QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::ServerWatch::kCancelAheadMs,
                  qPrintable(QString::number(t.elapsed())));
         own.rollback();
-        held.rollback();
+        release(false);
         QCOMPARE(value(), 1);
     }
 
