@@ -35,6 +35,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "bench/common/BenchServer.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
@@ -137,48 +138,15 @@ private:
     std::list<std::thread> relays_;
 };
 
-// The private server of the bench, stopped at the end.
-struct Server {
-    QString dir = QStringLiteral("/tmp/vyx-bench-standstill-%1").arg(QCoreApplication::applicationPid());
-    int port = 0;
-    QString password;
-
-    bool run(const QString& command)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir);
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(QStringLiteral("/bin/bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        return p.waitForFinished(300000) && p.exitCode() == 0;
-    }
-    bool start()
-    {
-        QDir().mkpath(dir + QStringLiteral("/data"));
-        if (!run(QStringLiteral("start")))
-            return false;
-        QFile f(dir + QStringLiteral("/port")), w(dir + QStringLiteral("/sysdba.password"));
-        if (!f.open(QIODevice::ReadOnly) || !w.open(QIODevice::ReadOnly))
-            return false;
-        port = f.readAll().trimmed().toInt();
-        password = QString::fromUtf8(w.readAll().trimmed());
-        return port > 0;
-    }
-    db::ConnectionParams params(int via) const
-    {
-        db::ConnectionParams p;
-        p.databaseName = QStringLiteral("127.0.0.1/%1:%2/data/standstill.fdb").arg(via).arg(dir);
-        p.user = QStringLiteral("SYSDBA");
-        p.password = password;
-        return p;
-    }
-    ~Server()
-    {
-        run(QStringLiteral("stop"));
-        QDir(dir).removeRecursively();
-    }
-};
+// The database of the bench on `server`, reached through the port `via`.
+db::ConnectionParams benchDatabase(const BenchServer& server, int via)
+{
+    db::ConnectionParams p;
+    p.databaseName = QStringLiteral("127.0.0.1/%1:%2/data/standstill.fdb").arg(via).arg(server.dir);
+    p.user = QStringLiteral("SYSDBA");
+    p.password = server.password;
+    return p;
+}
 
 // The window thread's event loop: the longest gap between the ticks of a 20 ms timer, and
 // the longest time beyond its 20 ms that a thread that only sleeps got no core.
@@ -340,13 +308,13 @@ int main(int argc, char** argv)
         else
             seconds = std::max(2, atoi(argv[i]));
     }
-    Server server;
+    BenchServer server(QStringLiteral("standstill"));
     if (!server.start()) {
         std::fprintf(stderr, "the private server did not start\n");
         return 1;
     }
     db::ServerWatch::instance().setLimitMs(10000);
-    const db::ConnectionParams direct = server.params(server.port);
+    const db::ConnectionParams direct = benchDatabase(server, server.port);
     try {
         // Made off the window's bound: the set-up's calls are no window's.
         const db::ServerWatch::StartUp setUp;
@@ -371,7 +339,7 @@ int main(int argc, char** argv)
         load.waitForStarted();
     }
     std::printf("four controllers' rows, %d s a phase%s\n", seconds, stress ? ", beside stress-ng" : "");
-    WindowWrites window(server.params(relay.port()));
+    WindowWrites window(benchDatabase(server, relay.port()));
     {
         const db::ServerWatch::StartUp setUp;
         window.attach();
