@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench/common/BenchServer.h"
 #include "common/platform/MainThreadWait.h"
 #include "common/report/Report.h"
 #include "vyx/core/ProcessSettings.h"
@@ -146,41 +147,6 @@ private:
     std::list<std::thread> relays_;
 };
 
-// The private server of the bench, stopped at the end.
-struct Server {
-    QString dir = QStringLiteral("/tmp/vyx-bench-slow-%1").arg(QCoreApplication::applicationPid());
-    int port = 0;
-    QString password;
-
-    bool run(const QString& command)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir);
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(QStringLiteral("/bin/bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
-        return p.waitForFinished(300000) && p.exitCode() == 0;
-    }
-    bool start()
-    {
-        QDir().mkpath(dir + QStringLiteral("/data"));
-        if (!run(QStringLiteral("start")))
-            return false;
-        QFile f(dir + QStringLiteral("/port")), w(dir + QStringLiteral("/sysdba.password"));
-        if (!f.open(QIODevice::ReadOnly) || !w.open(QIODevice::ReadOnly))
-            return false;
-        port = f.readAll().trimmed().toInt();
-        password = QString::fromUtf8(w.readAll().trimmed());
-        return port > 0;
-    }
-    ~Server()
-    {
-        run(QStringLiteral("stop"));
-        QDir(dir).removeRecursively();
-    }
-};
-
 void exec(Tdm1& dm, const QString& sql)
 {
     db::Transaction& t = dm.IBTransactionSet;
@@ -290,7 +256,7 @@ int main(int argc, char** argv)
         else
             delayMs = std::max(0, atoi(argv[i]));
     }
-    Server server;
+    BenchServer server(QStringLiteral("slow"));
     if (!server.start()) {
         std::fprintf(stderr, "the private server did not start\n");
         return 1;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 namespace vyx {
 
@@ -64,8 +64,8 @@ BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::fun
     BazaCyklu b;
     b.polaczona = [&dm] { return dm.isConnected(); };
     b.polaczenieZerwane = [&dm](QString& przyczyna) { return PolaczenieZerwane(dm, &przyczyna); };
-    b.postojOkna = [] { return std::make_shared<db::ServerWatch::StandStill>(); };
-    b.czasOknaMinal = [] { return db::ServerWatch::standStillUsed(); };
+    b.postojOkna = [] { return std::make_shared<db::WindowStandStill>(); };
+    b.czasOknaMinal = [] { return db::WindowStandStill::used(); };
     // The DATALOG module is let go of with every reconnect and waits until it is taken again.
     auto datalogCzeka = std::make_shared<bool>(false);
     b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, &timing, datalogCzeka] {

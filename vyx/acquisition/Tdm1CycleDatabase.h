@@ -11,7 +11,7 @@ namespace vyx {
 
 // The cycle's database side over the main database module: the connection check,
 // the lost-connection probe and the reconnect, the stamp of the read time, and the
-// window's stand-still of each event of the cycle (db::ServerWatch::StandStill).
+// window's stand-still of each event of the cycle (db::WindowStandStill).
 // The live write and the settings reader come from the controller routines and are
 // set by the caller. `rozlaczDatalog` / `polaczDatalog` wrap the reconnect (the
 // DATALOG module; `polaczDatalog` is true when it is connected); unset, they are

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 using namespace vyx;
 
@@ -334,21 +336,42 @@ private slots:
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
     }
 
-    // Another attachment holds the controller's LOGGERS row for 20 s: the window's live-state
-    // writes meet the lock for 1 s at most each (the server's own lock time-out) and are kept
-    // for the next passes; the window's longest stand-still stays within the bound, and once
-    // the lock goes the row holds the newest state.
+    // Another attachment holds the LOGGERS rows of every controller polled (one, or four) for
+    // 20 s: the window's live-state writes meet the lock for 1 s at most each (the server's own
+    // lock time-out) and are kept for the next passes; events of the window handled back to
+    // back (a measurement's end posted while a pass met the lock) count as one stand-still in
+    // the window's own record, and the window's longest stand-still stays within the bound.
+    // Once the lock goes every row holds its controller's newest state.
+    void blokadaWiersza_data()
+    {
+        QTest::addColumn<int>("pierwszy");
+        QTest::addColumn<int>("liczba");
+        QTest::newRow("one controller") << 53 << 1;
+        QTest::newRow("four controllers") << 71 << 4;
+    }
+
     void blokadaWiersza()
     {
+        QFETCH(int, pierwszy);
+        QFETCH(int, liczba);
         db::ServerWatch::instance().setLimitMs(60000);
-        const int id = 53;
         std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
         QVERIFY(dm);
-        QVERIFY(nowySterownik(*dm, id, id - 40));
-        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
+        for (int i = 0; i < liczba; ++i)
+            QVERIFY(nowySterownik(*dm, pierwszy + i, pierwszy - 40 + i, i == 0));
+        CyklTestowy cykl(*dm, std::uint8_t(pierwszy - 40));
+        for (int i = 1; i < liczba; ++i)
+            cykl.dodajSterownik(std::uint8_t(pierwszy - 40 + i));
         PollingCycle& c = cykl.zestaw->cykl();
-        // What the window last handed the live-state write, and how many writes met the lock.
-        QDateTime ostatni;
+        const auto przeczytaneWszystkie = [&] {
+            int n = 0;
+            for (int i = 0; i < liczba; ++i)
+                n += cykl.przeczytane(std::uint8_t(pierwszy - 40 + i)) == kStrony ? 1 : 0;
+            return n;
+        };
+        // What the window last handed the live-state write of each controller, and how many
+        // writes met the lock.
+        std::map<int, QDateTime> ostatni;
         int nieudane = 0;
         int udanePoBlokadzie = 0;
         std::atomic<bool> trzyma{false};
@@ -356,7 +379,7 @@ private slots:
         BazaCyklu baza = c.baza();
         const auto zapis = baza.zapiszStanBiezacy;
         baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d, const QDateTime& czas) {
-            ostatni = czas;
+            ostatni[d.IdLoggera] = czas;
             const bool udany = zapis(d, czas);
             nieudane += !udany && trzyma.load() ? 1 : 0;
             udanePoBlokadzie += udany && puszczona.load() ? 1 : 0;
@@ -365,9 +388,9 @@ private slots:
         c.setBaza(baza);
         db::ServerWatch::instance().setLimitMs(4000);
         cykl.zestaw->uruchom(cykl.timer);
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, 120000);
 
-        // The other writer: its own attachment, on a thread of its own, holds the row 20 s.
+        // The other writer: its own attachment, on a thread of its own, holds the rows 20 s.
         std::thread inny([&] {
             try {
                 db::Connection polaczenie(dm->parametryMagazynu());
@@ -376,8 +399,9 @@ private slots:
                 t.start();
                 db::Statement s(t,
                                 QStringLiteral("update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER "
-                                               "where ID_LOGGER = %1")
-                                    .arg(id));
+                                               "where ID_LOGGER between %1 and %2")
+                                    .arg(pierwszy)
+                                    .arg(pierwszy + liczba - 1));
                 s.execute();
                 trzyma = true;
                 std::this_thread::sleep_for(std::chrono::seconds(20));
@@ -393,23 +417,29 @@ private slots:
         QVERIFY(trzyma.load());
         PomiarPrzestoju pomiar;
         pomiar.zacznij();
+        db::WindowStandStill::resetRecord();
         QTRY_VERIFY_WITH_TIMEOUT(puszczona.load(), 60000);
         const qint64 przestoj = pomiar.najdluzszy();
+        const db::WindowStandStill::Record zapisPostojow = db::WindowStandStill::record();
         QVERIFY2(przestoj <= pomiar.granica(), qPrintable(pomiar.opis(przestoj)));
         QVERIFY2(nieudane >= 3, qPrintable(QString::number(nieudane)));
 
-        // Once the lock goes, the writes go through, the one kept included.
-        QTRY_VERIFY_WITH_TIMEOUT(udanePoBlokadzie >= 2 && c.liczbaOczekujacychZapisow() == 0, 30000);
+        // Once the lock goes, the writes go through, those kept included.
+        QTRY_VERIFY_WITH_TIMEOUT(udanePoBlokadzie >= 2 * liczba && c.liczbaOczekujacychZapisow() == 0, 30000);
         QVERIFY(cykl.zakoncz());
         QCOMPARE(c.liczbaOczekujacychZapisow(), 0);
-        qInfo("the window's longest stand-still while the row was held: %lld ms (the machine's own delay %lld ms); "
-              "%d writes met the lock",
-              qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), nieudane);
+        qInfo("the window's longest stand-still while the rows were held: %lld ms (the machine's own delay %lld ms); "
+              "in the window's own record %lld ms, %d stand-stills of which %d went on from the one before; %d "
+              "writes met the lock",
+              qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), qlonglong(zapisPostojow.longestMs),
+              zapisPostojow.count + zapisPostojow.carried, zapisPostojow.carried, nieudane);
         db::Query wiersz(dm->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
-        wiersz.setParam("ID", id);
-        wiersz.open();
-        QCOMPARE(wiersz.field(0).toDateTime(), ostatni);
-        wiersz.close();
+        for (int i = 0; i < liczba; ++i) {
+            wiersz.setParam("ID", pierwszy + i);
+            wiersz.open();
+            QCOMPARE(wiersz.field(0).toDateTime(), ostatni[pierwszy + i]);
+            wiersz.close();
+        }
     }
 
     // Eight controllers polled and their logs read while the server freezes (SIGSTOP) for

@@ -235,19 +235,22 @@ void DatabaseWorker::Core::cancelUnderWay(quint64 id)
 {
     std::thread([core = self.lock(), id] {
         // Only while the job's end is not decided: the job then sees its cancel and its
-        // attachment is let go of, so what goes out here never reaches a later job.
-        const auto reaches = [&] {
+        // attachment is let go of. What goes out is bound to the attachment armed while the job
+        // ran: the next job's, armed once this one's went, is never reached, however late this
+        // thread gets to the client library.
+        const auto reaches = [&]() -> quint64 {
             std::lock_guard lock(core->mutex);
-            return core->cancelReaches == id;
+            return core->cancelReaches == id ? core->attachment.armedAs() : 0;
         };
-        if (!reaches())
+        const quint64 armedAs = reaches();
+        if (armedAs == 0)
             return;
         if (core->seams.cancelGoingOut)
             core->seams.cancelGoingOut(id);
-        core->attachment.cancel();
+        core->attachment.cancel(armedAs);
         std::this_thread::sleep_for(kCancelTakenWithin);
-        if (reaches())
-            core->attachment.abort();
+        if (reaches() == armedAs)
+            core->attachment.abort(armedAs);
     }).detach();
 }
 

@@ -11,6 +11,7 @@ void AttachmentCancel::arm(Connection& connection)
     std::lock_guard noCancel(cancelling_);
     std::lock_guard noAbort(aborting_);
     handle_ = *connection.handle();
+    armedAs_.fetch_add(1);
     remote_ = !ServerWatch::serverOf(connection.databaseName()).isEmpty();
 }
 
@@ -22,20 +23,20 @@ void AttachmentCancel::disarm()
     handle_ = 0;
 }
 
-void AttachmentCancel::cancel()
+void AttachmentCancel::cancel(quint64 armedAs)
 {
     std::lock_guard lock(cancelling_);
-    if (!handle_)
+    if (!handle_ || (armedAs != 0 && armedAs != armedAs_.load()))
         return;
     ISC_STATUS_ARRAY status;
     isc_db_handle h = handle_;
     fb_cancel_operation(status, &h, fb_cancel_raise);
 }
 
-void AttachmentCancel::abort()
+void AttachmentCancel::abort(quint64 armedAs)
 {
     std::lock_guard lock(aborting_);
-    if (!handle_ || !remote_)
+    if (!handle_ || !remote_ || (armedAs != 0 && armedAs != armedAs_.load()))
         return;
     ISC_STATUS_ARRAY status;
     isc_db_handle h = handle_;

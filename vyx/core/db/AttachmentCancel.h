@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
+
+#include <QtGlobal>
 
 #include <ibase.h>
 
@@ -13,20 +16,26 @@ class Connection;
 // detaches; cancel() and abort() may come from any thread at any time and find the handle
 // valid or nothing. Both may wait on the client library (a server that does not answer):
 // call them off the window thread.
+//
+// Each arming has a number of its own (armedAs()): a cancel or abort given the number reaches
+// only that attachment, never one armed after it on the same object.
 class AttachmentCancel {
 public:
     void arm(Connection& connection);
     void disarm();
+    // The number of the present arming (0: never armed).
+    quint64 armedAs() const { return armedAs_.load(); }
 
     // The call under way on the attachment fails with "operation was cancelled" (its statement
     // undone); when none runs, the server refuses it. One the server takes as the call ends,
     // after its last look at the cancel, stays and fails the next call: the caller lets the
-    // attachment go after a cancelled call. Nothing when not armed.
-    void cancel();
+    // attachment go after a cancelled call. Nothing when not armed, or armed again since
+    // `armedAs` (0: whatever is armed).
+    void cancel(quint64 armedAs = 0);
     // Closes the attachment's socket (fb_cancel_abort): the call under way fails at once with a
     // network error, and so does every later call on it; for a server that does not answer the
-    // cancel. Nothing for the embedded engine or when not armed.
-    void abort();
+    // cancel. Nothing for the embedded engine, when not armed, or armed again since `armedAs`.
+    void abort(quint64 armedAs = 0);
 
 private:
     // A cancel and an abort each hold their own, so an abort never waits for a cancel that
@@ -36,6 +45,7 @@ private:
     std::mutex aborting_;
     isc_db_handle handle_ = 0;
     bool remote_ = false;
+    std::atomic<quint64> armedAs_{0};
 };
 
 }  // namespace db

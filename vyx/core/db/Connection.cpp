@@ -12,6 +12,7 @@
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 namespace db {
 
@@ -233,7 +234,7 @@ void Connection::attach()
     const QString server = ServerWatch::serverOf(params_.databaseName);
     // A window whose stand-still has used its time attaches at its next event.
     if (!server.isEmpty())
-        ServerWatch::checkStandStill();
+        WindowStandStill::check();
     const int bound = watch.boundMs();
     const bool watched = !server.isEmpty() && bound > 0;
     ISC_STATUS_ARRAY status;

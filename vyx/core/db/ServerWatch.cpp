@@ -5,13 +5,12 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QThread>
 
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerProbe.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 namespace db {
 
@@ -19,49 +18,6 @@ namespace {
 
 // StartUp scopes open on this thread.
 thread_local int startUpDepth = 0;
-// StandStill scopes open on this thread, and when the outermost one began.
-thread_local int standStillDepth = 0;
-thread_local qint64 standStillSince = 0;
-
-// Window thread: the last stand-still's length while the event loop has not yet come back to
-// what it had waiting when it ended (-1: it has). Two events handled back to back (a pass of the
-// polling cycle, then a measurement's end posted meanwhile) are one stand-still for the window,
-// which takes no input between them: the second goes on from the first's time.
-qint64 standStillCarried = -1;
-qint64 standStillEndedAt = 0;
-
-// Posted, at the lowest priority, when a stand-still ends on the window thread: it comes after
-// everything posted before it, so once it arrives the event loop has handled that and goes on
-// to input and timers.
-class LoopMark : public QObject {
-public:
-    static bool posted() { return mark_ && standStillCarried >= 0; }
-    static void post()
-    {
-        if (!mark_)
-            mark_ = new LoopMark(QCoreApplication::instance());
-        QCoreApplication::postEvent(mark_, new QEvent(type()), Qt::LowEventPriority);
-    }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != type())
-            return QObject::event(e);
-        standStillCarried = -1;
-        return true;
-    }
-
-private:
-    using QObject::QObject;
-    static inline QPointer<LoopMark> mark_;
-    static QEvent::Type type()
-    {
-        static const auto t = QEvent::Type(QEvent::registerEventType());
-        return t;
-    }
-};
-
 // The bound of a call or attach (0: none): the limit, shortened on the window thread and once
 // the program ends; the window's bound holds also without a limit.
 int boundOf(int limit, bool onWindow, bool ending)
@@ -142,52 +98,18 @@ bool ServerWatch::boundByWindow()
     return startUpDepth == 0 && onWindowThread();
 }
 
-int ServerWatch::standStillLeftMs()
-{
-    if (standStillDepth == 0 || !boundByWindow())
-        return kWindowLimitMs;
-    return int(std::clamp<qint64>(standStillSince + kWindowLimitMs - nowMs(), 0, kWindowLimitMs));
-}
-
 int ServerWatch::boundMs() const
 {
     const int bound = boundOf(limitMs_.load(), boundByWindow(), ending_.load());
-    if (standStillDepth == 0 || !boundByWindow())
+    if (!WindowStandStill::active())
         return bound;
-    return std::min(bound, std::max(standStillLeftMs(), int(kMinCallMs)));
-}
-
-void ServerWatch::checkStandStill()
-{
-    if (standStillDepth > 0 && boundByWindow() && standStillUsed())
-        throw Error(windowCutText(), isc_cancelled);
+    return std::min(bound, std::max(WindowStandStill::leftMs(), int(WindowStandStill::kMinCallMs)));
 }
 
 QString ServerWatch::windowCutText()
 {
     return QCoreApplication::translate("db::ServerWatch", "База данных не ответила в течение %1 с")
         .arg(kWindowLimitMs / 1000);
-}
-
-ServerWatch::StandStill::StandStill()
-{
-    if (standStillDepth++ != 0)
-        return;
-    standStillSince = nowMs();
-    // What held the window for longer after the last one was not the database.
-    if (boundByWindow() && LoopMark::posted() && standStillSince - standStillEndedAt < kWindowLimitMs)
-        standStillSince -= std::min<qint64>(standStillCarried, kWindowLimitMs);
-}
-
-ServerWatch::StandStill::~StandStill()
-{
-    if (--standStillDepth == 0 && boundByWindow()) {
-        const bool posted = LoopMark::posted();
-        standStillEndedAt = nowMs();
-        standStillCarried = standStillEndedAt - standStillSince;
-        if (!posted)
-            LoopMark::post();
-    }
 }
 
 ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
@@ -206,15 +128,17 @@ ServerWatch::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
     const qint64 now = nowMs();
     qint64 deadline = 0;
     if (onWindow_) {
-        // Work is not started with less than kMinCallMs of the stand-still left, and ends
-        // within it; letting go of something still runs, briefly, once its time is used.
-        const int left = standStillLeftMs();
-        if (kind == Call::Work && left < kMinCallMs) {
+        // Work is not started with less than kMinCallMs of its share left, and ends within it;
+        // letting go of something has the rest of the bound, and runs, briefly, once that is used.
+        if (kind == Call::Work && WindowStandStill::used()) {
             attachment_.reset();
             throw Error(windowCutText(), isc_cancelled);
         }
         const int bound = boundOf(watch.limitMs_.load(), true, watch.ending_.load());
-        deadline = now + std::min(bound, kind == Call::Work ? left : std::max(left, int(kCleanUpMinMs)));
+        deadline = now
+            + std::min(bound,
+                       kind == Call::Work ? WindowStandStill::leftMs()
+                                          : std::max(WindowStandStill::boundLeftMs(), int(kCleanUpMinMs)));
     }
     {
         const std::lock_guard noCancel(a->cancelling);

@@ -56,13 +56,14 @@ struct WatchedAttachment {
 // window attach, until a try finds it answering again. A server that answered lost only that
 // connection: the window attaches again.
 //
-// While a StandStill lives on the window thread (a pass of the polling cycle), its calls share
-// one bound counted from its start: the window's stand-still is bounded, not only each call. One
-// that begins before the window's event loop has come back from the last one (an event posted
-// while the last one ran, handled right after it) goes on from the last one's time: the window
-// takes no input between them. A call of work that would start with less than kMinCallMs of it
-// left fails at once (the attachment kept); one that lets go of something (a cursor, a
-// statement, a rollback, a detach) still runs, with a short bound of its own (kCleanUpMinMs).
+// While a WindowStandStill lives on the window thread (a pass of the polling cycle), its calls
+// share one bound counted from its start, and stand-stills back to back count as one; a window
+// call of work ends within work's share of it (WindowStandStill::kWorkMs, what is left of it
+// within a stand-still), so that what a cut call leaves to let go of ends within the bound
+// too. A call of work that would start with less than WindowStandStill::kMinCallMs of it left
+// fails at once (the attachment kept); one that lets go of something (a cursor, a statement, a
+// rollback, a detach) still runs, with what is left of the whole bound and at least
+// kCleanUpMinMs.
 //
 // The calls of the workers (measurements, log reads) keep the whole limit, counted again from
 // each answer of the server to a try (a server at work is only slow to them): only when one of
@@ -92,9 +93,7 @@ public:
     // How long before its bound a window call is cancelled on the server (a quarter of its
     // bound at most): a server at work answers the cancel within that.
     static constexpr int kCancelAheadMs = 300;
-    // The least of the window's stand-still a window call of work starts with (it fails at once
-    // with less left), and the bound of letting go of something once the stand-still is used.
-    static constexpr int kMinCallMs = 400;
+    // The least bound of letting go of something once the window's stand-still is used.
     static constexpr int kCleanUpMinMs = 300;
 
     // The server part of a database name ("host" or "host/port"), empty for a plain path.
@@ -127,22 +126,6 @@ public:
         bool onWindow_ = false;
         bool registered_ = false;  // this Wait made the record (not a call inside another)
     };
-
-    // While one lives on the window thread, the window's calls and attaches share one bound
-    // counted from its start (the outermost one's, when they nest): one event of the polling
-    // cycle, or events handled back to back. Elsewhere it does nothing.
-    class StandStill {
-    public:
-        StandStill();
-        ~StandStill();
-        StandStill(const StandStill&) = delete;
-        StandStill& operator=(const StandStill&) = delete;
-    };
-    // What is left of the window's present stand-still in ms: kWindowLimitMs outside one and
-    // off the window thread, 0 once it is used.
-    static int standStillLeftMs();
-    // The present stand-still has too little time left to start another step of work.
-    static bool standStillUsed() { return standStillLeftMs() < kMinCallMs; }
 
     // The text of a window call the watch cut: "the database did not answer within 2 s", in
     // the program's language.
@@ -193,12 +176,9 @@ public:
     int connectTimeoutSec() const;
 
     // The bound of a call or attach made now on this thread: the limit, the window's bound on
-    // the window thread (outside a StartUp scope; within a StandStill, what is left of it),
-    // 1 s once the program ends; 0: none.
+    // the window thread (outside a StartUp scope; within a WindowStandStill, what is left of
+    // work's share), 1 s once the program ends; 0: none.
     int boundMs() const;
-    // Throws db::Error (windowCutText(), isc_cancelled) when a window attach or call of work
-    // would start once the window's stand-still has used its time.
-    static void checkStandStill();
     static bool onWindowThread();
     // A call or attach made now on this thread has the window's bound (the window thread
     // outside a StartUp scope).

@@ -65,6 +65,17 @@ QVariant single(Tdm1& dm, const QString& sql)
     return q.field(0);
 }
 
+// A statement of another attachment (the worker's) waits in the engine: for a row the test holds.
+bool nextWaitingInEngine(Tdm1& dm)
+{
+    db::Transaction look(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead);
+    db::Query q(look,
+                {QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1 and "
+                                "MON$ATTACHMENT_ID <> current_connection")});
+    q.open();
+    return q.field(0).toInt() == 1;
+}
+
 }  // namespace
 
 // A worker of the program's database: its jobs run on a thread of their own with an
@@ -262,16 +273,7 @@ private slots:
                 nextEnded = true;
                 nextError = error;
             });
-        // The next job waits for the row in the engine, on the worker's attachment.
-        const auto nextWaitingInEngine = [&] {
-            db::Transaction look(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedRead);
-            db::Query q(look,
-                        {QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1 and "
-                                        "MON$ATTACHMENT_ID <> current_connection")});
-            q.open();
-            return q.field(0).toInt() == 1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(*dm_), helpers::testLimitMs());
         {
             std::lock_guard lock(gateMutex);
             nextWaits = true;
@@ -284,6 +286,77 @@ private slots:
         QVERIFY2(nextError.isEmpty(), qPrintable(nextError));
         QVERIFY(first.load() != 0);
         QVERIFY(!firstDelivered);
+    }
+
+    // A cancel made while its job runs, held on its way out to the attachment until the job has
+    // ended by its own look at the cancel and the next job waits in the engine for a row the
+    // window holds (a cancelling thread that gets no core for a while on a loaded machine):
+    // it reaches nothing there, and the next job ends as it should once the row is free.
+    void lateCancelOfARunningJobNeverReachesTheNext()
+    {
+        DatabaseWorker worker(dm_->config());
+        std::mutex gateMutex;
+        std::condition_variable gate;
+        bool nextWaits = false;
+        std::atomic<bool> cancelHeld{false};
+        DatabaseWorker::Seams seams;
+        seams.cancelGoingOut = [&](quint64) {
+            cancelHeld = true;
+            std::unique_lock lock(gateMutex);
+            gate.wait(lock, [&] { return nextWaits; });
+        };
+        worker.setSeams(seams);
+        const auto openGate = [&] {
+            {
+                std::lock_guard lock(gateMutex);
+                nextWaits = true;
+            }
+            gate.notify_all();
+        };
+        // Whatever fails below, the held cancel goes on.
+        const auto openAtEnd = qScopeGuard(openGate);
+
+        db::Transaction holder(dm_->IBDatabaseVyx);
+        holder.start();
+        db::Query hold(holder, {QStringLiteral("update LICZBY set N = N where N = 1")});
+        hold.execSql();
+
+        std::atomic<bool> firstRuns{false};
+        const quint64 first = worker.post([&](Tdm1& w, const JobControl& control) {
+            single(w, QStringLiteral("select count(*) from LICZBY"));
+            firstRuns = true;
+            // Ends at its own look at the cancel, not by the cancel sent to its attachment.
+            while (!control.cancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!cancelHeld.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            control.throwIfCancelled();
+        });
+        bool nextEnded = false;
+        QString nextError;
+        worker.post(
+            [](Tdm1& w, const JobControl&) {
+                db::Transaction t(w.IBDatabaseVyx);
+                db::inTransaction(t, [&] {
+                    db::Query q(t, {QStringLiteral("update LICZBY set N = N where N = 1")});
+                    q.execSql();
+                });
+            },
+            [&](const QString& error) {
+                nextEnded = true;
+                nextError = error;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(firstRuns.load(), helpers::testLimitMs());
+        worker.cancel(first);
+        QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(*dm_), helpers::testLimitMs());
+        QVERIFY(cancelHeld.load());
+        openGate();
+        // The row stays held while the cancel goes out and its half-second abort passes.
+        QTest::qWait(700);
+        QVERIFY(!nextEnded);
+        holder.rollback();
+        QTRY_VERIFY_WITH_TIMEOUT(nextEnded, helpers::testLimitMs());
+        QVERIFY2(nextError.isEmpty(), qPrintable(nextError));
     }
 
     void endAllEndsTheThreads()

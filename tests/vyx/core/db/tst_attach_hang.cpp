@@ -24,6 +24,7 @@
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/db/WindowStandStill.h"
 
 // An attach to a Firebird server of its own that stops answering in the middle of the attach,
 // after it answered the connect (which the client's connect time-out covers): the attach is
@@ -309,7 +310,9 @@ private slots:
         db::Connection holder(params(server_.port())), window(params(server_.port()));
         QTRY_VERIFY_WITH_TIMEOUT(attached(holder), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(attached(window), 30000);
+        // The set-up's and the holder's calls are no window's: a loaded machine does not cut them.
         {
+            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder);
             t.start();
             db::Statement(t, QStringLiteral("recreate table LOCKED (N integer)")).execute();
@@ -319,6 +322,7 @@ private slots:
             t.commit();
         }
         const auto value = [&] {
+            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
             t.start();
             db::Statement s(t, QStringLiteral("select N from LOCKED"));
@@ -326,8 +330,16 @@ private slots:
             return s.next() ? s.asInt(0) : -1;
         };
         db::Transaction held(holder);
-        held.start();
-        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        const auto hold = [&] {
+            const db::ServerWatch::StartUp notWindow;
+            held.start();
+            db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        };
+        const auto release = [&](bool commit) {
+            const db::ServerWatch::StartUp notWindow;
+            commit ? held.commit() : held.rollback();
+        };
+        hold();
 
         // Started off the window thread: a transaction that waits for locks without end.
         db::Transaction waiting(window);
@@ -337,7 +349,7 @@ private slots:
         long code = 0;
         QString text;
         {
-            const db::ServerWatch::StandStill standStill;
+            const db::WindowStandStill standStill;
             try {
                 db::Statement(waiting, QStringLiteral("update LOCKED set N = 2")).execute();
             } catch (const db::Error& e) {
@@ -347,12 +359,12 @@ private slots:
             const qint64 waited = t.elapsed();
             QCOMPARE(code, long(isc_cancelled));
             QCOMPARE(text, db::ServerWatch::windowCutText());
-            QVERIFY2(waited >= db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs
+            QVERIFY2(waited >= db::WindowStandStill::kWorkMs - 2 * db::ServerWatch::kCancelAheadMs
                          && waited <= db::ServerWatch::kWindowLimitMs + 500,
                      qPrintable(QString::number(waited)));
             // The stand-still's time is used up to the end: a call of work fails at once.
-            QTest::qSleep(int(db::ServerWatch::standStillLeftMs()) + 50);
-            QVERIFY(db::ServerWatch::standStillUsed());
+            QTest::qSleep(db::WindowStandStill::leftMs() + 50);
+            QVERIFY(db::WindowStandStill::used());
             QElapsedTimer refused;
             refused.start();
             code = 0;
@@ -364,16 +376,18 @@ private slots:
             QCOMPARE(code, long(isc_cancelled));
             QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
         }
-        // The attachment works on at the window's next event.
-        db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
-        waiting.rollback();
+        // The attachment works on at the window's next event (its call not cut by a loaded machine).
+        {
+            const db::ServerWatch::StartUp notWindow;
+            db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
+            waiting.rollback();
+        }
         // Nothing of the cancelled update stays.
-        held.commit();
+        release(true);
         QCOMPARE(value(), 1);
 
         // The window's own write transaction: the lock time-out, not the watch, ends its wait.
-        held.start();
-        db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        hold();
         db::Transaction own(window);
         own.start();
         t.restart();
@@ -385,45 +399,11 @@ private slots:
             code = e.code();
         }
         QVERIFY(code != 0);
-        QVERIFY2(t.elapsed() < db::ServerWatch::kWindowLimitMs - db::ServerWatch::kCancelAheadMs,
+        QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::ServerWatch::kCancelAheadMs,
                  qPrintable(QString::number(t.elapsed())));
         own.rollback();
-        held.rollback();
+        release(false);
         QCOMPARE(value(), 1);
-    }
-
-    // Events of the window handled back to back (a pass, then what a worker posted while it ran)
-    // are one stand-still: the second goes on from the first's time, until the event loop has
-    // come back from what it had waiting.
-    void standStillsBackToBack()
-    {
-        // What the earlier test functions left posted (their stand-stills' marks) is handled first.
-        QCoreApplication::processEvents();
-        {
-            const db::ServerWatch::StandStill pass;
-            QTest::qSleep(600);
-        }
-        int leftPosted = -1;
-        {
-            const db::ServerWatch::StandStill pass;
-            QMetaObject::invokeMethod(
-                this,
-                [&] {
-                    const db::ServerWatch::StandStill measurementEnd;
-                    leftPosted = db::ServerWatch::standStillLeftMs();
-                },
-                Qt::QueuedConnection);
-            QVERIFY2(db::ServerWatch::standStillLeftMs() <= db::ServerWatch::kWindowLimitMs - 600,
-                     qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
-            QTest::qSleep(300);
-        }
-        QCoreApplication::processEvents();
-        QVERIFY2(leftPosted >= 0 && leftPosted <= db::ServerWatch::kWindowLimitMs - 900,
-                 qPrintable(QString::number(leftPosted)));
-        // The loop came back: a fresh stand-still has the whole bound.
-        const db::ServerWatch::StandStill next;
-        QVERIFY2(db::ServerWatch::standStillLeftMs() > db::ServerWatch::kWindowLimitMs - 300,
-                 qPrintable(QString::number(db::ServerWatch::standStillLeftMs())));
     }
 
     // A call on the window thread gives a held server at most the window's limit, however long
