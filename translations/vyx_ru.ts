@@ -159,7 +159,17 @@
 <context>
     <name>TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/OperatorActions.cpp" line="+49"/>
+        <location filename="../vyx/ui/details/OperatorActions.cpp" line="+40"/>
+        <source>Чтение данных</source>
+        <translation>Чтение данных</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Удаление данных</source>
+        <translation>Удаление данных</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Дата</source>
         <translation>Дата</translation>
     </message>
@@ -458,7 +468,7 @@
 <context>
     <name>db::ServerWatch</name>
     <message>
-        <location filename="../vyx/core/db/ServerWatch.cpp" line="+127"/>
+        <location filename="../vyx/core/db/ServerWatch.cpp" line="+168"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
     </message>
@@ -662,7 +672,7 @@
 <context>
     <name>vyx::AlarmLevelsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+41"/>
+        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+43"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
     </message>
@@ -715,18 +725,28 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+9"/>
+        <location line="+38"/>
+        <location line="+70"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-15"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Подключение изменилось во время чтения названий: ничего не сохранено.</source>
+        <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Не удалось записать названия тревог.</source>
         <translation>Не удалось записать названия тревог.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-9"/>
         <source>чтение названий тревог 1-12</source>
         <translation>чтение названий тревог 1-12</translation>
     </message>
@@ -777,7 +797,7 @@
 <context>
     <name>vyx::ControllerCodePage</name>
     <message>
-        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+55"/>
+        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+62"/>
         <source>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</source>
         <translation>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</translation>
     </message>
@@ -787,12 +807,18 @@
         <translation>чтение меню модуля</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-14"/>
+        <location line="+16"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-15"/>
+        <source>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</source>
+        <translation>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Названия не переданы и не сохранены.</source>
         <translation>Названия не переданы и не сохранены.</translation>
     </message>
@@ -845,20 +871,20 @@
         <translation>Нр RS-485</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+22"/>
+        <location line="+70"/>
+        <location line="+16"/>
         <location line="+10"/>
         <location line="+13"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-38"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <location line="+10"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
@@ -928,17 +954,17 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-142"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -946,12 +972,12 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+67"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
@@ -963,12 +989,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+864"/>
+        <location line="+908"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-848"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-892"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1060,7 +1086,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+108"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1116,7 +1142,12 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+708"/>
+        <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
+        <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
+    </message>
+    <message>
+        <location line="-723"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1126,19 +1157,19 @@
         <translation>Соответствие предыдущим контроллерам</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+120"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+123"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+194"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+195"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Testuj</source>
         <comment>RS-485</comment>
         <translation>Тест</translation>
@@ -1176,12 +1207,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+151"/>
+        <location line="+187"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-185"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1218,7 +1249,7 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+61"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+60"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+61"/>
         <location line="+31"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-147"/>
         <source>Подтверждение</source>
@@ -1230,7 +1261,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+103"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1272,13 +1303,14 @@
         <translation>Введите допустимое значение: IP адрес</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../vyx/config/controllers/pages/ControllerDictionaryPages.cpp" line="+52"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
+        <location line="+32"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-127"/>
-        <location line="+23"/>
-        <location line="+60"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-130"/>
+        <location line="+86"/>
         <location line="+51"/>
         <location line="+22"/>
         <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
@@ -1290,9 +1322,14 @@
         <location line="+87"/>
         <location line="+46"/>
         <location line="+28"/>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Окно указывает другое подключение, чем записанное для контроллера: его регистрации там не читаются и не изменяются. Сначала сохраните подключение кнопкой OK.</source>
+        <translation>Окно указывает другое подключение, чем записанное для контроллера: его регистрации там не читаются и не изменяются. Сначала сохраните подключение кнопкой OK.</translation>
     </message>
     <message>
         <location filename="../vyx/config/technology/DeviceTest.cpp" line="+200"/>
@@ -1408,12 +1445,12 @@
         <translation> контроллера</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-208"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-212"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1443,12 +1480,17 @@
         <translation>Ошибка ввода-вывода</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Произошло изменение</source>
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-72"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-139"/>
+        <source>Подключение изменилось во время передачи: прочитанная программа не сохранена.</source>
+        <translation>Подключение изменилось во время передачи: прочитанная программа не сохранена.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1488,7 +1530,7 @@
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-28"/>
         <source>Этот адрес уже занят активным устройством управления:</source>
         <translation>Этот адрес уже занят активным устройством управления:</translation>
     </message>
@@ -1884,12 +1926,12 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+333"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+211"/>
         <source>Расчёт F0/P0</source>
         <translation>Расчёт F0/P0</translation>
     </message>
@@ -2072,17 +2114,17 @@
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
@@ -2404,29 +2446,28 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/core/history/ProcessList.cpp" line="+208"/>
-        <location line="+35"/>
-        <location line="+139"/>
-        <location line="+55"/>
-        <location line="+186"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+157"/>
+        <location line="+79"/>
+        <location line="+122"/>
+        <location line="+49"/>
+        <location line="+172"/>
         <source>Чтение списка процессов</source>
         <translation>Чтение списка процессов</translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-324"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+94"/>
         <source>Чтение списка процессов: %1</source>
         <translation>Чтение списка процессов: %1</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+234"/>
-        <location line="+54"/>
-        <location line="+30"/>
+        <location line="-203"/>
+        <location line="+216"/>
+        <location line="+48"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
     </message>
@@ -2434,7 +2475,7 @@
 <context>
     <name>vyx::ProcessSamples</name>
     <message>
-        <location filename="../vyx/history/ProcessSamples.cpp" line="+93"/>
+        <location filename="../vyx/history/ProcessSamples.cpp" line="+95"/>
         <source>Чтение записей процесса</source>
         <translation>Чтение записей процесса</translation>
     </message>
@@ -2442,7 +2483,7 @@
 <context>
     <name>vyx::ProgramQvex700Store</name>
     <message>
-        <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
+        <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+29"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
     </message>
@@ -2597,6 +2638,14 @@
         <location line="+2"/>
         <source>Id procesu</source>
         <translation>Id процесса</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::RegistrationImageImport</name>
+    <message>
+        <location filename="../vyx/ui/verification/RegistrationImageImport.cpp" line="+30"/>
+        <source>Чтение файла регистрации</source>
+        <translation>Чтение файла регистрации</translation>
     </message>
 </context>
 <context>
@@ -4468,7 +4517,7 @@
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+40"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+51"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
@@ -4488,7 +4537,7 @@
         <translation>Печать</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -4498,7 +4547,7 @@
         <translation>Удалить все операции оператора этого контроллера?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Отсутствие принтера</source>
         <translation>Отсутствие принтера</translation>
     </message>
@@ -6183,7 +6232,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+623"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+622"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6194,7 +6243,7 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-576"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-577"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6264,11 +6313,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+427"/>
         <source>Удалить запись</source>
         <translation>Удалить запись</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-424"/>
         <source>Przelicz F0/P0</source>
         <translation>Пересчитай F0/P0</translation>
     </message>
@@ -6284,16 +6334,18 @@
     </message>
     <message>
         <location line="+16"/>
+        <location line="+406"/>
         <source>Проверка комплектности процесса</source>
         <translation>Проверка комплектности процесса</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-403"/>
+        <location line="+415"/>
         <source>Проверка комплектности всех процессов в списке</source>
         <translation>Проверка комплектности всех процессов в списке</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-413"/>
         <source>Проверка завершения процесса</source>
         <translation>Проверка завершения процесса</translation>
     </message>
@@ -6324,14 +6376,14 @@
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Trwa generowanie raportu.<byte value="xd"/>
 Proszę czekać...</source>
         <translation>Идёт создание рапорта.<byte value="xd"/>
 Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -6346,7 +6398,7 @@ Proszę czekać...</source>
         <translation>Удалить ли выбранный процесс: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+2"/>
         <source>примечания</source>
         <translation>примечания</translation>
@@ -6362,7 +6414,7 @@ Proszę czekać...</source>
         <translation>Процесс не удален: %1</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Распаковка архивов данных</source>
         <translation>Распаковка архивов данных</translation>
     </message>
@@ -6372,7 +6424,7 @@ Proszę czekać...</source>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+124"/>
         <source>Подробный отчёт</source>
         <translation>Подробный отчёт</translation>
     </message>
@@ -7284,7 +7336,7 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+160"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+161"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
     </message>
@@ -7305,7 +7357,7 @@ Proszę czekać...</source>
         <translation>Конец: </translation>
     </message>
     <message>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-126"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-128"/>
         <source>Верификаци</source>
         <translation>Верификаци</translation>
     </message>
@@ -7345,7 +7397,7 @@ Proszę czekać...</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</source>
         <translation>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</translation>
     </message>
@@ -7410,7 +7462,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+265"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+271"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7460,19 +7512,19 @@ Proszę czekać...</source>
         <translation>ТревогаHLS</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormWykres.cpp" line="-178"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-184"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+1"/>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>печатай</source>
         <translation>печатай</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-102"/>
         <source>Настройки оси диафрагмы</source>
         <translation>Настройки оси диафрагмы</translation>
     </message>
@@ -7522,7 +7574,7 @@ Proszę czekać...</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Время суда </source>
         <translation>Время суда </translation>
     </message>
@@ -7552,13 +7604,12 @@ Proszę czekać...</source>
         <translation>показать фазы</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+248"/>
-        <location line="+40"/>
+        <location line="+257"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7638,12 +7689,12 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TFrameOknoGrid</name>
     <message>
-        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+42"/>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+44"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+72"/>
         <source>Чтение данных</source>
         <translation>Чтение данных</translation>
     </message>
@@ -7873,7 +7924,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-468"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-466"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -7976,7 +8027,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+169"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+196"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -7999,7 +8050,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>Не удалось создать папку %1</source>
         <translation>Не удалось создать папку %1</translation>
     </message>
@@ -8214,14 +8265,19 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfprocesBrowser</name>
     <message>
-        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+81"/>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+80"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+350"/>
         <source>Все</source>
         <translation>Все</translation>
+    </message>
+    <message>
+        <location line="-217"/>
+        <source>Чтение процессов</source>
+        <translation>Чтение процессов</translation>
     </message>
 </context>
 <context>
@@ -8260,7 +8316,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+581"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+585"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -8452,12 +8508,11 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
     <message>
         <location line="+23"/>
-        <location line="+20"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+0"/>
         <source>Не удалось прочитать названия шагов.</source>
         <translation>Не удалось прочитать названия шагов.</translation>
     </message>
@@ -8505,13 +8560,13 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
@@ -8526,12 +8581,18 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Хочешь ли удалить определение выбранной программы?</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+90"/>
+        <source>Подключение изменилось во время чтения названий: прочитанное после изменения не сохранено.</source>
+        <translation>Подключение изменилось во время чтения названий: прочитанное после изменения не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-4"/>
+        <location line="+9"/>
         <location line="+4"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
@@ -8601,12 +8662,37 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+50"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+51"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Файл %1 не указывает кодовую страницу названия программы, а язык контроллера неизвестен. В какой кодовой странице прочитать название?</source>
+        <translation>Файл %1 не указывает кодовую страницу названия программы, а язык контроллера неизвестен. В какой кодовой странице прочитать название?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Кириллица</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Польская</source>
+        <translation>Польская</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC852 (центральноевропейская)</source>
+        <translation>PC852 (центральноевропейская)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8676,22 +8762,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-107"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+229"/>
         <source>Значения вне допустимого диапазона:</source>
         <translation>Значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Программа %1</source>
         <translation>Программа %1</translation>
     </message>
@@ -8701,17 +8787,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-123"/>
         <source>Скрытое значение шага</source>
         <translation>Скрытое значение шага</translation>
     </message>
@@ -8747,7 +8833,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Дата: </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+58"/>
         <source>Подготовка печати</source>
         <translation>Подготовка печати</translation>
     </message>

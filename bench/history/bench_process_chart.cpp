@@ -1,6 +1,6 @@
 // A process of 100,000 samples of an hls2000 with all thirteen channel rows and the phase
 // and cycle marks on, offscreen. Measured in the same run:
-// - the chart's first complete frame from the filled sample tables (marks collected,
+// - the chart's first complete frame from the filled sample tables and marks (alarm icons,
 //   series loaded, replot, marks and cursor painted) against a bare QCustomPlot drawing
 //   the same thirteen channel series from prepared vectors in one replot;
 // - the fetch of the rows with their calculated columns into the tables, as the chart
@@ -229,7 +229,7 @@ int main(int argc, char** argv)
                 QPixmap b = bare.grab();
                 const double tb = timer.nsecsElapsed() / 1e6;
                 timer.restart();
-                okno.zaladujZTabel();
+                okno.pokazZTabel();
                 plot->replot();
                 QPixmap o = plot->grab();  // the frame with the marks painted
                 const double to = timer.nsecsElapsed() / 1e6;

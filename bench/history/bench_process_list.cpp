@@ -113,15 +113,28 @@ double bareFetch(db::Connection& connection, const QString& text, long& rows)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// What the grid asks for to paint its first screen.
-void firstScreen(vyx::ProcessListModel& model)
+// What the grid asks for to paint its first screen, until the rows and their calculated
+// columns came from the list's worker and show.
+void firstScreen(vyx::ProcessListModel& model, vyx::ProcessList& lista)
 {
     const int rows = std::min(kEkran, model.rowCount());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < model.columnCount(); ++c)
-            for (int role :
-                 {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole)})
-                (void)model.data(model.index(r, c), role);
+    const auto paint = [&] {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole),
+                                 int(Qt::ForegroundRole)})
+                    (void)model.data(model.index(r, c), role);
+    };
+    paint();
+    const auto shown = [&] {
+        for (int r = 0; r < rows; ++r)
+            if (!lista.IBQueryMain.model().wczytany(r) || !lista.wyliczonySiatki(r))
+                return false;
+        return true;
+    };
+    while (!shown())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    paint();
 }
 
 }  // namespace
@@ -177,22 +190,22 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             lista.otworz();
-            firstScreen(model);
+            firstScreen(model, lista);
             openOurs.push_back(t.nsecsElapsed() / 1e6);
             rowsOurs = lista.IBQueryMain.recordCount();
 
             t.restart();
-            firstScreen(model);  // the calculated columns are kept: a repaint
+            firstScreen(model, lista);  // the calculated columns are kept: a repaint
             model.ustawKolumny(model.kolumny());
             t.restart();
             lista.sortujPoTytule(QStringLiteral("CAPTION_LOGGER"));
-            firstScreen(model);
+            firstScreen(model, lista);
             sortOurs.push_back(t.nsecsElapsed() / 1e6);
 
             t.restart();
             vyx::zastosujFiltr(lista, filtr);
             const double filtered = t.nsecsElapsed() / 1e6;
-            firstScreen(model);
+            firstScreen(model, lista);
             filterOurs.push_back(t.nsecsElapsed() / 1e6);
             screen.push_back(t.nsecsElapsed() / 1e6 - filtered);
             rowsFilter = lista.IBQueryMain.recordCount();

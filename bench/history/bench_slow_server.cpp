@@ -346,7 +346,6 @@ int main(int argc, char** argv)
 
         // The process list and its first screen.
         vyx::ProcessList lista(dm);
-        lista.uzyjWatku(slow);
         {
             QElapsedTimer t;
             t.start();
@@ -375,9 +374,8 @@ int main(int argc, char** argv)
         if (!chartOnly) {
             views.on = true;
             vyx::ProcessList other(dm);
-            other.uzyjWatku(slow);
             other.otworz();
-            const qint64 free = freeAfterCancel(*other.watek(), views.sinceCancel);
+            const qint64 free = freeAfterCancel(other.watek(), views.sinceCancel);
             std::printf("%-44s %8lld ms (goal 1000)\n", "  cancelled: worker free after", free);
             views.on = false;
         }
@@ -413,7 +411,7 @@ int main(int argc, char** argv)
                 const vyx::ProcesProbek p{QStringLiteral("hls2000"), 1, kProcesProbek, 1};
                 probki.otworz(p);
                 vyx::DaneWydrukuProcesu dane;
-                vyx::zbierzDaneWydruku(lista, dane, probki.watek());
+                vyx::zbierzDaneWydruku(lista, dane, *probki.watek());
                 wypisz("printout data (100,000 samples, texts)", t.elapsed(), stall.longest());
                 std::printf("  rows: %d\n", probki.liczba());
                 // The preview's pages: laid out and painted from the rows read, the window's own

@@ -124,7 +124,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                         if (wstrzymajBaze)
                             mozna = przedtem;
                     });
-                    vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
+                    vyx::PokazDzialaniaOperatora(dm1->config(), id, qvx1000, okno->state().rightsLevel, okno);
                 };
                 o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
                 // A database error is reported and the view stays.

@@ -45,7 +45,7 @@ void czytajDaneWydruku(Tdm1& dm, int idLogger, int idProces, DaneWydrukuProcesu&
         d.uwagi = bloby.CzytajUwagi(idProces);
 }
 
-bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker* watek)
+bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker& watek)
 {
     d = DaneWydrukuProcesu{};
     d.tytulProgramu = QCoreApplication::applicationName();
@@ -73,12 +73,8 @@ bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker
                 d.czesci[size_t(n - 1)][size_t(k - 1)] = lista.czesc(n, k);
         d.identyfikatory = lista.RxMemoryData1();
     }
-    if (!watek) {
-        czytajDaneWydruku(lista.dm(), idLogger, idProces, d);
-        return true;
-    }
     auto z = std::make_shared<DaneWydrukuProcesu>(d);
-    const DatabaseWorker::Outcome o = watek->runAndWait(
+    const DatabaseWorker::Outcome o = watek.runAndWait(
         [z, idLogger, idProces](Tdm1& w, const JobControl&) { czytajDaneWydruku(w, idLogger, idProces, *z); },
         QCoreApplication::translate("vyx::WydrukTabeli", "Подготовка печати"));
     if (o.cancelled)
@@ -87,13 +83,6 @@ bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker
         throw db::Error(o.error);
     d = *z;
     return true;
-}
-
-DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista)
-{
-    DaneWydrukuProcesu d;
-    zbierzDaneWydruku(lista, d);
-    return d;
 }
 
 }  // namespace vyx

@@ -30,12 +30,11 @@ struct DaneWydrukuProcesu {
 };
 
 // Reads the current row of the list, its controller's channel names, the settings rows and
-// the stored texts. An empty list gives empty process fields. Database errors reach the
-// caller. With a worker, what the database gives (all but the list's row) is read there
-// while the window waits; false when that wait was cancelled.
-bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker* watek = nullptr);
-DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista);
-// What the printouts read from the database alone, on a module (the main one or a worker's):
+// the stored texts. An empty list gives empty process fields. What the database gives (all
+// but the list's row) is read on `watek` while the window waits; false when that wait was
+// cancelled. Database errors reach the caller.
+bool zbierzDaneWydruku(ProcessList& lista, DaneWydrukuProcesu& d, DatabaseWorker& watek);
+// What the printouts read from the database alone, on a (worker's) module:
 // the settings rows, the stored texts, the controller's channels (`idLogger` above 0) and the
 // remarks of process `idProces` (above 0).
 void czytajDaneWydruku(Tdm1& dm, int idLogger, int idProces, DaneWydrukuProcesu& d);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPicture>
 
+#include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/history/ProcessList.h"
@@ -24,15 +25,31 @@ ProbkiWydruku probkiWydruku(ProcessSamples& probki)
     return p;
 }
 
+namespace {
+
+// What the printouts read of the database; false when the wait was cancelled or the read
+// failed (the database's failure said).
+bool czytajDane(ProcessList& lista, DaneWydrukuProcesu& dane, DatabaseWorker& watek)
+{
+    try {
+        return zbierzDaneWydruku(lista, dane, watek);
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+}  // namespace
+
 bool DrukujTabeleProcesu(ProcessList& lista, const ProbkiWydruku& probki, const QString& typ, int maska,
-                         QWidget* parent, DatabaseWorker* watek)
+                         QWidget* parent, DatabaseWorker& watek)
 {
     const TrybWydruku tryb = WybierzTrybWydruku(parent);
+    DaneWydrukuProcesu dane;
+    if (!czytajDane(lista, dane, watek))
+        return false;
     bool ok = false;
     try {
-        DaneWydrukuProcesu dane;
-        if (!zbierzDaneWydruku(lista, dane, watek))
-            return false;
         dane.typ = typ;
         ok = ui::podgladRaportu(raportTabeliProcesu(dane, probki, tryb, maska), parent);
     } catch (const std::exception&) {
@@ -44,13 +61,13 @@ bool DrukujTabeleProcesu(ProcessList& lista, const ProbkiWydruku& probki, const 
 }
 
 bool DrukujWykresProcesu(ChartWidget& wykres, ProcessList& lista, const QString& typ, int maska, quint32 kolorKomory,
-                         bool jestPaster, const QColor& tloWykresu, QWidget* parent, DatabaseWorker* watek)
+                         bool jestPaster, const QColor& tloWykresu, QWidget* parent, DatabaseWorker& watek)
 {
+    DaneWydrukuProcesu dane;
+    if (!czytajDane(lista, dane, watek))
+        return false;
     bool ok = false;
     try {
-        DaneWydrukuProcesu dane;
-        if (!zbierzDaneWydruku(lista, dane, watek))
-            return false;
         // The chart on white as vectors into the picture; its own background back at once.
         wykres.setBackground(Qt::white);
         wykres.axisRect()->setBackground(Qt::white);

@@ -49,6 +49,8 @@ bool ProcessSamples::otworz(const ProcesProbek& proces)
 {
     zamknij();
     proces_ = proces;
+    // The sample descriptions as they are at the opening, whichever way the samples are read.
+    pokazOpisy_ = PokazOpisyProbek;
     if (!watek_) {
         OtworzProbkiProcesu(IBQueryProcessData026, proces.idProces);
         for (const QString& k : IBQueryProcessData026.model().columnNames())
@@ -64,7 +66,7 @@ bool ProcessSamples::otworz(const ProcesProbek& proces)
         QVector<WyliczonaProbka> wyliczone;
     };
     auto o = std::make_shared<Odczyt>();
-    const bool pokazOpisy = PokazOpisyProbek;
+    const bool pokazOpisy = pokazOpisy_;
     const DatabaseWorker::Outcome w = watek_->runAndWait(
         [proces, o, pokazOpisy](Tdm1& m, const JobControl& c) {
             const int liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces.idProces);
@@ -105,8 +107,8 @@ bool ProcessSamples::otworz(const ProcesProbek& proces)
 const WyliczonaProbka& ProcessSamples::wyliczone(int row)
 {
     if (!policzone_[size_t(row)]) {
-        wyliczone_[row]
-            = wyliczPolaProbki(zrodloProbki(kolumny_, IBQueryProcessData026.model().row(row)), proces_, zrodla);
+        wyliczone_[row] = wyliczPolaProbki(zrodloProbki(kolumny_, IBQueryProcessData026.model().row(row)), proces_,
+                                           zrodla, pokazOpisy_);
         policzone_[size_t(row)] = true;
     }
     return wyliczone_[row];

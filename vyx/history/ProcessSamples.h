@@ -18,17 +18,19 @@ class DatabaseWorker;
 
 // The samples of one process (IBQueryProcessData026: PROCES_DATA_026 by SAMPLE_DT, ID_DATA)
 // with their calculated columns, as the samples window, the exports and the printouts read
-// them. Main thread only.
+// them. The sample descriptions (PokazOpisyProbek) are taken as they are at the opening.
 //
-// With a worker (uzyjWatku()), opening reads the samples and computes every row's calculated
-// columns there while the window waits with the progress window: a process of many samples
-// never holds the window, and what is read afterwards is in memory.
+// A window's samples are read on a worker (uzyjWatku()): opening reads the samples and
+// computes every row's calculated columns there while the window waits with the progress
+// window, so a process of many samples never holds the window, and what is read afterwards
+// is in memory. Without one they are read on the module itself, for a job that runs on a
+// worker's module (the detailed report).
 class ProcessSamples {
 public:
     explicit ProcessSamples(Tdm1& dm);
     ~ProcessSamples();
 
-    // From now on the samples are read on a worker of their own (nullptr: at once).
+    // From now on the samples are read on a worker of their own.
     void uzyjWatku(std::unique_ptr<DatabaseWorker> watek);
     DatabaseWorker* watek() const { return watek_.get(); }
 
@@ -59,6 +61,7 @@ private:
     QVector<WyliczonaProbka> wyliczone_;
     std::vector<bool> policzone_;
     std::unique_ptr<DatabaseWorker> watek_;
+    bool pokazOpisy_ = false;
 };
 
 // The plain text of a database or calculated value, as the exports write it.

@@ -337,8 +337,7 @@ int TFormFiltrProcesow::Wykonaj()
             lista_.pokazBlad(QString::fromUtf8(e.what()));
         return -1;
     }
-    zastosujFiltr(lista_, z);
-    return 0;
+    return zastosujFiltr(lista_, z) ? 0 : -1;
 }
 
 }  // namespace vyx

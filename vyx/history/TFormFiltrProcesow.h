@@ -32,8 +32,9 @@ class TFormFiltrProcesow : public QDialog {
 public:
     TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* parent = nullptr);
 
-    // Shows the filter; on OK the list gets the new query and is open (0); anything else
-    // leaves the list as it was (-1).
+    // Shows the filter; on OK the list gets the new query and is open (0). A filter not
+    // accepted leaves the list as it was (-1); a reading of the new list cancelled or failed
+    // (said once) leaves it closed (-1).
     int Wykonaj();
     // Archive mode: the range starts as the archive's dates.
     void ustawDatyArchiwum(const QDate& start, const QDate& koniec);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
@@ -39,7 +38,6 @@
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/history/ProcessListStore.h"
 #include "vyx/core/store/ProcessBlobs.h"
-#include "vyx/core/store/ProcessDeletion.h"
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessListModel.h"
@@ -247,10 +245,6 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     splitter->setSizes({400, wysokoscPaneluDolnego(kolumny)});
     splitter_ = splitter;
     layout->addWidget(splitter, 1);
-    postep_ = new QProgressBar(this);
-    postep_->setObjectName(QStringLiteral("ProgressBar1"));
-    postep_->setVisible(false);
-    layout->addWidget(postep_);
 
     // The notice over the grid while the detailed report is written.
     panelgen_ = new QLabel(
@@ -294,10 +288,10 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     connect(grid_, &QTableView::doubleClicked, this, &TFormProcesyLista::sb_wykresClick);
     connect(wykresB, &QToolButton::clicked, this, &TFormProcesyLista::sb_wykresClick);
     connect(filtrB, &QToolButton::clicked, this, [this] {
-        if (filtr)
-            filtr();
-        lista_.ListaNieaktualna = false;
-        lista_.otworz();
+        // The filter opens the list it sets; a filter left unchanged keeps the list shown, and
+        // a read cancelled or failed leaves the list closed (the filter runs again first next
+        // time): never read again here.
+        lista_.ListaNieaktualna = filtr && filtr() < 0 && !lista_.IBQueryMain.isOpen();
         zaladujSzczegoly();
     });
     connect(odswiezB, &QToolButton::clicked, this, [this] {
@@ -375,11 +369,13 @@ void TFormProcesyLista::Pokaz()
         const int wynik = filtr ? filtr() : 0;
         lista_.ListaNieaktualna = wynik < 0;
     }
-    if (!lista_.ListaNieaktualna) {
-        // The list opens maximised.
-        setWindowState(windowState() | Qt::WindowMaximized);
-        exec();
-    }
+    // The window opens on an open list: a reading cancelled or failed (said once, by the
+    // reading) leaves it closed and the window unopened.
+    if (lista_.ListaNieaktualna || !lista_.otworz())
+        return;
+    // The list opens maximised.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
 }
 
 void TFormProcesyLista::showEvent(QShowEvent* e)
@@ -540,11 +536,12 @@ void TFormProcesyLista::Bit_UsunClick()
     const int id = pole(QStringLiteral("ID_PROCES")).toInt();
     if (!ui::prompt().question(tr("Подтверждение"), tr("Удалить ли выбранный процесс: %1").arg(id)))
         return;
-    QString blad;
-    if (UsunProces(lista_.dm(), id, &blad))
+    // A process of many samples takes a while: on the list's worker, the window waiting.
+    const DatabaseWorker::Outcome o = lista_.usunProces(id, tr("Удалить запись"));
+    if (o.done)
         ui::prompt().message(ui::MessageIcon::Information, tr("примечания"), tr("Процесс был удален"));
-    else
-        ui::prompt().message(ui::MessageIcon::Error, tr("примечания"), tr("Процесс не удален: %1").arg(blad));
+    else if (!o.cancelled)
+        ui::prompt().message(ui::MessageIcon::Error, tr("примечания"), tr("Процесс не удален: %1").arg(o.error));
     odswiezNaProcesie();
 }
 
@@ -552,26 +549,28 @@ void TFormProcesyLista::WeryfikujKompletnoscProcesu()
 {
     if (!naWierszu())
         return;
-    const int id = pole(QStringLiteral("ID_PROCES")).toInt();
-    QString blad;
-    if (id > 0 && pole(QStringLiteral("END_DT")).isNull() && !UzupelnijKoniecProcesu(lista_.dm(), id, &blad))
-        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
-    odswiezNaProcesie();
+    uzupelnijKonce({lista_.IBQueryMain.model().idAt(lista_.IBQueryMain.recNo())},
+                   tr("Проверка комплектности процесса"));
 }
 
 void TFormProcesyLista::WeryfikujKompletnoscListy()
 {
     if (!naWierszu())
         return;
+    const ProcessListRows& m = lista_.IBQueryMain.model();
+    QVector<int> ids;
+    ids.reserve(m.rowCount());
+    for (int r = 0; r < m.rowCount(); ++r)
+        ids << m.idAt(r);
+    uzupelnijKonce(ids, tr("Проверка комплектности всех процессов в списке"));
+}
+
+void TFormProcesyLista::uzupelnijKonce(const QVector<int>& ids, const QString& tekst)
+{
     QStringList bledy;
-    for (int row = 0; row < lista_.IBQueryMain.recordCount(); ++row) {
-        lista_.IBQueryMain.setRecNo(row);
-        zaladujSzczegoly();
-        const int id = pole(QStringLiteral("ID_PROCES")).toInt();
-        QString blad;
-        if (id > 0 && pole(QStringLiteral("END_DT")).isNull() && !UzupelnijKoniecProcesu(lista_.dm(), id, &blad))
-            bledy << blad;
-    }
+    const DatabaseWorker::Outcome o = lista_.uzupelnijKonce(ids, tekst, &bledy);
+    if (!o.done && !o.cancelled)
+        bledy << o.error;
     if (!bledy.isEmpty())
         ui::prompt().message(ui::MessageIcon::Error, QString(), bledy.join(QLatin1Char('\n')));
     odswiezNaProcesie();
@@ -695,15 +694,7 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
     panelgen_->setGeometry(grid_->geometry().adjusted(40, 40, -40, -40));
     panelgen_->raise();
     panelgen_->setVisible(true);
-    struct Ukryj {
-        QLabel* panel;
-        QProgressBar* pasek;
-        ~Ukryj()
-        {
-            panel->setVisible(false);
-            pasek->setVisible(false);
-        }
-    } ukryj{panelgen_, postep_};
+    const auto ukryj = qScopeGuard([this] { panelgen_->setVisible(false); });
     QString blad;
     bool dobrze = false;
     try {
@@ -740,45 +731,26 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
         }
         const QList<KolumnaProbek> kolumnyProbek = oknoProbek->kolumny();
         // The samples of every process, read and written out on a worker while the window
-        // waits (the list's own reads at once without one).
-        const auto eksport = [fileName, tytuly, procesy, identyfikatory,
-                              kolumnyProbek](Tdm1& dm, const std::function<void(int)>& postep, QString* bladEksportu) {
-            QList<ProcesEksportu> z = procesy;
-            for (int i = 0; i < z.size(); ++i)
-                z[i].identyfikatory = identyfikatoryEksportu(dm, z[i].proces.idLogger, identyfikatory[i]);
-            ProcessSamples probki(dm);
-            return EksportSzczegolowy(fileName, tytuly, z, kolumnyProbek, probki, postep, bladEksportu);
-        };
-        if (std::unique_ptr<DatabaseWorker> watek = lista_.nowyWatek()) {
-            auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
-            const int ile = int(procesy.size());
-            const DatabaseWorker::Outcome o = watek->runAndWait(
-                [eksport, wynik, ile](Tdm1& w, const JobControl& c) {
-                    wynik->first = eksport(
-                        w,
-                        [&c, ile](int n) {
-                            c.throwIfCancelled();
-                            c.progress(n, ile);
-                        },
-                        &wynik->second);
-                },
-                tr("Подробный отчёт"));
-            if (o.cancelled)
-                return false;
-            dobrze = o.done && wynik->first;
-            blad = o.done ? wynik->second : o.error;
-        } else {
-            postep_->setRange(0, int(procesy.size()));
-            postep_->setValue(0);
-            postep_->setVisible(true);
-            dobrze = eksport(
-                lista_.dm(),
-                [this](int n) {
-                    postep_->setValue(n);
-                    QCoreApplication::processEvents();
-                },
-                &blad);
-        }
+        // waits.
+        auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
+        const int ile = int(procesy.size());
+        const DatabaseWorker::Outcome o = lista_.nowyWatek()->runAndWait(
+            [fileName, tytuly, procesy, identyfikatory, kolumnyProbek, wynik, ile](Tdm1& w, const JobControl& c) {
+                QList<ProcesEksportu> z = procesy;
+                for (int i = 0; i < z.size(); ++i)
+                    z[i].identyfikatory = identyfikatoryEksportu(w, z[i].proces.idLogger, identyfikatory[i]);
+                ProcessSamples probki(w);
+                const auto postep = [&c, ile](int n) {
+                    c.throwIfCancelled();
+                    c.progress(n, ile);
+                };
+                wynik->first = EksportSzczegolowy(fileName, tytuly, z, kolumnyProbek, probki, postep, &wynik->second);
+            },
+            tr("Подробный отчёт"));
+        if (o.cancelled)
+            return false;
+        dobrze = o.done && wynik->first;
+        blad = o.done ? wynik->second : o.error;
     } catch (const std::exception& e) {
         blad = QString::fromUtf8(e.what());
     }

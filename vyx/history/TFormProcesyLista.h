@@ -15,7 +15,6 @@ class QLineEdit;
 class QToolButton;
 class QAction;
 class QLabel;
-class QProgressBar;
 class QSplitter;
 
 namespace ini {
@@ -74,9 +73,10 @@ public:
     void sb_uwagaClick();
     // The identifier editor (editIdentyfication).
     void editIdentyfikationClick();
-    // Delete (Bit_Usun, shown by F10 at the rights level 100).
+    // Delete (Bit_Usun, shown by F10 at the rights level 100), on the list's worker.
     void Bit_UsunClick();
-    // Completeness of the current process and of every row of the list.
+    // Completeness of the current process and of every row of the list, one job on the list's
+    // worker with the progress window.
     void WeryfikujKompletnoscProcesu();
     void WeryfikujKompletnoscListy();
     // The end-of-process verification from the data folder's zips and images.
@@ -144,6 +144,8 @@ private:
     QVariant pole(const QString& name) const;
     bool naWierszu() const;
     void odswiezNaProcesie();
+    // The unfinished processes of `ids` closed at their last samples, the failures said.
+    void uzupelnijKonce(const QVector<int>& ids, const QString& tekst);
     void ustawPrawa();
     void RxSpeedButton2Click();
     void RxSpeedButton3Click();
@@ -171,7 +173,6 @@ private:
     QAction* weryfikacjaA_ = nullptr;
     QList<QAction*> akcje_;
     QLabel* panelgen_ = nullptr;
-    QProgressBar* postep_ = nullptr;
     std::unique_ptr<TFormEditId> edytorId_;
 };
 

@@ -21,7 +21,6 @@
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/ContentColumns.h"
-#include "common/ui/TpasekPostepu.h"
 #include "common/ui/WindowPlacement.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
@@ -397,7 +396,7 @@ void TFormWykres::Image9Click()
     setEnabled(false);
     tabela_->setUpdatesEnabled(false);
     DrukujWykresProcesu(*wykres1_, lista_, typ_, maskaId_, uklad_.kolorKomory, paster_, kolorWindows(ust_.kolorTla),
-                        this, watek_.get());
+                        this, *watek_);
 }
 
 void TFormWykres::RxSpeedButton1Click()
@@ -415,7 +414,7 @@ void TFormWykres::RxSpeedButton1Click()
     ProbkiWydruku p;
     p.liczba = wszystkie_.liczba();
     p.wartosc = [this](int w, const QString& pole) { return wszystkie_.wartosc(poleProbkiWykresu(pole), w); };
-    DrukujTabeleProcesu(lista_, p, typ_, maskaListy_, this, watek_.get());
+    DrukujTabeleProcesu(lista_, p, typ_, maskaListy_, this, *watek_);
 }
 
 void TFormWykres::showEvent(QShowEvent* e)
@@ -589,61 +588,19 @@ void TFormWykres::BudujWykres()
     zamiana_ = jest && zamianaKanalow(typ_, q.field(QStringLiteral("QVEX700_K2K5_NOTSWAP")));
     sterownik_.Wyczysc();
 
-    if (watek_) {
-        UkladWykresu uklad;
-        PunktySerii punkty;
-        const bool przeczytane = czytajNaWatku(idLogger, uklad, punkty);
-        if (!przeczytane) {
-            przerwano_ = true;
-            wszystkie_.wyczysc();
-            wykres_.wyczysc();
-            znaczniki_.wyczysc();
-            uklad = ukladWykresu(typ_, sterownik_, paster_);
-        }
-        ustawUklad(uklad);
-        UstawKolumnyProbekWykresu();  // the table takes the new rows
-        pokazZTabel(przeczytane ? &punkty : nullptr);
-        return;
-    }
-
-    // Without a worker: read here, with the progress window of the build.
-    ui::TpasekPostepu& postep = ui::pasekPostepu();
-    postep.wyczyscPrzerwanie();
-    const QString czekaj = tr("Жди ...");
-    struct Koniec {
-        TFormWykres* w;
-        ui::TpasekPostepu& p;
-        ~Koniec()
-        {
-            w->przerwano_ = p.przerwano();
-            p.hide();
-            p.wyczyscPrzerwanie();
-        }
-    } koniec{this, postep};
-    postep.pokaz(0, 200, czekaj, false);
-
-    if (jest)
-        Tdm1Sterowniki(lista_.dm()).CzytajSterownik(idLogger, sterownik_, false);
-    ustawUklad(ukladWykresu(typ_, sterownik_, paster_));
-
-    // The samples.
-    const auto pokaz
-        = [&postep, &czekaj](int pozycja, int maksimum) { postep.pokaz(pozycja, maksimum, czekaj, false); };
-    const auto przerwij = [&postep] { return postep.przerwano(); };
-    zrodla_ = zrodlaZPamiecia(ZrodlaProbki::zModulu(lista_.dm()), typ_);
-    if (procesProbek_) {
-        liczbaProbek_ = LiczbaProbekProcesu(lista_.dm().IBTransactionGet, procesProbek_->idProces);
-        db::Query kursor(lista_.dm().IBTransactionGet);
-        OtworzKursorProbekProcesu(kursor, procesProbek_->idProces);
-        KopiujProbki(kursor.statement(), liczbaProbek_, *procesProbek_, zrodla_, wszystkie_, wykres_, zamiana_,
-                     {pokaz, przerwij});
-    } else {
+    UkladWykresu uklad;
+    PunktySerii punkty;
+    const bool przeczytane = czytajNaWatku(idLogger, uklad, punkty);
+    if (!przeczytane) {
+        przerwano_ = true;
         wszystkie_.wyczysc();
         wykres_.wyczysc();
+        znaczniki_.wyczysc();
+        uklad = ukladWykresu(typ_, sterownik_, paster_);
     }
+    ustawUklad(uklad);
     UstawKolumnyProbekWykresu();  // the table takes the new rows
-
-    zaladujZTabel(przerwij, [&postep, &czekaj](int pozycja) { postep.pokaz(pozycja, 200, czekaj, false); });
+    pokazZTabel(przeczytane ? &punkty : nullptr);
 }
 
 void TFormWykres::ustawUklad(const UkladWykresu& uklad)
@@ -677,14 +634,7 @@ void TFormWykres::ustawUklad(const UkladWykresu& uklad)
         serie_[size_t(s)]->setValueAxis(uklad_.naPrawejOsi[size_t(s)] ? wykres1_->yAxis2 : wykres1_->yAxis);
 }
 
-void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
-{
-    ZbierzZnaczniki(wszystkie_, zrodlaZnacznikow(procesZnacznikow(), lista_.dm(), zrodla_), znaczniki_, przerwij);
-    pokazZTabel(nullptr, przerwij, pokaz);
-}
-
-void TFormWykres::pokazZTabel(const PunktySerii* gotowe, const std::function<bool()>& przerwij,
-                              const std::function<void(int)>& pokaz)
+void TFormWykres::pokazZTabel(const PunktySerii* gotowe)
 {
     // The alarm icons.
     for (QLabel* l : std::as_const(ikony_))
@@ -705,13 +655,11 @@ void TFormWykres::pokazZTabel(const PunktySerii* gotowe, const std::function<boo
     // The series: the points made on the worker taken whole, else each written once from the
     // chart table.
     const std::vector<double> klucze = gotowe ? std::vector<double>() : kluczeWykresu(wykres_);
-    for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
+    for (int s = 0; s < kLiczbaSerii; ++s) {
         if (gotowe)
             serie_[size_t(s)]->setData((*gotowe)[size_t(s)]);
         else
             wpiszPunkty(*serie_[size_t(s)]->data(), klucze, wartosciSerii(wykres_, s, uklad_));
-        if (pokaz)
-            pokaz(100 + Procent(s + 1, kLiczbaSerii));
     }
 
     // Undo any zoom.

@@ -56,13 +56,10 @@ public:
     void FormShow();
     // Rebuilds tables, marks, series, rows and axes from the current process.
     void BudujWykres();
-    // The part of the build after the copy: marks, alarm icons, series from the chart
-    // table, zoom undone, series switched from the rows.
-    void zaladujZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
-    // The same without the marks (collected already): the series take the points made on the
-    // worker whole, or without them get theirs written here from the chart table.
-    void pokazZTabel(const PunktySerii* gotowe = nullptr, const std::function<bool()>& przerwij = {},
-                     const std::function<void(int)>& pokaz = {});
+    // The part of the build after the read: alarm icons, series, zoom undone, series switched
+    // from the rows. The series take the points made on the worker whole, or without them get
+    // theirs written here from the chart table.
+    void pokazZTabel(const PunktySerii* gotowe = nullptr);
     // Switches the series from the rows; replots unless told not to.
     void UstawWidocznoscSerii(bool odswiez = true);
     void UstawNazwyKanalow();
@@ -108,7 +105,7 @@ protected:
     void done(int r) override;
 
 private:
-    // With the list's worker: the controller's row, the samples and the marks read there, the
+    // On the window's worker: the controller's row, the samples and the marks read there, the
     // layout and the series' points made there; false when the wait was cancelled.
     bool czytajNaWatku(int idLogger, UkladWykresu& uklad, PunktySerii& punkty);
     // The process and the step-name hook of the marks (their look-ups come with the module).
@@ -136,13 +133,12 @@ private:
     bool przelacznik(const char* nazwa) const;
 
     ProcessList& lista_;
-    // The window's reads of the database, none when the list reads at once.
+    // The window's reads of the database.
     std::unique_ptr<DatabaseWorker> watek_;
     // The process whose samples the chart shows and their number; the chart reads them
     // straight into its tables.
     std::optional<ProcesProbek> procesProbek_;
     int liczbaProbek_ = 0;
-    ZrodlaProbki zrodla_;
     ChartSampleTable wszystkie_;
     ChartSampleTable wykres_;
     ZnacznikiWykresu znaczniki_;

@@ -185,11 +185,6 @@ TfMiesiac::TfMiesiac(QWidget* parent)
     setFixedSize(331, 267);
 }
 
-void TfMiesiac::WypelnijMiesiac(ProcessCalendar& k, int rok, int miesiac)
-{
-    WypelnijMiesiac(rok, miesiac, k.liczbyDni(rok, miesiac));
-}
-
 void TfMiesiac::WypelnijMiesiac(int rok, int miesiac, const QVector<int>& liczby)
 {
     QVector<DzienKalendarza> dni;
@@ -204,14 +199,13 @@ Tfmiesiacduzy::Tfmiesiacduzy(QWidget* parent)
     setFixedSize(760, 532);
 }
 
-void Tfmiesiacduzy::WypelnijMiesiacDuzy(ProcessCalendar& k, int rok, int miesiac)
+void Tfmiesiacduzy::WypelnijMiesiacDuzy(int rok, int miesiac, const QVector<DzienKalendarza>& dni)
 {
-    wypelnij(rok, miesiac, k.dniMiesiaca(rok, miesiac));
+    wypelnij(rok, miesiac, dni);
 }
 
-Tframeproces::Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent, DatabaseWorker* watek)
+Tframeproces::Tframeproces(const KartaProcesu& karta, DatabaseWorker& watek, QWidget* parent)
     : QFrame(parent)
-    , dzien_(dzien)
     , watek_(watek)
     , karta_(karta)
 {
@@ -275,25 +269,15 @@ void Tframeproces::UruchomRamkeProcesu(const UstawieniaWykresu& u)
 
 void Tframeproces::zaladuj()
 {
-    if (watek_) {
-        auto w = std::make_shared<WykresKarty>();
-        const int id = idProcesu();
-        const QString typ = karta_.typ;
-        watek_->post([w, id, typ](Tdm1& m, const JobControl&) { *w = DzienProcesow(m).wykresKarty(id, typ); },
-                     [karta = QPointer<Tframeproces>(this), w](const QString&) {
-                         // A card whose samples could not be read stays empty.
-                         if (karta)
-                             karta->pokaz(*w);
-                     });
-        return;
-    }
-    WykresKarty w;
-    try {
-        w = dzien_.wykresKarty(idProcesu(), karta_.typ);
-    } catch (const std::exception&) {
-        // A card without samples stays empty; the page goes on.
-    }
-    pokaz(w);
+    auto w = std::make_shared<WykresKarty>();
+    const int id = idProcesu();
+    const QString typ = karta_.typ;
+    watek_.post([w, id, typ](Tdm1& m, const JobControl&) { *w = DzienProcesow(m).wykresKarty(id, typ); },
+                [karta = QPointer<Tframeproces>(this), w](const QString&) {
+                    // A card whose samples could not be read stays empty.
+                    if (karta)
+                        karta->pokaz(*w);
+                });
 }
 
 void Tframeproces::pokaz(const WykresKarty& w)

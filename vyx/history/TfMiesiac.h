@@ -14,7 +14,6 @@ class QTimer;
 namespace vyx {
 
 class DatabaseWorker;
-class DzienProcesow;
 
 // The season colour of a month and the day page's header colour.
 QColor kolorPory(int miesiac);
@@ -59,8 +58,8 @@ class TfMiesiac : public RamkaMiesiaca {
     Q_OBJECT
 public:
     explicit TfMiesiac(QWidget* parent = nullptr);
-    void WypelnijMiesiac(ProcessCalendar& k, int rok, int miesiac);
-    // The same with the day counts already read (the year view reads a whole year at once).
+    // The month with the counts of its days (read elsewhere: the year view reads a whole year
+    // at once).
     void WypelnijMiesiac(int rok, int miesiac, const QVector<int>& liczby);
 };
 
@@ -69,18 +68,18 @@ class Tfmiesiacduzy : public RamkaMiesiaca {
     Q_OBJECT
 public:
     explicit Tfmiesiacduzy(QWidget* parent = nullptr);
-    void WypelnijMiesiacDuzy(ProcessCalendar& k, int rok, int miesiac);
+    // The month with the numbers and times of its days (read elsewhere).
+    void WypelnijMiesiacDuzy(int rok, int miesiac, const QVector<DzienKalendarza>& dni);
 };
 
 // The card of one process of a day page (320 by 238): controller, first and identifier
-// lines and a mini chart of three curves loaded 100 ms after the card is started. With a
-// worker, the samples (a process may have very many) are read there and the chart shows once
+// lines and a mini chart of three curves loaded 100 ms after the card is started. The samples
+// (a process may have very many) are read on the browser's worker and the chart shows once
 // they came; the window never waits for them.
 class Tframeproces : public QFrame {
     Q_OBJECT
 public:
-    Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWidget* parent = nullptr,
-                 DatabaseWorker* watek = nullptr);
+    Tframeproces(const KartaProcesu& karta, DatabaseWorker& watek, QWidget* parent = nullptr);
 
     const KartaProcesu& karta() const { return karta_; }
     int idProcesu() const { return karta_.idProces; }
@@ -99,8 +98,7 @@ signals:
     void NAcisnietyWykres(QObject* sender, int idProcesu);
 
 private:
-    DzienProcesow& dzien_;
-    DatabaseWorker* watek_;
+    DatabaseWorker& watek_;
     KartaProcesu karta_;
     std::array<QLabel*, 3> linie_{};
     QCustomPlot* wykres_;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -23,6 +24,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "vyx/core/background/DatabaseWorker.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/history/TfMiesiac.h"
 
@@ -70,11 +72,8 @@ void zerujPaski(QScrollArea* a)
 TfprocesBrowser::TfprocesBrowser(Tdm1& dm, std::function<void(int)> otworzProces, const UstawieniaWykresu& ustawienia,
                                  QWidget* parent)
     : QDialog(parent)
-    , dm_(dm)
     , otworzProces_(std::move(otworzProces))
     , ustawienia_(ustawienia)
-    , kalendarz_(dm)
-    , dzien_(std::make_unique<DzienProcesow>(dm))
     , watek_(std::make_unique<DatabaseWorker>(dm.config()))
 {
     setObjectName(QStringLiteral("fprocesBrowser"));
@@ -177,7 +176,7 @@ void TfprocesBrowser::start()
 
 void TfprocesBrowser::pokazNajnowszyMiesiac()
 {
-    const QDate najnowszy = kalendarz_.najnowszy();
+    const QDate najnowszy = najnowszy_;
     if (naNajnowszym_ && najnowszy.isValid() && rok_->isVisible() && rokWidoku_ == najnowszy.year())
         // Its row at the top of the view (as far as the view scrolls).
         rok_->verticalScrollBar()->setValue(male_[najnowszy.month() - 1]->y() - male_[0]->y());
@@ -201,11 +200,38 @@ void TfprocesBrowser::ulozMiesiaceRoku()
     pokazNajnowszyMiesiac();
 }
 
+bool TfprocesBrowser::czytaj(const std::function<void(ProcessCalendar&, DzienProcesow&)>& odczyt)
+{
+    auto zapytania = std::make_shared<int>(0);
+    const DatabaseWorker::Outcome o = watek_->runAndWait(
+        [odczyt, zapytania](Tdm1& m, const JobControl&) {
+            ProcessCalendar kalendarz(m);
+            DzienProcesow dzien(m);
+            odczyt(kalendarz, dzien);
+            *zapytania = kalendarz.zapytania();
+        },
+        tr("Чтение процессов"));
+    if (o.cancelled)
+        return false;
+    if (!o.done)
+        throw db::Error(o.error);
+    odczyty_ += *zapytania;
+    return true;
+}
+
 void TfprocesBrowser::ZbudujDrzewo()
 {
+    auto lata = std::make_shared<QList<int>>();
+    auto najnowszy = std::make_shared<QDate>();
+    if (!czytaj([lata, najnowszy](ProcessCalendar& k, DzienProcesow&) {
+            *lata = k.lata();
+            *najnowszy = k.najnowszy();
+        }))
+        return;  // cancelled: the tree stays empty
+    najnowszy_ = *najnowszy;
     const QSignalBlocker blokada(drzewo_);
     drzewo_->clear();
-    for (int r : kalendarz_.lata()) {
+    for (int r : std::as_const(*lata)) {
         auto* w = new QTreeWidgetItem(drzewo_, {QString::number(r)});
         w->setData(0, kRodzaj, 1);
         w->setData(0, kNumer, r);
@@ -228,9 +254,10 @@ void TfprocesBrowser::ZbudujDrzewo()
     PokazWybranyWezel();
 }
 
-void TfprocesBrowser::czekaj(bool& gotowe)
+void TfprocesBrowser::czekaj(const QElapsedTimer& animacja)
 {
-    while (!gotowe)
+    // The wait animation shows at least 200 ms.
+    while (animacja.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -260,41 +287,47 @@ void TfprocesBrowser::PokazWybranyWezel()
     const int numer = w->data(0, kNumer).toInt();
     const int rokW = w->data(0, kRok).toInt();
     if (rodzaj != rodzaj_ || numer != numer_ || rokW != rokWezla_) {
-        bool gotowe = false;
         animacja_->setVisible(true);
         animacja_->raise();
         QCoreApplication::processEvents();
-        // The wait animation shows at least 200 ms.
-        QTimer::singleShot(200, this, [&gotowe] { gotowe = true; });
+        QElapsedTimer animacja;
+        animacja.start();
         try {
+            // What the view shows is read first: a cancel leaves the view before as it was,
+            // and the node is read again when chosen again.
             if (rodzaj == 1) {
+                auto liczby = std::make_shared<QVector<QVector<int>>>();
+                if (rokWidoku_ != numer
+                    && !czytaj([liczby, numer](ProcessCalendar& k, DzienProcesow&) { *liczby = k.liczbyRoku(numer); }))
+                    return;
                 zerujPaski(rok_);
                 kolor(prawy_, Qt::white);
                 miesiac_->setVisible(false);
                 if (rokWidoku_ != numer) {
                     rok_->setVisible(false);
-                    rokWidoku_ = 0;
-                    const QVector<QVector<int>> liczby = kalendarz_.liczbyRoku(numer);
-                    for (int m = 1; m <= 12; ++m) {
-                        QCoreApplication::processEvents();
-                        male_[m - 1]->WypelnijMiesiac(numer, m, liczby[m - 1]);
-                    }
+                    for (int m = 1; m <= 12; ++m)
+                        male_[m - 1]->WypelnijMiesiac(numer, m, (*liczby)[m - 1]);
                 }
-                czekaj(gotowe);
+                czekaj(animacja);
                 rok_->setVisible(true);
                 rokWidoku_ = numer;
             } else if (rodzaj == 2) {
+                auto dni = std::make_shared<QVector<DzienKalendarza>>();
+                const bool nowy = miesiacWidoku_ != numer + 100 * rokW;
+                if (nowy && !czytaj([dni, rokW, numer](ProcessCalendar& k, DzienProcesow&) {
+                        *dni = k.dniMiesiaca(rokW, numer);
+                    }))
+                    return;
                 zerujPaski(miesiac_);
                 kolor(prawy_, kolorPory(numer));
                 rok_->setVisible(false);
-                if (miesiacWidoku_ != numer + 100 * rokW) {
+                if (nowy) {
                     miesiac_->setVisible(false);
-                    miesiacWidoku_ = 0;
-                    duzy_->WypelnijMiesiacDuzy(kalendarz_, rokW, numer);
+                    duzy_->WypelnijMiesiacDuzy(rokW, numer, *dni);
                 }
                 kolor(miesiac_->widget(), kolorPory(numer));
                 kolor(miesiac_->viewport(), kolorPory(numer));
-                czekaj(gotowe);
+                czekaj(animacja);
                 miesiac_->setVisible(true);
                 miesiacWidoku_ = numer + 100 * rokW;
             }
@@ -313,24 +346,36 @@ void TfprocesBrowser::PokazWybranyWezel()
 
 void TfprocesBrowser::WybranoDzien(QObject*, int rok, int miesiac, int dzien)
 {
-    rok_->setVisible(false);
-    miesiac_->setVisible(false);
+    if (wTrakcie_)
+        return;
     const QDate data(rok, miesiac, dzien);
     StronaDnia* jest = nullptr;
     for (StronaDnia* s : strony_)
         if (s->data == data)
             jest = s;
     if (jest) {
+        rok_->setVisible(false);
+        miesiac_->setVisible(false);
         kolor(prawy_, kolorPory(miesiac));
         zerujPaski(jest->pole);
         pokazStrone(jest);
-    } else {
-        try {
-            ZbudujStroneDnia(rok, miesiac, dzien);
-        } catch (const std::exception& e) {
-            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
-        }
+        rodzaj_ = 3;
+        return;
     }
+    // The day's cards are read on the worker while the window waits; the view stays until then.
+    wTrakcie_ = true;
+    const auto koniec = qScopeGuard([this] { wTrakcie_ = false; });
+    auto karty = std::make_shared<QList<KartaProcesu>>();
+    try {
+        if (!czytaj([karty, data](ProcessCalendar&, DzienProcesow& d) { *karty = d.karty(data); }))
+            return;  // cancelled: the view before stays
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    rok_->setVisible(false);
+    miesiac_->setVisible(false);
+    ZbudujStroneDnia(data, *karty);
     rodzaj_ = 3;
 }
 
@@ -342,10 +387,11 @@ void TfprocesBrowser::pokazStrone(StronaDnia* s)
     biezaca_ = s;
 }
 
-void TfprocesBrowser::ZbudujStroneDnia(int rok, int miesiac, int dzien)
+void TfprocesBrowser::ZbudujStroneDnia(const QDate& data, const QList<KartaProcesu>& karty)
 {
+    const int miesiac = data.month();
     auto s = std::make_unique<StronaDnia>();
-    s->data = QDate(rok, miesiac, dzien);
+    s->data = data;
     s->budowana = true;
     s->strona = new QWidget(prawy_);
     s->strona->setObjectName(QStringLiteral("Dzien%1").arg(s->data.toString(Qt::ISODate)));
@@ -393,8 +439,8 @@ void TfprocesBrowser::ZbudujStroneDnia(int rok, int miesiac, int dzien)
     const int szerokosc = std::max(prawy_->width(), UkladKart::kSzerokosc + 20);
     UkladKart uklad(szerokosc);
     QPoint dol(0, 0);
-    for (const KartaProcesu& k : dzien_->karty(s->data)) {
-        auto* r = new Tframeproces(*dzien_, k, s->wnetrze, watek_.get());
+    for (const KartaProcesu& k : karty) {
+        auto* r = new Tframeproces(k, *watek_, s->wnetrze);
         r->setObjectName(QStringLiteral("proces%1%2").arg(k.idProces).arg(QRandomGenerator::global()->bounded(1000)));
         r->setProperty("tag", k.idProces);
         bool jestZakladka = false;

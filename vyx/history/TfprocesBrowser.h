@@ -10,6 +10,7 @@
 #include "vyx/core/history/ProcessCalendar.h"
 #include "vyx/history/ChartSettings.h"
 
+class QElapsedTimer;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -28,7 +29,9 @@ class Tframeproces;
 // The calendar process browser: a tree of years and months at left; at right the year
 // view (twelve small month frames), the month view (one large frame) or a day page (one
 // card per process of the day, with a tab per controller). A card's chart opens the
-// process through the process list. The cards' samples are read on a worker of the window's.
+// process through the process list. What it shows is read on a worker of the window's: the
+// years, the counts of a year or a month and the cards of a day while the window waits (a
+// cancel leaves the view as it was), the cards' samples as they come.
 class TfprocesBrowser : public QDialog {
     Q_OBJECT
 public:
@@ -66,8 +69,12 @@ public:
     Tfmiesiacduzy* miesiacDuzy() const { return duzy_; }
     const QList<StronaDnia*>& stronyDni() const { return strony_; }
     StronaDnia* biezacaStrona() const { return biezaca_; }
-    ProcessCalendar& kalendarz() { return kalendarz_; }
+    // The day the newest process started (invalid: no process).
+    QDate najnowszy() const { return najnowszy_; }
+    // The calendar's statements run so far (what a test watches to see a fill reused).
+    int odczyty() const { return odczyty_; }
     int rodzajWidoku() const { return rodzaj_; }
+    DatabaseWorker& watek() const { return *watek_; }
     bool zajety() const { return wTrakcie_; }
 
 protected:
@@ -78,17 +85,19 @@ private:
     void ZbudujDrzewo();
     void ulozMiesiaceRoku();
     void pokazNajnowszyMiesiac();
-    void ZbudujStroneDnia(int rok, int miesiac, int dzien);
+    void ZbudujStroneDnia(const QDate& data, const QList<KartaProcesu>& karty);
     void FiltrujRamkiDnia(StronaDnia* s, int indeks);
     void pokazStrone(StronaDnia* s);
-    void czekaj(bool& gotowe);
+    void czekaj(const QElapsedTimer& animacja);
+    // Runs `odczyt` on the worker while the window waits; false when the wait was cancelled.
+    // A failure throws.
+    bool czytaj(const std::function<void(ProcessCalendar&, DzienProcesow&)>& odczyt);
 
-    Tdm1& dm_;
     std::function<void(int)> otworzProces_;
     UstawieniaWykresu ustawienia_;
-    ProcessCalendar kalendarz_;
-    std::unique_ptr<DzienProcesow> dzien_;
     std::unique_ptr<DatabaseWorker> watek_;
+    QDate najnowszy_;
+    int odczyty_ = 0;
     QTreeWidget* drzewo_;
     QWidget* prawy_;
     QProgressBar* animacja_;

@@ -12,7 +12,6 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/dictionaries/TFGrupyIdent.h"
 #include "vyx/config/dictionaries/TFGrupyOperatorow.h"
@@ -37,7 +36,6 @@
 #include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
-#include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/history/ProcessListStore.h"
@@ -69,6 +67,7 @@
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
+#include "vyx/ui/verification/RegistrationImageImport.h"
 #include "vyx/ui/verification/RegistrationVerification.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
 
@@ -502,15 +501,16 @@ ProcessEndVerification::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
 {
     ProcessEndVerification::Uslugi u;
     u.znajdzPliki = &ListaPlikowRejestracji;
-    u.weryfikujPlik = [&dm](const QString& sciezka, int idLogger, int nrProcesu) {
+    // Each image is read again on a worker, in a transaction of the worker's own: the window
+    // answers meanwhile, and its connections hold no write while its events run. A cancelled
+    // wait leaves that image unread (named in the closing message).
+    auto import = std::make_shared<RegistrationImageImport>(dm.config());
+    u.weryfikujPlik = [&dm, import](const QString& sciezka, int idLogger, int nrProcesu) {
         TSterownikUstawienia s;
         Tdm1Sterowniki(dm).CzytajSterownikKrotko(idLogger, s);
         if (s.ID_LOGGER != idLogger)
             return -1;
-        int wynik = 0;
-        WeryfikujPlikRejestracjiTKS([](int, int) { QCoreApplication::processEvents(); }, sciezka, wynik, s.DEVICETYPE,
-                                    idLogger, nrProcesu, dm);
-        return wynik;
+        return import->importuj(sciezka, idLogger, s.DEVICETYPE, true, nrProcesu);
     };
     return u;
 }
@@ -520,10 +520,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     MenuInstalacja m;
     m.procesy = std::make_unique<ProcessList>(dm);
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
-    m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
     m.procesy->ilosciZnakowId = CzytajIlosciZnakowId(dm);
-    // The list, its rows and their calculated columns are read on a worker of the list's own.
-    m.procesy->uzyjWatku(dm.config());
     m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
     // An archive is looked at over its own days.
     if (const ProcessSettings& p = processSettings();
@@ -588,13 +585,14 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
               try {
                   if (!okno->sb_detalRefreshClick())
                       return;  // the reading was cancelled
-              } catch (const std::exception&) {
-                  ui::PokazBrakDrukarki();
+              } catch (const std::exception& e) {
+                  // The samples could not be read: the database's failure, not the printer's.
+                  ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
                   return;
               }
               DrukujTabeleProcesu(*lista, probkiWydruku(okno->probki()),
                                   jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent,
-                                  okno->probki().watek());
+                                  *okno->probki().watek());
           };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).

@@ -17,8 +17,10 @@
 
 namespace vyx {
 
-TFrameOknoGrid::TFrameOknoGrid(QWidget* owner)
+TFrameOknoGrid::TFrameOknoGrid(DatabaseWorker& watek, int partia, QWidget* owner)
     : QWidget(owner)
+    , watek_(watek)
+    , partia_(partia)
 {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -63,13 +65,10 @@ TFrameOknoGrid::TFrameOknoGrid(QWidget* owner)
 
 TFrameOknoGrid::~TFrameOknoGrid() = default;
 
-void TFrameOknoGrid::czytajNaWatku(DatabaseWorker* watek, int partia)
+void TFrameOknoGrid::zwolnijZapytanie()
 {
     czytanie_.reset();
-    watek_ = watek;
-    partia_ = partia;
-    if (zapytanie_ && watek_)
-        czytanie_ = std::make_unique<WorkerQuery>(*zapytanie_, *watek_, partia_);
+    zapytanie_ = nullptr;
 }
 
 void TFrameOknoGrid::zatrzymaj()
@@ -80,10 +79,8 @@ void TFrameOknoGrid::zatrzymaj()
 
 void TFrameOknoGrid::ustawZapytanie(db::Query& zapytanie, QueryColumnsModel& model)
 {
-    czytanie_.reset();
+    czytanie_ = std::make_unique<WorkerQuery>(zapytanie, watek_, partia_);
     zapytanie_ = &zapytanie;
-    if (watek_)
-        czytanie_ = std::make_unique<WorkerQuery>(zapytanie, *watek_, partia_);
     model_ = &model;
     FRxDBGrid->setModel(&model);
     for (int i = 0; i < model.kolumny().size(); ++i)
@@ -116,18 +113,9 @@ void TFrameOknoGrid::odswiez()
 
 void TFrameOknoGrid::otworz()
 {
-    if (czytanie_) {
-        const DatabaseWorker::Outcome o = czytanie_->open(tr("Чтение данных"));
-        if (!o.done && !o.cancelled)
-            emit queryFailed(o.error);
-        return;
-    }
-    try {
-        zapytanie_->open();
-    } catch (const std::exception& e) {
-        zapytanie_->close();
-        emit queryFailed(db::errorText(e));
-    }
+    const DatabaseWorker::Outcome o = czytanie_->open(tr("Чтение данных"));
+    if (!o.done && !o.cancelled)
+        emit queryFailed(o.error);
 }
 
 void TFrameOknoGrid::KliknietoTytul(int kolumna)

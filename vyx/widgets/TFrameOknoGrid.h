@@ -30,18 +30,17 @@ class TFrameOknoGrid : public QWidget {
 public:
     static constexpr int kWysokoscPanelu = 52;
 
-    explicit TFrameOknoGrid(QWidget* owner = nullptr);
+    // The query is read on `watek` (which must outlive the frame's use of the query) while the
+    // window waits, the first `partia` rows ending the wait and the next ones read as the grid
+    // scrolls to them (0: every row at once); a cancelled wait leaves the grid empty.
+    explicit TFrameOknoGrid(DatabaseWorker& watek, int partia = 0, QWidget* owner = nullptr);
     ~TFrameOknoGrid() override;
-
-    // From now on the query is read on `watek` (which must outlive the frame's use of the
-    // query) while the window waits, the first `partia` rows ending the wait and the next ones
-    // read as the grid scrolls to them (0: every row at once); a cancelled wait leaves the grid
-    // empty.
-    void czytajNaWatku(DatabaseWorker* watek, int partia = 0);
 
     // Binds the grid to the query and the model of its rows (the model's columns are the
     // grid's). Forgets the sort.
     void ustawZapytanie(db::Query& zapytanie, QueryColumnsModel& model);
+    // Lets go of the query before it goes: its rows still to come are not read.
+    void zwolnijZapytanie();
     // Replaces the query's text and reopens it (a window's own filter); forgets the sort.
     void ustawTekst(const QStringList& linie);
     // Reopens the query as it stands.
@@ -78,8 +77,8 @@ private:
 
     db::Query* zapytanie_ = nullptr;
     QueryColumnsModel* model_ = nullptr;
-    DatabaseWorker* watek_ = nullptr;
-    int partia_ = 0;
+    DatabaseWorker& watek_;
+    const int partia_;
     std::unique_ptr<WorkerQuery> czytanie_;
     QString poleSortowania_;
     bool rosnaco_ = true;

@@ -905,21 +905,26 @@ private slots:
                 bool releaseDuring = true;
                 bool viewSeen = false;
                 bool deleteOffered = false;
+                // The actions are read on a worker before their window shows: watched for.
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                            actions = QString::fromLatin1(d->metaObject()->className());
+                            releaseDuring = form->state().moznaZamknacBaze;
+                            deleteOffered = d->Button2->isEnabled();
+                            d->reject();
+                        }
+                });
                 QTimer::singleShot(100, form, [&] {
                     auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
                     if (!view || view->objectName() != QLatin1String("TFszczegolyHls"))
                         return;
                     viewSeen = true;
-                    QTimer::singleShot(100, form, [&] {
-                        for (QWidget* w : QApplication::topLevelWidgets())
-                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
-                                actions = QString::fromLatin1(d->metaObject()->className());
-                                releaseDuring = form->state().moznaZamknacBaze;
-                                deleteOffered = d->Button2->isEnabled();
-                                d->reject();
-                            }
-                    });
+                    watch.start();
                     QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
                     view->reject();
                 });
                 controltest::use(c);
@@ -1214,19 +1219,23 @@ private slots:
                 form->state().moznaZamknacBaze = true;
                 QString actions;
                 bool releaseDuring = false;
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                            actions = QString::fromLatin1(d->metaObject()->className());
+                            releaseDuring = form->state().moznaZamknacBaze;
+                            d->reject();
+                        }
+                });
                 QTimer::singleShot(100, form, [&] {
                     auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
                     if (!view || view->objectName() != QLatin1String("Tfszczegolyhls500"))
                         return;
-                    QTimer::singleShot(100, form, [&] {
-                        for (QWidget* w : QApplication::topLevelWidgets())
-                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
-                                actions = QString::fromLatin1(d->metaObject()->className());
-                                releaseDuring = form->state().moznaZamknacBaze;
-                                d->reject();
-                            }
-                    });
+                    watch.start();
                     QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
                     view->reject();
                 });
                 controltest::use(c);
@@ -2686,6 +2695,7 @@ private slots:
         const auto wire = body.onRunning;
         QStringList problems;
         QString opened;
+        QString storedCaption;
         body.onRunning = [&](ProgramBody& b) {
             wire(b);
             TMainForm* form = b.mainForm();
@@ -2734,7 +2744,11 @@ private slots:
                     settingsSeen = true;
                     opened = settings->kopia().CAPTION_LOGGER;
                     testshots::save(*settings, QStringLiteral("vyx-controller-settings"));
-                    QTimer::singleShot(0, settings, [settings] { settings->reject(); });
+                    // OK stores the row through the list's wiring.
+                    QTimer::singleShot(0, settings, [settings] {
+                        settings->nazwa()->setText(QStringLiteral("Komora 1 (HLS 2000) OK"));
+                        settings->przyciskOk()->click();
+                    });
                 } else if (auto* list = qobject_cast<vyx::ControllerListWindow*>(w)) {
                     if (settingsSeen) {
                         list->reject();
@@ -2771,11 +2785,16 @@ private slots:
             watch.stop();
             if (!settingsSeen)
                 problems << QStringLiteral("no settings window");
+            db::Query stored(dm1->IBTransactionGet, {"select CAPTION_LOGGER from LOGGERS where ID_LOGGER = 1"});
+            stored.open();
+            storedCaption = stored.field(0).toString();
+            stored.close();
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QCOMPARE(opened, QStringLiteral("Komora 1 (HLS 2000)"));
+        QCOMPARE(storedCaption, QStringLiteral("Komora 1 (HLS 2000) OK"));
     }
 
     // A Qvex 700 in the running program: the names page's program-edit button opens the

@@ -10,10 +10,12 @@
 #include "common/platform/MainThreadWait.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "tests/vyx/history/WaitViews.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessRowValues.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/ProcessPrintData.h"
 #include "vyx/history/ProcessSamples.h"
@@ -24,40 +26,8 @@ using namespace vyx;
 
 namespace {
 
-// The view of the waits while a test runs: it notes that it showed and, when asked to, presses
-// its cancel as soon as it shows.
-struct WaitViews {
-    int shown = 0;
-    bool cancelWhenShown = false;
-
-    WaitViews()
-    {
-        platform::setWaitViewFactory([this](const QString&, std::function<void()> c) {
-            ++shown;
-            if (cancelWhenShown)
-                QTimer::singleShot(0, c);
-            struct View : platform::WaitView {
-                void setProgress(int, int) override { }
-                void setText(const QString&) override { }
-            };
-            return std::make_unique<View>();
-        });
-    }
-    ~WaitViews() { platform::setWaitViewFactory({}); }
-};
-
-// Holds a worker with a job of its own until let go: what is asked of it meanwhile waits.
-struct BusyWorker {
-    std::shared_ptr<std::atomic<bool>> hold = std::make_shared<std::atomic<bool>>(true);
-    explicit BusyWorker(DatabaseWorker& w)
-    {
-        w.post([hold = hold](Tdm1&, const JobControl&) {
-            while (hold->load())
-                QThread::msleep(10);
-        });
-    }
-    ~BusyWorker() { *hold = false; }
-};
+using testing::BusyWorker;
+using testing::WaitViews;
 
 QString cell(const QAbstractItemModel& m, int row, int column)
 {
@@ -66,10 +36,11 @@ QString cell(const QAbstractItemModel& m, int row, int column)
 
 }  // namespace
 
-// The process history read on the windows' workers (as the program reads it) gives what
-// reading at once gives: the list's rows and calculated columns, the current row's details,
-// the samples with their calculated columns, the chart's tables and marks, the printouts'
-// data; and a cancelled wait leaves the list closed and the chart window closing.
+// The process history read on the windows' workers, the one way the program reads it, gives
+// what the database holds as a direct read on a module gives it: the list's rows and
+// calculated columns, the current row's details, the samples with their calculated columns,
+// the chart's series, the printouts' data; and a cancelled wait leaves the list closed and
+// the chart window closing.
 class TestHistoryWorkers : public QObject {
     Q_OBJECT
 
@@ -89,7 +60,7 @@ class TestHistoryWorkers : public QObject {
             QFAIL(qPrintable(error));
     }
 
-    // Opens the same process in both lists and runs the check.
+    // Makes the process the list's current row.
     void naProcesie(ProcessList& lista, int id)
     {
         lista.IBQueryMain.setRecNo(lista.IBQueryMain.model().rowOfId(id));
@@ -136,56 +107,57 @@ private slots:
                  qPrintable(QString::number(DatabaseWorker::threadsRunning())));
     }
 
-    void listRowsAndColumnsAsReadAtOnce()
+    void listRowsAndColumnsAsTheDatabaseHolds()
     {
-        ProcessList atOnce(*dm_);
-        ProcessList onWorker(*dm_);
-        onWorker.uzyjWatku(dm_->config());
-        QVERIFY(atOnce.otworz());
-        QVERIFY(onWorker.otworz());
-        QCOMPARE(onWorker.IBQueryMain.recordCount(), kProcesy);
-        ProcessListModel a(atOnce);
-        ProcessListModel w(onWorker);
+        ProcessList lista(*dm_);
+        QVERIFY(lista.otworz());
+        QCOMPARE(lista.IBQueryMain.recordCount(), kProcesy);
+        ProcessListModel w(lista);
         // The grid's first row as it paints: the id at once, the rest once its block came.
         for (int c = 0; c < w.columnCount(); ++c)
             (void)cell(w, 0, c);
-        QCOMPARE(cell(w, 0, 0), cell(a, 0, 0));
-        QVERIFY(!onWorker.IBQueryMain.model().wczytany(0));
-        QTRY_VERIFY_WITH_TIMEOUT(onWorker.IBQueryMain.model().wczytany(0) && onWorker.wyliczonySiatki(0),
+        QCOMPARE(cell(w, 0, 0), QStringLiteral("100"));
+        QVERIFY(!lista.IBQueryMain.model().wczytany(0));
+        QTRY_VERIFY_WITH_TIMEOUT(lista.IBQueryMain.model().wczytany(0) && lista.wyliczonySiatki(0),
                                  helpers::testLimitMs());
-        // The whole list for a command on all of it, then every cell as read at once.
-        QVERIFY(onWorker.wczytajWszystko());
-        QCOMPARE(w.rowCount(), a.rowCount());
-        for (int r = 0; r < a.rowCount(); ++r)
-            for (int c = 0; c < a.columnCount(); ++c)
-                QVERIFY2(cell(w, r, c) == cell(a, r, c),
-                         qPrintable(QStringLiteral("row %1, column %2: %3 against %4")
-                                        .arg(r)
-                                        .arg(a.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), cell(w, r, c),
-                                             cell(a, r, c))));
+        // The whole list for a command on all of it: every field as the main connection reads
+        // the list's select, every calculated column as computed there.
+        QVERIFY(lista.wczytajWszystko());
+        db::Query direct(dm_->IBTransactionGet, domyslneZapytanieProcesow());
+        direct.open();
+        const ZrodlaWiersza zrodla = zrodlaWiersza(*dm_, lista.ilosciZnakowId);
+        int r = 0;
+        for (; !direct.eof(); direct.next(), ++r) {
+            QVERIFY(r < lista.IBQueryMain.recordCount());
+            for (const QString& pole : direct.model().columnNames())
+                QVERIFY2(lista.IBQueryMain.model().value(r, pole) == direct.field(pole),
+                         qPrintable(QStringLiteral("row %1, %2").arg(r).arg(pole)));
+            const WierszWyliczony& a = lista.wyliczony(r);
+            const WierszWyliczony b = obliczWiersz(lista.daneWiersza(r), zrodla);
+            const QString gdzie = QStringLiteral("row %1").arg(r);
+            QVERIFY2(a.PRODUKT_NAME == b.PRODUKT_NAME && a.OperatorStr == b.OperatorStr, qPrintable(gdzie));
+            QVERIFY2(a.k1value == b.k1value && a.k2value == b.k2value && a.k3value == b.k3value, qPrintable(gdzie));
+            QVERIFY2(a.alarm1 == b.alarm1 && a.alarm2 == b.alarm2 && a.alarm3 == b.alarm3, qPrintable(gdzie));
+            QVERIFY2(a.czasProcesu == b.czasProcesu && a.szacCzasProcesu == b.szacCzasProcesu
+                         && a.czasroznica == b.czasroznica,
+                     qPrintable(gdzie));
+        }
+        QCOMPARE(r, kProcesy);
     }
 
-    // The list window on the worker: the current row's identifiers come from it.
+    // The list window: the current row's identifiers come from the worker.
     void detailsComeFromTheWorker()
     {
-        ProcessList atOnce(*dm_);
-        QVERIFY(atOnce.otworz());
-        naProcesie(atOnce, 100);  // on the hls-500, with two identifiers
-        atOnce.DataSource1DataChange(true);
-
         ProcessList lista(*dm_);
-        lista.uzyjWatku(dm_->config());
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.grid()->selectRow(lista.IBQueryMain.model().rowOfId(100));
-        QTRY_COMPARE_WITH_TIMEOUT(okno.identyfikatory()->rowCount(), int(atOnce.RxMemoryData1().size()),
-                                  helpers::testLimitMs());
-        QCOMPARE(atOnce.RxMemoryData1().size(), 2);
-        for (int r = 0; r < okno.identyfikatory()->rowCount(); ++r) {
-            QCOMPARE(okno.identyfikatory()->item(r, 0)->text(), atOnce.RxMemoryData1()[r].rodzaj);
-            QCOMPARE(okno.identyfikatory()->item(r, 1)->text(), atOnce.RxMemoryData1()[r].nazwa);
-        }
+        okno.grid()->selectRow(lista.IBQueryMain.model().rowOfId(100));  // on the hls-500
+        QTRY_COMPARE_WITH_TIMEOUT(okno.identyfikatory()->rowCount(), 2, helpers::testLimitMs());
+        QCOMPARE(okno.identyfikatory()->item(0, 0)->text(), QStringLiteral("Partia"));
+        QCOMPARE(okno.identyfikatory()->item(0, 1)->text(), QStringLiteral("A-0"));
+        QCOMPARE(okno.identyfikatory()->item(1, 0)->text(), QStringLiteral("Produkt"));
+        QCOMPARE(okno.identyfikatory()->item(1, 1)->text(), QStringLiteral("Szynka gotowana"));
         okno.reject();
     }
 
@@ -194,8 +166,7 @@ private slots:
     {
         WaitViews views;
         ProcessList lista(*dm_);
-        lista.uzyjWatku(dm_->config());
-        auto busy = std::make_unique<BusyWorker>(*lista.watek());
+        auto busy = std::make_unique<BusyWorker>(lista.watek());
         views.cancelWhenShown = true;
         QVERIFY(!lista.otworz());
         QCOMPARE(views.shown, 1);
@@ -206,10 +177,11 @@ private slots:
         QCOMPARE(lista.IBQueryMain.recordCount(), kProcesy);
     }
 
-    void samplesAsReadAtOnce()
+    // The samples window's read on its worker against the read on a module itself (what a job
+    // on a worker's module reads).
+    void samplesAsReadOnAModule()
     {
         ProcessList lista(*dm_);
-        lista.uzyjWatku(dm_->config());
         QVERIFY(lista.otworz());
         ProcessSamples atOnce(*dm_);
         ProcessSamples onWorker(*dm_);
@@ -235,58 +207,52 @@ private slots:
         QCOMPARE(onWorker.liczba(), 0);
     }
 
-    void chartAndPrintoutDataAsReadAtOnce()
+    void chartAndPrintoutData()
     {
-        ProcessList atOnce(*dm_);
-        ProcessList onWorker(*dm_);
-        onWorker.uzyjWatku(dm_->config());
-        TFormWykres a(atOnce);
-        TFormWykres w(onWorker);
-        for (ProcessList* l : {&atOnce, &onWorker}) {
-            QVERIFY(l->otworz());
-            naProcesie(*l, 101);
-        }
-        a.przeladujProbki();
+        ProcessList lista(*dm_);
+        TFormWykres w(lista);
+        QVERIFY(lista.otworz());
+        naProcesie(lista, 101);
         w.przeladujProbki();
-        a.BudujWykres();
         w.BudujWykres();
         QVERIFY(!w.przerwano());
-        const ChartSampleTable& ta = a.RxMemoryDataProbkiAll();
         const ChartSampleTable& tw = w.RxMemoryDataProbkiAll();
         QCOMPARE(tw.liczba(), kProcesProbek);
-        QCOMPARE(w.RxMemoryDataProbkiWyk().liczba(), a.RxMemoryDataProbkiWyk().liczba());
-        for (int r = 0; r < ta.liczba(); ++r)
-            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
-                QVERIFY2(tw.wartosc(p, r) == ta.wartosc(p, r),
-                         qPrintable(QStringLiteral("row %1, %2").arg(r).arg(polaProbkiWykresu().at(p))));
-        QCOMPARE(w.znaczniki().cykle.size(), a.znaczniki().cykle.size());
-        QCOMPARE(w.znaczniki().fazy.size(), a.znaczniki().fazy.size());
-        QCOMPARE(w.znaczniki().alarmy.size(), a.znaczniki().alarmy.size());
+        QVERIFY(w.RxMemoryDataProbkiWyk().liczba() > 0);
         QVERIFY(!w.znaczniki().alarmy.isEmpty());
-        QCOMPARE(w.uklad().tytulLewej, a.uklad().tytulLewej);
-        // The series' points, made on the worker, as the window writes them itself.
+        // The series' points, made on the worker, as the window writes them itself from its
+        // chart table.
+        std::vector<QVector<QCPGraphData>> naWatku;
         for (int s = 0; s < kLiczbaSerii; ++s) {
-            const QCPGraphDataContainer& pa = *a.seria(s)->data();
             const QCPGraphDataContainer& pw = *w.seria(s)->data();
             QCOMPARE(pw.size(), w.RxMemoryDataProbkiWyk().liczba());
-            QCOMPARE(pw.size(), pa.size());
+            naWatku.emplace_back(pw.constBegin(), pw.constEnd());
+        }
+        w.pokazZTabel();
+        for (int s = 0; s < kLiczbaSerii; ++s) {
+            const QCPGraphDataContainer& pa = *w.seria(s)->data();
+            QCOMPARE(pa.size(), naWatku[size_t(s)].size());
             for (int i = 0; i < pa.size(); ++i) {
                 const QCPGraphData& x = *(pa.constBegin() + i);
-                const QCPGraphData& y = *(pw.constBegin() + i);
+                const QCPGraphData& y = naWatku[size_t(s)][i];
                 QVERIFY2(x.key == y.key && (x.value == y.value || (std::isnan(x.value) && std::isnan(y.value))),
                          qPrintable(QStringLiteral("series %1, point %2").arg(s).arg(i)));
             }
         }
 
-        DaneWydrukuProcesu da = zbierzDaneWydruku(atOnce);
+        // The printouts' data read on the worker, against the same read on the main module.
         DaneWydrukuProcesu dw;
-        std::unique_ptr<DatabaseWorker> watek = onWorker.nowyWatek();
-        QVERIFY(zbierzDaneWydruku(onWorker, dw, watek.get()));
-        QCOMPARE(dw.idProces, da.idProces);
-        QCOMPARE(dw.sterownik, da.sterownik);
-        QCOMPARE(dw.produkt, da.produkt);
+        QVERIFY(zbierzDaneWydruku(lista, dw, *w.watek()));
+        DaneWydrukuProcesu da;
+        czytajDaneWydruku(*dm_, 2, 101, da);
+        QCOMPARE(dw.idProces, QStringLiteral("101"));
+        QCOMPARE(dw.sterownik, QStringLiteral("Komora 2"));
         QCOMPARE(dw.kanaly, da.kanaly);
-        QCOMPARE(dw.identyfikatory.size(), da.identyfikatory.size());
+        QCOMPARE(dw.jednostki, da.jednostki);
+        QCOMPARE(dw.naglowek, da.naglowek);
+        QCOMPARE(dw.stopka, da.stopka);
+        QCOMPARE(dw.uwagi, da.uwagi);
+        QCOMPARE(dw.produkt, lista.wyliczony(lista.IBQueryMain.recNo()).PRODUKT_NAME);
     }
 
     // The chart's build cancelled: no samples, and the window knows it was cancelled.
@@ -294,7 +260,6 @@ private slots:
     {
         WaitViews views;
         ProcessList lista(*dm_);
-        lista.uzyjWatku(dm_->config());
         TFormWykres okno(lista);
         bool pokazany = false;
         lista.OtworzProces(101, [&] {
@@ -302,6 +267,7 @@ private slots:
             okno.przeladujProbki();
             auto busy = std::make_unique<BusyWorker>(*okno.watek());
             views.cancelWhenShown = true;
+            views.shown = 0;  // the opening's own waits may have shown on a loaded machine
             okno.BudujWykres();
         });
         QVERIFY(pokazany);

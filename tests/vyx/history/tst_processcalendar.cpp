@@ -24,6 +24,7 @@
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TfprocesBrowser.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/vyx/history/WaitViews.h"
 
 using namespace vyx;
 
@@ -163,7 +164,7 @@ private slots:
         zasiej();
         ProcessCalendar kal(*dm_);
         TfMiesiac f;
-        f.WypelnijMiesiac(kal, rok, miesiac);
+        f.WypelnijMiesiac(rok, miesiac, kal.liczbyDni(rok, miesiac));
         QCOMPARE(f.size(), QSize(331, 267));
         for (int n = 1; n <= 42; ++n) {
             QCOMPARE(f.komorka(n)->isVisibleTo(&f), k[size_t(n - 1)] > 0);
@@ -234,7 +235,7 @@ private slots:
         zasiej();
         ProcessCalendar k(*dm_);
         Tfmiesiacduzy f;
-        f.WypelnijMiesiacDuzy(k, 2024, 12);
+        f.WypelnijMiesiacDuzy(2024, 12, k.dniMiesiaca(2024, 12));
         QCOMPARE(f.size(), QSize(760, 532));
         QCOMPARE(f.tytul(), QString("Декабрь  2024"));
         const int n = dzien + 6;  // day 1 in cell 7
@@ -269,7 +270,7 @@ private slots:
         zasiej();
         ProcessCalendar k(*dm_);
         TfMiesiac f;
-        f.WypelnijMiesiac(k, 2024, 12);
+        f.WypelnijMiesiac(2024, 12, k.liczbyDni(2024, 12));
         f.show();
         QSignalSpy spy(&f, &TfMiesiac::NAcisnietyDzien);
         // On the cell's count label: the cell reports its day.
@@ -347,7 +348,7 @@ private slots:
         b.show();
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         QCoreApplication::processEvents();
-        QCOMPARE(b.kalendarz().najnowszy(), QDate(2025, 6, 15));
+        QCOMPARE(b.najnowszy(), QDate(2025, 6, 15));
         QScrollArea* rok = b.ScrollBoxRok();
         const auto widoczny = [&](int m) {
             const QRect r(b.miesiacRoku(m)->mapTo(rok->viewport(), QPoint(0, 0)), b.miesiacRoku(m)->size());
@@ -399,23 +400,23 @@ private slots:
         b.TreeView1()->setCurrentItem(grudzienW);
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.miesiacDuzy()->tytul(), QString("Декабрь  2024"));
-        const int po = b.kalendarz().zapytania();
+        const int po = b.odczyty();
         b.TreeView1()->setCurrentItem(rok2024);
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         b.TreeView1()->setCurrentItem(grudzienW);
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
-        QCOMPARE(b.kalendarz().zapytania(), po);
+        QCOMPARE(b.odczyty(), po);
         zapiszObraz(b, "calendar-month");
         b.TreeView1()->setCurrentItem(rok2024->child(2));
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         // March takes the spring colour.
         const QImage obraz = b.ScrollBoxMiesiac()->widget()->grab().toImage();
         QCOMPARE(obraz.pixelColor(1, 1), QColor(0xDE, 0xFF, 0xE0));
-        const int marzec = b.kalendarz().zapytania();
+        const int marzec = b.odczyty();
         QVERIFY(marzec > po);
         b.TreeView1()->setCurrentItem(grudzienW);
         QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
-        QVERIFY(b.kalendarz().zapytania() > marzec);
+        QVERIFY(b.odczyty() > marzec);
 
         // Day 10 from the large frame.
         QTest::mouseClick(b.miesiacDuzy()->komorka(16), Qt::LeftButton);
@@ -466,7 +467,7 @@ private slots:
             QCOMPARE(r->pos(), uklad.nastepny());
 
         // The same day again: the page is kept.
-        const int zapytania = b.kalendarz().zapytania();
+        const int zapytania = b.odczyty();
         b.WybranoDzien(nullptr, 2024, 12, 3);
         QCOMPARE(b.stronyDni().size(), 2);
         b.WybranoDzien(nullptr, 2024, 12, 10);
@@ -474,11 +475,53 @@ private slots:
         QCOMPARE(b.biezacaStrona(), s);
         QVERIFY(s->strona->isVisible());
         QVERIFY(!b.stronyDni()[0]->strona->isVisible() || b.stronyDni()[0] == s);
-        QCOMPARE(b.kalendarz().zapytania(), zapytania);
+        QCOMPARE(b.odczyty(), zapytania);
 
         // The card's chart reports its process.
         QTest::mouseClick(mieszalnik->wykres(), Qt::LeftButton);
         QCOMPARE(otwarte, QList<int>{10});
+    }
+
+    // The calendar reads on its worker while the window waits: a year, a month or a day whose
+    // read was cancelled leaves the view before as it was, and is read when chosen again.
+    void cancelledReadLeavesTheView()
+    {
+        zasiej();
+        testing::WaitViews views;
+        TfprocesBrowser b(
+            *dm_, [](int) {}, UstawieniaWykresu{});
+        b.setWindowState(Qt::WindowNoState);
+        b.resize(1200, 900);
+        b.show();
+        QTRY_COMPARE_WITH_TIMEOUT(b.TreeView1()->topLevelItemCount(), 3, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
+        QCOMPARE(b.miesiacRoku(6)->rok(), 2025);
+        QTreeWidgetItem* rok2024 = b.TreeView1()->topLevelItem(1);
+
+        auto busy = std::make_unique<testing::BusyWorker>(b.watek());
+        views.cancelWhenShown = true;
+        b.TreeView1()->setCurrentItem(rok2024);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety(), helpers::testLimitMs());
+        QVERIFY(views.shown > 0);
+        QVERIFY(b.ScrollBoxRok()->isVisible());
+        QCOMPARE(b.miesiacRoku(6)->rok(), 2025);
+        b.TreeView1()->setCurrentItem(rok2024->child(11));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety(), helpers::testLimitMs());
+        QVERIFY(!b.ScrollBoxMiesiac()->isVisible());
+        QVERIFY(b.ScrollBoxRok()->isVisible());
+        b.WybranoDzien(nullptr, 2024, 12, 10);
+        QVERIFY(b.stronyDni().isEmpty());
+        QVERIFY(b.ScrollBoxRok()->isVisible());
+        busy.reset();
+        views.cancelWhenShown = false;
+
+        b.TreeView1()->setCurrentItem(rok2024);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
+        QCOMPARE(b.miesiacRoku(12)->rok(), 2024);
+        QCOMPARE(b.miesiacRoku(12)->liczbaKomorki(16)->text(), QString("4"));  // day 10
+        b.WybranoDzien(nullptr, 2024, 12, 10);
+        QCOMPARE(b.stronyDni().size(), 1);
+        QCOMPARE(b.biezacaStrona()->ramki.size(), 4);
     }
 
     void cardOpensProcessThroughList()

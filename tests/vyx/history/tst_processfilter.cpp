@@ -6,11 +6,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "tests/vyx/history/WaitViews.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessFilter.h"
 #include "vyx/core/history/ProcessFilterChoices.h"
@@ -224,6 +226,71 @@ private slots:
         QTimer::singleShot(0, &filtr, &TFormFiltrProcesow::accept);
         QCOMPARE(filtr.Wykonaj(), 0);
         QCOMPARE(ids(lista), reference("1 = 1"));
+    }
+
+    // The list's reading held on its worker and cancelled in the wait, from the list's opening
+    // and from its filter button: the list stays closed and is not read again (one wait), the
+    // window does not open. A reading that fails is said once and opens no window.
+    void cancelledOrFailedReadingIsNotRepeated()
+    {
+        testing::WaitViews views;
+        ProcessList lista(*dm_);
+        QStringList bledy;
+        lista.pokazBlad = [&](const QString& t) { bledy << t; };
+        TFormFiltrProcesow filtr(*dm_, lista);
+        filtr.cb_Zakres->setChecked(false);
+        TFormProcesyLista okno(lista);
+        okno.filtr = [&] { return filtr.Wykonaj(); };
+        // Were the list window to open (modal), it is closed at once and noted.
+        int otwarte = 0;
+        QTimer straz;
+        connect(&straz, &QTimer::timeout, [&] {
+            if (okno.isVisible() && okno.isModal()) {
+                ++otwarte;
+                okno.reject();
+            }
+        });
+        straz.start(20);
+
+        auto busy = std::make_unique<testing::BusyWorker>(lista.watek());
+        views.cancelWhenShown = true;
+        QTimer::singleShot(0, &filtr, &TFormFiltrProcesow::accept);
+        okno.Pokaz();
+        QCOMPARE(views.shown, 1);
+        QCOMPARE(otwarte, 0);
+        QVERIFY(!lista.IBQueryMain.isOpen());
+        QVERIFY(lista.ListaNieaktualna);
+        QVERIFY(bledy.isEmpty());
+        busy.reset();
+
+        // The filter button of the window shown on an open list.
+        views.cancelWhenShown = false;
+        QVERIFY(lista.otworz());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        busy = std::make_unique<testing::BusyWorker>(lista.watek());
+        views.cancelWhenShown = true;
+        views.shown = 0;
+        QTimer::singleShot(0, &filtr, &TFormFiltrProcesow::accept);
+        okno.findChild<QToolButton*>(QStringLiteral("sb_filtr"))->click();
+        QCOMPARE(views.shown, 1);
+        QVERIFY(!lista.IBQueryMain.isOpen());
+        QVERIFY(lista.ListaNieaktualna);
+        okno.close();
+        busy.reset();
+        views.cancelWhenShown = false;
+
+        // A failed reading.
+        okno.filtr = [&] {
+            ZapytanieFiltru z;
+            z.linie = QStringList{"select * from NO_SUCH_TABLE", " ORDER BY 1"};
+            return zastosujFiltr(lista, z) ? 0 : -1;
+        };
+        okno.Pokaz();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy[0].contains(QStringLiteral("NO_SUCH_TABLE")), qPrintable(bledy[0]));
+        QCOMPARE(otwarte, 0);
+        QVERIFY(lista.ListaNieaktualna);
     }
 
     void columnLayout()

@@ -11,6 +11,7 @@
 
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ini/IniFile.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -48,6 +49,15 @@ class TestProcessList : public QObject {
         for (int row = 0; row < l.IBQueryMain.recordCount(); ++row)
             r << l.IBQueryMain.model().value(row, 0).toInt();
         return r;
+    }
+
+    // The rows the grid shows came from the list's worker, with their calculated columns.
+    static bool shown(ProcessList& l)
+    {
+        for (int row = 0; row < l.IBQueryMain.recordCount(); ++row)
+            if (!l.IBQueryMain.model().wczytany(row) || !l.wyliczonySiatki(row))
+                return false;
+        return true;
     }
 
 private slots:
@@ -131,7 +141,11 @@ private slots:
         QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
         lista.DataSource1DataChange(false);
         QVERIFY(lista.RxMemoryData1().isEmpty());  // hidden window: no fill
+        // The details come from the list's worker.
+        int gotowe = 0;
+        lista.szczegolyGotowe = [&] { ++gotowe; };
         lista.DataSource1DataChange(true);
+        QTRY_COMPARE_WITH_TIMEOUT(gotowe, 1, helpers::testLimitMs());
         QVERIFY(!lista.terminal());
         const auto& rows = lista.RxMemoryData1();
         QCOMPARE(rows.size(), 3);
@@ -142,23 +156,28 @@ private slots:
         QCOMPARE(rows[2].rodzaj, QString("Wozek"));
         QCOMPARE(rows[2].nazwa, QString());  // "0" on a hls-500
         QCOMPARE(rows[0].idProces, 10);
-        QVERIFY(!lista.WTrakcieOdswiezania);
 
         lista.IBQueryMain.setRecNo(0);  // process 11 on the tks026: "0" stays
         lista.DataSource1DataChange(true);
+        QVERIFY(lista.RxMemoryData1().isEmpty());  // the row before's are gone at once
+        QTRY_COMPARE_WITH_TIMEOUT(gotowe, 2, helpers::testLimitMs());
         QCOMPARE(lista.RxMemoryData1().size(), 2);
         QCOMPARE(lista.RxMemoryData1()[1].nazwa, QString("0"));
     }
 
     void terminalParts()
     {
+        // The terminal's product name from its dictionary, read on the list's worker.
+        exec("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME) values (:A, :N, :B, :C)",
+             {1, 1, "0000000000000022", "Kiełbasa"});
+        const auto forget = qScopeGuard([&] { exec("delete from KEV120_ID1_ID8"); });
         ProcessList lista(*dm_);
-        lista.nazwaIdKev = [](int list, const QString& code) {
-            return list == 1 && code == QLatin1String("0000000000000022") ? QStringLiteral("Kiełbasa") : code;
-        };
         QVERIFY(lista.otworz());
         lista.IBQueryMain.setRecNo(1);  // process 14 on the terminal
+        bool gotowe = false;
+        lista.szczegolyGotowe = [&] { gotowe = true; };
         lista.DataSource1DataChange(true);
+        QTRY_VERIFY_WITH_TIMEOUT(gotowe, helpers::testLimitMs());
         QVERIFY(lista.terminal());
         QCOMPARE(lista.czesc(1, 1), QString("0000000000000001"));
         QCOMPARE(lista.czesc(1, 2), QString("Kiełbasa"));
@@ -181,12 +200,12 @@ private slots:
         QCOMPARE(okno.grid()->model()->rowCount(), 4);
         okno.grid()->selectRow(2);  // process 10
         QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(okno.identyfikatory()->rowCount(), 3, helpers::testLimitMs());
         QVERIFY(okno.zakladki()->isTabVisible(1));
         QVERIFY(!okno.zakladki()->isTabVisible(0));
-        QCOMPARE(okno.identyfikatory()->rowCount(), 3);
         QCOMPARE(okno.identyfikatory()->item(1, 1)->text(), QString("Szynka gotowana"));
         okno.grid()->selectRow(1);  // the terminal
-        QVERIFY(okno.zakladki()->isTabVisible(0));
+        QTRY_VERIFY_WITH_TIMEOUT(okno.zakladki()->isTabVisible(0), helpers::testLimitMs());
         QVERIFY(!okno.zakladki()->isTabVisible(1));
         okno.grab().save("/tmp/process-list.png");
         okno.close();
@@ -204,6 +223,7 @@ private slots:
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(lista), helpers::testLimitMs());
         const QAbstractItemModel* m = okno.grid()->model();
         QStringList teksty;
         for (int r = 0; r < m->rowCount(); ++r)
@@ -266,6 +286,7 @@ private slots:
         okno.setWindowState(Qt::WindowMaximized);  // as the list opens
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(lista), helpers::testLimitMs());
         QCoreApplication::processEvents();
         QVERIFY(okno.frameGeometry().right() < 1024 && okno.frameGeometry().bottom() < 700);
         QTableView* g = okno.grid();

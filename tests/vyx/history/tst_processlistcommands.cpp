@@ -20,6 +20,7 @@
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "tests/vyx/history/WaitViews.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
@@ -240,6 +241,51 @@ private slots:
                  value("select max(SAMPLE_DT) from PROCES_DATA_026 where ID_PROCES = 13"));
         QCOMPARE(value("select END_DT from PROCES_MAIN where ID_PROCES = 11"), before);
         QVERIFY(prompt_.calls().isEmpty());
+    }
+
+    // Only the processes of the list: a list of process 10 leaves 13 unfinished.
+    void completenessOfAFilteredList()
+    {
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        lista.IBQueryMain.setSql(zapytanieJednegoProcesu(10));
+        openOn(lista, okno, 10);
+        okno.WeryfikujKompletnoscListy();
+        QCOMPARE(value("select END_DT from PROCES_MAIN where ID_PROCES = 10"),
+                 value("select max(SAMPLE_DT) from PROCES_DATA_026 where ID_PROCES = 10"));
+        QCOMPARE(value("select END_DT from PROCES_MAIN where ID_PROCES = 13"), QString("<null>"));
+        QVERIFY(prompt_.calls().isEmpty());
+    }
+
+    // The delete and the completeness of the list held on the list's worker and cancelled in
+    // the wait: nothing written, nothing said.
+    void cancelledCommandsWriteNothing()
+    {
+        testing::WaitViews views;
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        okno.poziomUprawnien = [] { return 100; };
+        openOn(lista, okno, 10);
+        auto busy = std::make_unique<testing::BusyWorker>(lista.watek());
+        views.cancelWhenShown = true;
+        prompt_.answerQuestion(true);
+        okno.Bit_UsunClick();
+        QVERIFY(views.shown > 0);
+        QCOMPARE(prompt_.calls().size(), 1);  // the question alone
+        QCOMPARE(isqlValue("select count(*) from PROCES_MAIN where ID_PROCES = 10"), QString("1"));
+        QCOMPARE(isqlValue("select count(*) from PROCES_DATA_026 where ID_PROCES = 10"), QString("3"));
+
+        busy.reset();
+        views.cancelWhenShown = false;
+        openOn(lista, okno, 10);
+        busy = std::make_unique<testing::BusyWorker>(lista.watek());
+        views.cancelWhenShown = true;
+        views.shown = 0;
+        okno.WeryfikujKompletnoscListy();
+        QVERIFY(views.shown > 0);
+        QCOMPARE(value("select count(*) from PROCES_MAIN where END_DT is null"), QString("3"));
+        QCOMPARE(prompt_.calls().size(), 1);
+        busy.reset();
     }
 
     // The export read back by Python's csv module: TAB-separated Windows-1251, the hidden

@@ -57,18 +57,25 @@ bool SortowanieListy::klik(const QString& pole)
     return true;
 }
 
+ZapisWiersza ControllerListOperations::zapisWiersza(qint32 id) const
+{
+    return [&st = st_, id](db::Transaction& t, const TSterownikUstawienia& r) {
+        TSterownikUstawienia wiersz = r;
+        wiersz.ID_LOGGER = id;
+        wiersz.PROTOCOL = 1;
+        st.ZapiszSterownik(t, wiersz);
+        return QString();
+    };
+}
+
 qint32 ControllerListOperations::Nowy(const EdytorSterownika& edytor)
 {
     TSterownikUstawienia r = NowySterownik();
     if (!st_.DodajSterownik(r))
         return 0;
     const qint32 id = r.ID_LOGGER;
-    if (edytor(true, r)) {
-        r.ID_LOGGER = id;
-        r.PROTOCOL = 1;
-        st_.ZmienSterownik(r);
+    if (edytor(true, r, zapisWiersza(id)))
         return id;
-    }
     st_.UsunSterownik(id);
     return 0;
 }
@@ -85,20 +92,14 @@ bool ControllerListOperations::Edytuj(qint32 id, const EdytorSterownika& edytor)
                                              e));
         return false;
     }
-    if (!edytor(false, r))
-        return false;
-    r.ID_LOGGER = id;
-    r.PROTOCOL = 1;
-    const bool zmieniony = st_.ZmienSterownik(r);
-    const bool setup = st_.ZapiszSetup(id, r.SETUP);
-    return zmieniony && setup;
+    return edytor(false, r, zapisWiersza(id));
 }
 
 bool ControllerListOperations::Usun(qint32 id, const QString& nazwa)
 {
     QString blad;
-    const int procesy = st_.PoliczProcesySterownika(id, blad);
-    if (procesy < 0) {
+    const std::optional<bool> procesy = st_.MaProcesy(id, blad);
+    if (!procesy) {
         // Whether processes hang on the controller is unknown: it stays.
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
@@ -109,7 +110,7 @@ bool ControllerListOperations::Usun(qint32 id, const QString& nazwa)
                 + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
         return false;
     }
-    if (procesy >= 1) {
+    if (*procesy) {
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
             QCoreApplication::translate("vyx::ControllerListOperations", "Пульт управления не может быть удален")

@@ -10,6 +10,10 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/widgets/GridColumns.h"
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 class Tdm1Sterowniki;
@@ -45,8 +49,13 @@ private:
     bool rosnaco_ = true;
 };
 
-// Edits one controller's settings; true when confirmed (the record then holds them).
-using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r)>;
+// Stores the edited record as the controller's row (PROTOCOL 1, with its 100 SETUP values)
+// in the transaction of the editor's OK, not committed: the refusal, else empty; a database
+// error is thrown.
+using ZapisWiersza = std::function<QString(db::Transaction&, const TSterownikUstawienia&)>;
+// Edits one controller's settings; true when confirmed and stored (the record then holds
+// them): the editor runs `zapisz` in the one transaction of its OK, with what else it stores.
+using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz)>;
 
 // The list's commands on the database. The caller reopens the list afterwards.
 class ControllerListOperations {
@@ -57,11 +66,11 @@ public:
     }
 
     // New: inserts a row from a new record (default channel names, clock sync on) taking
-    // the key the insert returned, opens the editor; on OK stores the row with PROTOCOL 1,
-    // on Cancel deletes that row (by its own key only). The new key, or 0 when the insert
-    // failed or the controller was not kept.
+    // the key the insert returned, opens the editor; its OK stores the row with PROTOCOL 1
+    // and the 100 SETUP values, Cancel deletes that row (by its own key only). The new key,
+    // or 0 when the insert failed or the controller was not kept.
     qint32 Nowy(const EdytorSterownika& edytor);
-    // Edit: reads the row with its SETUP values, opens the editor; on OK stores the row
+    // Edit: reads the row with its SETUP values, opens the editor; its OK stores the row
     // with PROTOCOL 1 and the 100 SETUP values. True when stored.
     bool Edytuj(qint32 id, const EdytorSterownika& edytor);
     // Delete: refused with a warning while the controller has processes, and when they
@@ -70,6 +79,8 @@ public:
     bool Usun(qint32 id, const QString& nazwa);
 
 private:
+    ZapisWiersza zapisWiersza(qint32 id) const;
+
     Tdm1Sterowniki& st_;
 };
 

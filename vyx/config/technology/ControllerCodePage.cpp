@@ -41,11 +41,18 @@ int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)
     if (znana != 0 && !odswiez)
         return znana;
     int przeczytana = 0;
+    const int pokolenie = wiedza_.pokolenie();
     const int kod = czytajJezyk(przeczytana);
-    if (kod == 0 && przeczytana != 0) {
-        wiedza_.poznanaStrona(przeczytana);
-        return przeczytana;
+    if (!wiedza_.poznanaStrona(kod == 0 ? przeczytana : 0, pokolenie)) {
+        // The form names another controller now: neither the page read nor the one known
+        // before serves it.
+        prompt_.message(ui::MessageIcon::Warning, TekstyStronyKodowej::tr("Предупреждение"),
+                        TekstyStronyKodowej::tr("Подключение изменилось во время чтения языка контроллера: "
+                                                "названия не переданы и не сохранены."));
+        return 0;
     }
+    if (kod == 0 && przeczytana != 0)
+        return przeczytana;
     if (anuluj && anuluj->load())
         return 0;
     // What this connection's controller is known to use serves when it cannot be asked.

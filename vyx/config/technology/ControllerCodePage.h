@@ -35,6 +35,7 @@ public:
     // for a known page (unless `odswiez`); otherwise `czytajJezyk` reads the controller's
     // language (0 and the page, or a failing code) and a page read is learned. A failed read
     // leaves a known page serving; without one the user is told the cause (or asked, above).
+    // A read during which the form's connection changed gives nothing and is said so.
     // 0: the transfer does not go on (nothing is said more when `anuluj` was set meanwhile).
     int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
               const std::atomic<bool>* anuluj = nullptr);

@@ -71,16 +71,19 @@ int ControllerKnowledge::stronaKodowa() const
     return jezykZMenu(typ()) ? stronaZnana() : stronaBezJezyka(typ());
 }
 
-void ControllerKnowledge::poznanaStrona(int strona)
+bool ControllerKnowledge::poznanaStrona(int strona, int pokolenieOdczytu)
 {
+    if (pokolenieOdczytu != pokolenie_)
+        return false;
     if (strona == 0)
-        return;
+        return true;
     strona_ = strona;
     if (polaczenieWiersza()) {
         stronaWiersza_ = strona;
         if (zapiszStroneWiersza)
             zapiszStroneWiersza(strona);
     }
+    return true;
 }
 
 const setup::TProgramProj* ControllerKnowledge::program(int numer) const
@@ -89,10 +92,13 @@ const setup::TProgramProj* ControllerKnowledge::program(int numer) const
     return it == programy_.end() ? nullptr : &it->second;
 }
 
-bool ControllerKnowledge::zapisz(const QString& klucz, std::function<void()> zapis, std::function<void()> poPorzuceniu)
+bool ControllerKnowledge::zapisz(const QString& klucz, ZapisWTransakcji zapis, std::function<void()> poPorzuceniu,
+                                 QString* blad)
 {
     if (polaczenieWiersza()) {
-        zapis();
+        const QString b = zapiszOdrazu ? zapiszOdrazu(zapis) : QString();
+        if (blad)
+            *blad = b;
         return true;
     }
     const auto it = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
@@ -108,12 +114,14 @@ bool ControllerKnowledge::czeka(const QString& klucz) const
     return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
 }
 
-void ControllerKnowledge::przyOk()
+QString ControllerKnowledge::zapiszCzekajace(db::Transaction& t) const
 {
-    std::vector<Zapis> doZapisu;
-    doZapisu.swap(zapisy_);
-    for (const Zapis& z : doZapisu)
-        z.zapis();
+    for (const Zapis& z : zapisy_) {
+        const QString odmowa = z.zapis(t);
+        if (!odmowa.isEmpty())
+            return odmowa;
+    }
+    return {};
 }
 
 }  // namespace vyx

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/records/ProgramRecord.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx {
@@ -37,9 +38,10 @@ struct PolaczenieSterownika {
 //
 // The row of the controller belongs to the connection it was opened with. What is learned
 // while the form names that connection is stored with the row at once; what is learned on
-// another one waits for OK (the row then takes the form's connection) and Cancel drops it.
-// A change of the form's connection forgets everything learned: it may belong to another
-// controller.
+// another one waits for OK (the row then takes the form's connection, in the one transaction
+// of OK) and Cancel drops it. A change of the form's connection forgets everything learned:
+// it may belong to another controller. A transfer notes pokolenie() as it starts and keeps
+// nothing it brought when that changed meanwhile.
 class ControllerKnowledge {
 public:
     using WartosciSetup = std::array<qint32, TSterownikUstawienia::kLiczbaSetup>;
@@ -69,9 +71,10 @@ public:
     // The page a transfer of names uses without asking: the type's own for a type that
     // tells no language (NameCodePage.h), else the known one; 0 when not known.
     int stronaKodowa() const;
-    // A read of the controller's language on the form's connection gave `strona`. On the
-    // row's own connection `zapiszStroneWiersza` stores it with the row at once.
-    void poznanaStrona(int strona);
+    // A read of the controller's language begun at `pokolenieOdczytu` gave `strona`: learned
+    // for the form's connection unless that changed since (false: dropped). On the row's own
+    // connection `zapiszStroneWiersza` stores it with the row at once.
+    bool poznanaStrona(int strona, int pokolenieOdczytu);
     std::function<void(int strona)> zapiszStroneWiersza;
 
     // The SETUP values as last read from the controller (or sent to it): none before.
@@ -81,20 +84,27 @@ public:
     const setup::TProgramProj* program(int numer) const;
     void ustawProgram(const setup::TProgramProj& p) { programy_[p.number] = p; }
 
-    // A store of something learned: run at once while the form names the row's connection,
-    // else kept until OK under `klucz` (a later store of the same key replaces it).
-    // `poPorzuceniu` runs when a kept store is dropped by a change of the connection (the
-    // page shows again what the row holds). True when it ran at once.
-    bool zapisz(const QString& klucz, std::function<void()> zapis, std::function<void()> poPorzuceniu = {});
+    // A store of something learned: run at once in a transaction of its own
+    // (`zapiszOdrazu`) while the form names the row's connection, else kept until OK under
+    // `klucz` (a later store of the same key replaces it). `poPorzuceniu` runs when a kept
+    // store is dropped by a change of the connection (the page shows again what the row
+    // holds). True when it ran at once; `blad` then gets what kept it from being stored.
+    bool zapisz(const QString& klucz, ZapisWTransakcji zapis, std::function<void()> poPorzuceniu = {},
+                QString* blad = nullptr);
+    // Runs one store in a transaction of its own and commits it: empty, or the refusal or the
+    // database's message (everything of it rolled back). Set by the window.
+    std::function<QString(const ZapisWTransakcji&)> zapiszOdrazu;
     // A store of that key waits for OK.
     bool czeka(const QString& klucz) const;
-    // OK: the kept stores run in the order they were first kept.
-    void przyOk();
+    // OK: the kept stores in `t`, in the order they were first kept; the first refusal
+    // (the rest not run), else empty. A database error is thrown. They stay kept: a failed
+    // OK leaves the window with what it holds.
+    QString zapiszCzekajace(db::Transaction& t) const;
 
 private:
     struct Zapis {
         QString klucz;
-        std::function<void()> zapis;
+        ZapisWTransakcji zapis;
         std::function<void()> poPorzuceniu;
     };
     void zapomnij();

@@ -87,15 +87,30 @@ DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, i
     return d;
 }
 
-bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d, QString* blad)
+namespace {
+
+QList<NazwaProgramuDoZapisu> programyDoZapisu(const DaneStronyNazw& d)
 {
     QList<NazwaProgramuDoZapisu> programy;
     for (const WierszProgramuPN& w : d.programy)
         programy << NazwaProgramuDoZapisu{TekstPrzedZerem(w.nazwa), CzasZTekstu(w.czas), OdchylkaZTekstu(w.odchylka)};
+    return programy;
+}
+
+QStringList krokiMyciaDoZapisu(const DaneStronyNazw& d)
+{
     QStringList mycie;
     for (int n = 1; n <= d.kroki.size() && n <= kKrokiMyciaStronyNazw; ++n)
         mycie << d.krokiMycia.value(n - 1);
-    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(idLogger, aktualizuj, programy, d.kroki, mycie, blad);
+    return mycie;
+}
+
+}  // namespace
+
+QString ZapiszNazwyStrony(db::Transaction& t, Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d)
+{
+    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(t, idLogger, aktualizuj, programyDoZapisu(d), d.kroki,
+                                                         krokiMyciaDoZapisu(d));
 }
 
 void NazwyKrokowDoTechnologii(TechnologyRecord& r, const QStringList& kroki)

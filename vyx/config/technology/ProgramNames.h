@@ -7,6 +7,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 class TechnologyRecord;
@@ -44,11 +48,12 @@ QString TekstPrzedZerem(const QString& tekst);
 // programs 1..100, `wierszeKrokow` steps and `wierszeMycia` washing steps. Throws db::Error.
 DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, int wierszeMycia);
 
-// Stores the page in one transaction (Tdm1NazwyZapis::ZapiszNazwyStronyProgramow): the
-// programs with their parsed times and deviations; each step row n and, for n <= 16, washing
-// row n. The Qvex 700 (`aktualizuj`) updates its existing program rows. False, with the text
-// in `blad`, when nothing was stored.
-bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d, QString* blad = nullptr);
+// Stores the page (Tdm1NazwyZapis::ZapiszNazwyStronyProgramow) in the caller's transaction
+// `t`, not committed: the programs with their parsed times and deviations; each step row n
+// and, for n <= 16, washing row n. The Qvex 700 (`aktualizuj`) updates its existing program
+// rows. The refusal of a name its column cannot store, else empty; a database error is
+// thrown.
+QString ZapiszNazwyStrony(db::Transaction& t, Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStronyNazw& d);
 
 // Step names into the processes of the same number of a technology record (at most 30
 // characters), and program names into its program slots (at most 50).

@@ -59,12 +59,6 @@ TechnologyFiles::TechnologyFiles(QString folderProgramu)
 {
 }
 
-TechnologyFiles& TechnologyFiles::programu()
-{
-    static TechnologyFiles pliki;
-    return pliki;
-}
-
 QString TechnologyFiles::folder() const
 {
     const QString baza = folderProgramu_.isEmpty() ? platform::programFolder() : folderProgramu_;

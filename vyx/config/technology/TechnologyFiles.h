@@ -16,8 +16,10 @@ struct WynikPlikuTechnologii {
     QString blad;
 };
 
-// The technology records of the run (one of each kind) and their files in "TechProg" under
-// the program folder, each named by the controller number and the record's ending.
+// The technology records of one controller settings window (one of each kind) and their
+// files in "TechProg" under the program folder, each named by the controller number and the
+// record's ending. Each window holds its own: what one controller's editor read never
+// reaches another's file.
 //
 // A file that exists but cannot be read whole (unreadable, or not of the record's size) is
 // reported and its record marked unreadable: the record holds zeros and its write is refused,
@@ -26,8 +28,6 @@ class TechnologyFiles {
 public:
     // `folderProgramu` empty: the program folder.
     explicit TechnologyFiles(QString folderProgramu = {});
-    // The records of the running program.
-    static TechnologyFiles& programu();
 
     QString folder() const;  // the "TechProg" folder
     QString sciezka(qint32 idLogger, QStringView koncowka) const;

@@ -36,6 +36,12 @@ bool ZapiszNazweProgramuTks(Tdm1& dm, qint32 idLogger, int n, const QString& naz
     return Tdm1NazwyZapis(dm).ZapiszNazweProgramuProsta(idLogger, n, nazwa, istnieje, blad);
 }
 
+QString ZapiszNazweProgramuTks(db::Transaction& t, Tdm1& dm, qint32 idLogger, int n, const QString& nazwa)
+{
+    return Tdm1NazwyZapis(dm).ZapiszNazweProgramuProsta(t, idLogger, n, nazwa,
+                                                        NazwyProgramowTks::jestWiersz(t, idLogger, n));
+}
+
 int OdczytProgramowTks2100::czytaj(QString* blad) const
 {
     if (!kom || !dm || !rekord)

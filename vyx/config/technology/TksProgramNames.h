@@ -12,6 +12,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 class TFkomunikacja;
 
@@ -32,6 +36,9 @@ QString CzasSzacowany(const QVariant& minuty);
 // Program n's name stored with the controller's row: updated when the row has one of that
 // number, else inserted. False with the reason.
 bool ZapiszNazweProgramuTks(Tdm1& dm, qint32 idLogger, int n, const QString& nazwa, QString* blad = nullptr);
+// The same in the caller's transaction `t`, not committed: the refusal, else empty; a
+// database error is thrown.
+QString ZapiszNazweProgramuTks(db::Transaction& t, Tdm1& dm, qint32 idLogger, int n, const QString& nazwa);
 
 // The read of the 50 programs of a TKS 2100 into the TKS 2100 program record, each
 // program's name stored (updated when the controller has a row of that number, else

@@ -77,6 +77,11 @@ int SprawdzPrzedTransmisja(TLockedTransmissionPrg& blokada, TFkomunikacja& kom, 
         blokada.LocalCheck = true;
         blokada.ExpectedPassword = QString::number(wartosci[kWartoscKoduDostepu]);
         wartosci.fill(0);
+    } else if (r == 0) {
+        // Firmware that checks the password itself: the older command letters and a local
+        // comparison would be wrong for it.
+        blokada.LocalCheck = false;
+        blokada.ExpectedPassword.clear();
     }
     // 3. and 4. The lock.
     const int wynik = blokada.Check(u);

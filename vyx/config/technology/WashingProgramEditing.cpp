@@ -1,5 +1,6 @@
 #include "vyx/config/technology/WashingProgramEditing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -114,6 +115,29 @@ text::CodePage WashingProgramEditing::stronaSterownika() const
 {
     const int strona = wiedza_.stronaKodowa();
     return strona != 0 ? text::ansiPageOf(strona) : text::CodePage::Windows1251;
+}
+
+std::optional<text::CodePage> WashingProgramEditing::stronaBezZnaku(const QString& sciezka,
+                                                                    const QByteArray& nazwa) const
+{
+    const int strona = wiedza_.stronaKodowa();
+    if (strona != 0)
+        return text::ansiPageOf(strona);
+    // Letters of ASCII read the same in every page.
+    if (std::all_of(nazwa.begin(), nazwa.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text::CodePage::Windows1251;
+    const int wybor = prompt_.choice(
+        QCoreApplication::translate("vyx::WashingProgramEditing", "Подтверждение"),
+        QCoreApplication::translate("vyx::WashingProgramEditing",
+                                    "Файл %1 не указывает кодовую страницу названия программы, а язык контроллера "
+                                    "неизвестен. В какой кодовой странице прочитать название?")
+            .arg(sciezka),
+        {QCoreApplication::translate("vyx::WashingProgramEditing", "Кириллица"),
+         QCoreApplication::translate("vyx::WashingProgramEditing", "Польская"),
+         QCoreApplication::translate("vyx::WashingProgramEditing", "PC852 (центральноевропейская)")});
+    if (wybor < 0)
+        return std::nullopt;
+    return text::ansiPageOf(text::Cyrylica + wybor);
 }
 
 void WashingProgramEditing::przyjmijOdczyt()
@@ -342,20 +366,24 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
     if (plik.open(QIODevice::ReadOnly) && plik.size() <= rozmiar + kDlugoscZnakuStrony)
         bajty = plik.readAll();
     // The page mark after the record; a file without one is read as before.
+    const bool bezZnaku = bajty.size() == rozmiar;
     std::optional<text::CodePage> strona;
-    if (bajty.size() == rozmiar)
-        strona = stronaSterownika();
-    else if (bajty.size() == rozmiar + kDlugoscZnakuStrony)
+    if (bajty.size() == rozmiar + kDlugoscZnakuStrony)
         strona = stronaZnakuPliku(bajty.mid(rozmiar));
-    if (plik.error() != QFileDevice::NoError || !strona) {
+    if (plik.error() != QFileDevice::NoError || (!bezZnaku && !strona)) {
         prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing",
                                                        "Файл %1 не является программой (ожидается %2 байт).")
                                .arg(sciezka)
                                .arg(rozmiar));
         return false;
     }
+    const setup::TProgramProj wczytany = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
+    if (bezZnaku)
+        strona = stronaBezZnaku(sciezka, wczytany.name);
+    if (!strona)
+        return false;
     const qint32 numer = program_.number;
-    program_ = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
+    program_ = wczytany;
     program_.number = numer;
     nazwa_ = text::decode(*strona, program_.name);
     stronaPliku_ = strona;

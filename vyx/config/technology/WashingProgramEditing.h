@@ -118,8 +118,12 @@ private:
     QVector<setup::programgrid::StepOutOfLimits> pozaZakresem() const;
     QStringList linie(const QVector<setup::programgrid::StepOutOfLimits>& wartosci) const;
 
-    // The ANSI page of the controller's names (Windows-1251 while it is not known).
+    // The ANSI page of the controller's names (Windows-1251 while it is not known: a save
+    // marks the page it wrote).
     text::CodePage stronaSterownika() const;
+    // The page of a file's name without a page mark: the controller's when known, any when
+    // the name is ASCII, else the user's choice; none when the user cancelled.
+    std::optional<text::CodePage> stronaBezZnaku(const QString& sciezka, const QByteArray& nazwa) const;
 
     setup::TProgramProj program_;
     QString nazwa_;

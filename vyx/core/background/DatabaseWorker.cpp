@@ -98,6 +98,11 @@ struct DatabaseWorker::Core {
     std::deque<Entry> queue;
     std::shared_ptr<JobControl::State> current;
     quint64 currentId = 0;
+    // The job a cancel may still send to the attachment: from its start until its end is
+    // decided (done, failed or cancelled). A cancel that comes later stays away from the
+    // attachment, where it would hit the next job.
+    quint64 cancelReaches = 0;
+    Seams seams;
     quint64 nextId = 1;
     bool stopping = false;
     bool threadRunning = false;
@@ -173,6 +178,7 @@ void DatabaseWorker::Core::run()
             queue.pop_front();
             current = e.state;
             currentId = e.id;
+            cancelReaches = e.id;
             e.state->deliver = [this, state = std::weak_ptr<JobControl::State>(e.state)](std::function<void()> call) {
                 std::lock_guard l(mutex);
                 if (auto s = state.lock())
@@ -201,8 +207,16 @@ void DatabaseWorker::Core::run()
                 if (error.isEmpty())
                     error = QString::fromLocal8Bit(x.what());
             }
-            cancelled = cancelled || e.state->cancelled.load();
         }
+        {
+            // Decided in one step with the cancel's reach: a cancel that came before is seen
+            // here (and the attachment let go of below), one that comes after sends nothing.
+            std::lock_guard lock(mutex);
+            cancelled = cancelled || e.state->cancelled.load();
+            cancelReaches = 0;
+        }
+        if (seams.endDecided)
+            seams.endDecided(e.id);
         // After a failure or a cancel the attachment may be closed or hold a cancel: the next
         // job attaches again.
         if (cancelled || !error.isEmpty())
@@ -220,14 +234,19 @@ void DatabaseWorker::Core::run()
 void DatabaseWorker::Core::cancelUnderWay(quint64 id)
 {
     std::thread([core = self.lock(), id] {
+        // Only while the job's end is not decided: the job then sees its cancel and its
+        // attachment is let go of, so what goes out here never reaches a later job.
+        const auto reaches = [&] {
+            std::lock_guard lock(core->mutex);
+            return core->cancelReaches == id;
+        };
+        if (!reaches())
+            return;
+        if (core->seams.cancelGoingOut)
+            core->seams.cancelGoingOut(id);
         core->attachment.cancel();
         std::this_thread::sleep_for(kCancelTakenWithin);
-        bool stillUnderWay = false;
-        {
-            std::lock_guard lock(core->mutex);
-            stillUnderWay = core->currentId == id;
-        }
-        if (stillUnderWay)
+        if (reaches())
             core->attachment.abort();
     }).detach();
 }
@@ -374,6 +393,12 @@ DatabaseWorker::Outcome DatabaseWorker::runAndWait(Job job, const QString& text,
         return cancelled;
     }
     return *outcome;
+}
+
+void DatabaseWorker::setSeams(Seams seams)
+{
+    std::lock_guard lock(core_->mutex);
+    core_->seams = std::move(seams);
 }
 
 bool DatabaseWorker::busy() const

@@ -53,8 +53,11 @@ private:
 // Cancelling a job cancels what runs on its attachment (fb_cancel_operation), and closes the
 // attachment when the server does not take the cancel within a half second; a job also stops
 // at its next look at the cancel (JobControl). The window never waits for either: its wait
-// ends at once, and what the job still finds is dropped. The worker goes with its owner; its
-// thread ends by itself once the job under way has stopped.
+// ends at once, and what the job still finds is dropped. A cancel reaches the attachment only
+// until the job's end is decided: a job whose end saw the cancel lets its attachment go (the
+// next job attaches again), and a cancel that comes after it sends nothing, so it never fails
+// the next job. The worker goes with its owner; its thread ends by itself once the job under
+// way has stopped.
 class DatabaseWorker : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +90,15 @@ public:
     // the job and ends the wait at once. `ticket` gets the job's number (a job that released
     // the wait runs on and may be cancelled by it).
     Outcome runAndWait(Job job, const QString& text, quint64* ticket = nullptr);
+
+    // Points a test can hold the worker at, each given the job's number: on the worker's thread
+    // once a job's end is decided, and on a cancel's thread right before it goes out to the
+    // attachment. Set before the first job.
+    struct Seams {
+        std::function<void(quint64 job)> endDecided;
+        std::function<void(quint64 job)> cancelGoingOut;
+    };
+    void setSeams(Seams seams);
 
     // Threads of workers that have not ended yet (those whose worker went included). A worker
     // idle for kIdleMs lets its connection and thread go (the next job makes them again).

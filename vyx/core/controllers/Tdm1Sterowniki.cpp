@@ -1,7 +1,5 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 
 #include "vyx/core/catalog/ControllerColumns.h"
@@ -66,6 +64,38 @@ QStringList tekstStanu(int status)
             QStringLiteral("where ID_LOGGER = :ID_LOGGER")};
 }
 
+void ustawZmiane(db::Query& q, const TSterownikUstawienia& r)
+{
+    for (const QString& k : KolumnySterownika(ZakresKolumn::Zmiana))
+        q.setParam(parametrZmiany(k), WartoscDoKolumny(r, k));
+    q.setParam(QStringLiteral("ID_LOGGER"), r.ID_LOGGER);
+}
+
+const QString kSetupIstnieje = QStringLiteral("select count(*) as ILE from SETUP where ID_LOGGER = :ID_LOGGER");
+const QString kSetupWstaw = QStringLiteral("insert into SETUP (ID_LOGGER) values (:ID_LOGGER)");
+
+// Creates the SETUP row when missing; true when it was created.
+bool utworzWierszSetup(db::Query& istnieje, db::Query& wstaw, qint32 id)
+{
+    istnieje.setParam(QStringLiteral("ID_LOGGER"), id);
+    istnieje.open();
+    const bool jest = istnieje.field(0).toInt() > 0;
+    istnieje.close();
+    if (!jest) {
+        wstaw.setParam(QStringLiteral("ID_LOGGER"), id);
+        wstaw.execSql();
+    }
+    return !jest;
+}
+
+void ustawSetup(db::Query& q, qint32 id, const std::array<qint32, TSterownikUstawienia::kLiczbaSetup>& wartosci)
+{
+    const QStringList kolumny = KolumnySetup();
+    for (int i = 0; i < kolumny.size(); ++i)
+        q.setParam(kolumny[i], wartosci[i]);
+    q.setParam(QStringLiteral("ID_LOGGER"), id);
+}
+
 // Runs fn in the transaction, started when it is not active, and commits. On any error
 // rolls back and rethrows.
 template <typename Fn>
@@ -89,13 +119,12 @@ Tdm1Sterowniki::Tdm1Sterowniki(Tdm1& dm)
     , IBQuerySterownikGetItem2(dm.IBTransactionGet, TekstOdczytuSterownika())
     , IBQueryTemporaryGet_2(dm.IBTransactionGet, TekstOdczytuSetup())
     , IBQuerySetupGet(dm.IBTransactionGet, TekstOdczytuSetup())
-    , IBQueryProcesyCount(dm.IBTransactionGet,
-                          {QStringLiteral("select count(*) as ILE from PROCES_MAIN where ID_LOGGER = :ID_LOGGER")})
+    , IBQueryMaProcesy(dm.IBTransactionGet,
+                       {QStringLiteral("select first 1 1 from PROCES_MAIN where ID_LOGGER = :ID_LOGGER")})
     , IBQuerySterownikInsert(dm.IBTransactionSet, tekstWstawienia())
     , IBQuerySterownikUpdate(dm.IBTransactionSet, tekstZmiany())
-    , IBQuerySetupExists(dm.IBTransactionSet,
-                         {QStringLiteral("select count(*) as ILE from SETUP where ID_LOGGER = :ID_LOGGER")})
-    , IBQuerySetupInsert(dm.IBTransactionSet, {QStringLiteral("insert into SETUP (ID_LOGGER) values (:ID_LOGGER)")})
+    , IBQuerySetupExists(dm.IBTransactionSet, {kSetupIstnieje})
+    , IBQuerySetupInsert(dm.IBTransactionSet, {kSetupWstaw})
     , IBQ_SetupUpdate(dm.IBTransactionSet, tekstSetup())
     , IBQuerySterownikDelete(dm.IBTransactionSet)
     , ibsqlupdate(dm.IBTransactionSet, tekstStanu(0))
@@ -157,9 +186,7 @@ bool Tdm1Sterowniki::ZmienSterownik(const TSterownikUstawienia& r)
     db::Query& q = IBQuerySterownikUpdate;
     try {
         wTransakcji(q.transaction(), [&] {
-            for (const QString& k : KolumnySterownika(ZakresKolumn::Zmiana))
-                q.setParam(parametrZmiany(k), WartoscDoKolumny(r, k));
-            q.setParam(QStringLiteral("ID_LOGGER"), r.ID_LOGGER);
+            ustawZmiane(q, r);
             q.execSql();
         });
         return true;
@@ -173,15 +200,7 @@ bool Tdm1Sterowniki::ZmienSterownik(const TSterownikUstawienia& r)
 
 bool Tdm1Sterowniki::utworzWierszSetupW(qint32 id)
 {
-    IBQuerySetupExists.setParam(QStringLiteral("ID_LOGGER"), id);
-    IBQuerySetupExists.open();
-    const bool jest = IBQuerySetupExists.field(0).toInt() > 0;
-    IBQuerySetupExists.close();
-    if (!jest) {
-        IBQuerySetupInsert.setParam(QStringLiteral("ID_LOGGER"), id);
-        IBQuerySetupInsert.execSql();
-    }
-    return !jest;
+    return utworzWierszSetup(IBQuerySetupExists, IBQuerySetupInsert, id);
 }
 
 bool Tdm1Sterowniki::UtworzWierszSetup(qint32 id)
@@ -200,16 +219,26 @@ bool Tdm1Sterowniki::ZapiszSetup(qint32 id, const std::array<qint32, TSterownikU
     try {
         wTransakcji(q.transaction(), [&] {
             utworzWierszSetupW(id);
-            const QStringList kolumny = KolumnySetup();
-            for (int i = 0; i < kolumny.size(); ++i)
-                q.setParam(kolumny[i], wartosci[i]);
-            q.setParam(QStringLiteral("ID_LOGGER"), id);
+            ustawSetup(q, id, wartosci);
             q.execSql();
         });
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void Tdm1Sterowniki::ZapiszSterownik(db::Transaction& t, const TSterownikUstawienia& r)
+{
+    db::Query zmiana(t, tekstZmiany());
+    ustawZmiane(zmiana, r);
+    zmiana.execSql();
+    db::Query istnieje(t, {kSetupIstnieje});
+    db::Query wstaw(t, {kSetupWstaw});
+    utworzWierszSetup(istnieje, wstaw, r.ID_LOGGER);
+    db::Query setup(t, tekstSetup());
+    ustawSetup(setup, r.ID_LOGGER, r.SETUP);
+    setup.execSql();
 }
 
 bool Tdm1Sterowniki::UsunSterownik(qint32 id, QString* blad)
@@ -234,25 +263,19 @@ bool Tdm1Sterowniki::UsunSterownik(qint32 id, QString* blad)
     }
 }
 
-int Tdm1Sterowniki::LiczbaProcesowSterownika(qint32 id)
-{
-    QString blad;
-    return std::max(PoliczProcesySterownika(id, blad), 0);
-}
-
-int Tdm1Sterowniki::PoliczProcesySterownika(qint32 id, QString& blad)
+std::optional<bool> Tdm1Sterowniki::MaProcesy(qint32 id, QString& blad)
 {
     try {
-        IBQueryProcesyCount.close();
-        IBQueryProcesyCount.setParam(QStringLiteral("ID_LOGGER"), id);
-        IBQueryProcesyCount.open();
-        const int ile = IBQueryProcesyCount.field(QStringLiteral("ILE")).toInt();
-        IBQueryProcesyCount.close();
-        return ile;
+        IBQueryMaProcesy.close();
+        IBQueryMaProcesy.setParam(QStringLiteral("ID_LOGGER"), id);
+        IBQueryMaProcesy.open();
+        const bool jest = !IBQueryMaProcesy.isEmpty();
+        IBQueryMaProcesy.close();
+        return jest;
     } catch (const std::exception& e) {
-        IBQueryProcesyCount.close();
+        IBQueryMaProcesy.close();
         blad = db::failureText(QString(), e);
-        return -1;
+        return std::nullopt;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QDateTime>
 
@@ -13,9 +14,9 @@ class Tdm1;
 namespace vyx {
 
 // The main database module's routines on controller rows: the settings record's readers
-// and writers (LOGGERS and SETUP), deleting and counting, the live write of each poll and
-// the read-pointer writer of the registration-counter window. Main thread only, on the
-// module's connection: reads run in its shared read transaction, every change in its
+// and writers (LOGGERS and SETUP), deleting and whether processes hang on a controller, the
+// live write of each poll and the read-pointer writer of the registration-counter window.
+// Main thread only, on the module's connection: reads run in its shared read transaction, every change in its
 // write transaction, started and committed (or rolled back) by the routine. Every value
 // is a bound parameter.
 class Tdm1Sterowniki {
@@ -49,17 +50,20 @@ public:
     // Writes the 100 values into F00..F99 of the controller's SETUP row (created when
     // missing), in one transaction; false on a failure, the row keeps its old values.
     bool ZapiszSetup(qint32 id, const std::array<qint32, TSterownikUstawienia::kLiczbaSetup>& wartosci);
+    // The settings window's OK: the row of the record's ID_LOGGER updated and its 100 SETUP
+    // values written (the SETUP row created when missing) in the caller's transaction `t`,
+    // not committed. A database error is thrown.
+    void ZapiszSterownik(db::Transaction& t, const TSterownikUstawienia& r);
 
     // Deletes the controller's rows of LOGGERS, NAZWY_ALARMOW, NAZWY_KROKOW and
     // NAZWY_PROGRAMOW in one transaction; false (nothing deleted) on a failure. Processes,
     // the SETUP row, operators and identifiers stay. `blad`, when given, gets the
     // database's message of a failure.
     bool UsunSterownik(qint32 id, QString* blad = nullptr);
-    // The number of PROCES_MAIN rows of the controller; 0 on any error.
-    int LiczbaProcesowSterownika(qint32 id);
-    // The same count for a decision that must not take an error for "none": -1 on any
-    // error, with the database's message in `blad`.
-    int PoliczProcesySterownika(qint32 id, QString& blad);
+    // Whether PROCES_MAIN holds a process of the controller: one look-up in the controller's
+    // index, however many processes the plant keeps. No answer on an error (never taken for
+    // "none"), with the database's message in `blad`.
+    std::optional<bool> MaProcesy(qint32 id, QString& blad);
 
     // Writes one poll's live state into the controller's READ_* columns (see
     // KolumnyStanuBiezacego()); READ_LASTREADED gets `teraz`. A failed poll keeps the stored
@@ -74,7 +78,7 @@ public:
     db::Query IBQuerySterownikGetItem2;
     db::Query IBQueryTemporaryGet_2;
     db::Query IBQuerySetupGet;
-    db::Query IBQueryProcesyCount;
+    db::Query IBQueryMaProcesy;
     db::Query IBQuerySterownikInsert;
     db::Query IBQuerySterownikUpdate;
     db::Query IBQuerySetupExists;

@@ -19,7 +19,9 @@ public:
     void disarm();
 
     // The call under way on the attachment fails with "operation was cancelled" (its statement
-    // undone); when none runs, the next call does. Nothing when not armed.
+    // undone); when none runs, the server refuses it. One the server takes as the call ends,
+    // after its last look at the cancel, stays and fails the next call: the caller lets the
+    // attachment go after a cancelled call. Nothing when not armed.
     void cancel();
     // Closes the attachment's socket (fb_cancel_abort): the call under way fails at once with a
     // network error, and so does every later call on it; for a server that does not answer the

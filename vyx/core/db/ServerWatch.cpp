@@ -250,11 +250,26 @@ ServerWatch::Wait::~Wait()
 {
     if (!registered_)
         return;
-    std::lock_guard lock(attachment_->mutex);
-    attachment_->call.store(0);
-    attachment_->deadline.store(0);
-    attachment_->waitingOnWindow.store(false);
-    attachment_->waitingSince.store(0);
+    // A cancel going out for this call has gone out first.
+    const std::lock_guard noCancel(attachment_->cancelling);
+    isc_db_handle h = 0;
+    {
+        std::lock_guard lock(attachment_->mutex);
+        attachment_->call.store(0);
+        attachment_->deadline.store(0);
+        attachment_->waitingOnWindow.store(false);
+        attachment_->waitingSince.store(0);
+        if (attachment_->cancelled.load() == call_ && attachment_->handle && !attachment_->aborted.load())
+            h = attachment_->handle;
+    }
+    // The server may have taken the cancel after its last look at the call, as the call ended:
+    // it would fail the attachment's next call. Switching cancels off and on again drops it
+    // (neither waits for the server).
+    if (h) {
+        ISC_STATUS_ARRAY status;
+        fb_cancel_operation(status, &h, fb_cancel_disable);
+        fb_cancel_operation(status, &h, fb_cancel_enable);
+    }
 }
 
 void ServerWatch::Wait::check(const ISC_STATUS* status) const

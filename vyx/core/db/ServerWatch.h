@@ -30,8 +30,9 @@ struct WatchedAttachment {
     std::atomic<qint64> deadline{0};
     std::atomic<quint64> call{0};       // the number of the call waiting (0: none)
     std::atomic<quint64> cancelled{0};  // the call the watch cancelled on the server
-    // Held while a cancel goes out and while a call registers: a cancel never meets a later call
-    // (nor the detach) on the attachment. An abort does not wait for it.
+    // Held while a cancel goes out and while a call registers or ends: a cancel never meets a
+    // later call (nor the detach) on the attachment, and the end of the call it was sent for
+    // takes back one the server kept. An abort does not wait for it.
     std::mutex cancelling;
     std::atomic<bool> aborted{false};
 };

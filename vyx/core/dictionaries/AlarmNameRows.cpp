@@ -65,7 +65,9 @@ NazwyAlarmow ZaladujNazwyAlarmow(Tdm1& dm, qint32 idLogger)
     return n;
 }
 
-bool ZapiszNazwyAlarmow(Tdm1& dm, qint32 idLogger, const NazwyAlarmow& nazwy, QString* blad)
+namespace {
+
+QList<PolecenieSlownika> poleceniaNazwAlarmow(qint32 idLogger, const NazwyAlarmow& nazwy)
 {
     QList<PolecenieSlownika> polecenia;
     for (int r = 1; r <= kLiczbaNazwAlarmow; ++r) {
@@ -76,7 +78,19 @@ bool ZapiszNazwyAlarmow(Tdm1& dm, qint32 idLogger, const NazwyAlarmow& nazwy, QS
                                          "values (:ID_LOGGER, :NR_ALARMU, :NAZWA_AL)"),
                           {idLogger, r - 1, nazwy[static_cast<size_t>(r - 1)]}});
     }
-    return wykonajPolecenia(dm, polecenia, blad);
+    return polecenia;
+}
+
+}  // namespace
+
+bool ZapiszNazwyAlarmow(Tdm1& dm, qint32 idLogger, const NazwyAlarmow& nazwy, QString* blad)
+{
+    return wykonajPolecenia(dm, poleceniaNazwAlarmow(idLogger, nazwy), blad);
+}
+
+void ZapiszNazwyAlarmow(db::Transaction& t, qint32 idLogger, const NazwyAlarmow& nazwy)
+{
+    wykonajPolecenia(t, poleceniaNazwAlarmow(idLogger, nazwy));
 }
 
 }  // namespace vyx

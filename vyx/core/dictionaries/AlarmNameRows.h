@@ -6,6 +6,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 // The names of a controller's 21 alarms (NAZWY_ALARMOW): row r (1..21) of the names page
@@ -24,5 +28,7 @@ NazwyAlarmow ZaladujNazwyAlarmow(Tdm1& dm, qint32 idLogger);
 // inserted again. Rows of other alarm numbers stay. On a database error nothing is changed,
 // the result is false and `blad` gets the text to show.
 bool ZapiszNazwyAlarmow(Tdm1& dm, qint32 idLogger, const NazwyAlarmow& nazwy, QString* blad = nullptr);
+// The same in the caller's transaction `t`, not committed; a database error is thrown.
+void ZapiszNazwyAlarmow(db::Transaction& t, qint32 idLogger, const NazwyAlarmow& nazwy);
 
 }  // namespace vyx

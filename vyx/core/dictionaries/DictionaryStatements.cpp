@@ -13,14 +13,19 @@ bool wykonajPolecenia(Tdm1& dm, const QList<PolecenieSlownika>& polecenia, QStri
     return zapiszWTransakcji(
         dm.IBTransactionSet,
         [&](db::Transaction& t) {
-            for (const PolecenieSlownika& p : polecenia) {
-                db::Query q(t, {p.sql});
-                q.setParams(p.wartosci);
-                q.execSql();
-            }
+            wykonajPolecenia(t, polecenia);
             return QString();
         },
         blad);
+}
+
+void wykonajPolecenia(db::Transaction& t, const QList<PolecenieSlownika>& polecenia)
+{
+    for (const PolecenieSlownika& p : polecenia) {
+        db::Query q(t, {p.sql});
+        q.setParams(p.wartosci);
+        q.execSql();
+    }
 }
 
 QVariant pierwszaWartosc(Tdm1& dm, const QString& sql, const QVariantList& wartosci)

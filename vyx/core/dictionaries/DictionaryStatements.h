@@ -6,6 +6,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 // One statement of a dictionary write: its fixed text and the values of its parameters
@@ -18,6 +22,8 @@ struct PolecenieSlownika {
 // Runs the statements in the module's write transaction and commits them together; on a
 // database error everything is rolled back and false returned (nothing shown).
 bool wykonajPolecenia(Tdm1& dm, const QList<PolecenieSlownika>& polecenia, QString* blad = nullptr);
+// The statements in the caller's transaction `t`, not committed; a database error is thrown.
+void wykonajPolecenia(db::Transaction& t, const QList<PolecenieSlownika>& polecenia);
 // The first field of the first row of a reading statement (null when there is no row).
 QVariant pierwszaWartosc(Tdm1& dm, const QString& sql, const QVariantList& wartosci = {});
 // True when the reading statement returns a row.

@@ -26,11 +26,22 @@ bool jestProgram(Tdm1& dm, qint32 idLogger, int numer)
                               {idLogger, numer});
 }
 
+namespace {
+const QString kJestWiersz
+    = QStringLiteral("select * from NAZWY_PROGRAMOW where ID_LOGGER = :STER and NR_PROGRAMU = :NR");
+}
+
 bool jestWiersz(Tdm1& dm, qint32 idLogger, int numer)
 {
-    return jestWierszSlownika(
-        dm, QStringLiteral("select * from NAZWY_PROGRAMOW where ID_LOGGER = :STER and NR_PROGRAMU = :NR"),
-        {idLogger, numer});
+    return jestWierszSlownika(dm, kJestWiersz, {idLogger, numer});
+}
+
+bool jestWiersz(db::Transaction& t, qint32 idLogger, int numer)
+{
+    db::Query q(t, {kJestWiersz});
+    q.setParams({idLogger, numer});
+    q.open();
+    return !q.isEmpty();
 }
 
 bool usun(Tdm1& dm, qint32 idLogger, int numer, QString* blad)
@@ -62,10 +73,9 @@ QStringList NazwyKrokow(Tdm1& dm, qint32 idLogger, const QString& typ)
     return nazwy;
 }
 
-bool ZapiszNazwyKrokow(Tdm1& dm, qint32 idLogger, const QStringList& nazwy, QString* blad)
+QString ZapiszNazwyKrokow(db::Transaction& t, Tdm1& dm, qint32 idLogger, const QStringList& nazwy)
 {
-    // The page store's step part: each step's global rows replaced, all in one transaction.
-    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(idLogger, true, {}, nazwy.mid(0, kKrokiTks2100), {}, blad);
+    return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(t, idLogger, true, {}, nazwy.mid(0, kKrokiTks2100), {});
 }
 
 }  // namespace NazwyProgramowTks

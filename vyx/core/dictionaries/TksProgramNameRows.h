@@ -5,6 +5,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 // The program names of a TKS-type controller (NAZWY_PROGRAMOW) as its program names page
@@ -22,14 +26,17 @@ int nastepnyNumer(Tdm1& dm, qint32 idLogger);
 bool jestProgram(Tdm1& dm, qint32 idLogger, int numer);
 // Any row of that number exists (whatever its process key). Throws db::Error.
 bool jestWiersz(Tdm1& dm, qint32 idLogger, int numer);
+// The same read in the caller's transaction `t`.
+bool jestWiersz(db::Transaction& t, qint32 idLogger, int numer);
 // Deletes every row of the number, of every ID_PROCES, in one transaction.
 bool usun(Tdm1& dm, qint32 idLogger, int numer, QString* blad = nullptr);
 
 // The 12 step names: the stored global name of step n when there is one and it is not
 // empty, else the built-in name of step n for the device type. Throws db::Error.
 QStringList NazwyKrokow(Tdm1& dm, qint32 idLogger, const QString& typ);
-// Stores the 12 names in one transaction (each step's global rows replaced).
-bool ZapiszNazwyKrokow(Tdm1& dm, qint32 idLogger, const QStringList& nazwy, QString* blad = nullptr);
+// Stores the 12 names (each step's global rows replaced) in the caller's transaction `t`,
+// not committed: the refusal, else empty; a database error is thrown.
+QString ZapiszNazwyKrokow(db::Transaction& t, Tdm1& dm, qint32 idLogger, const QStringList& nazwy);
 
 }  // namespace NazwyProgramowTks
 

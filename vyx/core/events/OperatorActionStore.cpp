@@ -5,16 +5,12 @@
 
 namespace vyx {
 
-void UstawListeDzialanOperatora(db::Query& lista, int idLoggera)
+QList<WierszDzialaniaOperatora> CzytajDzialaniaOperatora(Tdm1& dm, int idLoggera)
 {
-    lista.setSql({QStringLiteral("Select *"), QStringLiteral("From dzialania_oper where ID_LOGGER=:ID_LOGGER"),
-                  QStringLiteral("order by data")});
+    db::Query lista(dm.IBTransactionGet,
+                    {QStringLiteral("Select *"), QStringLiteral("From dzialania_oper where ID_LOGGER=:ID_LOGGER"),
+                     QStringLiteral("order by data")});
     lista.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
-}
-
-QList<WierszDzialaniaOperatora> CzytajDzialaniaOperatora(db::Query& lista)
-{
-    lista.close();
     lista.open();
     QList<WierszDzialaniaOperatora> wiersze;
     for (lista.first(); !lista.eof(); lista.next()) {
@@ -25,16 +21,20 @@ QList<WierszDzialaniaOperatora> CzytajDzialaniaOperatora(db::Query& lista)
         w.operatorNr = lista.field(QStringLiteral("OPERATOR")).toInt();
         wiersze << w;
     }
+    lista.close();
     return wiersze;
 }
 
-bool UsunDzialaniaOperatora(Tdm1& dm, int idLoggera)
+void UsunDzialaniaOperatora(Tdm1& dm, int idLoggera)
 {
-    // A writer of its own in the module's write transaction: the scratch writer passes
-    // its text unchanged (no parameters).
-    db::Query zapis(dm.IBTransactionSet, {QStringLiteral("delete from dzialania_oper where ID_LOGGER = :ID_LOGGER")});
-    zapis.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
-    return dm.WykonajZapis(zapis);
+    db::Transaction& t = dm.IBTransactionSet;
+    if (t.isActive())
+        t.rollbackQuietly();
+    db::inTransaction(t, [&] {
+        db::Query zapis(t, {QStringLiteral("delete from dzialania_oper where ID_LOGGER = :ID_LOGGER")});
+        zapis.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
+        zapis.execSql();
+    });
 }
 
 }  // namespace vyx

@@ -5,12 +5,10 @@
 
 class Tdm1;
 
-namespace db {
-class Query;
-}
-
 // The operator actions of one HLS-family controller in DZIALANIA_OPER: the list by date,
-// oldest first, and the delete of every row of the controller.
+// oldest first, and the delete of every row of the controller, both through the controller's
+// index on (ID_LOGGER, DATA). They may take long on a big table: a window runs them on its
+// database worker, on the worker's module.
 namespace vyx {
 
 // One stored operator action.
@@ -21,13 +19,11 @@ struct WierszDzialaniaOperatora {
     int operatorNr = 0;  // OPERATOR
 };
 
-// Gives `lista` the statement of the controller's actions by date (parameter ID_LOGGER).
-void UstawListeDzialanOperatora(db::Query& lista, int idLoggera);
-// Opens the list statement again and reads its rows (the statement stays open). Database
-// errors reach the caller.
-QList<WierszDzialaniaOperatora> CzytajDzialaniaOperatora(db::Query& lista);
-// Deletes every action of the controller through the module's WykonajZapis, in its own
-// write transaction. False when the delete failed (rolled back).
-bool UsunDzialaniaOperatora(Tdm1& dm, int idLoggera);
+// The controller's actions by date, read in the module's read transaction. Database errors
+// reach the caller.
+QList<WierszDzialaniaOperatora> CzytajDzialaniaOperatora(Tdm1& dm, int idLoggera);
+// Deletes every action of the controller in the module's write transaction, committed. On a
+// failure everything is rolled back and the error reaches the caller.
+void UsunDzialaniaOperatora(Tdm1& dm, int idLoggera);
 
 }  // namespace vyx

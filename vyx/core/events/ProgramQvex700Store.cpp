@@ -19,36 +19,38 @@ const QString kWierszGlobalny
 bool ZapiszProgramQvex700(Tdm1& dm, int idLogger, int numer, const TProgramQvex700& program, QString* blad)
 {
     return zapiszWTransakcji(
-        dm.IBTransactionSet,
-        [&](db::Transaction& t) {
-            const QString odmowa = db::ColumnTextCheck::refusal(dm.IBTransactionGet, [&](db::ColumnTextCheck& c) {
-                c.check(QCoreApplication::translate("vyx::ProgramQvex700Store", "Название программы %1").arg(numer),
-                        QStringLiteral("NAZWY_PROGRAMOW"), QStringLiteral("NAZWA_PROG"), program.nazwa);
-            });
-            if (!odmowa.isEmpty())
-                return odmowa;
-            db::Query jest(t, {QStringLiteral("select ID_LOGGER from NAZWY_PROGRAMOW where ") + kWierszGlobalny});
-            jest.setParam(QStringLiteral("ID_LOGGER"), idLogger);
-            jest.setParam(QStringLiteral("NR_PROGRAMU"), numer);
-            jest.open();
-            db::Query q(t);
-            if (!jest.isEmpty()) {
-                q.setSql(QStringLiteral("update NAZWY_PROGRAMOW set NAZWA_PROG = :NAZWA_PROG, PRG_BLB = :PRG_BLB, "
-                                        "ID_PROCES = 0 where ")
-                         + kWierszGlobalny);
-            } else {
-                q.setSql(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, SZAC_CZAS, ODCHYLKA, "
-                                        "NAZWA_PROG, ID_PROCES, PRG_BLB) values (:ID_LOGGER, :NR_PROGRAMU, 0, 0, "
-                                        ":NAZWA_PROG, 0, :PRG_BLB)"));
-            }
-            q.setParam(QStringLiteral("ID_LOGGER"), idLogger);
-            q.setParam(QStringLiteral("NR_PROGRAMU"), numer);
-            q.setParam(QStringLiteral("NAZWA_PROG"), program.nazwa);
-            q.setParam(QStringLiteral("PRG_BLB"), ProgramQvex700NaObraz(program));
-            q.execSql();
-            return QString();
-        },
+        dm.IBTransactionSet, [&](db::Transaction& t) { return ZapiszProgramQvex700(t, dm, idLogger, numer, program); },
         blad);
+}
+
+QString ZapiszProgramQvex700(db::Transaction& t, Tdm1& dm, int idLogger, int numer, const TProgramQvex700& program)
+{
+    const QString odmowa = db::ColumnTextCheck::refusal(dm.IBTransactionGet, [&](db::ColumnTextCheck& c) {
+        c.check(QCoreApplication::translate("vyx::ProgramQvex700Store", "Название программы %1").arg(numer),
+                QStringLiteral("NAZWY_PROGRAMOW"), QStringLiteral("NAZWA_PROG"), program.nazwa);
+    });
+    if (!odmowa.isEmpty())
+        return odmowa;
+    db::Query jest(t, {QStringLiteral("select ID_LOGGER from NAZWY_PROGRAMOW where ") + kWierszGlobalny});
+    jest.setParam(QStringLiteral("ID_LOGGER"), idLogger);
+    jest.setParam(QStringLiteral("NR_PROGRAMU"), numer);
+    jest.open();
+    db::Query q(t);
+    if (!jest.isEmpty()) {
+        q.setSql(QStringLiteral("update NAZWY_PROGRAMOW set NAZWA_PROG = :NAZWA_PROG, PRG_BLB = :PRG_BLB, "
+                                "ID_PROCES = 0 where ")
+                 + kWierszGlobalny);
+    } else {
+        q.setSql(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, SZAC_CZAS, ODCHYLKA, "
+                                "NAZWA_PROG, ID_PROCES, PRG_BLB) values (:ID_LOGGER, :NR_PROGRAMU, 0, 0, "
+                                ":NAZWA_PROG, 0, :PRG_BLB)"));
+    }
+    q.setParam(QStringLiteral("ID_LOGGER"), idLogger);
+    q.setParam(QStringLiteral("NR_PROGRAMU"), numer);
+    q.setParam(QStringLiteral("NAZWA_PROG"), program.nazwa);
+    q.setParam(QStringLiteral("PRG_BLB"), ProgramQvex700NaObraz(program));
+    q.execSql();
+    return QString();
 }
 
 bool CzytajProgramQvex700(Tdm1& dm, int idLogger, int numer, TProgramQvex700& program)

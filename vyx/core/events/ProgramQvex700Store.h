@@ -6,6 +6,10 @@
 
 class Tdm1;
 
+namespace db {
+class Transaction;
+}
+
 namespace vyx {
 
 // A Qvex 700 program kept in the database: the controller's global row of NAZWY_PROGRAMOW
@@ -18,6 +22,9 @@ namespace vyx {
 // refused before the write; a refusal or a database error rolls back and gives false,
 // with the text to show in `blad` (when given).
 bool ZapiszProgramQvex700(Tdm1& dm, int idLogger, int numer, const TProgramQvex700& program, QString* blad = nullptr);
+// The same in the caller's transaction `t`, not committed: the refusal, else empty; a
+// database error is thrown.
+QString ZapiszProgramQvex700(db::Transaction& t, Tdm1& dm, int idLogger, int numer, const TProgramQvex700& program);
 
 // Reads program `numer` of a controller. With a row: the record is cleared (step-name
 // lists too), the image (at most its first 16,916 bytes; zeros after a shorter one) is

@@ -144,13 +144,16 @@ bool Tdm1NazwyZapis::ZapiszNazweProgramuProsta(int idLogger, int program, const 
 {
     return zapiszWTransakcji(
         dm_.IBTransactionSet,
-        [&](db::Transaction& t) {
-            QString o = odmowa(dm_, [&](db::ColumnTextCheck& c) { sprawdzNazweProgramu(c, program, nazwa); });
-            if (o.isEmpty())
-                zapiszNazweProgramuProsta(t, idLogger, program, nazwa, istnieje);
-            return o;
-        },
-        blad);
+        [&](db::Transaction& t) { return ZapiszNazweProgramuProsta(t, idLogger, program, nazwa, istnieje); }, blad);
+}
+
+QString Tdm1NazwyZapis::ZapiszNazweProgramuProsta(db::Transaction& t, int idLogger, int program, const QString& nazwa,
+                                                  bool istnieje)
+{
+    QString o = odmowa(dm_, [&](db::ColumnTextCheck& c) { sprawdzNazweProgramu(c, program, nazwa); });
+    if (o.isEmpty())
+        zapiszNazweProgramuProsta(t, idLogger, program, nazwa, istnieje);
+    return o;
 }
 
 bool Tdm1NazwyZapis::ZapiszNazweProgramu(int idLogger, int program, int idProces, const QString& nazwa,
@@ -200,59 +203,54 @@ bool Tdm1NazwyZapis::UsunNazwyKrokow(int idLogger, int krok, QString* blad)
         blad);
 }
 
-bool Tdm1NazwyZapis::ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj,
-                                                const QList<NazwaProgramuDoZapisu>& programy, const QStringList& kroki,
-                                                const QStringList& krokiMycia, QString* blad)
+QString Tdm1NazwyZapis::ZapiszNazwyStronyProgramow(db::Transaction& t, int idLogger, bool aktualizuj,
+                                                   const QList<NazwaProgramuDoZapisu>& programy,
+                                                   const QStringList& kroki, const QStringList& krokiMycia)
 {
-    return zapiszWTransakcji(
-        dm_.IBTransactionSet,
-        [&](db::Transaction& t) {
-            QString o = odmowa(dm_, [&](db::ColumnTextCheck& c) {
-                for (int i = 0; i < programy.size(); ++i)
-                    sprawdzNazweProgramu(c, i + 1, programy[i].nazwa);
-                for (int i = 0; i < kroki.size(); ++i)
-                    sprawdzNazweKroku(c, i + 1, kroki[i]);
-                for (int i = 0; i < krokiMycia.size(); ++i)
-                    sprawdzNazweKroku(c, i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
-            });
-            if (!o.isEmpty())
-                return o;
-            if (!aktualizuj)
-                wykonaj(t,
-                        QStringLiteral("delete from NAZWY_PROGRAMOW where (ID_PROCES = 0 or ID_PROCES is null) "
-                                       "and ID_LOGGER = :ID_LOGGER"),
-                        {{QStringLiteral("ID_LOGGER"), idLogger}});
-            const QString sql = aktualizuj
-                ? QStringLiteral("update NAZWY_PROGRAMOW set SZAC_CZAS = :SZAC_CZAS, ODCHYLKA = :ODCHYLKA, "
-                                 "NAZWA_PROG = :NAZWA_PROG where ID_LOGGER = :ID_LOGGER and "
-                                 "NR_PROGRAMU = :NR_PROGRAMU and ID_PROCES = :ID_PROCES")
-                : QStringLiteral("insert into NAZWY_PROGRAMOW (SZAC_CZAS, ODCHYLKA, ID_LOGGER, NR_PROGRAMU, "
-                                 "NAZWA_PROG, ID_PROCES) values (:SZAC_CZAS, :ODCHYLKA, :ID_LOGGER, :NR_PROGRAMU, "
-                                 ":NAZWA_PROG, :ID_PROCES)");
-            for (int i = 0; i < programy.size(); ++i)
-                wykonaj(t, sql,
-                        {{QStringLiteral("SZAC_CZAS"), programy[i].czasSzacowany},
-                         {QStringLiteral("ODCHYLKA"), programy[i].odchylka},
-                         {QStringLiteral("ID_LOGGER"), idLogger},
-                         {QStringLiteral("NR_PROGRAMU"), i + 1},
-                         {QStringLiteral("NAZWA_PROG"), programy[i].nazwa},
-                         {QStringLiteral("ID_PROCES"), 0}});
-            const auto zapiszKrok = [&](int krok, const QString& nazwa) {
-                usunNazwyKrokow(t, idLogger, krok);
-                wykonaj(t,
-                        QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) "
-                                       "values (:ID_LOGGER, :NR_PROGRAMU, :NAZWA_PROG, 0)"),
-                        {{QStringLiteral("ID_LOGGER"), idLogger},
-                         {QStringLiteral("NR_PROGRAMU"), krok},
-                         {QStringLiteral("NAZWA_PROG"), nazwa}});
-            };
-            for (int i = 0; i < kroki.size(); ++i)
-                zapiszKrok(i + 1, kroki[i]);
-            for (int i = 0; i < krokiMycia.size(); ++i)
-                zapiszKrok(i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
-            return QString();
-        },
-        blad);
+    QString o = odmowa(dm_, [&](db::ColumnTextCheck& c) {
+        for (int i = 0; i < programy.size(); ++i)
+            sprawdzNazweProgramu(c, i + 1, programy[i].nazwa);
+        for (int i = 0; i < kroki.size(); ++i)
+            sprawdzNazweKroku(c, i + 1, kroki[i]);
+        for (int i = 0; i < krokiMycia.size(); ++i)
+            sprawdzNazweKroku(c, i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
+    });
+    if (!o.isEmpty())
+        return o;
+    if (!aktualizuj)
+        wykonaj(t,
+                QStringLiteral("delete from NAZWY_PROGRAMOW where (ID_PROCES = 0 or ID_PROCES is null) "
+                               "and ID_LOGGER = :ID_LOGGER"),
+                {{QStringLiteral("ID_LOGGER"), idLogger}});
+    const QString sql = aktualizuj
+        ? QStringLiteral("update NAZWY_PROGRAMOW set SZAC_CZAS = :SZAC_CZAS, ODCHYLKA = :ODCHYLKA, "
+                         "NAZWA_PROG = :NAZWA_PROG where ID_LOGGER = :ID_LOGGER and "
+                         "NR_PROGRAMU = :NR_PROGRAMU and ID_PROCES = :ID_PROCES")
+        : QStringLiteral("insert into NAZWY_PROGRAMOW (SZAC_CZAS, ODCHYLKA, ID_LOGGER, NR_PROGRAMU, "
+                         "NAZWA_PROG, ID_PROCES) values (:SZAC_CZAS, :ODCHYLKA, :ID_LOGGER, :NR_PROGRAMU, "
+                         ":NAZWA_PROG, :ID_PROCES)");
+    for (int i = 0; i < programy.size(); ++i)
+        wykonaj(t, sql,
+                {{QStringLiteral("SZAC_CZAS"), programy[i].czasSzacowany},
+                 {QStringLiteral("ODCHYLKA"), programy[i].odchylka},
+                 {QStringLiteral("ID_LOGGER"), idLogger},
+                 {QStringLiteral("NR_PROGRAMU"), i + 1},
+                 {QStringLiteral("NAZWA_PROG"), programy[i].nazwa},
+                 {QStringLiteral("ID_PROCES"), 0}});
+    const auto zapiszKrok = [&](int krok, const QString& nazwa) {
+        usunNazwyKrokow(t, idLogger, krok);
+        wykonaj(t,
+                QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) "
+                               "values (:ID_LOGGER, :NR_PROGRAMU, :NAZWA_PROG, 0)"),
+                {{QStringLiteral("ID_LOGGER"), idLogger},
+                 {QStringLiteral("NR_PROGRAMU"), krok},
+                 {QStringLiteral("NAZWA_PROG"), nazwa}});
+    };
+    for (int i = 0; i < kroki.size(); ++i)
+        zapiszKrok(i + 1, kroki[i]);
+    for (int i = 0; i < krokiMycia.size(); ++i)
+        zapiszKrok(i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
+    return QString();
 }
 
 bool Tdm1NazwyZapis::ZapiszNazweOperatora(int idLogger, int operatorNr, const QString& nazwa, bool istnieje,

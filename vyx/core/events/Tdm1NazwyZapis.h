@@ -26,7 +26,8 @@ struct NazwaProgramuDoZapisu {
 // its statements in one transaction. A name its column cannot store unchanged (characters
 // the column's set lacks, or too long) is refused before anything is written. On a refusal
 // or a database error everything of the call is rolled back and the result is false;
-// `blad` (when given) gets the text to show. Every value is a bound parameter.
+// `blad` (when given) gets the text to show. The routines that take a transaction run in it
+// and leave the commit to the caller. Every value is a bound parameter.
 class Tdm1NazwyZapis {
 public:
     explicit Tdm1NazwyZapis(Tdm1& dm)
@@ -38,6 +39,10 @@ public:
     // updated when `istnieje`, else inserted with ID_PROCES 0.
     bool ZapiszNazweProgramuProsta(int idLogger, int program, const QString& nazwa, bool istnieje,
                                    QString* blad = nullptr);
+    // The same in the caller's transaction `t`, not committed: the refusal, else empty; a
+    // database error is thrown.
+    QString ZapiszNazweProgramuProsta(db::Transaction& t, int idLogger, int program, const QString& nazwa,
+                                      bool istnieje);
     // A program name with its estimated time and deviation (minutes). The update changes
     // the row of (controller, number) whatever its process key; the insert stores
     // `idProces` as the row's process key.
@@ -48,14 +53,16 @@ public:
     // recorded during a process stay.
     bool UsunNazwyKrokow(int idLogger, int krok, QString* blad = nullptr);
 
-    // The store of a controller's names page, all in one transaction: programs 1..n
-    // (`programy` in order) as global names (ID_PROCES 0) with their times and deviations,
-    // the old global names deleted first; with `aktualizuj` (the Qvex 700) the existing rows
-    // are updated instead and nothing is deleted or inserted. Step n gets `kroki[n - 1]`
-    // and washing step n (stored as n + 100) `krokiMycia[n - 1]`, each replacing the step's
-    // global names.
-    bool ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj, const QList<NazwaProgramuDoZapisu>& programy,
-                                    const QStringList& kroki, const QStringList& krokiMycia, QString* blad = nullptr);
+    // The store of a controller's names page in the caller's transaction `t`, not committed
+    // (the page stores at once or with the settings window's OK): programs 1..n (`programy`
+    // in order) as global names (ID_PROCES 0) with their times and deviations, the old global
+    // names deleted first; with `aktualizuj` (the Qvex 700) the existing rows are updated
+    // instead and nothing is deleted or inserted. Step n gets `kroki[n - 1]` and washing step
+    // n (stored as n + 100) `krokiMycia[n - 1]`, each replacing the step's global names. The
+    // refusal, else empty; a database error is thrown.
+    QString ZapiszNazwyStronyProgramow(db::Transaction& t, int idLogger, bool aktualizuj,
+                                       const QList<NazwaProgramuDoZapisu>& programy, const QStringList& kroki,
+                                       const QStringList& krokiMycia);
 
     // The name of operator `operatorNr` of a controller: updated when `istnieje`, else
     // inserted.

@@ -117,13 +117,13 @@ ZapytanieFiltru zapytanieFiltru(const UstawieniaFiltru& u, const KodyProduktuFn&
     return z;
 }
 
-void zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z)
+bool zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z)
 {
     lista.IBQueryMain.close();
     lista.IBQueryMain.setSql(z.linie);
     for (auto it = z.parametry.begin(); it != z.parametry.end(); ++it)
         lista.IBQueryMain.setParam(it.key(), it.value());
-    lista.otworz();
+    return lista.otworz();
 }
 
 }  // namespace vyx

@@ -59,8 +59,8 @@ std::array<QString, 8> wzorceKodu(const QString& kod);
 // character.
 QString wzorZTekstu(const QString& tekst);
 
-// Gives the list its new SQL and parameters and opens it (an SQL error is reported by the
-// list and leaves it closed).
-void zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z);
+// Gives the list its new SQL and parameters and opens it; false when the opening was cancelled
+// or failed (the failure reported by the list), which leaves it closed.
+bool zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z);
 
 }  // namespace vyx

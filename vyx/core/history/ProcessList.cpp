@@ -11,7 +11,9 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/history/ProcessListStore.h"
 #include "vyx/core/history/SampleRowValues.h"
+#include "vyx/core/store/ProcessDeletion.h"
 
 namespace vyx {
 
@@ -107,13 +109,6 @@ void czytajBlok(Tdm1& w, const QVector<int>& ids, const ZrodlaWiersza* zrodla, B
 
 }  // namespace
 
-// What the look-ups of one reading of the list remember: the operator names and the
-// controllers' limits are read once per reading.
-struct ProcessList::Pamiec {
-    QHash<QPair<int, int>, QString> operatorzy;
-    QHash<int, LimityK> limity;
-};
-
 QStringList domyslneZapytanieProcesow()
 {
     return {wyborProcesow(), QStringLiteral(" ORDER BY C.START_DT ")};
@@ -139,9 +134,8 @@ ProcessList::ProcessList(Tdm1& dm)
     : IBTransactionMain(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
     , dm_(dm)
-    , pamiec_(std::make_shared<Pamiec>())
+    , watek_(std::make_unique<DatabaseWorker>(dm.config()))
 {
-    zrodlaWiersza = zrodlaZModulu(dm, pamiec_);
     QObject::connect(&IBQueryMain.model(), &QAbstractItemModel::modelAboutToBeReset, [this] { wyczyscWyliczone(); });
     // A block of rows the grid asked for could not be read: once per reading, once the
     // painting is over.
@@ -153,12 +147,32 @@ ProcessList::ProcessList(Tdm1& dm)
             + QLatin1Char('\n') + przyczyna;
         QTimer::singleShot(0, [f = pokazBlad, t] { f(t); });
     });
+    IBQueryMain.model().ustawZamawianie(
+        [this](int pokolenie, int blok, const QVector<int>& ids) { zamowBlok(pokolenie, blok, ids); });
+    // The rows a command wants at once are read there too, the window waiting.
+    IBQueryMain.ustawCzytnikBlokow([this](const QVector<int>& ids) {
+        auto b = std::make_shared<BlokListy>();
+        const DatabaseWorker::Outcome o
+            = watek_->runAndWait([ids, b](Tdm1& w, const JobControl&) { czytajBlok(w, ids, nullptr, *b); },
+                                 QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+        if (o.cancelled)
+            throw JobCancelled();
+        if (!o.done)
+            throw db::Error(o.error);
+        return b->wiersze;
+    });
 }
 
 ProcessList::~ProcessList() = default;
 
-ZrodlaWiersza ProcessList::zrodlaZModulu(Tdm1& dm, const std::shared_ptr<Pamiec>& pamiec)
+ZrodlaWiersza zrodlaWiersza(Tdm1& dm, const IlosciZnakow& ilosci)
 {
+    // The operator names and the controllers' limits are read once per use of the look-ups.
+    struct Pamiec {
+        QHash<QPair<int, int>, QString> operatorzy;
+        QHash<int, LimityK> limity;
+    };
+    auto pamiec = std::make_shared<Pamiec>();
     ZrodlaWiersza z;
     z.nazwaProgramu = [&dm](int idLogger, int program, int idProces, int tryb, int numer, int rodzaj, QString& nazwa,
                             double& szac, double& odchylka) {
@@ -179,44 +193,25 @@ ZrodlaWiersza ProcessList::zrodlaZModulu(Tdm1& dm, const std::shared_ptr<Pamiec>
             it = pamiec->limity.insert(idLogger, OdczytajLimityK(dm, idLogger));
         return wartosciK(*it, OdczytajAgregatyProbek(dm, idProces), typ);
     };
+    z.nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
+    z.ilosciZnakowId = ilosci;
     return z;
 }
 
 void ProcessList::wyczyscWyliczone()
 {
     wyliczone_.clear();
-    pamiec_->operatorzy.clear();
-    pamiec_->limity.clear();
     bladZgloszony_ = false;
     bladOdczytuZgloszony_ = false;
-    // The blocks asked for the list before are of no use any more.
+    // The blocks asked for the list before are of no use any more (none once the worker went,
+    // as the list goes).
     if (watek_)
         watek_->dropQueued();
 }
 
-void ProcessList::uzyjWatku(const Tdm1Config& baza)
-{
-    bazaWatku_ = std::make_unique<Tdm1Config>(baza);
-    watek_ = std::make_unique<DatabaseWorker>(baza);
-    IBQueryMain.model().ustawZamawianie(
-        [this](int pokolenie, int blok, const QVector<int>& ids) { zamowBlok(pokolenie, blok, ids); });
-    // The rows a command wants at once are read there too, the window waiting.
-    IBQueryMain.ustawCzytnikBlokow([this](const QVector<int>& ids) {
-        auto b = std::make_shared<BlokListy>();
-        const DatabaseWorker::Outcome o
-            = watek_->runAndWait([ids, b](Tdm1& w, const JobControl&) { czytajBlok(w, ids, nullptr, *b); },
-                                 QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
-        if (o.cancelled)
-            throw JobCancelled();
-        if (!o.done)
-            throw db::Error(o.error);
-        return b->wiersze;
-    });
-}
-
 std::unique_ptr<DatabaseWorker> ProcessList::nowyWatek() const
 {
-    return bazaWatku_ ? std::make_unique<DatabaseWorker>(*bazaWatku_) : nullptr;
+    return std::make_unique<DatabaseWorker>(dm_.config());
 }
 
 DaneWiersza ProcessList::daneWiersza(int row) const
@@ -231,15 +226,13 @@ const WierszWyliczony& ProcessList::wyliczony(int row)
     if (it != wyliczone_.end())
         return *it;
     WierszWyliczony w;
-    if (row >= 0 && row < IBQueryMain.recordCount() && watek_) {
+    if (row >= 0 && row < IBQueryMain.recordCount()) {
         // Their look-ups on the worker, the window waiting; a cancel leaves them empty.
         const DaneWiersza d = daneWiersza(row);
         auto wynik = std::make_shared<WierszWyliczony>();
         const IlosciZnakow ilosci = ilosciZnakowId;
         const DatabaseWorker::Outcome o = watek_->runAndWait(
-            [d, wynik, ilosci](Tdm1& m, const JobControl&) {
-                *wynik = obliczWiersz(d, zrodlaWatku(m, std::make_shared<Pamiec>(), ilosci));
-            },
+            [d, wynik, ilosci](Tdm1& m, const JobControl&) { *wynik = obliczWiersz(d, zrodlaWiersza(m, ilosci)); },
             QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
         if (o.cancelled) {
             static const WierszWyliczony pusty;
@@ -249,15 +242,6 @@ const WierszWyliczony& ProcessList::wyliczony(int row)
             w = *wynik;
         else
             zglosBladWyliczenia(o.error);
-    } else if (row >= 0 && row < IBQueryMain.recordCount()) {
-        ZrodlaWiersza z = zrodlaWiersza;
-        z.nazwaIdKev = nazwaIdKev;
-        z.ilosciZnakowId = ilosciZnakowId;
-        try {
-            w = obliczWiersz(daneWiersza(row), z);
-        } catch (const std::exception& e) {
-            zglosBladWyliczenia(db::errorText(e));
-        }
     }
     return *wyliczone_.insert(row, w);
 }
@@ -276,22 +260,12 @@ void ProcessList::zglosBladWyliczenia(const QString& przyczyna)
 
 const WierszWyliczony* ProcessList::wyliczonySiatki(int row)
 {
-    if (!watek_)
-        return &wyliczony(row);
     const auto it = wyliczone_.constFind(row);
     if (it != wyliczone_.constEnd())
         return &*it;
     // Its block is asked for; the columns come after it.
     IBQueryMain.model().potrzebny(row);
     return nullptr;
-}
-
-ZrodlaWiersza ProcessList::zrodlaWatku(Tdm1& w, const std::shared_ptr<Pamiec>& pamiec, const IlosciZnakow& ilosci)
-{
-    ZrodlaWiersza z = zrodlaZModulu(w, pamiec);
-    z.nazwaIdKev = [&w](int lista, const QString& kod) { return Tdm1Kev(w).NazwaIdKEV(lista, kod); };
-    z.ilosciZnakowId = ilosci;
-    return z;
 }
 
 void ProcessList::zamowBlok(int pokolenie, int blok, const QVector<int>& ids)
@@ -321,7 +295,7 @@ void ProcessList::zamowWyliczone(int pokolenie, int blok)
     const IlosciZnakow ilosci = ilosciZnakowId;
     watek_->post(
         [dane, wynik, blad, ilosci](Tdm1& w, const JobControl& c) {
-            const ZrodlaWiersza z = zrodlaWatku(w, std::make_shared<Pamiec>(), ilosci);
+            const ZrodlaWiersza z = zrodlaWiersza(w, ilosci);
             try {
                 for (const auto& [wiersz, d] : dane) {
                     c.throwIfCancelled();
@@ -344,8 +318,10 @@ void ProcessList::zamowWyliczone(int pokolenie, int blok)
         });
 }
 
-bool ProcessList::otworzNaWatku()
+bool ProcessList::otworz()
 {
+    if (IBQueryMain.isOpen())
+        return true;
     const QStringList sql = IBQueryMain.sqlKluczy();
     const bool tylkoKlucze = IBQueryMain.tylkoKlucze();
     QVariantMap parametry;
@@ -400,11 +376,6 @@ bool ProcessList::wczytajWszystko()
         return true;
     ProcessListRows& m = IBQueryMain.model();
     const int wiersze = IBQueryMain.recordCount();
-    if (!watek_) {
-        for (int r = 0; r < wiersze; ++r)
-            wyliczony(r);
-        return true;
-    }
     // The blocks that lack rows or calculated columns.
     QVector<int> bloki;
     for (int b = 0; b < m.liczbaBlokow(); ++b) {
@@ -423,11 +394,10 @@ bool ProcessList::wczytajWszystko()
     for (int b : std::as_const(bloki))
         ids.append(m.idsBloku(b));
     auto wynik = std::make_shared<QVector<BlokListy>>(bloki.size());
-    auto pamiec = std::make_shared<Pamiec>();
     const IlosciZnakow ilosci = ilosciZnakowId;
     const DatabaseWorker::Outcome o = watek_->runAndWait(
-        [ids, wynik, pamiec, ilosci](Tdm1& w, const JobControl& c) {
-            const ZrodlaWiersza z = zrodlaWatku(w, pamiec, ilosci);
+        [ids, wynik, ilosci](Tdm1& w, const JobControl& c) {
+            const ZrodlaWiersza z = zrodlaWiersza(w, ilosci);
             for (int i = 0; i < ids.size(); ++i) {
                 c.throwIfCancelled();
                 c.progress(i, int(ids.size()));
@@ -451,24 +421,6 @@ bool ProcessList::wczytajWszystko()
                 wyliczone_.insert(od + k, it != b.wyliczone.constEnd() ? *it : WierszWyliczony{});
         }
         m.ustawBlok(pokolenie, bloki[i], b.wiersze);
-    }
-    return true;
-}
-
-bool ProcessList::otworz()
-{
-    if (IBQueryMain.isOpen())
-        return true;
-    if (watek_)
-        return otworzNaWatku();
-    try {
-        IBQueryMain.open();
-    } catch (const std::exception& e) {
-        IBQueryMain.close();
-        if (pokazBlad)
-            pokazBlad(db::failureText(
-                QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов."), e));
-        return false;
     }
     return true;
 }
@@ -603,50 +555,36 @@ SzczegolyProcesu czytajSzczegoly(Tdm1& w, int id, const IlosciZnakow& ilosci)
 
 void ProcessList::DataSource1DataChange(bool widoczne)
 {
-    const bool wiersz = naWierszu();
-    if (watek_ && widoczne && !OtwartyZZewnatrz) {
+    if (widoczne && !OtwartyZZewnatrz) {
         zamowSzczegoly();
         return;
     }
-    if (watek_ && OtwartyZZewnatrz) {
-        // A process opened from outside: its details read on the worker, the window waiting.
-        terminal_ = false;
-        identyfikatory_.clear();
-        czesci_ = {};
-        if (!wiersz)
-            return;
-        const int id = IBQueryMain.model().idAt(IBQueryMain.recNo());
-        auto wynik = std::make_shared<SzczegolyProcesu>();
-        const IlosciZnakow ilosci = ilosciZnakowId;
-        const DatabaseWorker::Outcome o = watek_->runAndWait(
-            [id, wynik, ilosci](Tdm1& w, const JobControl&) { *wynik = czytajSzczegoly(w, id, ilosci); },
-            QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
-        if (!o.done) {
-            if (!o.cancelled)
-                throw db::Error(o.error);
-            return;
-        }
-        terminal_ = wynik->terminal;
-        czesci_ = wynik->czesci;
-        identyfikatory_ = wynik->identyfikatory;
+    const bool wiersz = naWierszu();
+    if (!OtwartyZZewnatrz) {
+        // The window hidden: no fill.
+        terminal_ = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
         return;
     }
-    terminal_ = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
-    if (WTrakcieOdswiezania)
+    // A process opened from outside: its details read on the worker, the window waiting.
+    terminal_ = false;
+    identyfikatory_.clear();
+    czesci_ = {};
+    if (!wiersz)
         return;
-    WTrakcieOdswiezania = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{WTrakcieOdswiezania};
-    if (!wiersz || !(widoczne || OtwartyZZewnatrz))
+    const int id = IBQueryMain.model().idAt(IBQueryMain.recNo());
+    auto wynik = std::make_shared<SzczegolyProcesu>();
+    const IlosciZnakow ilosci = ilosciZnakowId;
+    const DatabaseWorker::Outcome o = watek_->runAndWait(
+        [id, wynik, ilosci](Tdm1& w, const JobControl&) { *wynik = czytajSzczegoly(w, id, ilosci); },
+        QCoreApplication::translate("vyx::ProcessList", "Чтение списка процессов"));
+    if (!o.done) {
+        if (!o.cancelled)
+            throw db::Error(o.error);
         return;
-    const auto pole = [this](const QString& nazwa) { return IBQueryMain.field(nazwa); };
-    if (terminal_) {
-        czesci_ = czesciIdentyfikatorow(pole, ilosciZnakowId, nazwaIdKev);
-    } else {
-        identyfikatory_ = identyfikatoryProcesu(dm_, pole);
     }
+    terminal_ = wynik->terminal;
+    czesci_ = wynik->czesci;
+    identyfikatory_ = wynik->identyfikatory;
 }
 
 void ProcessList::zamowSzczegoly()
@@ -752,9 +690,36 @@ int NajnowszyProces(Tdm1& dm, int idLogger)
     return id;
 }
 
+DatabaseWorker::Outcome ProcessList::usunProces(int idProces, const QString& tekst)
+{
+    return watek_->runAndWait(
+        [idProces](Tdm1& w, const JobControl&) {
+            QString blad;
+            if (!UsunProces(w, idProces, &blad))
+                throw db::Error(blad);
+        },
+        tekst);
+}
+
+DatabaseWorker::Outcome ProcessList::uzupelnijKonce(const QVector<int>& ids, const QString& tekst, QStringList* bledy)
+{
+    auto wynik = std::make_shared<QStringList>();
+    const DatabaseWorker::Outcome o = watek_->runAndWait(
+        [ids, wynik](Tdm1& w, const JobControl& c) {
+            *wynik = UzupelnijKonceProcesow(w, ids, [&c](int pozycja, int ile) {
+                c.throwIfCancelled();
+                c.progress(pozycja, ile);
+            });
+        },
+        tekst);
+    if (bledy)
+        *bledy = *wynik;
+    return o;
+}
+
 bool ProcessList::moznaPokazacWykres() const
 {
-    return IBQueryMain.isOpen() && !IBQueryMain.isEmpty() && !WTrakcieOdswiezania;
+    return IBQueryMain.isOpen() && !IBQueryMain.isEmpty();
 }
 
 }  // namespace vyx

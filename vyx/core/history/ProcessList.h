@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/history/ProcessIdentifiers.h"
 #include "vyx/core/history/ProcessListQuery.h"
@@ -19,8 +20,6 @@ class Tdm1;
 struct Tdm1Config;
 
 namespace vyx {
-
-class DatabaseWorker;
 
 // One row of the identifier table of a controller process.
 struct WierszIdentyfikatora {
@@ -50,16 +49,21 @@ QString pochodzeniePola(const QString& fieldName);
 // The ID_PROCES of the controller's newest process (latest START_DT); 0 when it has none.
 int NajnowszyProces(Tdm1& dm, int idLogger);
 
+// The look-ups of the calculated columns of the list over a module (a worker's), with the
+// terminal identifiers' part lengths; the operator names and the controllers' limits are read
+// once per look-ups made.
+ZrodlaWiersza zrodlaWiersza(Tdm1& dm, const IlosciZnakow& ilosci);
+
 // The process list and the current process of the whole program, without its window: the
 // query IBQueryMain (its current row is the current process), the title sort, the detail
-// fill of the current row and the open-one-process sequence. The query reads the rows the
-// grid shows as it asks for them (ProcessListQuery). Main thread only.
+// fill of the current row and the open-one-process sequence. Main thread only.
 //
-// With a worker (uzyjWatku()), the list's reading leaves the window's thread: the opening
-// (the ids of the list, which may be many) runs on the worker while the window waits with the
-// progress window, whose cancel leaves the list closed; the rows the grid shows are read there
-// a block at a time with their calculated columns, and show once they came. What the
-// commands read of the current row is still read at once when it is not read yet (one block).
+// The list is read on a worker of its own with a connection of its own to the program's
+// database (as the main module opens it): the opening (the ids of the list, which may be many)
+// runs there while the window waits with the progress window, whose cancel leaves the list
+// closed; the rows the grid shows are read there a block at a time with their calculated
+// columns, and show once they came. What the commands read of the current row is read there
+// too, the window waiting, when it is not read yet (one block).
 class ProcessList {
 public:
     explicit ProcessList(Tdm1& dm);
@@ -67,12 +71,9 @@ public:
     ProcessList(const ProcessList&) = delete;
     ProcessList& operator=(const ProcessList&) = delete;
 
-    // From now on the list is read on a worker of its own with a connection to `baza`.
-    void uzyjWatku(const Tdm1Config& baza);
-    bool naWatku() const { return bool(watek_); }
-    DatabaseWorker* watek() const { return watek_.get(); }
+    DatabaseWorker& watek() const { return *watek_; }
     // A worker of the same database for a window of the list's process (its samples, its
-    // chart); none when the list reads at once.
+    // chart).
     std::unique_ptr<DatabaseWorker> nowyWatek() const;
 
     Tdm1& dm() { return dm_; }
@@ -84,38 +85,33 @@ public:
     // The filter must run before the list is shown again.
     bool ListaNieaktualna = true;
     bool OtwartyZZewnatrz = false;
-    bool WTrakcieOdswiezania = false;
     QString PoleSortowania;
     bool SortRosnaco = true;
     QString KlauzulaSortowania;
 
-    // Outside services: the terminal product names, the part lengths, the pasteurisation
-    // option and its recalculation, and the standard error message of a failed open.
-    NazwaIdKevFn nazwaIdKev;
+    // Outside services: the part lengths of the terminal identifiers, the pasteurisation option
+    // and its recalculation, and the standard error message of a failed open.
     IlosciZnakow ilosciZnakowId = domyslneIlosciZnakowId();
     bool jestPaster = false;
     std::function<void(int idProces)> przeliczF0;
     std::function<void(const QString&)> pokazBlad;
 
-    // The look-ups of the calculated columns: the main module's dictionaries by default;
-    // the terminal product names and part lengths come from nazwaIdKev and ilosciZnakowId.
-    ZrodlaWiersza zrodlaWiersza;
-    // The calculated columns of a row of IBQueryMain, computed when first asked for and
-    // kept until the query is read again. A failed look-up is reported once per reading.
+    // The calculated columns of a row of IBQueryMain, read on the worker (the window waiting)
+    // when first asked for and kept until the query is read again. A failed look-up is
+    // reported once per reading.
     const WierszWyliczony& wyliczony(int row);
-    // The same for the grid: with a worker, none until they came with the row's block (asked
-    // for then); without one, as wyliczony().
+    // The same for the grid: none until they came with the row's block (asked for then).
     const WierszWyliczony* wyliczonySiatki(int row);
     // Every row of the list with its calculated columns read, for a command on the whole list
-    // (the grid's export and printout, the detailed report): with a worker on it, while the
-    // window waits with the progress window. False when cancelled or failed (the failure
-    // reported).
+    // (the grid's export and printout, the detailed report), while the window waits with the
+    // progress window. False when cancelled or failed (the failure reported).
     bool wczytajWszystko();
     // The fields of a row the calculation reads.
     DaneWiersza daneWiersza(int row) const;
 
     // Opens IBQueryMain when closed (with the filter's default SQL until a filter set
-    // another); an SQL error is reported and leaves it closed. True when open.
+    // another); an SQL error is reported and leaves it closed, and so does a cancel of the
+    // wait. True when open.
     bool otworz();
     // Title sort on a grid column's field; false (nothing done) for a calculated field.
     bool sortujPoTytule(const QString& fieldName);
@@ -123,8 +119,9 @@ public:
     void odswiez();
 
     // The detail fill of the current row (DataSource1DataChange). `widoczne`: the window
-    // is showing. With a worker and the window showing, the details are read there and come
-    // later (szczegolyGotowe), the ones before cleared meanwhile.
+    // is showing; the details are read on the worker and come later (szczegolyGotowe), the
+    // ones before cleared meanwhile. A process opened from outside has them read while the
+    // window waits; a hidden window gets none.
     void DataSource1DataChange(bool widoczne);
     // The details read on the worker came (the window shows them).
     std::function<void()> szczegolyGotowe;
@@ -143,18 +140,20 @@ public:
     // the pasteurisation option.
     void PokazProbki(const std::function<void()>& pokaz);
 
-    // The chart entry (sb_wykresClick): nothing when the list is empty or a fill runs.
+    // The chart entry (sb_wykresClick): nothing when the list is empty.
     bool moznaPokazacWykres() const;
 
+    // The list's commands that write, each one job on the list's worker while the window waits
+    // with the progress window saying `tekst`; a cancel undoes what the job had begun.
+    // Deletes a process with its samples in one transaction (the failure's text as the
+    // outcome's error).
+    DatabaseWorker::Outcome usunProces(int idProces, const QString& tekst);
+    // Closes the unfinished processes among `ids` at their last samples; the texts of those
+    // that failed in `bledy`.
+    DatabaseWorker::Outcome uzupelnijKonce(const QVector<int>& ids, const QString& tekst, QStringList* bledy);
+
 private:
-    struct Pamiec;
-    // The look-ups of the calculated columns over a module (the main one or a worker's).
-    static ZrodlaWiersza zrodlaZModulu(Tdm1& dm, const std::shared_ptr<Pamiec>& pamiec);
-    // The same over a worker's module, with the terminal product names read there.
-    static ZrodlaWiersza zrodlaWatku(Tdm1& w, const std::shared_ptr<Pamiec>& pamiec, const IlosciZnakow& ilosci);
     void zglosBladWyliczenia(const QString& przyczyna);
-    // The opening on the worker; false when cancelled or failed (reported).
-    bool otworzNaWatku();
     // Asks the worker for the rows of a block the grid shows, then for their calculated columns.
     void zamowBlok(int pokolenie, int blok, const QVector<int>& ids);
     void zamowWyliczone(int pokolenie, int blok);
@@ -168,8 +167,6 @@ private:
 
     Tdm1& dm_;
     QHash<int, WierszWyliczony> wyliczone_;
-    std::shared_ptr<Pamiec> pamiec_;
-    std::unique_ptr<Tdm1Config> bazaWatku_;
     std::unique_ptr<DatabaseWorker> watek_;
     bool bladZgloszony_ = false;
     bool bladOdczytuZgloszony_ = false;

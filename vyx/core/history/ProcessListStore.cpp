@@ -1,5 +1,7 @@
 #include "vyx/core/history/ProcessListStore.h"
 
+#include <QSet>
+
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/store/ProcessBlobs.h"
@@ -53,6 +55,30 @@ bool UzupelnijKoniecProcesu(Tdm1& dm, int idProces, QString* error)
                                 " and END_DT is null")});
     q.setParams({koniec, idProces});
     return db::runWrite(q, error);
+}
+
+QStringList UzupelnijKonceProcesow(Tdm1& dm, const QVector<int>& ids,
+                                   const std::function<void(int pozycja, int ile)>& postep)
+{
+    // The unfinished processes are few: those the list holds, then each closed.
+    const QSet<int> lista(ids.cbegin(), ids.cend());
+    QVector<int> niedokonczone;
+    db::Query q(dm.IBTransactionGet,
+                {QStringLiteral("select ID_PROCES from PROCES_MAIN where END_DT is null order by ID_PROCES")});
+    q.open();
+    for (; !q.eof(); q.next())
+        if (const int id = q.field(0).toInt(); lista.contains(id))
+            niedokonczone << id;
+    q.close();
+    QStringList bledy;
+    for (int i = 0; i < niedokonczone.size(); ++i) {
+        if (postep)
+            postep(i, int(niedokonczone.size()));
+        QString blad;
+        if (!UzupelnijKoniecProcesu(dm, niedokonczone[i], &blad))
+            bledy << blad;
+    }
+    return bledy;
 }
 
 QStringList identyfikatoryEksportu(Tdm1& dm, int idLogger, const QStringList& ids)

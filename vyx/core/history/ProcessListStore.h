@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Tdm1;
 
@@ -25,6 +28,10 @@ bool ZapiszUwagiProcesu(Tdm1& dm, int idProces, const QByteArray& uwagi, int zat
 // A process with END_DT set, or without samples, is left as it is. False (with *error)
 // when the update failed and was rolled back.
 bool UzupelnijKoniecProcesu(Tdm1& dm, int idProces, QString* error = nullptr);
+// The same for the unfinished processes among `ids` (the list's): the texts of those that
+// failed. `postep` hears the position before each process (it may throw to stop).
+QStringList UzupelnijKonceProcesow(Tdm1& dm, const QVector<int>& ids,
+                                   const std::function<void(int pozycja, int ile)>& postep = {});
 
 // The twelve identifier names of a process for the detailed report: empty for a blank IDn,
 // else the dictionary name of the identifier (its first 90 characters) of the kind the

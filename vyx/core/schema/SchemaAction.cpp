@@ -94,6 +94,13 @@ SchemaAction SchemaAction::index(const QString& table, const QString& name, cons
     return action;
 }
 
+SchemaAction SchemaAction::descendingIndex(const QString& table, const QString& name, const QStringList& columns)
+{
+    SchemaAction action = index(table, name, columns);
+    action.descending_ = true;
+    return action;
+}
+
 SchemaAction SchemaAction::generator(const QString& name)
 {
     return SchemaAction(Kind::Generator, QString(), name);
@@ -278,10 +285,11 @@ bool SchemaAction::applyIndex(SchemaSession& session, QString* error) const
         if (!session.write(QStringLiteral("DROP INDEX %1").arg(name_), error))
             return false;
     }
-    return session.write(
-        QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-            .arg(flag_ ? QStringLiteral("UNIQUE ") : QString(), name_, table_, keyColumns_.join(QStringLiteral(", "))),
-        error);
+    return session.write(QStringLiteral("CREATE %1%2INDEX %3 ON %4 (%5)")
+                             .arg(flag_ ? QStringLiteral("UNIQUE ") : QString(),
+                                  descending_ ? QStringLiteral("DESCENDING ") : QString(), name_, table_,
+                                  keyColumns_.join(QStringLiteral(", "))),
+                         error);
 }
 
 bool SchemaAction::applyGenerator(SchemaSession& session, QString* error) const

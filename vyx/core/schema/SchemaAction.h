@@ -42,6 +42,9 @@ public:
     // of that name on other columns is dropped and created again.
     static SchemaAction index(const QString& table, const QString& name, const QStringList& columns,
                               bool unique = false, bool replace = false);
+    // CREATE DESCENDING INDEX when no index has the name: it serves "order by ... desc" on its
+    // columns (an ascending index serves only ascending order).
+    static SchemaAction descendingIndex(const QString& table, const QString& name, const QStringList& columns);
     static SchemaAction generator(const QString& name);
     // The whole CREATE TRIGGER statement, run when no trigger has the name.
     static SchemaAction trigger(const QString& name, const QString& statement);
@@ -85,6 +88,7 @@ private:
     QStringList keyColumns_;
     bool flag_ = false;  // oneStatement / unique
     bool replace_ = false;
+    bool descending_ = false;
     int fillValue_ = 0;
     QString statement_;
     Routine routine_;

@@ -509,6 +509,15 @@ QList<UpgradeStep> buildSteps()
                    {addColumn(QStringLiteral("PROCES_MAIN"), QStringLiteral("QVEX700_START_SAMPLE_DT"), kTimestamp)});
     // The code page of a controller's names, as its language gave it (null: never read).
     steps << stepC(368, {addColumn(QStringLiteral("LOGGERS"), QStringLiteral("STRONA_KODOWA"), kInteger)});
+    // Step 341 left no index that starts with the controller: a controller's processes (whether
+    // it has any, its newest, its greatest key) and its operator actions by date are found
+    // through these, not by reading the whole table. Descending, so the newest process of a
+    // controller ("order by START_DT desc") is the index's first entry for it.
+    steps << stepC(369,
+                   {SchemaAction::descendingIndex(QStringLiteral("PROCES_MAIN"), QStringLiteral("PROCES_MAIN_IDX2"),
+                                                  {QStringLiteral("ID_LOGGER"), QStringLiteral("START_DT")}),
+                    SchemaAction::index(QStringLiteral("DZIALANIA_OPER"), QStringLiteral("DZIALANIA_OPER_IDX1"),
+                                        {QStringLiteral("ID_LOGGER"), QStringLiteral("DATA")})});
 
     return steps;
 }

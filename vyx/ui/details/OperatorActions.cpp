@@ -3,43 +3,46 @@
 #include <QCoreApplication>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/OperatorActionStore.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
 
 namespace vyx {
 
-OperatorActions::OperatorActions(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent)
+OperatorActions::OperatorActions(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000, QObject* parent)
     : QAbstractTableModel(parent)
-    , IBQueryBlobGet(dm.IBTransactionGet)
-    , dm_(dm)
+    , worker_(baza)
     , idLoggera_(idLoggera)
     , tabelaQvx1000_(tabelaQvx1000)
 {
-    UstawListeDzialanOperatora(IBQueryBlobGet, idLoggera_);
 }
 
-void OperatorActions::otworz()
+DatabaseWorker::Outcome OperatorActions::wczytaj(bool najpierwUsun, const QString& tekst)
 {
-    beginResetModel();
-    wiersze_.clear();
-    try {
-        for (const WierszDzialaniaOperatora& r : CzytajDzialaniaOperatora(IBQueryBlobGet))
-            wiersze_ << DzialanieOperatora{r.nr, r.data, r.nrMenu, r.operatorNr,
-                                           NazwaMenuOperatora(r.nrMenu, tabelaQvx1000_)};
-    } catch (...) {
+    auto wiersze = std::make_shared<QList<DzialanieOperatora>>();
+    const DatabaseWorker::Outcome o = worker_.runAndWait(
+        [wiersze, najpierwUsun, id = idLoggera_, qvx = tabelaQvx1000_](Tdm1& w, const JobControl&) {
+            if (najpierwUsun)
+                UsunDzialaniaOperatora(w, id);
+            for (const WierszDzialaniaOperatora& r : CzytajDzialaniaOperatora(w, id))
+                *wiersze << DzialanieOperatora{r.nr, r.data, r.nrMenu, r.operatorNr, NazwaMenuOperatora(r.nrMenu, qvx)};
+        },
+        tekst);
+    if (o.done) {
+        beginResetModel();
+        wiersze_ = *wiersze;
         endResetModel();
-        throw;
     }
-    endResetModel();
+    return o;
 }
 
-bool OperatorActions::usun()
+DatabaseWorker::Outcome OperatorActions::otworz()
 {
-    IBQueryBlobGet.close();
-    const bool ok = UsunDzialaniaOperatora(dm_, idLoggera_);
-    otworz();
-    return ok;
+    return wczytaj(false, QCoreApplication::translate("TFDzialaniaOperatora", "Чтение данных"));
+}
+
+DatabaseWorker::Outcome OperatorActions::usun()
+{
+    return wczytaj(true, QCoreApplication::translate("TFDzialaniaOperatora", "Удаление данных"));
 }
 
 QString OperatorActions::tytulKolumny(int kolumna)

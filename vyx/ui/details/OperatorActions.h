@@ -4,10 +4,8 @@
 #include <QDateTime>
 #include <QList>
 
-#include "vyx/core/db/Query.h"
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/users/UserRights.h"
-
-class Tdm1;
 
 namespace vyx {
 
@@ -30,25 +28,25 @@ inline bool mayDeleteOperatorActions(int poziomUprawnien)
 
 // The operator actions of one HLS-family controller (DZIALANIA_OPER) without the window:
 // the list by date, oldest first, each row named by its menu number; deleting all rows of
-// the controller; the grid's columns and texts as printed. The list is read in the
-// module's read transaction; the delete runs in its own write transaction.
+// the controller; the grid's columns and texts as printed. A controller may have logged
+// many actions: the list is read, and deleted, on the window's database worker while the
+// window waits with the progress window (its cancel ends the wait at once).
 class OperatorActions : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Kolumna { Data = 0, NrMenu, NazwaMenu, Operator, LiczbaKolumn };
 
-    OperatorActions(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent = nullptr);
+    OperatorActions(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000, QObject* parent = nullptr);
 
     int idLoggera() const { return idLoggera_; }
     bool tabelaQvx1000() const { return tabelaQvx1000_; }
 
-    // Opens the query for the controller (parameter ID_LOGGER) and reads its rows.
-    // Database errors reach the caller.
-    void otworz();
-    // "Снятие ": closes the list, deletes every action of the controller through
-    // WykonajZapis and opens the list again. False when the delete failed (rolled back;
-    // the list is then reopened unchanged).
-    bool usun();
+    // Reads the controller's rows. Unless done, the rows stay as they were.
+    DatabaseWorker::Outcome otworz();
+    // "Снятие ": deletes every action of the controller (one transaction) and reads the list
+    // again, as one job. Unless done, the rows stay as shown; a delete that failed is rolled
+    // back.
+    DatabaseWorker::Outcome usun();
 
     const QList<DzialanieOperatora>& wiersze() const { return wiersze_; }
     // The grid's column titles and the text of a cell as shown and printed.
@@ -60,11 +58,12 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The statement the list is read with.
-    db::Query IBQueryBlobGet;
-
 private:
-    Tdm1& dm_;
+    // The job that reads the rows (after the delete, with `najpierwUsun`); its rows are taken
+    // when it is done.
+    DatabaseWorker::Outcome wczytaj(bool najpierwUsun, const QString& tekst);
+
+    DatabaseWorker worker_;
     int idLoggera_;
     bool tabelaQvx1000_;
     QList<DzialanieOperatora> wiersze_;

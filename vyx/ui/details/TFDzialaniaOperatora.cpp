@@ -30,10 +30,21 @@ report::SiatkaDoDruku SiatkaDzialan(const OperatorActions& d)
     return s;
 }
 
-TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
-                                           QWidget* parent)
+namespace {
+
+// A job that did not end, unless cancelled: the database's message in a box.
+void pokazNiepowodzenie(const DatabaseWorker::Outcome& o)
+{
+    if (!o.done && !o.cancelled)
+        ui::prompt().message(ui::MessageIcon::Error, QString(), o.error);
+}
+
+}  // namespace
+
+TFDzialaniaOperatora::TFDzialaniaOperatora(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000,
+                                           int poziomUprawnien, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , dzialania_(dm, idLoggera, tabelaQvx1000)
+    , dzialania_(baza, idLoggera, tabelaQvx1000)
     , poziomUprawnien_(poziomUprawnien)
 {
     setObjectName(QStringLiteral("TFDzialaniaOperatora"));
@@ -71,8 +82,6 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(RxDBGrid1);
     uklad->addLayout(przyciski);
-
-    dzialania_.otworz();
 }
 
 bool TFDzialaniaOperatora::Button2Click()
@@ -81,7 +90,9 @@ bool TFDzialaniaOperatora::Button2Click()
         return false;
     if (!ui::prompt().question(tr("Подтверждение"), tr("Удалить все операции оператора этого контроллера?")))
         return false;
-    return dzialania_.usun();
+    const DatabaseWorker::Outcome o = dzialania_.usun();
+    pokazNiepowodzenie(o);
+    return o.done;
 }
 
 bool TFDzialaniaOperatora::drukuj(QPagedPaintDevice& urzadzenie) const
@@ -105,10 +116,16 @@ void TFDzialaniaOperatora::BitBtn1Click()
         ui::PokazBlad(tr("Отсутствие принтера"));
 }
 
-void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien, QWidget* parent)
+bool PokazDzialaniaOperatora(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
+                             QWidget* parent)
 {
-    TFDzialaniaOperatora okno(dm, idLoggera, tabelaQvx1000, poziomUprawnien, parent);
+    TFDzialaniaOperatora okno(baza, idLoggera, tabelaQvx1000, poziomUprawnien, parent);
+    const DatabaseWorker::Outcome o = okno.dzialania().otworz();
+    pokazNiepowodzenie(o);
+    if (!o.done)
+        return false;
     okno.exec();
+    return true;
 }
 
 }  // namespace vyx

@@ -15,13 +15,16 @@ namespace vyx {
 report::SiatkaDoDruku SiatkaDzialan(const OperatorActions& dzialania);
 
 // "Операции": the operator actions of one controller, with delete-all and print. The
-// delete is offered from the process list's delete level on and asks first.
+// delete is offered from the process list's delete level on and asks first. The window
+// starts empty: PokazDzialaniaOperatora reads the list before it shows it.
 class TFDzialaniaOperatora : public QDialog {
     Q_OBJECT
 public:
-    TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien, QWidget* parent = nullptr);
+    TFDzialaniaOperatora(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
+                         QWidget* parent = nullptr);
 
-    // "Снятие ": asks, then deletes every action of the controller. True when deleted.
+    // "Снятие ": asks, then deletes every action of the controller; a failure is shown (the
+    // list stays). True when deleted.
     bool Button2Click();
 
     OperatorActions& dzialania() { return dzialania_; }
@@ -41,9 +44,11 @@ private:
     int poziomUprawnien_;
 };
 
-// PokazDzialaniaOperatora: the window for the controller, shown modally, with the rights
-// level of the user logged in.
-void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
+// PokazDzialaniaOperatora: reads the controller's actions on a worker of the database, the
+// window thread waiting with the progress window, then shows the window modally with the
+// rights level of the user logged in. A failed read is shown in a box and a cancelled one
+// opens nothing (false either way); nothing is thrown.
+bool PokazDzialaniaOperatora(const Tdm1Config& baza, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
                              QWidget* parent = nullptr);
 
 }  // namespace vyx

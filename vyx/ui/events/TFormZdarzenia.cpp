@@ -28,7 +28,7 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
         sterowniki.CzytajSterownik(id, r, false);
         return r.CAPTION_LOGGER;
     })
-    , frame_(new TFrameOknoGrid(this))
+    , frame_(new TFrameOknoGrid(*watek_, kPartia, this))
     , model_(nullptr)
 {
     setObjectName(QStringLiteral("TFormZdarzenia"));
@@ -53,7 +53,6 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
                                m.value(wiersz, QStringLiteral("ID_STATUS")).toInt());
         },
         this);
-    frame_->czytajNaWatku(watek_.get(), kPartia);
     frame_->ustawZapytanie(zapytanie_, *model_);
     frame_->FRxDBGrid->verticalHeader()->setVisible(false);
 
@@ -70,7 +69,7 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
 TFormZdarzenia::~TFormZdarzenia()
 {
     // The grid lets go of the rows before the query that holds them goes, and stops reading.
-    frame_->czytajNaWatku(nullptr);
+    frame_->zwolnijZapytanie();
     frame_->FRxDBGrid->setModel(nullptr);
     delete model_;
     model_ = nullptr;

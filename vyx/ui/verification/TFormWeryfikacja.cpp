@@ -15,7 +15,6 @@
 
 #include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -124,10 +123,12 @@ TFormWeryfikacja::TFormWeryfikacja(Tdm1& dm, int idOperatora, QWidget* parent)
         typ = u.DEVICETYPE;
         return u.ID_LOGGER == id && id > 0;
     };
+    import_ = std::make_unique<RegistrationImageImport>(dm_.config());
     uslugi_.importuj = [this](const QString& sciezka, int id, const QString& typ) {
-        int w = 0;
-        PrzetworzPlikRejestracjiTKS([](int, int) { QCoreApplication::processEvents(); }, sciezka, true, w, typ, id,
-                                    dm_);
+        const int w = import_->importuj(sciezka, id, typ, true);
+        // The cancel of the wait for an image is the run's cancel.
+        if (import_->anulowano())
+            anuluj_ = true;
         return w;
     };
     uslugi_.pompuj = [] {

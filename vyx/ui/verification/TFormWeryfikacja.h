@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 #include <QList>
 
+#include "vyx/ui/verification/RegistrationImageImport.h"
 #include "vyx/ui/verification/RegistrationVerification.h"
 
 class QComboBox;
@@ -13,14 +16,14 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTimeEdit;
-class Tdm1;
 
 namespace vyx {
 
 // The data verification window "Верификаци": the user picks a controller (or "< все >") and
 // a time range; the run imports the matching register images of the "data" folder in
-// verifying mode (RegistrationVerification.h) and shows the report. Three pages with hidden
-// tabs: the settings, the progress with its cancel button, the report.
+// verifying mode (RegistrationVerification.h), each image on the window's database worker
+// (RegistrationImageImport.h), and shows the report. Three pages with hidden tabs: the
+// settings, the progress with its cancel button, the report.
 class TFormWeryfikacja : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +65,7 @@ private:
     int idOperatora_;
     QList<int> ids_;
     bool anuluj_ = false;
+    std::unique_ptr<RegistrationImageImport> import_;
     RegistrationVerification::Uslugi uslugi_;
 };
 

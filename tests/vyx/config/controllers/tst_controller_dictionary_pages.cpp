@@ -38,8 +38,16 @@
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/ControllerKnowledge.h"
+#include "vyx/config/controllers/list/ControllerListWindow.h"
+#include "vyx/config/controllers/pages/NamesPage.h"
+#include "vyx/config/controllers/pages/RegistrationBufferPage.h"
+#include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/technology/NameCodePage.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
 
 using namespace vyx;
 
@@ -158,6 +166,7 @@ class TestControllerDictionaryPages : public QObject {
     {
         KontekstOknaSterownika k;
         k.kom = kom_.get();
+        k.dm = dm_.get();
         k.poziomUprawnien = [] { return 100; };
         k.zarejestrujAkcje = [this](ControllerSettingsWindow& w) { ZainstalujStronyBazySterownika(w, *dm_); };
         return k;
@@ -184,6 +193,9 @@ private slots:
                            "NAZWY_ALARMOW before insert as begin if (new.ID_LOGGER = 99 and new.NR_ALARMU = 7 and "
                            "new.NAZWA_AL <> 'Siedem') then "
                            "exception E_TEST; end^\nset term ;^\n"));
+        // A program name refused by the database, for a failure in the middle of a store.
+        sql(QStringLiteral("set term ^;\ncreate trigger T_PROGRAMY_TEST for NAZWY_PROGRAMOW before insert as begin "
+                           "if (new.NAZWA_PROG = 'ZLA') then exception E_TEST; end^\nset term ;^\n"));
     }
     void cleanupTestCase()
     {
@@ -238,7 +250,8 @@ private slots:
             screenshot(w, QStringLiteral("settings_alarm_names"));
             // "It's" is stored as typed.
             p->siatka()->item(2, 1)->setText(QStringLiteral("It's hot"));
-            return int(QDialog::Accepted);
+            w.accept();
+            return w.result();
         };
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         const QStringList stored
@@ -348,7 +361,10 @@ private slots:
             if (then.startsWith(QLatin1String("back")))
                 w.adres()->setValue(kAddress + 1);
             shown = nameRow(*p, 2);
-            return then == QLatin1String("Cancel") ? int(QDialog::Rejected) : int(QDialog::Accepted);
+            if (then == QLatin1String("Cancel"))
+                return int(QDialog::Rejected);
+            w.accept();
+            return w.result();
         };
         QCOMPARE(EdytujUstawieniaSterownika(false, r, k), then != QLatin1String("Cancel"));
         QCOMPARE(storedBeforeClosing, 0);
@@ -459,6 +475,280 @@ private slots:
         QCOMPARE(l[0], QStringLiteral("Anna1") + QString(11, QLatin1Char(' ')));
         QCOMPARE(l[1], QString(16, QLatin1Char(' ')));
         QCOMPARE(l[2], QStringLiteral("ABCDEFGHIJKLMNO "));
+    }
+
+    // While a read runs, the connection's fields, both test buttons and the other pages'
+    // tabs take no change (the page's Stop stays usable); a read during which the connection
+    // changed all the same keeps nothing it brought and the page shows the row's names.
+    void transferHoldsTheConnection_data()
+    {
+        QTest::addColumn<bool>("changedDuringRead");
+        QTest::newRow("connection kept") << false;
+        QTest::newRow("connection changed") << true;
+    }
+    void transferHoldsTheConnection()
+    {
+        QFETCH(bool, changedDuringRead);
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        hls().sections().alarms[1].name = QByteArray("Read here     ");
+        hls().setReadyAfterPolls(3);
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        open(w, Strona::AN);
+        auto* p = w.findChild<AlarmNamesPage*>();
+        bool seen = false;
+        bool stopUsable = false;
+        QStringList usableDuringRead;
+        const QList<QPair<QString, QWidget*>> connection{{QStringLiteral("port"), w.port()},
+                                                         {QStringLiteral("address"), w.adres()},
+                                                         {QStringLiteral("baud rate"), w.predkosc()},
+                                                         {QStringLiteral("RS-485"), w.przyciskRs485()},
+                                                         {QStringLiteral("LAN"), w.przyciskLan()},
+                                                         {QStringLiteral("LAN IP"), w.lanIp()},
+                                                         {QStringLiteral("S/N"), w.numerSeryjny()},
+                                                         {QStringLiteral("test RS-485"), w.przyciskTestRs()},
+                                                         {QStringLiteral("test LAN"), w.przyciskTestLan()}};
+        const auto usable = [&] {
+            QStringList l;
+            for (const auto& [name, control] : connection)
+                if (control->isEnabled())
+                    l << name;
+            for (int i = 0; i < w.strony()->count(); ++i)
+                if (w.strony()->isTabEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
+                    l << w.strony()->tabText(i);
+            return l;
+        };
+        p->miedzyOdpytaniami = [&] {
+            if (seen)
+                return;
+            seen = true;
+            usableDuringRead = usable();
+            stopUsable = p->przyciskStop()->isEnabled() && !p->przyciskStop()->isHidden();
+            // What no control lets through: the connection changes under the read.
+            if (changedDuringRead)
+                w.adres()->setValue(kAddress + 1);
+        };
+        p->przyciskCzytaj()->click();
+        QVERIFY(seen);
+        QCOMPARE(usableDuringRead, QStringList());
+        QVERIFY(stopUsable);
+        QCOMPARE(usable().size(), connection.size() + w.strony()->count() - 1);
+        QStringList said;
+        for (const auto& c : prompt_.calls())
+            said << c.text;
+        QCOMPARE(said,
+                 changedDuringRead
+                     ? QStringList{QStringLiteral("Подключение изменилось во время чтения названий: ничего не "
+                                                  "сохранено.")}
+                     : QStringList());
+        QCOMPARE(nameRow(*p, 2), changedDuringRead ? DomyslneNazwyAlarmow()[1] : QStringLiteral("Read here     "));
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
+                 QStringList{changedDuringRead ? QStringLiteral("0") : QStringLiteral("21")});
+    }
+
+    // A language read that returns after the form's connection changed gives no page: it is
+    // neither learned nor stored with the row, and the transfer does not go on.
+    void languageReadAcrossAConnectionChange_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same connection") << false;
+        QTest::newRow("connection changed during the read") << true;
+    }
+    void languageReadAcrossAConnectionChange()
+    {
+        QFETCH(bool, changed);
+        const PolaczenieSterownika row = PolaczenieSterownika::zRekordu(record(QStringLiteral("hls2000")));
+        ControllerKnowledge wiedza(0, row);
+        QList<int> stored;
+        wiedza.zapiszStroneWiersza = [&stored](int s) { stored << s; };
+        ControllerCodePage page(wiedza, prompt_);
+        const int got = page.ustal(false, [&](int& strona) {
+            if (changed) {
+                PolaczenieSterownika other = row;
+                other.adres = kAddress + 1;
+                wiedza.ustawPolaczenie(other);
+            }
+            strona = text::Polska;
+            return 0;
+        });
+        QCOMPARE(got, changed ? 0 : int(text::Polska));
+        QCOMPARE(wiedza.stronaZnana(), changed ? 0 : int(text::Polska));
+        QCOMPARE(stored, changed ? QList<int>() : QList<int>{text::Polska});
+        QCOMPARE(prompt_.calls().size(), changed ? 1 : 0);
+    }
+
+    // The registrations commands that reach the row's own log are refused while the form
+    // names another connection: nothing goes to the bus, nothing is stored.
+    void registrationCommandsKeepToTheRowsConnection_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("verification") << "verification";
+        QTest::newRow("counter") << "counter";
+        QTest::newRow("service read") << "service read";
+    }
+    void registrationCommandsKeepToTheRowsConnection()
+    {
+        QFETCH(QString, command);
+        Tdm1Sterowniki sterowniki(*dm_);
+        KontekstOknaSterownika k = context();
+        k.sterowniki = &sterowniki;
+        ControllerSettingsWindow w(record(QStringLiteral("qvex700")), k);
+        const auto run = [&] {
+            if (command == QLatin1String("verification"))
+                WeryfikacjaZOkna(w);
+            else if (command == QLatin1String("counter"))
+                UstawLicznikZOkna(w);
+            else
+                OdczytSerwisowyZOkna(w);
+        };
+        const QString refusal = QStringLiteral(
+            "Окно указывает другое подключение, чем записанное для контроллера: его регистрации там не читаются и не "
+            "изменяются. Сначала сохраните подключение кнопкой OK.");
+        w.adres()->setValue(kAddress + 1);
+        bus_.journal().clear();
+        prompt_.clear();
+        run();
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].text, refusal);
+        QVERIFY(bus_.journal().entries().empty());
+        // Back on the row's connection the command goes on (the verification asks first).
+        if (command == QLatin1String("verification")) {
+            w.adres()->setValue(kAddress);
+            prompt_.clear();
+            prompt_.answerQuestion(false);
+            run();
+            QCOMPARE(prompt_.calls().size(), 1);
+            QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Отсчитать из установки"));
+        }
+    }
+
+    // OK stores the row, its SETUP values and all kept for it in one transaction: a late
+    // statement that fails (a row another writer holds, a name the database refuses) leaves
+    // nothing of it stored and no technology file written, and the window open with what it
+    // holds; the next OK stores all of it.
+    void okStoresAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("controller row held") << "row";
+        QTest::newRow("SETUP row held") << "setup";
+        QTest::newRow("program name refused") << "name";
+    }
+    void okStoresAllOrNothing()
+    {
+        QFETCH(QString, failure);
+        Tdm1Sterowniki sterowniki(*dm_);
+        TSterownikUstawienia nowy = NowySterownik();
+        nowy.CAPTION_LOGGER = QStringLiteral("Stara");
+        QVERIFY(sterowniki.DodajSterownik(nowy));
+        const qint32 id = nowy.ID_LOGGER;
+        nowy.DEVICETYPE = QStringLiteral("hls2000");
+        nowy.COM = 1;
+        nowy.ADDRESS485 = kAddress;
+        nowy.BAUDRATE = 19200;
+        QVERIFY(sterowniki.ZmienSterownik(nowy));
+        QVERIFY(sterowniki.UtworzWierszSetup(id));
+        QTemporaryDir folder;
+        TechnologyFiles files(folder.path());
+        const auto stored = [&] {
+            return rows(QStringLiteral("select CAPTION_LOGGER || '|' || ADDRESS485 as R from LOGGERS where "
+                                       "ID_LOGGER = %1")
+                            .arg(id))
+                + rows(QStringLiteral("select coalesce(F05, 0) as R from SETUP where ID_LOGGER = %1").arg(id))
+                + rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = %1").arg(id))
+                + rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(id))
+                + QStringList{QString::number(QDir(files.folder()).entryList(QDir::Files).size())};
+        };
+        const QStringList before = stored();
+        QCOMPARE(before,
+                 (QStringList{QStringLiteral("Stara|%1").arg(kAddress), QStringLiteral("0"), QStringLiteral("0"),
+                              QStringLiteral("0"), QStringLiteral("0")}));
+
+        KontekstListySterownikow k;
+        k.poziomUprawnien = [] { return 100; };
+        k.oknoSterownika.kom = kom_.get();
+        k.oknoSterownika.poziomUprawnien = [] { return 100; };
+        k.oknoSterownika.technologia = &files;
+        int firstOk = -1;
+        QStringList saidOnFailure;
+        QStringList afterFailure;
+        k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
+            // The form names another controller than the row's: the names wait for OK.
+            w.adres()->setValue(kAddress + 1);
+            open(w, Strona::PN);
+            QTableWidget* programs = w.stronaNazw()->siatkaProgramow();
+            programs->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Nowa")));
+            if (failure == QLatin1String("name"))
+                programs->setItem(1, 1, new QTableWidgetItem(QStringLiteral("ZLA")));
+            open(w, Strona::AN);
+            w.findChild<AlarmNamesPage*>()->siatka()->item(2, 1)->setText(QStringLiteral("Alarm trzy"));
+            w.nazwa()->setText(QStringLiteral("Nowa nazwa"));
+            w.kopia().SETUP[5] = 77;
+            std::unique_ptr<db::Transaction> other;
+            if (failure != QLatin1String("name")) {
+                other = std::make_unique<db::Transaction>(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+                db::Query hold(*other,
+                               {failure == QLatin1String("row")
+                                    ? QStringLiteral("update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER "
+                                                     "where ID_LOGGER = :ID")
+                                    : QStringLiteral("update SETUP set F05 = F05 where ID_LOGGER = :ID")});
+                hold.setParam(QStringLiteral("ID"), id);
+                hold.execSql();
+            }
+            prompt_.clear();
+            w.przyciskOk()->click();
+            firstOk = w.result();
+            for (const auto& c : prompt_.calls())
+                saidOnFailure << c.text;
+            afterFailure = stored();
+            // The cause removed: the other writer ends, the name is corrected where it was typed.
+            if (other)
+                other->rollback();
+            if (failure == QLatin1String("name")) {
+                open(w, Strona::PN);
+                programs->setItem(1, 1, new QTableWidgetItem(QStringLiteral("Dobra")));
+                open(w, Strona::In);
+            }
+            w.przyciskOk()->click();
+            return w.result();
+        };
+        ControllerListWindow list(*dm_, sterowniki, k);
+        list.show();
+        list.przejdzDo(id);
+        QCOMPARE(list.biezacyKlucz(), id);
+        list.EdytujBiezacy();
+        QCOMPARE(firstOk, int(QDialog::Rejected));
+        QCOMPARE(saidOnFailure.size(), 1);
+        QVERIFY2(saidOnFailure[0].startsWith(
+                     QStringLiteral("Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.")),
+                 qPrintable(saidOnFailure[0]));
+        QCOMPARE(afterFailure, before);
+        QCOMPARE(stored(),
+                 (QStringList{QStringLiteral("Nowa nazwa|%1").arg(kAddress + 1), QStringLiteral("77"),
+                              QStringLiteral("100"), QStringLiteral("21"), QStringLiteral("1")}));
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = %1 and "
+                                     "NR_PROGRAMU = 1")
+                          .arg(id)),
+                 QStringList{QStringLiteral("Nowa")});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 and NR_ALARMU = 2")
+                          .arg(id)),
+                 QStringList{QStringLiteral("Alarm trzy")});
+    }
+
+    // Each window holds its own technology records: what one controller's editor put into
+    // them never shows in another window, and a change of the connection reads them again
+    // from the row's file.
+    void technologyRecordsBelongToTheWindow()
+    {
+        QTemporaryDir folder;
+        qputenv("PROGRAM_FOLDER", folder.path().toUtf8());
+        const auto restore = qScopeGuard([] { qunsetenv("PROGRAM_FOLDER"); });
+        KontekstOknaSterownika k = context();
+        ControllerSettingsWindow first(record(QStringLiteral("hls2000")), k);
+        first.technologia().rekordTypu(u"hls2000").ustawNazweProgramu(5, QStringLiteral("Z innego"));
+        ControllerSettingsWindow second(record(QStringLiteral("hls2000")), k);
+        QCOMPARE(second.technologia().rekordTypu(u"hls2000").nazwaProgramu(5), QString());
+        QCOMPARE(first.technologia().rekordTypu(u"hls2000").nazwaProgramu(5), QStringLiteral("Z innego"));
+        first.adres()->setValue(kAddress + 1);
+        QCOMPARE(first.technologia().rekordTypu(u"hls2000").nazwaProgramu(5), QString());
     }
 
     void codePageFromMenu_data()
@@ -841,7 +1131,8 @@ private slots:
             w.strony()->setTabVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
             open(w, Strona::IW);
             screenshot(w, QStringLiteral("settings_product_id"));
-            return int(QDialog::Accepted);
+            w.accept();
+            return w.result();
         };
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("Указанный идентификатор уже записанный")});

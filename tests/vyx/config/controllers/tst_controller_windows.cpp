@@ -297,7 +297,7 @@ private slots:
     {
         KontekstListySterownikow k = context(100);
         qint32 other = 0;
-        k.edytor = [&](bool nowy, TSterownikUstawienia&) {
+        k.edytor = [&](bool nowy, TSterownikUstawienia&, const ZapisWiersza&) {
             [&] { QVERIFY(nowy); }();
             // Another copy of the program adds a controller meanwhile.
             other = addController(QStringLiteral("other copy"), QStringLiteral("hls-500"));
@@ -315,9 +315,10 @@ private slots:
         const qint32 id = addController(QStringLiteral("edit me"), QStringLiteral("hls-500"));
         exec(QStringLiteral("update LOGGERS set PROTOCOL = 7 where ID_LOGGER = :ID"), {id});
         KontekstListySterownikow k = context(100);
-        k.edytor = [](bool nowy, TSterownikUstawienia& r) {
+        k.edytor = [this](bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz) {
             r.CAPTION_LOGGER = nowy ? QStringLiteral("wrong") : QStringLiteral("edited");
             r.SETUP[99] = 4242;
+            db::inTransaction(dm_->IBTransactionSet, [&] { zapisz(dm_->IBTransactionSet, r); });
             return true;
         };
         ControllerListWindow okno(*dm_, *st_, k);
@@ -748,12 +749,12 @@ private slots:
         okno.show();
         okno.przejdzDo(id);
 
-        const QStringList countSql = st_->IBQueryProcesyCount.sqlLines();
-        st_->IBQueryProcesyCount.setSql(
-            {QStringLiteral("select count(*) as ILE from PROCES_MAIN_MISSING where ID_LOGGER = :ID_LOGGER")});
+        const QStringList lookUpSql = st_->IBQueryMaProcesy.sqlLines();
+        st_->IBQueryMaProcesy.setSql(
+            {QStringLiteral("select first 1 1 from PROCES_MAIN_MISSING where ID_LOGGER = :ID_LOGGER")});
         prompt_.answerQuestion(true);
         okno.UsunBiezacy();
-        st_->IBQueryProcesyCount.setSql(countSql);
+        st_->IBQueryMaProcesy.setSql(lookUpSql);
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {id}), 1);
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
@@ -791,7 +792,7 @@ private slots:
     {
         int opened = 0;
         KontekstListySterownikow k = context(100);
-        k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
+        k.edytor = [&](bool, TSterownikUstawienia&, const ZapisWiersza&) { return ++opened, false; };
         ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
@@ -814,7 +815,7 @@ private slots:
         QFETCH(bool, allowed);
         int opened = 0;
         KontekstListySterownikow k = context(level);
-        k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
+        k.edytor = [&](bool, TSterownikUstawienia&, const ZapisWiersza&) { return ++opened, false; };
         ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.activateWindow();

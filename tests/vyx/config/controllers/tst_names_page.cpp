@@ -252,7 +252,8 @@ private slots:
                 d->zapisz();
             });
             w.stronaNazw()->przyciskEdycji()->click();
-            return int(QDialog::Accepted);
+            w.accept();
+            return w.result();
         };
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         QCOMPARE(rows(QStringLiteral("select NAZWA_PROG || '|' || SZAC_CZAS || '|' || ODCHYLKA as R from "
@@ -280,7 +281,8 @@ private slots:
         KontekstOknaSterownika k = context();
         k.pokaz = [](ControllerSettingsWindow& w) {
             toPage(w, Strona::PN);
-            return int(QDialog::Accepted);
+            w.accept();
+            return w.result();
         };
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "common/bus/ByteToolkit.h"
@@ -488,6 +489,23 @@ private slots:
     }
 
     // "abc" is handed over as the value 0: a controller whose password is 0 takes it.
+    // A change of the connection forgets what the lock learned of the controller it named:
+    // the password and the access code of the local comparison.
+    void lockForgetsTheControllerOnAConnectionChange()
+    {
+        controller(false, 2115, 1);
+        device().state().setup[34] = 4321;
+        ControllerSettingsWindow w(record(), context());
+        prompt_.answerHiddenText(QStringLiteral("4321"));
+        QCOMPARE(w.SprawdzPrzedTransmisja(operation(w), false), 0);
+        QVERIFY(w.blokada().LocalCheck);
+        QVERIFY(w.blokada().haslaZapamietane());
+        w.adres()->setValue(w.adres()->value() + 1);
+        QVERIFY(!w.blokada().LocalCheck);
+        QVERIFY(w.blokada().ExpectedPassword.isEmpty());
+        QVERIFY(!w.blokada().haslaZapamietane());
+    }
+
     void nonNumericPassword()
     {
         controller(false, 2116, 0);

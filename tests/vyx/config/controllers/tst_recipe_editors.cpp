@@ -455,12 +455,15 @@ private slots:
         TFProgramMycia w(e, kom_.get(), kAddress, port(), knowledge_);
         prompt_.clear();
         prompt_.answerPicker(path);
+        // The file marks no page and the window's controller tells none: the name's page is asked.
+        prompt_.answerChoice(0);
         w.przyciskZDysku()->click();
-        QCOMPARE(prompt_.calls().size(), 2);  // the picker and one message
+        QCOMPARE(prompt_.calls().size(), 3);  // the picker, the page and one message
+        QCOMPARE(prompt_.calls()[1].kind, ui::ScriptedPrompt::Kind::Choice);
         const QStringList found = e.wartosciPozaZakresem();
         QVERIFY(found.size() > 10);
-        QVERIFY(prompt_.calls()[1].text.contains(path));
-        QVERIFY(prompt_.calls()[1].text.contains(found.first()));
+        QVERIFY(prompt_.calls()[2].text.contains(path));
+        QVERIFY(prompt_.calls()[2].text.contains(found.first()));
         QVERIFY(found.first().startsWith(QStringLiteral("Шаг 1, ")));
 
         prompt_.clear();
@@ -1646,7 +1649,8 @@ private slots:
             auto* page = w.findChild<Tks2100StepsPage*>();
             shown = page->nazwy();
             page->siatka()->item(4, 1)->setText(QStringLiteral("Dym O'Brien"));
-            return int(QDialog::Accepted);
+            w.accept();
+            return w.result();
         };
         QVERIFY(EdytujUstawieniaSterownika(false, r, k));
         QVERIFY(visible);

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <QTemporaryDir>
@@ -139,6 +141,8 @@ private slots:
         QVERIFY(o.cancelled);
         QCOMPARE(views.shown, 1);
         QVERIFY(started);
+        // The next job's view, when it shows (a loaded machine), is not cancelled.
+        views.cancelWhenShown = false;
         int n = 0;
         const DatabaseWorker::Outcome next = worker.runAndWait(
             [&](Tdm1& w, const JobControl&) { n = single(w, QStringLiteral("select count(*) from LICZBY")).toInt(); },
@@ -190,6 +194,79 @@ private slots:
         QCOMPARE(m.rowCount(), 8);
         QCOMPARE(m.value(7, 0).toInt(), 10);
         QVERIFY(!m.canFetchMore());
+    }
+
+    // A cancel that comes once a job's end is decided (the view's cancel pressed as the job
+    // ended, the arrow key held over a list whose details jobs are cancelled) never reaches the
+    // next job on the same attachment: here the next job waits in the engine for a row the
+    // window holds when the cancel would go out, and still ends as it should once the row is
+    // free. The first job ended while cancelled, as its caller asked: its end is not delivered.
+    void cancelAfterAJobEndedNeverReachesTheNext()
+    {
+        DatabaseWorker worker(dm_->config());
+        std::atomic<quint64> first{0};
+        std::atomic<int> cancelsGoingOut{0};
+        std::mutex gateMutex;
+        std::condition_variable gate;
+        bool nextWaits = false;
+        DatabaseWorker::Seams seams;
+        seams.endDecided = [&](quint64 job) {
+            quint64 none = 0;
+            if (first.compare_exchange_strong(none, job))
+                worker.cancel(job);
+        };
+        // A cancel that would go out is held until the next job waits in the engine.
+        seams.cancelGoingOut = [&](quint64) {
+            ++cancelsGoingOut;
+            std::unique_lock lock(gateMutex);
+            gate.wait(lock, [&] { return nextWaits; });
+        };
+        worker.setSeams(seams);
+
+        db::Transaction holder(dm_->IBDatabaseVyx);
+        holder.start();
+        db::Query hold(holder, {QStringLiteral("update LICZBY set N = N where N = 1")});
+        hold.execSql();
+
+        bool firstDelivered = false;
+        worker.post([](Tdm1& w, const JobControl&) { single(w, QStringLiteral("select count(*) from LICZBY")); },
+                    [&](const QString&) { firstDelivered = true; });
+        bool nextEnded = false;
+        QString nextError;
+        worker.post(
+            [](Tdm1& w, const JobControl&) {
+                db::Transaction t(w.IBDatabaseVyx);
+                db::inTransaction(t, [&] {
+                    db::Query q(t, {QStringLiteral("update LICZBY set N = N where N = 1")});
+                    q.execSql();
+                });
+            },
+            [&](const QString& error) {
+                nextEnded = true;
+                nextError = error;
+            });
+        // The next job waits for the row in the engine, on the worker's attachment.
+        const auto nextWaitingInEngine = [&] {
+            db::Transaction look(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedRead);
+            db::Query q(look,
+                        {QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1 and "
+                                        "MON$ATTACHMENT_ID <> current_connection")});
+            q.open();
+            return q.field(0).toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(), helpers::testLimitMs());
+        {
+            std::lock_guard lock(gateMutex);
+            nextWaits = true;
+        }
+        gate.notify_all();
+        // A cancel that went out has reached the engine once the next job ended by it.
+        QTRY_VERIFY_WITH_TIMEOUT(cancelsGoingOut.load() == 0 || nextEnded, helpers::testLimitMs());
+        holder.rollback();
+        QTRY_VERIFY_WITH_TIMEOUT(nextEnded, helpers::testLimitMs());
+        QVERIFY2(nextError.isEmpty(), qPrintable(nextError));
+        QVERIFY(first.load() != 0);
+        QVERIFY(!firstDelivered);
     }
 
     void endAllEndsTheThreads()

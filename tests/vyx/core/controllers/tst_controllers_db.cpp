@@ -298,16 +298,18 @@ private slots:
         exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'p', 0)",
              {id});
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'k', 0)", {id});
+        QString blad;
+        QCOMPARE(st_->MaProcesy(id, blad), std::optional<bool>(false));
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 3)", {id});
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 4)", {id});
-        QCOMPARE(st_->LiczbaProcesowSterownika(id), 2);
+        QCOMPARE(st_->MaProcesy(id, blad), std::optional<bool>(true));
 
         QVERIFY(st_->UsunSterownik(id));
         for (const char* table : {"LOGGERS", "NAZWY_ALARMOW", "NAZWY_PROGRAMOW", "NAZWY_KROKOW"})
             QCOMPARE(scalar(QStringLiteral("select count(*) from %1 where ID_LOGGER = :I").arg(table), {id}).toInt(),
                      0);
         // Processes and the SETUP row stay.
-        QCOMPARE(st_->LiczbaProcesowSterownika(id), 2);
+        QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER = :I", {id}).toInt(), 2);
         QCOMPARE(scalar("select count(*) from SETUP where ID_LOGGER = :I", {id}).toInt(), 1);
 
         TSterownikUstawienia r = filledRecord();
@@ -318,7 +320,8 @@ private slots:
         expected.KANAL_NAZWA = DomyslneNazwyKanalow(QString());
         QVERIFY(r == expected);
         QCOMPARE(r.KANAL_NAZWA[3], QStringLiteral("T. дыма"));
-        QCOMPARE(st_->LiczbaProcesowSterownika(-5), 0);
+        QCOMPARE(st_->MaProcesy(-5, blad), std::optional<bool>(false));
+        QVERIFY(blad.isEmpty());
     }
 
     void readerConversions()

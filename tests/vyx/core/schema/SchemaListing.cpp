@@ -4,6 +4,13 @@
 
 namespace {
 
+// An index line, with its kind words ("UNIQUE", "DESCENDING") before INDEX.
+const QRegularExpression& indexLine()
+{
+    static const QRegularExpression line(QStringLiteral("^(UNIQUE )?(DESCENDING )?INDEX "));
+    return line;
+}
+
 void sortLists(SchemaListing& listing)
 {
     listing.indexes.sort();
@@ -24,7 +31,7 @@ SchemaListing SchemaListing::fromFixture(const QString& text)
         if (line.startsWith(QLatin1String("TABLE "))) {
             table = line.mid(6);
             listing.tables[table];
-        } else if (line.startsWith(QLatin1String("INDEX ")) || line.startsWith(QLatin1String("UNIQUE INDEX "))) {
+        } else if (line.contains(indexLine())) {
             listing.indexes << line;
         } else if (line.startsWith(QLatin1String("GENERATOR "))) {
             listing.generators << line;
@@ -59,8 +66,7 @@ SchemaListing SchemaListing::fromIsqlExtract(const QString& text)
         if (table.isEmpty()) {
             if (line.startsWith(QLatin1String("CREATE GENERATOR "))) {
                 listing.generators << line.mid(7).chopped(1);
-            } else if (line.startsWith(QLatin1String("CREATE INDEX "))
-                       || line.startsWith(QLatin1String("CREATE UNIQUE INDEX "))) {
+            } else if (line.startsWith(QLatin1String("CREATE ")) && line.mid(7).contains(indexLine())) {
                 listing.indexes << line.mid(7).chopped(1);
             } else if (const auto t = createTrigger.match(line); t.hasMatch()) {
                 trigger = QStringLiteral("TRIGGER %1 FOR %2").arg(t.captured(1), t.captured(2));

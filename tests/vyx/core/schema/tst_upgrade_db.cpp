@@ -55,7 +55,7 @@ void compareWithFixture(const QString& path)
         QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
     QCOMPARE(extract.exitCode, 0);
     const QString out = extract.output;
-    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/schema-368.txt"));
+    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/schema-369.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SchemaListing expected = SchemaListing::fromFixture(QString::fromUtf8(file.readAll()));
     const SchemaListing actual = SchemaListing::fromIsqlExtract(out);
@@ -165,6 +165,37 @@ private slots:
         QCOMPARE(second.result.stepsRun, QList<int>());
         QCOMPARE(second.warnings, QStringList());
         QCOMPARE(second.runLog, QStringList());
+    }
+
+    // What is looked up by controller goes through the controller's indexes, not through the
+    // whole table: whether it has processes (a controller's delete), its newest process (the
+    // tile's chart), its greatest key (the log readers), its operator actions by date and their
+    // delete.
+    void controllerLookUpsUseItsIndexes_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("has processes") << QStringLiteral("select first 1 1 from PROCES_MAIN where ID_LOGGER = 1")
+                                       << QStringLiteral("PLAN (PROCES_MAIN INDEX (PROCES_MAIN_IDX2))");
+        QTest::newRow("newest process") << QStringLiteral(
+            "select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = 1 order by START_DT desc")
+                                        << QStringLiteral("PLAN (PROCES_MAIN ORDER PROCES_MAIN_IDX2)");
+        QTest::newRow("greatest key") << QStringLiteral("select max(ID_PROCES) from PROCES_MAIN where ID_LOGGER = 1")
+                                      << QStringLiteral("PLAN (PROCES_MAIN INDEX (PROCES_MAIN_IDX2))");
+        QTest::newRow("operator actions")
+            << QStringLiteral("select * from DZIALANIA_OPER where ID_LOGGER = 1 order by DATA")
+            << QStringLiteral("PLAN (DZIALANIA_OPER ORDER DZIALANIA_OPER_IDX1)");
+        QTest::newRow("operator actions' delete")
+            << QStringLiteral("delete from DZIALANIA_OPER where ID_LOGGER = 1")
+            << QStringLiteral("PLAN (DZIALANIA_OPER INDEX (DZIALANIA_OPER_IDX1))");
+    }
+    void controllerLookUpsUseItsIndexes()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, plan);
+        const dbtest::ToolResult r = dbtest::isql(upgraded_, QStringLiteral("set planonly;\n%1;\n").arg(statement));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.output.contains(plan), qPrintable(r.output));
     }
 
     void keptRowsAndNewDefaults()
@@ -331,7 +362,7 @@ private slots:
         QCOMPARE(again.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
     }
 
@@ -455,7 +486,7 @@ private slots:
         SchemaTestDatabase d(restored);
         QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
     }
 
     void mainModuleRunsTheChainAtCreation()
@@ -485,7 +516,7 @@ private slots:
             QVERIFY(module.IBQuerySterownikiAll.isOpen());
             Tdm1SchemaSession session(module);
             SettingsRows settings(session);
-            QCOMPARE(settings.CzytajWersjeBazy(), 368);
+            QCOMPARE(settings.CzytajWersjeBazy(), 369);
             QVERIFY(settings.ZapiszUstawienie(QStringLiteral("KANAL_WYKRES"), QString::number(start)));
             QCOMPARE(settings.CzytajUstawienie(QStringLiteral("KANAL_WYKRES")), QString::number(start));
             module.DataModuleDestroy();
@@ -534,7 +565,7 @@ private slots:
         QCOMPARE(next.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 368);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
         QCOMPARE(d.rows("select ID_OPERATOR from USER_VYX order by ID_OPERATOR"), (QList<QVariantList>{{1}, {2}, {3}}));
     }

@@ -159,8 +159,10 @@ private slots:
                 wykonaj("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, ?, ?, ?, ?)",
                         {nr++, c, QDateTime(QDate(2026, 5, 4), QTime(8, 0)).addSecs(60 * i), menu[i], 30 + i});
         }
-        TFDzialaniaOperatora okno(*dm_, id, qvx, kPoziomAdministrator);
+        TFDzialaniaOperatora okno(dm_->config(), id, qvx, kPoziomAdministrator);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Операции"));
+        const DatabaseWorker::Outcome wczytane = okno.dzialania().otworz();
+        QVERIFY2(wczytane.done, qPrintable(wczytane.error));
         const OperatorActions& d = okno.dzialania();
         QCOMPARE(d.rowCount(), menu.size());
         for (int i = 0; i < menu.size(); ++i) {
@@ -242,7 +244,8 @@ private slots:
         for (int nr = 1; nr <= 3; ++nr)
             wykonaj("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, 1, ?, 2, 7)",
                     {nr, QDateTime(QDate(2026, 5, 4), QTime(8, nr))});
-        TFDzialaniaOperatora okno(*dm_, 1, false, poziom);
+        TFDzialaniaOperatora okno(dm_->config(), 1, false, poziom);
+        QVERIFY(okno.dzialania().otworz().done);
         QCOMPARE(okno.Button2->isEnabled(), poziom >= kPoziomAdministrator);
         prompt_.answerQuestion(odpowiedz);
         okno.Button2->click();
@@ -253,6 +256,56 @@ private slots:
             QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Удалить все операции оператора этого контроллера?"));
         QCOMPARE(dzialaniaIsql().value(1), usuniete ? 0 : 3);
         QCOMPARE(okno.dzialania().rowCount(), usuniete ? 0 : 3);
+    }
+
+    // The database's failures are shown in a box and end nothing: a list that cannot be read
+    // opens no window; a delete the database refuses leaves every row, and the list as shown.
+    void dzialaniaNiepowodzenia()
+    {
+        int oknaOtwarte = 0;
+        QTimer zamykanie;
+        zamykanie.setInterval(20);
+        QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                    ++oknaOtwarte;
+                    d->reject();
+                }
+        });
+        zamykanie.start();
+        Tdm1Config brak = dm_->config();
+        brak.databaseName = dir_.filePath(QStringLiteral("nie-ma.gdb"));
+        QVERIFY(!PokazDzialaniaOperatora(brak, 1, false, kPoziomAdministrator));
+        zamykanie.stop();
+        QCOMPARE(oknaOtwarte, 0);
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Error);
+        QVERIFY2(prompt_.calls()[0].text.contains(QLatin1String("nie-ma.gdb")), qPrintable(prompt_.calls()[0].text));
+
+        prompt_.clear();
+        wykonaj("delete from DZIALANIA_OPER");
+        for (int nr = 1; nr <= 3; ++nr)
+            wykonaj("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, 1, ?, 2, 7)",
+                    {nr, QDateTime(QDate(2026, 5, 4), QTime(8, nr))});
+        const dbtest::ToolResult ddl = dbtest::isql(
+            dir_.filePath("vyx3.gdb"),
+            QStringLiteral("create exception E_KEEP_ACTIONS 'actions kept';\nset term ^;\ncreate trigger "
+                           "T_KEEP_ACTIONS for DZIALANIA_OPER before delete as begin exception E_KEEP_ACTIONS; "
+                           "end^\nset term ;^\ncommit;\n"));
+        QVERIFY2(ddl.exitCode == 0, qPrintable(ddl.output));
+        auto bezWyzwalacza = qScopeGuard([&] {
+            dbtest::isql(dir_.filePath("vyx3.gdb"),
+                         QStringLiteral("drop trigger T_KEEP_ACTIONS;\ndrop exception E_KEEP_ACTIONS;\ncommit;\n"));
+        });
+        TFDzialaniaOperatora okno(dm_->config(), 1, false, kPoziomAdministrator);
+        QVERIFY(okno.dzialania().otworz().done);
+        prompt_.answerQuestion(true);
+        QVERIFY(!okno.Button2Click());
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[1].icon, ui::MessageIcon::Error);
+        QVERIFY2(prompt_.calls()[1].text.contains(QLatin1String("actions kept")), qPrintable(prompt_.calls()[1].text));
+        QCOMPARE(okno.dzialania().rowCount(), 3);
+        QCOMPARE(dzialaniaIsql().value(1), 3);
     }
 
     // A simulated HLS 2000 polled by the cycle while its view is open: the view follows

@@ -209,11 +209,12 @@ void ControllerListWindow::done(int result)
     QDialog::done(result);
 }
 
-bool ControllerListWindow::edytuj(bool nowy, TSterownikUstawienia& r)
+bool ControllerListWindow::edytuj(bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz)
 {
     if (kontekst_.edytor)
-        return kontekst_.edytor(nowy, r);
+        return kontekst_.edytor(nowy, r, zapisz);
     KontekstOknaSterownika k = kontekst_.oknoSterownika;
+    k.zapiszWiersz = zapisz;
     if (!k.textCheck)
         k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(dm_, f); };
     if (!k.aktywneSterowniki)
@@ -250,7 +251,8 @@ void ControllerListWindow::NowySterownik()
     if (!MozeDodacSterownik(kontekst_.poziomUprawnien()))
         return;
     ControllerListOperations op(st_);
-    const qint32 id = op.Nowy([this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); });
+    const qint32 id = op.Nowy(
+        [this](bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz) { return edytuj(nowy, r, zapisz); });
     otworz(id > 0 ? id : biezacyKlucz());
 }
 
@@ -260,7 +262,9 @@ void ControllerListWindow::EdytujBiezacy()
         return;
     const qint32 id = biezacyKlucz();
     ControllerListOperations op(st_);
-    if (op.Edytuj(id, [this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); }))
+    if (op.Edytuj(id, [this](bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz) {
+            return edytuj(nowy, r, zapisz);
+        }))
         otworz(id);
 }
 

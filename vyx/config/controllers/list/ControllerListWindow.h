@@ -76,7 +76,7 @@ private:
     void wczytajWiersze();
     // The shared list query back to the base statement (with the list's order), open.
     void przywrocListe();
-    bool edytuj(bool nowy, TSterownikUstawienia& r);
+    bool edytuj(bool nowy, TSterownikUstawienia& r, const ZapisWiersza& zapisz);
 
     Tdm1& dm_;
     Tdm1Sterowniki& st_;

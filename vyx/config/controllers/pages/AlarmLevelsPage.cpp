@@ -25,6 +25,8 @@ namespace vyx {
 namespace {
 
 constexpr int kKolumnaNazwy = 1;
+// The key of the names read to wait for OK (ControllerKnowledge).
+constexpr char kZapisNazwAlarmow[] = "AN";
 
 }  // namespace
 
@@ -145,6 +147,9 @@ void AlarmNamesPage::pokaz(const NazwyAlarmow& n)
 
 void AlarmNamesPage::zaladuj()
 {
+    // Names read for OK are the grid's: the database's would replace them unseen.
+    if (okno_.wiedza().czeka(QLatin1String(kZapisNazwAlarmow)))
+        return;
     try {
         pokaz(ZaladujNazwyAlarmow(dm_, okno_.kopia().ID_LOGGER));
     } catch (const std::exception& e) {
@@ -152,13 +157,13 @@ void AlarmNamesPage::zaladuj()
     }
 }
 
-bool AlarmNamesPage::zapisz()
+ZapisWTransakcji AlarmNamesPage::zapis() const
 {
-    QString blad;
-    if (ZapiszNazwyAlarmow(dm_, okno_.kopia().ID_LOGGER, nazwy(), &blad))
-        return true;
-    ui::PokazOstrzezenie(tr("Предупреждение"), tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + blad);
-    return false;
+    // The grid as it is when the store runs: at once, or at OK with what was typed since.
+    return [this, id = okno_.kopia().ID_LOGGER](db::Transaction& t) {
+        ZapiszNazwyAlarmow(t, id, nazwy());
+        return QString();
+    };
 }
 
 void AlarmNamesPage::domyslne()
@@ -192,14 +197,22 @@ void AlarmNamesPage::czytaj()
     NazwyAlarmow n = nazwy();
     WynikOdczytuAlarmow wynik = WynikOdczytuAlarmow::BrakPolaczenia;
     NieudanyOdczytAlarmow blad;
+    const int pokolenie = okno_.wiedza().pokolenie();
     okno_.ustawLaczeZajete(true);
     platform::runOnWorker([&] { wynik = CzytajNazwyAlarmow(o, n, &blad); });
     okno_.ustawLaczeZajete(false);
     QCoreApplication::processEvents();
-    pokaz(n);
     wskaznik_->hide();
     stopPrzycisk_->hide();
     czytaj_->setEnabled(true);
+    if (okno_.wiedza().pokolenie() != pokolenie) {
+        // The names came from a controller the form names no more: the page shows the row's.
+        zaladuj();
+        ui::PokazInformacje(tr("Сообщение"),
+                            tr("Подключение изменилось во время чтения названий: ничего не сохранено."));
+        return;
+    }
+    pokaz(n);
     if (wynik == WynikOdczytuAlarmow::BrakPolaczenia)
         ui::PokazKomunikat(OpisNieudanegoKroku(blad.kod, okno_.typ(),
                                                blad.czesc == 0 ? tr("чтение названий тревог 1-12")
@@ -207,8 +220,11 @@ void AlarmNamesPage::czytaj()
     else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
         // Stored with the row at once while the form names its connection, else on OK; a
         // change of the connection drops them and the page shows what the row holds.
-        okno_.wiedza().zapisz(
-            QStringLiteral("AN"), [this] { zapisz(); }, [this] { zaladuj(); });
+        if (QString b; okno_.wiedza().zapisz(
+                           QLatin1String(kZapisNazwAlarmow), zapis(), [this] { zaladuj(); }, &b)
+            && !b.isEmpty())
+            ui::PokazOstrzezenie(tr("Предупреждение"),
+                                 tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + b);
 }
 
 }  // namespace vyx

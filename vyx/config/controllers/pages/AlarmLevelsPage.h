@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "vyx/config/controllers/pages/AlarmNames.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 #include "vyx/core/db/Query.h"
 
 class QProgressBar;
@@ -45,15 +46,16 @@ private:
 };
 
 // The alarm names page: 21 rows, row r the name of alarm r - 1; loaded on arriving at the
-// page, stored on OK and after a complete read from the controller.
+// page (not while names read wait for OK), stored on OK (in OK's transaction) and after a
+// complete read from the controller.
 class AlarmNamesPage : public QObject {
     Q_OBJECT
 public:
     AlarmNamesPage(SettingsPageHost& okno, Tdm1& dm);
 
     void zaladuj();
-    // True when stored; a failure is shown and nothing is changed.
-    bool zapisz();
+    // The store of the grid's names with the controller's row, for OK's transaction.
+    ZapisWTransakcji zapis() const;
     void domyslne();
     // "Считывать": parts 0 and 1 from the controller ("Нет связи" on a failure; "Стоп"
     // ends it and nothing is stored). Names read while the form names another connection

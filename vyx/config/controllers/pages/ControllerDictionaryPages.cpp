@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 
+#include <QCoreApplication>
+
 #include "common/prompt/Prompt.h"
 #include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
@@ -9,13 +11,19 @@
 #include "vyx/config/controllers/pages/TksNamesPage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
 namespace vyx {
 
 namespace {
 constexpr int kDomyslnaPredkosc = 6;
-}
+
+// The texts are the settings window's.
+struct TekstyPolaczeniaWiersza {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
+};
+}  // namespace
 
 TParamTrans ParametryPortuOkna(const SettingsPageHost& okno)
 {
@@ -36,6 +44,18 @@ ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno)
     return ControllerCodePage(okno.wiedza(), ui::prompt());
 }
 
+bool NaPolaczeniuWiersza(SettingsPageHost& okno)
+{
+    if (okno.wiedza().polaczenieWiersza())
+        return true;
+    ui::prompt().message(
+        ui::MessageIcon::Warning, TekstyPolaczeniaWiersza::tr("Предупреждение"),
+        TekstyPolaczeniaWiersza::tr("Окно указывает другое подключение, чем записанное для контроллера: его "
+                                    "регистрации там не читаются и не изменяются. Сначала сохраните подключение "
+                                    "кнопкой OK."));
+    return false;
+}
+
 void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)
 {
     auto* poziomy = new AlarmLevelsPage(okno, dm);
@@ -53,13 +73,13 @@ void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)
     przyWejsciu(Strona::Id) = [identyfikatory] { identyfikatory->odswiez(); };
     przyWejsciu(Strona::P2) = [programyTks] { programyTks->odswiez(); };
     przyWejsciu(Strona::St) = [krokiTks] { krokiTks->zaladuj(); };
-    // The first OK step: the TKS 2100 step names, before the program file is written.
-    a.poOk.insert(a.poOk.begin(), [&okno, krokiTks] {
+    // The first OK step: the TKS 2100 step names.
+    a.poOk.insert(a.poOk.begin(), [&okno, krokiTks](ZapisPrzyOk& z) {
         if (deviceProfile(okno.typ()).settingsPages.group == SettingsPagesGroup::Tks2100 && okno.nazwyZmienione())
-            krokiTks->zapisz();
+            krokiTks->doZapisu(z);
     });
     a.domyslneNazwyAlarmow = [nazwy] { nazwy->domyslne(); };
-    a.zapiszNazwyAlarmow = [nazwy] { nazwy->zapisz(); };
+    a.zapiszNazwyAlarmow = [nazwy](ZapisPrzyOk& z) { z.dodaj(nazwy->zapis()); };
     a.zaladujFormularz = [identyfikatory](const StanFormularzaSterownika& f) { identyfikatory->zaladujFormularz(f); };
     a.wezFormularz = [identyfikatory](StanFormularzaSterownika& f) { identyfikatory->wezFormularz(f); };
 }

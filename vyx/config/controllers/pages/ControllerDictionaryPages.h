@@ -25,5 +25,9 @@ std::uint8_t AdresOkna(const SettingsPageHost& okno);
 // knows on the form's connection, and a language read learned there
 // (SettingsPageHost::wiedza); its questions go through the program's prompt.
 ControllerCodePage StronaKodowaOkna(SettingsPageHost& okno);
+// What the registrations commands read or write belongs to the row's controller (its log
+// pages, its read pointer, its service files): they run only while the form names the row's
+// own connection. Otherwise the user is told to store the connection with OK first: false.
+bool NaPolaczeniuWiersza(SettingsPageHost& okno);
 
 }  // namespace vyx

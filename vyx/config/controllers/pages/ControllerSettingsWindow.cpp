@@ -44,9 +44,13 @@
 #include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/technology/DeviceTest.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/DictionaryWrite.h"
 
 namespace vyx {
 
@@ -74,6 +78,9 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     // The program-transmission lock of the window, its callbacks installed at once (the
     // device ones on the window's bus master and LAN runner).
     blokada_ = std::make_unique<TLockedTransmissionPrg>(timing());
+    // One controller's technology records, the window's own unless the caller gives them.
+    if (!kontekst_.technologia)
+        technologia_ = std::make_unique<TechnologyFiles>();
     if (kontekst_.kom)
         ZainstalujWywolaniaBlokady(*blokada_, *kontekst_.kom, kontekst_.lan ? *kontekst_.lan : TFormLan::instance());
 
@@ -173,7 +180,7 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     akcje_.przyWyjsciuPN = [this] { stronaNazw_->zapisz(); };
     akcje_.zaladujTechnologie = [this] { stronaNazw_->zaladujTechnologie(); };
     akcje_.zaladujPlikTks2100 = [this] { stronaNazw_->zaladujPlik2100(); };
-    akcje_.poOk.push_back([this] { stronaNazw_->krokiPoOk(); });
+    akcje_.poOk.push_back([this](ZapisPrzyOk& z) { stronaNazw_->krokiPoOk(z); });
     if (kontekst_.zarejestrujAkcje)
         kontekst_.zarejestrujAkcje(*this);
     const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
@@ -184,6 +191,12 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     wiedza_->zapiszStroneWiersza = [this](int strona) {
         if (kontekst_.dm && kopia_.ID_LOGGER > 0)
             ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
+    };
+    wiedza_->zapiszOdrazu = [this](const ZapisWTransakcji& zapis) {
+        QString blad;
+        if (kontekst_.dm)
+            zapiszWTransakcji(kontekst_.dm->IBTransactionSet, zapis, &blad);
+        return blad;
     };
     connect(port_, &QComboBox::currentIndexChanged, this, [this] { odswiezPolaczenie(); });
     connect(adres_, &QSpinBox::valueChanged, this, [this] { odswiezPolaczenie(); });
@@ -477,9 +490,10 @@ void ControllerSettingsWindow::odswiezCzcionkeNazwy()
 
 void ControllerSettingsWindow::testuj(bool lan)
 {
-    if (testTrwa_)
+    if (testTrwa_ || laczeZajete_)
         return;
     testTrwa_ = true;
+    odswiezDostepnoscPolaczenia();
     ok_->setEnabled(false);
     anuluj_->setEnabled(false);
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
@@ -491,6 +505,7 @@ void ControllerSettingsWindow::testuj(bool lan)
     ok_->setEnabled(true);
     anuluj_->setEnabled(true);
     testTrwa_ = false;
+    odswiezDostepnoscPolaczenia();
 }
 
 QWidget* ControllerSettingsWindow::zbudujStronePolaczenia()
@@ -532,11 +547,11 @@ QWidget* ControllerSettingsWindow::zbudujStronePolaczenia()
     auto* ip = new QHBoxLayout;
     lanIp_ = new QLineEdit(lan);
     lanIp_->setMaxLength(TSterownikUstawienia::kDlugoscLanIp);
-    auto* wyczysc = new QToolButton(lan);
-    wyczysc->setText(QStringLiteral("X"));
-    connect(wyczysc, &QToolButton::clicked, lanIp_, &QLineEdit::clear);
+    wyczyscIp_ = new QToolButton(lan);
+    wyczyscIp_->setText(QStringLiteral("X"));
+    connect(wyczyscIp_, &QToolButton::clicked, lanIp_, &QLineEdit::clear);
     ip->addWidget(lanIp_);
-    ip->addWidget(wyczysc);
+    ip->addWidget(wyczyscIp_);
     numerSeryjny_ = new QSpinBox(lan);
     numerSeryjny_->setRange(0, 99999999);
     testLan_ = new QPushButton(tr("Testuj", "LAN"), lan);
@@ -667,8 +682,44 @@ PolaczenieSterownika ControllerSettingsWindow::polaczenieFormularza() const
 
 void ControllerSettingsWindow::odswiezPolaczenie()
 {
-    if (wiedza_)
-        wiedza_->ustawPolaczenie(polaczenieFormularza());
+    if (!wiedza_)
+        return;
+    const int pokolenie = wiedza_->pokolenie();
+    wiedza_->ustawPolaczenie(polaczenieFormularza());
+    if (wiedza_->pokolenie() == pokolenie)
+        return;
+    // Another controller: the password and the access code of the lock, and the technology
+    // records an editor may have filled from it, are the old one's.
+    blokada_->Reset();
+    if (uklad_.zaladujTechnologie && akcje_.zaladujTechnologie)
+        akcje_.zaladujTechnologie();
+    if (uklad_.zaladujPlikTks2100 && akcje_.zaladujPlikTks2100)
+        akcje_.zaladujPlikTks2100();
+}
+
+void ControllerSettingsWindow::ustawLaczeZajete(bool zajete)
+{
+    laczeZajete_ = zajete;
+    odswiezDostepnoscPolaczenia();
+}
+
+void ControllerSettingsWindow::odswiezDostepnoscPolaczenia()
+{
+    const bool wolne = !laczeZajete_ && !testTrwa_;
+    for (QWidget* w : std::initializer_list<QWidget*>{przyciskRs_, przyciskLan_, port_, adres_, predkosc_, lanIp_,
+                                                      wyczyscIp_, numerSeryjny_})
+        w->setEnabled(wolne);
+    const bool test = wolne && !przyciskiZablokowane_ && kontekst_.kom != nullptr;
+    testRs_->setEnabled(test);
+    testLan_->setEnabled(test);
+    // The page shown stays usable (its Stop button); the others cannot be reached.
+    for (int i = 0; i < strony_->count(); ++i)
+        strony_->setTabEnabled(i, wolne || i == strony_->currentIndex());
+}
+
+TechnologyFiles& ControllerSettingsWindow::technologia()
+{
+    return kontekst_.technologia ? *kontekst_.technologia : *technologia_;
 }
 
 void ControllerSettingsWindow::ustawTyp(const QString& typ)
@@ -900,8 +951,8 @@ void ControllerSettingsWindow::ZablokujRejestracje(bool zablokuj, bool stronyTez
 void ControllerSettingsWindow::ZablokujPrzyciski(bool zablokuj)
 {
     const bool urzadzenie = !zablokuj && kontekst_.kom != nullptr;
-    testRs_->setEnabled(urzadzenie);
-    testLan_->setEnabled(urzadzenie);
+    przyciskiZablokowane_ = zablokuj;
+    odswiezDostepnoscPolaczenia();
     for (QPushButton* b : {kasujRejestracje_, zerujLicznik_, weryfikacja_})
         b->setEnabled(urzadzenie);
     for (QPushButton* b : stronaSetup_->przyciski())
@@ -953,7 +1004,7 @@ void ControllerSettingsWindow::ustawLiczbeKanalow(int liczba)
 
 void ControllerSettingsWindow::accept()
 {
-    if (laczeZajete_)
+    if (laczeZajete_ || testTrwa_)
         return;
     if (!NazwaPoprawna(nazwa_->text())) {
         nazwa_->setFocus();
@@ -987,7 +1038,34 @@ void ControllerSettingsWindow::accept()
                                   + kolizje.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Сохранить всё равно?")))
             return;
     }
+    if (!zapiszPrzyOk())
+        return;
     QDialog::accept();
+}
+
+bool ControllerSettingsWindow::zapiszPrzyOk()
+{
+    ZapisPrzyOk z;
+    // What was read on a connection the row did not name first: the pages' own stores that
+    // follow hold the newest grids of the same names.
+    if (kontekst_.dm)
+        z.dodaj([this](db::Transaction& t) { return wiedza_->zapiszCzekajace(t); });
+    for (const auto& krok : akcje_.poOk)
+        krok(z);
+    if (nazwyAlarmowZmienione_ && ZapisujeNazwyAlarmowPrzyOk(typ_) && akcje_.zapiszNazwyAlarmow)
+        akcje_.zapiszNazwyAlarmow(z);
+    if (kontekst_.zapiszWiersz) {
+        TSterownikUstawienia r = kopia_;
+        UstawieniaZFormularza(r);
+        z.dodaj([this, r](db::Transaction& t) { return kontekst_.zapiszWiersz(t, r); });
+    }
+    QString blad;
+    if (z.wykonaj(kontekst_.dm ? &kontekst_.dm->IBTransactionSet : nullptr, &blad))
+        return true;
+    ui::PokazOstrzezenie(tr("Предупреждение"),
+                         tr("Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.")
+                             + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
+    return false;
 }
 
 void ControllerSettingsWindow::reject()
@@ -1020,12 +1098,6 @@ bool EdytujUstawieniaSterownika(bool /*nowy*/, TSterownikUstawienia& r, const Ko
     const int wynik = kontekst.pokaz ? kontekst.pokaz(okno) : okno.exec();
     if (wynik != QDialog::Accepted)
         return false;
-    for (const auto& krok : okno.akcje().poOk)
-        krok();
-    if (okno.nazwyAlarmowZmienione() && ZapisujeNazwyAlarmowPrzyOk(okno.typ()) && okno.akcje().zapiszNazwyAlarmow)
-        okno.akcje().zapiszNazwyAlarmow();
-    // What was read on a connection the row did not name: the row takes it now.
-    okno.wiedza().przyOk();
     okno.UstawieniaZFormularza(r);
     return true;
 }

@@ -33,6 +33,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+namespace db {
+class Transaction;
+}
+
 namespace platform {
 class Timing;
 }
@@ -41,6 +45,7 @@ namespace vyx {
 
 class ControllerSettingsWindow;
 class NamesPage;
+class TechnologyFiles;
 class SetupPage;
 class ClockPage;
 struct DomyslneKanaly;
@@ -72,6 +77,10 @@ struct KontekstOknaSterownika : UslugiStron {
     std::function<QDateTime()> zegarPC;
     // The waits of the pages (the pause before the clock is sent). Unset: the real one.
     platform::Timing* timing = nullptr;
+    // OK: stores the edited record as the controller's row (with its SETUP values) in OK's
+    // one transaction, after what the pages keep for it (ControllerListOperations gives it):
+    // the refusal, else empty; a database error is thrown. Unset: OK stores no row.
+    std::function<QString(db::Transaction&, const TSterownikUstawienia&)> zapiszWiersz;
 };
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the
@@ -95,6 +104,7 @@ public:
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const override;
     bool nazwyZmienione() const override { return nazwyZmienione_; }
     ControllerKnowledge& wiedza() override { return *wiedza_; }
+    TechnologyFiles& technologia() override;
     PolaRs485 polaRs485() const override;
     void zaznaczPole(PoleRs485 pole) override;
     bool stronaLanAktywna() const override;
@@ -102,7 +112,7 @@ public:
     TLockedTransmissionPrg& blokada() const override { return *blokada_; }
     int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika) override;
     bool laczeZajete() const override { return laczeZajete_; }
-    void ustawLaczeZajete(bool zajete) override { laczeZajete_ = zajete; }
+    void ustawLaczeZajete(bool zajete) override;
     void ZablokujPrzyciski(bool zablokuj) override;
     void ZablokujRejestracje(bool zablokuj, bool stronyTez) override;
     QWidget* strona(Strona s) const override { return strony17_[static_cast<size_t>(indeks(s))]; }
@@ -212,9 +222,16 @@ private:
     // learned: another one forgets it (it may belong to another controller).
     PolaczenieSterownika polaczenieFormularza() const;
     void odswiezPolaczenie();
+    // The connection's fields, the test buttons and the other pages' tabs take no change
+    // while a device call or a test runs.
+    void odswiezDostepnoscPolaczenia();
+    // OK's store: what was kept for OK, the pages' stores and the row in one transaction,
+    // then the files. False (nothing stored, the cause shown) keeps the window open.
+    bool zapiszPrzyOk();
 
     KontekstOknaSterownika kontekst_;
     std::unique_ptr<TLockedTransmissionPrg> blokada_;
+    std::unique_ptr<TechnologyFiles> technologia_;  // without the service's records
     AkcjeStron akcje_;
     UkladStron uklad_;
     std::array<QWidget*, kLiczbaStron> strony17_{};
@@ -224,6 +241,7 @@ private:
     bool nazwyAlarmowZmienione_ = false;
     bool testTrwa_ = false;
     bool laczeZajete_ = false;
+    bool przyciskiZablokowane_ = false;
     std::unique_ptr<ControllerKnowledge> wiedza_;
     TSterownikUstawienia kopia_;
     QString typ_;
@@ -261,6 +279,7 @@ private:
     QComboBox* predkosc_ = nullptr;
     QCheckBox* kasujBufor_ = nullptr;
     QLineEdit* lanIp_ = nullptr;
+    QToolButton* wyczyscIp_ = nullptr;
     QSpinBox* numerSeryjny_ = nullptr;
     QPushButton* testRs_ = nullptr;
     QPushButton* testLan_ = nullptr;
@@ -279,8 +298,8 @@ private:
 };
 
 // The entry point: edits the record in the window; true when closed with OK (the record
-// then holds the edited settings), the record untouched otherwise. `nowy` does not change
-// what the window does.
+// then holds the edited settings, stored by OK with what the pages kept for it), the record
+// untouched otherwise. `nowy` does not change what the window does.
 bool EdytujUstawieniaSterownika(bool nowy, TSterownikUstawienia& r, const KontekstOknaSterownika& kontekst = {},
                                 QWidget* parent = nullptr);
 

@@ -143,8 +143,7 @@ NamesPage::NamesPage(SettingsPageHost& okno)
 
 TechnologyFiles& NamesPage::pliki() const
 {
-    TechnologyFiles* p = okno_.uslugi().technologia;
-    return p ? *p : TechnologyFiles::programu();
+    return okno_.technologia();
 }
 
 TechnologyRecord& NamesPage::rekord() const
@@ -192,6 +191,9 @@ void NamesPage::zaladuj()
     Tdm1* dm = okno_.uslugi().dm;
     if (!dm)
         return;
+    // Names kept for OK are the grid's: the database's would replace them unseen.
+    if (zaladowana_ && okno_.wiedza().czeka(QLatin1String(kZapisNazw)))
+        return;
     try {
         pokazDane(CzytajNazwyStrony(*dm, okno_.kopia().ID_LOGGER, kroki_->rowCount(), mycie_->rowCount()));
         zaladowana_ = true;
@@ -207,41 +209,49 @@ void NamesPage::zapisz()
     if (!okno_.uslugi().dm || !zaladowana_)
         return;
     const DaneStronyNazw d = dane();
-    // Names read on a connection the row does not name wait for OK, with what was typed since.
-    if (okno_.wiedza().czeka(QLatin1String(kZapisNazw)))
-        zapiszPrzyOk(d);
-    else
-        zapiszDane(d);
+    // Stored with the row at once only while the form names the row's connection; names of
+    // another connection (read, or typed while it is named) wait for OK.
+    zapiszPrzyOk(d);
     NazwyKrokowDoTechnologii(rekord(), d.kroki);
 }
 
-void NamesPage::zapiszDane(const DaneStronyNazw& d)
+ZapisWTransakcji NamesPage::zapisNazw(const DaneStronyNazw& d) const
 {
-    QString blad;
-    if (!ZapiszNazwyStrony(*okno_.uslugi().dm, okno_.kopia().ID_LOGGER, okno_.typ() == kTypeQvex700, d, &blad))
-        pokazBlad(blad);
+    Tdm1* dm = okno_.uslugi().dm;
+    const qint32 id = okno_.kopia().ID_LOGGER;
+    const bool aktualizuj = okno_.typ() == kTypeQvex700;
+    return [dm, id, aktualizuj, d](db::Transaction& t) { return ZapiszNazwyStrony(t, *dm, id, aktualizuj, d); };
 }
 
 bool NamesPage::zapiszPrzyOk(const DaneStronyNazw& d)
 {
     // Dropped by a change of the connection: the page shows again what the row holds.
-    return okno_.wiedza().zapisz(
-        QLatin1String(kZapisNazw), [this, d] { zapiszDane(d); },
+    QString blad;
+    const bool odrazu = okno_.wiedza().zapisz(
+        QLatin1String(kZapisNazw), zapisNazw(d),
         [this] {
             zaladuj();
             zaladujTechnologie();
-        });
+        },
+        &blad);
+    pokazBlad(blad);
+    return odrazu;
 }
 
-void NamesPage::krokiPoOk()
+void NamesPage::krokiPoOk(ZapisPrzyOk& z)
 {
-    const QString& typ = okno_.typ();
+    const QString typ = okno_.typ();
+    const qint32 id = okno_.kopia().ID_LOGGER;
     if (okno_.nazwyZmienione() && isSettingsHlsGroup(typ)) {
-        zapisz();
-        pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, okno_.kopia().ID_LOGGER).blad);
+        if (okno_.uslugi().dm && zaladowana_) {
+            const DaneStronyNazw d = dane();
+            NazwyKrokowDoTechnologii(rekord(), d.kroki);
+            z.dodaj(zapisNazw(d));
+        }
+        z.poZatwierdzeniu([this, typ, id] { pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, id).blad); });
     }
     if (deviceProfile(typ).programEditor == ProgramEditorFamily::Tks2100)
-        pokazBlad(pliki().ZapiszPlik2100(okno_.kopia().ID_LOGGER).blad);
+        z.poZatwierdzeniu([this, id] { pokazBlad(pliki().ZapiszPlik2100(id).blad); });
 }
 
 void NamesPage::zaladujTechnologie()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "vyx/config/technology/ProgramNames.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 
 class QLabel;
 class QProgressBar;
@@ -45,14 +46,16 @@ public:
     DaneStronyNazw dane() const;
     void pokazDane(const DaneStronyNazw& d);
 
-    // On arriving at the page: the names of the controller from the database.
+    // On arriving at the page: the names of the controller from the database (not while
+    // names of the grid wait for OK).
     void zaladuj();
     // On leaving the page: the grids stored (only after a load) and the step names put into
-    // the technology record. Names read on a connection the row does not name (and what was
-    // typed since) wait for OK instead (ControllerKnowledge).
+    // the technology record. While the form names another connection than the row's, the
+    // names wait for OK instead (ControllerKnowledge).
     void zapisz();
-    // The OK steps: the names and the technology file (the HLS group), the TKS 2100 file.
-    void krokiPoOk();
+    // OK's steps: the names in OK's transaction and, after its commit, the technology file
+    // (the HLS group); the TKS 2100 file.
+    void krokiPoOk(ZapisPrzyOk& z);
     // The controller's files, run by the layout.
     void zaladujTechnologie();
     void zaladujPlik2100();
@@ -80,7 +83,7 @@ public:
 
 private:
     TechnologyFiles& pliki() const;
-    void zapiszDane(const DaneStronyNazw& d);
+    ZapisWTransakcji zapisNazw(const DaneStronyNazw& d) const;
     // The grids' names as the controller's: stored at once on the row's own connection (true),
     // else kept until OK.
     bool zapiszPrzyOk(const DaneStronyNazw& d);

@@ -4,6 +4,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
+#include "vyx/config/technology/ControllerKnowledge.h"
 #include "vyx/config/technology/OdczytNazwQvex700.h"
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
 
@@ -24,8 +25,10 @@ int CzytajNazwyQvex700(SettingsPageHost& okno, const TSterownikUstawienia& u, Te
     };
     b.sprawdzBlokade = [&okno, &u] { return okno.blokada().Check(u); };
     b.lokalnie = [&okno] { return okno.blokada().LocalCheck; };
-    const auto zapisz
-        = [&okno](int n, const TProgramQvex700& p, QString* blad) { return ZapiszObrazSterownika(okno, n, p, blad); };
+    const int pokolenie = okno.wiedza().pokolenie();
+    const auto zapisz = [&okno, pokolenie](int n, const TProgramQvex700& p, QString* blad) {
+        return ZapiszObrazSterownika(okno, n, p, pokolenie, blad);
+    };
     OdczytNazwQvex700 odczyt(*k.kom, k.lan ? *k.lan : TFormLan::instance(), zapisz, ui::prompt(), okno.timing(), rekord,
                              u, stop, std::move(zdarzenia), std::move(b));
     int wynik = odczyt.czytajProgramy();

@@ -62,20 +62,22 @@ bool TrybOfflineQvex700(Tdm1& dm)
     return schema::SettingsRows(session).CzytajUstawienie(QLatin1String(kKluczOfflineQvex700)) == QLatin1String("1");
 }
 
-bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, QString* blad)
+bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, int pokolenie, QString* blad)
 {
     Tdm1* dm = okno.uslugi().dm;
     if (!dm)
         return false;
     const qint32 id = okno.kopia().ID_LOGGER;
     ControllerKnowledge& wiedza = okno.wiedza();
+    if (wiedza.pokolenie() != pokolenie) {
+        if (blad)
+            *blad = Teksty::tr("Подключение изменилось во время передачи: прочитанная программа не сохранена.");
+        return false;
+    }
     if (wiedza.polaczenieWiersza())
         return ZapiszProgramQvex700(*dm, id, y, program, blad);
-    wiedza.zapisz(QStringLiteral("Q7/%1").arg(y), [dm, id, y, program] {
-        QString b;
-        if (!ZapiszProgramQvex700(*dm, id, y, program, &b))
-            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), b);
-    });
+    wiedza.zapisz(QStringLiteral("Q7/%1").arg(y),
+                  [dm, id, y, program](db::Transaction& t) { return ZapiszProgramQvex700(t, *dm, id, y, program); });
     return true;
 }
 
@@ -96,6 +98,7 @@ void OtworzProgramQvex700(SettingsPageHost& okno, NamesPage& strona, int y)
     TFormLan& lan = k.lan ? *k.lan : TFormLan::instance();
     platform::Timing& czas = okno.timing();
     const qint32 id = okno.kopia().ID_LOGGER;
+    const int pokolenie = okno.wiedza().pokolenie();
     // A device call of the opening: on a worker, the window's other device commands wait.
     const auto naLaczu = [&](const std::function<int(TFkomunikacja&)>& wywolanie) {
         if (!k.kom)
@@ -206,7 +209,7 @@ void OtworzProgramQvex700(SettingsPageHost& okno, NamesPage& strona, int y)
                 ui::PokazUwage(Teksty::tr("Обнаружены различия в параметрах программы ") + QLatin1Char('\r')
                                + Teksty::tr("Причиной могут быть ограничения  наложенные в настройках контроллера "));
                 QString blad;
-                if (!ZapiszObrazSterownika(okno, y, sterownik, &blad))
+                if (!ZapiszObrazSterownika(okno, y, sterownik, pokolenie, &blad))
                     ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
                 porownanie.PokazPorownanie();
             } else {

@@ -19,8 +19,10 @@ bool TrybOfflineQvex700(Tdm1& dm);
 // Stores program `y`'s image as the controller gave it: at once while the form names the
 // row's own connection, else when the window is confirmed (ControllerKnowledge), so a
 // program read on another connection never lands in this controller's rows before OK.
-// False, with the reason, when a store at once failed.
-bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, QString* blad);
+// `pokolenie`: the connection's generation as the transfer began (ControllerKnowledge); an
+// image of a transfer during which the connection changed is not kept. False, with the
+// reason, when it was not kept or a store at once failed.
+bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700& program, int pokolenie, QString* blad);
 
 // The step-name lists of a program from the names page's grids: entry n of each list
 // from row n (1..50), empty past the grid's rows.

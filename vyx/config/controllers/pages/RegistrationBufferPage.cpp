@@ -13,6 +13,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/link/TransmitState.h"
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/DeviceTest.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
@@ -130,7 +131,7 @@ serwis::PostepSerwisowy postepNaWskazniku(SettingsPageHost& okno)
 void OdczytSerwisowyZOkna(SettingsPageHost& okno)
 {
     TFkomunikacja* kom = okno.uslugi().kom;
-    if (!kom || okno.laczeZajete())
+    if (!kom || okno.laczeZajete() || !NaPolaczeniuWiersza(okno))
         return;
     TSterownikUstawienia u;
     okno.UstawieniaDoTransmisji(u, false);

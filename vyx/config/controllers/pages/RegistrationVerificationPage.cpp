@@ -15,6 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
 #include "vyx/config/readout/RegistrationAddress.h"
@@ -109,7 +110,7 @@ private:
 void WeryfikacjaZOkna(SettingsPageHost& okno)
 {
     TFkomunikacja* kom = okno.uslugi().kom;
-    if (!kom || okno.laczeZajete())
+    if (!kom || okno.laczeZajete() || !NaPolaczeniuWiersza(okno))
         return;
     if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
         return;
@@ -262,6 +263,10 @@ void UstawLicznikZOkna(SettingsPageHost& okno)
             return;
         }
     }
+    // The read pointer is the row's controller's: read on another one it would move the
+    // row's reads to that one's log.
+    if (!NaPolaczeniuWiersza(okno))
+        return;
     // The connection kind and the LAN values stay those the window was opened with.
     TSterownikUstawienia u = okno.kopia();
     u.COM = pola.indeksPortu + 1;

@@ -12,6 +12,7 @@
 #include "vyx/config/controllers/pages/ControllerSettingsForm.h"
 #include "vyx/config/controllers/pages/SettingsPageLayout.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class QDialog;
@@ -51,9 +52,11 @@ struct UslugiStron {
     // Shows a page's modal sub-window (value editor, difference list) and returns its
     // result (tests drive it here). Unset: exec().
     std::function<int(QDialog&)> pokazOkno;
-    // The database of the name pages; without it they neither load nor store.
+    // The database of the name pages and of the window's stores (OK's one transaction runs
+    // in its write transaction); without it they neither load nor store.
     Tdm1* dm = nullptr;
-    // The technology records of the run. Unset: the program's (TechnologyFiles::programu()).
+    // The technology records the window works on. Unset: the window's own, read from the
+    // controller's files (SettingsPageHost::technologia()).
     TechnologyFiles* technologia = nullptr;
     // The read time-out the device is given to answer the device test; the reads of the
     // terminal and Prek-50 families get at most a second of it. A test on a simulated bus
@@ -69,9 +72,10 @@ struct AkcjeStron {
     std::function<void()> zaladujTechnologie;    // the controller's technology file
     std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
     std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
-    // What OK runs after the window closed with OK, before the record is filled, in order.
-    std::vector<std::function<void()>> poOk;
-    std::function<void()> zapiszNazwyAlarmow;  // OK: stores the alarm names page
+    // What OK stores, in order: each adds its statements to OK's one transaction and what
+    // follows its commit (ZapisPrzyOk.h).
+    std::vector<std::function<void(ZapisPrzyOk&)>> poOk;
+    std::function<void(ZapisPrzyOk&)> zapiszNazwyAlarmow;  // OK: the alarm names page's store
     // The fields of the form that the pages' own controls hold: loaded into them with the
     // form, and taken back from them by every store.
     std::function<void(const StanFormularzaSterownika&)> zaladujFormularz;
@@ -125,6 +129,9 @@ public:
     // page of its names, the values as read, what waits for OK to be stored
     // (ControllerKnowledge.h). Every page and editor asks it.
     virtual ControllerKnowledge& wiedza() = 0;
+    // The technology records the window works on (the service's, else its own): one
+    // controller's, read again from the row's files when the connection changes.
+    virtual TechnologyFiles& technologia() = 0;
 
     // The connection: the RS-485 fields, the focus to one of them, the LAN page chosen, and
     // the port descriptor of the device test (the selected port and baud rate, 3 tries,
@@ -139,7 +146,8 @@ public:
     virtual TLockedTransmissionPrg& blokada() const = 0;
     virtual int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika) = 0;
     // A device call of a page runs (on a worker, the window's events running): the others
-    // wait for it.
+    // wait for it, and the connection (its fields, the test buttons, the page tabs) takes no
+    // change until it ends.
     virtual bool laczeZajete() const = 0;
     virtual void ustawLaczeZajete(bool zajete) = 0;
     // Disables the device-operation buttons and the page control while one runs.

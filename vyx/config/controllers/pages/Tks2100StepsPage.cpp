@@ -58,13 +58,13 @@ QStringList Tks2100StepsPage::nazwy() const
     return n;
 }
 
-void Tks2100StepsPage::zapisz()
+void Tks2100StepsPage::doZapisu(ZapisPrzyOk& z) const
 {
     if (!zaladowana_)
         return;
-    QString blad;
-    if (!NazwyProgramowTks::ZapiszNazwyKrokow(dm_, okno_.kopia().ID_LOGGER, nazwy(), &blad))
-        ui::PokazOstrzezenie(tr("Предупреждение"), blad);
+    z.dodaj([&dm = dm_, id = okno_.kopia().ID_LOGGER, n = nazwy()](db::Transaction& t) {
+        return NazwyProgramowTks::ZapiszNazwyKrokow(t, dm, id, n);
+    });
 }
 
 }  // namespace vyx

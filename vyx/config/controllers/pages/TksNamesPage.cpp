@@ -94,8 +94,7 @@ TksNamesPage::TksNamesPage(SettingsPageHost& okno, Tdm1& dm)
 
 TechnologyFiles& TksNamesPage::pliki() const
 {
-    TechnologyFiles* p = okno_.uslugi().technologia;
-    return p ? *p : TechnologyFiles::programu();
+    return okno_.technologia();
 }
 
 Tks2100Record& TksNamesPage::rekord() const
@@ -140,14 +139,12 @@ bool TksNamesPage::nazwaZeSterownika(int n, const QString& nazwa, QString* blad)
         ZapiszNazweProgramuTks(dm_, id, n, nazwa, blad);
         return true;
     }
-    wiedza.zapisz(QStringLiteral("P2/%1").arg(n), [this, id, n, nazwa] {
-        QString b;
-        if (!ZapiszNazweProgramuTks(dm_, id, n, nazwa, &b))
-            pokazBlad(b);
-    });
+    wiedza.zapisz(QStringLiteral("P2/%1").arg(n),
+                  [this, id, n, nazwa](db::Transaction& t) { return ZapiszNazweProgramuTks(t, dm_, id, n, nazwa); });
     // Dropped by a change of the connection: the program record as the row's file holds it.
     wiedza.zapisz(
-        QStringLiteral("P2"), [] {}, [this, id] { pokazBlad(pliki().CzytajPlik2100(id).blad); });
+        QStringLiteral("P2"), [](db::Transaction&) { return QString(); },
+        [this, id] { pokazBlad(pliki().CzytajPlik2100(id).blad); });
     return false;
 }
 
@@ -244,20 +241,33 @@ void TksNamesPage::czytaj()
     };
     o.naLaczu = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
     bool zapisane = true;
-    o.zapiszNazwe = [this, &zapisane](int n, const QString& nazwa, QString* b) {
+    // A name that came after the form's connection changed belongs to no controller it names.
+    const int pokolenie = okno_.wiedza().pokolenie();
+    bool porzucone = false;
+    o.zapiszNazwe = [this, &zapisane, pokolenie, &porzucone](int n, const QString& nazwa, QString* b) {
+        if (okno_.wiedza().pokolenie() != pokolenie) {
+            porzucone = true;
+            return true;
+        }
         zapisane = nazwaZeSterownika(n, nazwa, b);
         return b->isEmpty();
     };
     QString blad;
     const int wynik = o.czytaj(&blad);
     okno_.ustawLaczeZajete(false);
+    if (porzucone)
+        pokazBlad(pliki().CzytajPlik2100(okno_.kopia().ID_LOGGER).blad);
     // The grid shows what was stored before the box tells of it.
     odswiez();
     if (wskaznik_)
         wskaznik_->setVisible(false);
     if (czytaj_)
         czytaj_->setEnabled(true);
-    if (wynik != 0)
+    if (porzucone)
+        ui::PokazInformacje(tr("Сообщение"),
+                            tr("Подключение изменилось во время чтения названий: прочитанное после изменения "
+                               "не сохранено."));
+    else if (wynik != 0)
         ui::PokazKomunikat(tr("Нет связи"));
     else if (!blad.isEmpty())
         pokazBlad(blad);
