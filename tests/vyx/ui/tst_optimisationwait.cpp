@@ -52,6 +52,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(z.kroki, (QStringList{"rozlacz", "2"}), helpers::testLimitMs());
         QVERIFY(okno.Timersprawdz.isActive());
         QCOMPARE(okno.TimerMaxCzekanie.interval(), 600000);
+        // The program looks at the request every 2 s; the test has it look at once each time.
+        QCOMPARE(okno.Timersprawdz.interval(), 2000);
+        okno.Timersprawdz.setInterval(0);
         QVERIFY(testshots::save(okno, QStringLiteral("optimisation-wait")));
         // Closing is refused.
         QVERIFY(!okno.close());
@@ -70,7 +73,7 @@ private slots:
     void czekaZaDlugo()
     {
         Zapis z;
-        TfOczekiwanieopty okno(uslugi(z, 3000));
+        TfOczekiwanieopty okno(uslugi(z, 50));  // ahead of the first look at the request (2 s)
         okno.show();
         QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), helpers::testLimitMs());
         QCOMPARE(z.kroki, (QStringList{"rozlacz", "2", "polacz", "0"}));
