@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "BlockedUpdate.h"
 #include "HoldingRelay.h"
 #include "PrivateServer.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
@@ -73,7 +75,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(server_.start());
-        // The set-up has the program's limit, not the window's (a new server is slow at first).
+        // The set-up has a start's limit, not the window's, and as long as a new server beside
+        // heavy disk work takes to create the database.
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(helpers::testLimitMs());
+        const auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         const db::ServerWatch::StartUp programLimit;
         db::Connection c(params(server_.port()));
         c.createDatabase();
@@ -109,7 +115,7 @@ private slots:
             db::Connection c(params(relay.port()));
             c.attach();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
 
         relay.holdAtReply(reply);
         db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
@@ -133,7 +139,7 @@ private slots:
             attaching.join();
         });
         // Not bound by the watch, the attach waits as long as the server is stopped.
-        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), helpers::testLimitMs());
         QVERIFY(relay.held());
         QCOMPARE(code.load(), long(isc_network_error));
         QVERIFY(!c.isConnected());
@@ -142,14 +148,14 @@ private slots:
 
         QCOMPARE(::kill(pid, SIGCONT), 0);
         // The server makes the attachment late; it is let go of and never reaches c.
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
         QVERIFY(!c.isConnected());
 
         // Once the watch finds the server answering, attaches work again, and no attachment
         // of this process is left on the server but the one asking.
         db::Connection again(params(relay.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(again), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(again), helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, helpers::testLimitMs());
     }
 
     // The probe of a server's process at its port: a server at work answers; a held one, a
@@ -157,7 +163,7 @@ private slots:
     void serverAtWorkProbe()
     {
         const QString server = db::ServerWatch::serverOf(params(server_.port()).databaseName);
-        QVERIFY(db::serverAtWork(server, 30000));
+        QVERIFY(db::serverAtWork(server, helpers::testLimitMs()));
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGSTOP), 0);
@@ -165,7 +171,7 @@ private slots:
             auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
             QVERIFY(!db::serverAtWork(server, 1500));
         }
-        QVERIFY(db::serverAtWork(server, 30000));
+        QVERIFY(db::serverAtWork(server, helpers::testLimitMs()));
         int closedPort = 0;
         {
             dbtest::HoldingRelay gone;
@@ -217,7 +223,7 @@ private slots:
         {
             // An earlier test may have left the server taken as silent.
             db::Connection c(params(server_.port()));
-            QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
         }
         watch.setLimitMs(2000);
         if (nextOnly)
@@ -252,8 +258,8 @@ private slots:
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), server_.pid()));
         db::Connection a(params(relay.port())), b(params(relay.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(a), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(attached(b), helpers::testLimitMs());
         db::Transaction ta(a), tb(b);  // both update the row: b waits for a
         // The table, the row held by `a` and the worker's transaction of `b` (started off the
         // window thread, it has no lock time-out) are made off the window thread too: they are
@@ -276,20 +282,23 @@ private slots:
             }
         }).join();
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
-        // Each try's attach gets its answers after the connect 4 s late, against a try of 1 s.
-        relay.delayReplies(2, 4000);
-        watch.setLimitMs(600);
+        // Each try's attach gets its answers after the connect 8 s late, against a try of 2 s (half
+        // the limit: a server at work answers its port within a second, also beside heavy work
+        // within two).
+        relay.delayReplies(2, 8000);
+        const int limitMs = 4000;
+        watch.setLimitMs(limitMs);
         auto back = qScopeGuard([&] {
             watch.setLimitMs(10000);
             relay.delayReplies(0, 0);
         });
         {
             dbtest::BlockedUpdate waiting(ta, tb, QStringLiteral("update HELD set N = N + 1"));
-            // Many tries long.
-            QTest::qWait(3000);
+            // Several tries long.
+            QTest::qWait(3 * limitMs);
             QVERIFY(!waiting.done());
             ta.commit();
-            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), helpers::testLimitMs());
             QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
         }
         tb.rollback();
@@ -306,9 +315,13 @@ private slots:
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
+        // The test's own steps (the attaches, the table, the holder's calls, the looks at the
+        // row) have a start's limit: only the window's calls under test meet its bound, which a
+        // live server's answer beside heavy work could pass.
+        std::optional<db::ServerWatch::StartUp> setUp(std::in_place);
         db::Connection holder(params(server_.port())), window(params(server_.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(holder), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(attached(window), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(holder), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(attached(window), helpers::testLimitMs());
         {
             db::Transaction t(holder);
             t.start();
@@ -319,6 +332,7 @@ private slots:
             t.commit();
         }
         const auto value = [&] {
+            const db::ServerWatch::StartUp look;
             db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
             t.start();
             db::Statement s(t, QStringLiteral("select N from LOCKED"));
@@ -328,6 +342,7 @@ private slots:
         db::Transaction held(holder);
         held.start();
         db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        setUp.reset();
 
         // Started off the window thread: a transaction that waits for locks without end.
         db::Transaction waiting(window);
@@ -362,8 +377,11 @@ private slots:
                 code = e.code();
             }
             QCOMPARE(code, long(isc_cancelled));
-            QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
+            // At once: well before a call the server was asked would have been cut.
+            QVERIFY2(refused.elapsed() < db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs,
+                     qPrintable(QString::number(refused.elapsed())));
         }
+        setUp.emplace();
         // The attachment works on at the window's next event.
         db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
         waiting.rollback();
@@ -374,6 +392,7 @@ private slots:
         // The window's own write transaction: the lock time-out, not the watch, ends its wait.
         held.start();
         db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
+        setUp.reset();
         db::Transaction own(window);
         own.start();
         t.restart();
@@ -387,6 +406,7 @@ private slots:
         QVERIFY(code != 0);
         QVERIFY2(t.elapsed() < db::ServerWatch::kWindowLimitMs - db::ServerWatch::kCancelAheadMs,
                  qPrintable(QString::number(t.elapsed())));
+        setUp.emplace();
         own.rollback();
         held.rollback();
         QCOMPARE(value(), 1);
@@ -447,7 +467,7 @@ private slots:
         // An earlier row may have left the server taken as silent: attaches fail until the
         // watch finds it answering.
         db::Connection c(params(server_.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
         db::Transaction t(c);
         t.start();
         std::atomic<bool> done{false};
@@ -493,7 +513,7 @@ private slots:
             QTest::qWait(3 * db::ServerWatch::kWindowLimitMs);
             QVERIFY(!done.load());
             QCOMPARE(::kill(pid, SIGCONT), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(done.load(), helpers::testLimitMs());
             QCOMPARE(code.load(), 0L);
         }
     }
