@@ -204,8 +204,7 @@ private slots:
         QVERIFY(celltest::cutCells(g, 2).isEmpty());
         QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
         QVERIFY(g->columnWidth(1) > g->columnWidth(2));
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("events-window-first-size.png"))));
+        QVERIFY(testshots::save(w, QStringLiteral("events-window-first-size")));
     }
 
     void userAndDescriptionColumns()
