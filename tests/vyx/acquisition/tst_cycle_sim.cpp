@@ -131,6 +131,10 @@ struct Stanowisko {
         BazaCyklu baza = BazaCykluTdm1(dm);
         baza.zapiszStanBiezacy
             = [this](const TDaneBiezace& d, const QDateTime& czas) { return sterowniki.ZapiszStanBiezacy(d, czas); };
+        // Every pass makes its visit: a pass that stops for the window's time (its database work
+        // slow beside other work) is tst_polling_cycle's matter, and would leave these tests'
+        // visits to the machine's speed.
+        baza.czasOknaMinal = {};
         cykl.setBaza(baza);
     }
 
