@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "AskProbe.h"
+#include "NightChores.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "tests/vyx/core/db/PrivateServer.h"
@@ -84,6 +85,8 @@ struct RunningVyx {
             return false;
         ini.write((QStringLiteral("[main]\r\n") + mainLines).toUtf8());
         ini.close();
+        if (!turnOffNightOptimisation(folder.path()))
+            return false;
         probe = runtime.filePath(QStringLiteral("probe"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());
@@ -161,7 +164,9 @@ private slots:
     {
         QFETCH(bool, frozenServer);
         QFETCH(QString, how);
-        const int waitSec = 3;
+        // Asked to end while it waits: a wait far longer than the time it takes to get there.
+        const bool whileWaiting = how == QLatin1String("waiting");
+        const int waitSec = whileWaiting ? 120 : 3;
         const qint64 endWithinMs = 2500;  // 2 s, and a half second of a loaded machine's own
         DeadPort dead;
         const pid_t pid = server_.pid();
@@ -180,15 +185,15 @@ private slots:
                               .arg(port)
                               .arg(server_.dir())
                               .arg(waitSec)));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         // The start line is written just before the database is opened, with the sender started.
         QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
-        QElapsedTimer sinceStart;
-        sinceStart.start();
 
-        if (how == QLatin1String("waiting")) {
-            QTest::qWait(waitSec * 1000 / 2);
+        if (whileWaiting) {
+            QTest::qWait(1500);
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
@@ -196,12 +201,16 @@ private slots:
                                      helpers::testLimitMs());
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
+        // Counted from the moment the program was asked: the box closed (its answer says so, after
+        // its way to the program, which is no time of the program's own) or the signal sent.
         QElapsedTimer ending;
-        ending.start();
-        if (how == QLatin1String("ok"))
+        if (how == QLatin1String("ok")) {
             QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
-        else
+            ending.start();
+        } else {
+            ending.start();
             vyx.process.terminate();
+        }
         QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         QVERIFY2(took <= endWithinMs,
