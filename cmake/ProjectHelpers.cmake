@@ -150,25 +150,29 @@ endfunction()
 
 # The set-up tests the Firebird tests depend on (CTest fixtures), added once: the embedded
 # engine's configuration (scripts/firebird-env) and the start and stop of the private server
-# (scripts/firebird-server).
+# (scripts/firebird-server), run by the set-up's shell by its full path (VYX_BASH, tests/), never
+# the first of its name on the user's PATH.
 function(vyx_firebird_test_fixtures)
+  if(NOT VYX_BASH)
+    message(FATAL_ERROR "vyx_firebird_test_fixtures: VYX_BASH (tests/CMakeLists.txt) is not set")
+  endif()
   get_property(_done GLOBAL PROPERTY VYX_FIREBIRD_FIXTURES)
   if(_done)
     return()
   endif()
   set_property(GLOBAL PROPERTY VYX_FIREBIRD_FIXTURES ON)
   add_test(NAME firebird_env_setup
-    COMMAND env VYX_FIREBIRD_HOME=${PROJECT_BINARY_DIR}/firebird
-            bash -c ". '${PROJECT_SOURCE_DIR}/scripts/firebird-env'")
+    COMMAND /usr/bin/env VYX_FIREBIRD_HOME=${PROJECT_BINARY_DIR}/firebird
+            ${VYX_BASH} -c ". '${PROJECT_SOURCE_DIR}/scripts/firebird-env'")
   set_tests_properties(firebird_env_setup PROPERTIES FIXTURES_SETUP vyx_firebird_env LABELS "db;server")
   vyx_firebird_server_dir(_server_dir)
   add_test(NAME firebird_server_start
-    COMMAND env VYX_FB_SERVER_DIR=${_server_dir}
-            bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" start)
+    COMMAND /usr/bin/env VYX_FB_SERVER_DIR=${_server_dir}
+            ${VYX_BASH} "${PROJECT_SOURCE_DIR}/scripts/firebird-server" start)
   set_tests_properties(firebird_server_start PROPERTIES FIXTURES_SETUP vyx_firebird_server LABELS server)
   add_test(NAME firebird_server_stop
-    COMMAND env VYX_FB_SERVER_DIR=${_server_dir}
-            bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" stop)
+    COMMAND /usr/bin/env VYX_FB_SERVER_DIR=${_server_dir}
+            ${VYX_BASH} "${PROJECT_SOURCE_DIR}/scripts/firebird-server" stop)
   set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP vyx_firebird_server LABELS server)
 endfunction()
 

@@ -15,6 +15,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "sim/Vq02ConverterPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
 
 using namespace vq02;
@@ -183,7 +184,7 @@ private slots:
                         tabs->setCurrentIndex(i);
                 if (name == "butSaveCapture" && model.beloraOpen()) {
                     beloraLine.incoming = "#C 000 000 ok\r\n";  // the Belora controller answers
-                    QTRY_VERIFY(controltest::isEnabled(c));
+                    QTRY_VERIFY_WITH_TIMEOUT(controltest::isEnabled(c), helpers::testLimitMs());
                 }
                 if (name == "butInitialise") {
                     model.deleteRecords = true;
@@ -207,7 +208,9 @@ private slots:
                     seen = bus.journal().count() > frames;
                 else if (expected == "frames sent later") {
                     // The timers fire on this thread: wait with its events running.
-                    for (int waited = 0; waited < 3000 && bus.journal().count() < frames + 2; waited += 20)
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (waited.elapsed() < helpers::testLimitMs() && bus.journal().count() < frames + 2)
                         QTest::qWait(20);
                     seen = bus.journal().count() >= frames + 2;
                 } else if (expected == "flag switched")
@@ -385,7 +388,8 @@ private slots:
         w.tabs()->setCurrentIndex(5);
         w.findChild<QPushButton*>("butComBl")->click();
         beloraLine.incoming = "abc";
-        QTRY_COMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QStringLiteral("abc"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QStringLiteral("abc"),
+                                  helpers::testLimitMs());
         QVERIFY(w.findChild<QPushButton*>("butSaveCapture")->isEnabled());
         w.tabs()->setCurrentIndex(0);
         QCOMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QString());

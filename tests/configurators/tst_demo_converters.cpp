@@ -22,6 +22,7 @@
 #include "tests/common/ui/DemoSimulators.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/WindowFitWatch.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vq02;
 
@@ -96,7 +97,7 @@ private slots:
         auto* read = window.findChild<QPushButton*>("but_contRead");
         QVERIFY(read && read->isEnabled());
         read->click();
-        QTRY_COMPARE_WITH_TIMEOUT(model.readings.value(0).value, QStringLiteral("OK"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.readings.value(0).value, QStringLiteral("OK"), helpers::testLimitMs());
         QCOMPARE(model.readings.value(2).value, QStringLiteral("65.0 °C"));
         window.findChild<QPushButton*>("but_contPause")->click();
         QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" | ")));

@@ -15,6 +15,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
 
 using namespace vq02;
@@ -60,6 +61,10 @@ struct Rig {
         if (!ini.open(QIODevice::WriteOnly))
             qFatal("no ustawienia.ini");
         ini.write("[Porty]\r\nCOM3=" + pty->slavePath().toLocal8Bit() + "\r\n");
+        // The master's own read time-out (99 ms; the procedures set theirs) against a simulator
+        // whose thread a loaded machine may run late: the reads end with the whole reply, and
+        // the rows on the pseudo-terminal have every reply come whole (bad CRCs, no silence).
+        master.setReadTotalTimeoutConstant(helpers::testLimitMs());
     }
     ~Rig()
     {

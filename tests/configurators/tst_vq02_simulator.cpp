@@ -25,6 +25,7 @@
 #include "tests/common/bus/GatedPort.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -447,7 +448,7 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("infoValue0")->text(), QStringLiteral("1.10 (1029)"));
         QCOMPARE(window.findChild<QLabel*>("infoValue7")->text(), QStringLiteral("42 "));
         QVERIFY(prompts.shown.isEmpty());
-        QVERIFY(window.grab().save(QStringLiteral("/tmp/vq02-main.png")));
+        QVERIFY(testshots::save(window, QStringLiteral("vq02-main")));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "configurators/config_vq02/SearchProgressWindow.h"
 #include "configurators/config_vq02/Vq02Program.h"
 #include "configurators/config_vq02/WidgetPrompts.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vq02;
 
@@ -106,7 +107,7 @@ private slots:
         FormInfo info(nullptr);
         info.pokazOkno(QColor(255, 0, 0), "Device disconnected !", 50);
         QVERIFY(info.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!info.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!info.isVisible(), helpers::testLimitMs());
         info.pokazOkno(QColor(0, 0, 255), "x", 10000);
         QTest::mouseClick(&info, Qt::LeftButton);
         QVERIFY(!info.isVisible());

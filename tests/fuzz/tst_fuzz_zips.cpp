@@ -70,11 +70,13 @@ void FuzzZips::dataZips_data()
 void FuzzZips::dataZips()
 {
     QFETCH(bool, extract);
-    QTemporaryDir root;
+    // In memory: each case writes, zips and reads back, which beside other disk work would
+    // wait on the disk rather than on the code.
+    QTemporaryDir root(fuzz::caseFolderTemplate());
     QVERIFY(root.isValid());
     QList<QByteArray> seeds;
     {
-        QTemporaryDir seedFolder;
+        QTemporaryDir seedFolder(fuzz::caseFolderTemplate());
         seeds = seedZips(seedFolder.path());
     }
     if (QTest::currentTestFailed())

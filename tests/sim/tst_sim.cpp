@@ -337,7 +337,9 @@ private slots:
         QCOMPARE(answer.mid(5, 100), QByteArray(100, '\0'));
         QCOMPARE(answer.mid(105, 100), steps.mid(5, 100));
 
-        sim::PtyEndpoint endpoint(bus);
+        // A partial frame is dropped only after a silence as long as the test may take: the pause
+        // between the pieces (longer than the quiet gap) may stretch on a loaded machine.
+        sim::PtyEndpoint endpoint(bus, helpers::testLimitMs());
         QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
         bus::SerialLine line(endpoint.slavePath());
         QVERIFY(line.open());

@@ -6,6 +6,7 @@
 #include "common/ui/AlarmBeeper.h"
 #include "common/ui/AudioToneSink.h"
 #include "common/ui/ToneSequence.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace ui;
 
@@ -69,7 +70,7 @@ private slots:
         AlarmBeeper beeper;
         QSignalSpy done(&beeper, &AlarmBeeper::finished);
         QVERIFY(beeper.start());
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, helpers::testLimitMs());
         QCOMPARE(sink.recorded(), expected);
         int total = 0;
         for (const Tone& t : sink.recorded())
@@ -172,9 +173,9 @@ private slots:
         AlarmBeeper beeper;
         QSignalSpy done(&beeper, &AlarmBeeper::finished);
         QVERIFY(beeper.start());
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, helpers::testLimitMs());
         QVERIFY(beeper.start());
-        QTRY_COMPARE(done.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, helpers::testLimitMs());
         QCOMPARE(bell.recorded(), alarmSignal() + alarmSignal());
         QCOMPARE(log, QStringList{AudioToneSink::fallbackLine()});
     }
@@ -193,14 +194,14 @@ private slots:
         QVERIFY(!beeper.start());
 
         sink.gate.release(11);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, helpers::testLimitMs());
         QVERIFY(!beeper.isRunning());
         QCOMPARE(sink.recorded().size(), 11);  // one signal only
 
         // Once it has ended, the next alarm may sound again.
         sink.gate.release(11);
         QVERIFY(beeper.start());
-        QTRY_COMPARE(done.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, helpers::testLimitMs());
         QCOMPARE(sink.recorded().size(), 22);
     }
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/CellOverlayEditor.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using ui::CellOverlayEditor;
 
@@ -158,12 +159,12 @@ private slots:
         b.doubleClick(0, 0);
         QCOMPARE(b.overlay.openEditor(), b.list);
         b.list->showPopup();
-        QTRY_VERIFY(b.list->view()->isVisible());
-        QTRY_VERIFY(!b.list->hasFocus() || b.list->view()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(b.list->view()->isVisible(), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.list->hasFocus() || b.list->view()->hasFocus(), helpers::testLimitMs());
         QVERIFY(b.overlay.isOpen());
         b.list->setCurrentIndex(2);
         b.list->hidePopup();
-        QTRY_VERIFY(!b.list->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.list->view()->isVisible(), helpers::testLimitMs());
         QVERIFY(b.overlay.isOpen());
         QVERIFY(b.taken.isEmpty());
         QTest::keyClick(b.list, Qt::Key_Return);

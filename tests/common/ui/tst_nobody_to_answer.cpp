@@ -56,7 +56,7 @@ private slots:
         // user closes it, and the program's exit code becomes 70.
         QVERIFY(!prompt().question(QStringLiteral("Pytanie"), QStringLiteral("Czy na pewno?")));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTRY_VERIFY(!main.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!main.isVisible(), helpers::testLimitMs());
         QCOMPARE(main.closes, 1);
         QCOMPARE(programExitCode(0), kNobodyToAnswerExitCode);
 
@@ -73,7 +73,7 @@ private slots:
         // its own loop is rejected.
         CountingWindow later;
         later.show();
-        QTRY_VERIFY(!later.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!later.isVisible(), helpers::testLimitMs());
         QDialog dialog;
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }

@@ -19,6 +19,7 @@
 #include "common/ui/WidgetPrompt.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace ui;
 
@@ -83,12 +84,12 @@ private slots:
         QCOMPARE(window->overallLabel()->text(), QStringLiteral("Operatorzy"));
         QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 1"));
         ZamknijPostep2Linie(link);
-        QTRY_VERIFY(!link->window());
+        QTRY_VERIFY_WITH_TIMEOUT(!link->window(), helpers::testLimitMs());
 
         Postep2Linie titled = open(QStringLiteral("Zapis terminala"));
         QCOMPARE(titled->window()->windowTitle(), QStringLiteral("Zapis terminala"));
         ZamknijPostep2Linie(titled);
-        QTRY_VERIFY(!titled->window());
+        QTRY_VERIFY_WITH_TIMEOUT(!titled->window(), helpers::testLimitMs());
     }
 
     void valuesFromAWorkerThread()
@@ -107,26 +108,26 @@ private slots:
         }));
         worker->start();
 
-        QTRY_COMPARE(window->overallBar()->value(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(window->overallBar()->value(), 3, helpers::testLimitMs());
         QCOMPARE(window->itemBar()->value(), 40);
         QCOMPARE(window->overallLabel()->text(), QStringLiteral("Lista 2"));
         QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
 
         step.release();
-        QTRY_COMPARE(window->overallBar()->value(), 10);  // a full bar
+        QTRY_COMPARE_WITH_TIMEOUT(window->overallBar()->value(), 10, helpers::testLimitMs());  // a full bar
         QCOMPARE(window->itemBar()->value(), 40);
         QCOMPARE(window->overallLabel()->text(), QStringLiteral("Lista 2"));
         QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
 
         step.release();
-        QTRY_COMPARE(window->itemBar()->value(), 60);
+        QTRY_COMPARE_WITH_TIMEOUT(window->itemBar()->value(), 60, helpers::testLimitMs());
         QCOMPARE(window->overallBar()->value(), 10);  // negative: left as it was
         QCOMPARE(window->overallLabel()->text(), QString(200, QLatin1Char('x')));
         QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
 
         step.release();
-        QTRY_VERIFY(window.isNull());
-        QVERIFY(worker->wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), helpers::testLimitMs());
+        QVERIFY(worker->wait(helpers::testLimitMs()));
         UstawPostep2Linie(link, 1, 1);  // the window is gone: nothing happens
         ZamknijPostep2Linie(link);
         QVERIFY(!link->window());
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(window->isVisible());
 
         ZamknijPostep2Linie(link);
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), helpers::testLimitMs());
     }
 
     // The message shown after a task's progress window closes: the box belongs to the
@@ -172,7 +173,7 @@ private slots:
         QPointer<TForm_ProcesInfo2> window = link->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window.data(), helpers::testLimitMs());
         ZamknijPostep2Linie(link);
         QVERIFY(!window->isVisible());  // gone at once on the main thread
 
@@ -181,7 +182,7 @@ private slots:
         widgets.message(MessageIcon::Information, QStringLiteral("Komunikat"), QStringLiteral("Odczytano"));
         QVERIFY(watch.survived);
         QCOMPARE(watch.owner, &owner);
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), helpers::testLimitMs());
     }
 
     // A box whose owner goes while it is open is not freed twice.
@@ -191,7 +192,7 @@ private slots:
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner));
         owner->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), owner);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), owner, helpers::testLimitMs());
         WidgetPrompt widgets;
         BoxWatch watch;
         watch.whileOpen = [owner] { owner->deleteLater(); };

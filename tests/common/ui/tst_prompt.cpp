@@ -22,6 +22,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetPrompt.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/Screenshot.h"
 
 using namespace ui;
@@ -147,7 +148,7 @@ private slots:
             QString answer = QStringLiteral("unset");
             QThread* worker = QThread::create([&] { answer = onMain.hiddenText(QStringLiteral("Пароль:")); });
             worker->start();
-            QTRY_VERIFY(worker->isFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), helpers::testLimitMs());
             delete worker;
             QVERIFY(onGui);
             QCOMPARE(answer, ok ? QStringLiteral("77") : QString());

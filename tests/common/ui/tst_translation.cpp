@@ -10,6 +10,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/TForm_ProcesInfo2.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace ui;
 
@@ -56,7 +57,7 @@ private slots:
         QCOMPARE(link->window()->windowTitle(), QStringLiteral("Состояние выполняемого действия"));
         QCOMPARE(link->window()->cancelButton()->text(), QStringLiteral("аннулируй"));
         ZamknijPostep2Linie(link);
-        QTRY_VERIFY(!link->window());
+        QTRY_VERIFY_WITH_TIMEOUT(!link->window(), helpers::testLimitMs());
     }
 };
 

@@ -14,11 +14,13 @@
 #include "StronaNaZatrzymanie.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/comm/link/PortOptions.h"
 #include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The simulated controller's log: kStrony pages.
@@ -27,9 +29,11 @@ inline constexpr int kStrony = 5;
 inline constexpr int kProbki = 27 * (kStrony - 1) + 24;
 
 // The main database module on "vyx3.gdb" of the test's server, reached at `port` (the
-// server's own or a relay's); null when it does not connect.
+// server's own or a relay's); null when it does not connect. Its attach is made as the
+// program's start makes it: with the watch's whole limit, not the window's bound.
 inline std::unique_ptr<Tdm1> modulNaSerwerze(const dbtest::PrivateServer& serwer, int port)
 {
+    const db::ServerWatch::StartUp setUp;
     Tdm1Config c;
     c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(serwer.dir(), Tdm1::nazwaPlikuBazy());
     c.login.user = QStringLiteral("SYSDBA");
@@ -44,6 +48,8 @@ inline std::unique_ptr<Tdm1> modulNaSerwerze(const dbtest::PrivateServer& serwer
 // only active controller (`jedyny`) or one more.
 inline bool nowySterownik(Tdm1& dm, int id, int adres, bool jedyny = true)
 {
+    // The test's set-up: its writes have the watch's whole limit, not the window's bound.
+    const db::ServerWatch::StartUp setUp;
     db::Query q(dm.IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
     db::Query w(dm.IBTransactionSet,
                 {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
@@ -111,7 +117,7 @@ struct CyklTestowy {
         timer.stop();
         QElapsedTimer t;
         t.start();
-        while (tx.load() != 0 && t.elapsed() < 20000)
+        while (tx.load() != 0 && t.elapsed() < helpers::testLimitMs())
             QTest::qWait(50);
         return tx.load() == 0;
     }

@@ -4,6 +4,7 @@
 
 #include "CycleFakes.h"
 #include "common/platform/Timing.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -104,9 +105,23 @@ private slots:
         w.moznaZamknacBaze = [] { return true; };
         cykl.setOkno(w);
 
+        // Passes until one visits a controller: a pass whose database work used the window's time
+        // (beside heavy disk work) stops before its visit, and the next one takes it up. Each pass
+        // is an event of its own, as the timer's are: passes back to back, with no return to the
+        // event loop, would share one stand-still of the window.
+        const auto odwiedz = [&] {
+            const std::size_t przed = watki.wizyty.size();
+            QElapsedTimer t;
+            t.start();
+            while (watki.wizyty.size() == przed && t.elapsed() < helpers::testLimitMs()) {
+                QCoreApplication::processEvents();
+                cykl.TimerMainTimer();
+            }
+            return watki.wizyty.size() > przed;
+        };
         QVERIFY(!PolaczenieZerwane(*dm_));
         for (int i = 0; i < 3; ++i) {
-            cykl.TimerMainTimer();
+            QVERIFY(odwiedz());
             watki.zakonczPomiar();
         }
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 0);
@@ -115,7 +130,14 @@ private slots:
         QVERIFY(dm_->isConnected());
         QVERIFY(PolaczenieZerwane(*dm_));
         zegar_.clearWaits();
-        cykl.TimerMainTimer();
+        // Passes until one connects again: a pass whose check used the window's time says the
+        // loss and leaves the reconnect to the next one.
+        QElapsedTimer doPolaczenia;
+        doPolaczenia.start();
+        while (cykl.liczbaPonownychPolaczen() == 0 && doPolaczenia.elapsed() < helpers::testLimitMs()) {
+            QCoreApplication::processEvents();
+            cykl.TimerMainTimer();
+        }
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
         QCOMPARE(zegar_.waits().size(), 1);  // the pause between closing and opening, on the clock given
         QCOMPARE(zegar_.waits().at(0).ms, 100);
@@ -123,9 +145,12 @@ private slots:
         // The loss line says what the check met.
         QCOMPARE(dziennik,
                  (QStringList{"database connection lost: connection shutdown", "database connection restored"}));
+        // The pass goes on to the controller it was on (or the next one does, as above).
+        if (watki.wizyty.size() < 4)
+            QVERIFY(odwiedz());
         QCOMPARE(watki.wizyty.size(), size_t(4));
         watki.zakonczPomiar();
-        cykl.TimerMainTimer();
+        QVERIFY(odwiedz());
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
         QCOMPARE(watki.wizyty, (std::vector<int>{2, 1, 4, 2, 1}));
     }

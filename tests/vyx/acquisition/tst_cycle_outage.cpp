@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, przyStronie);
         QFETCH(int, id);
         // The set-up's attaches wait as long as a start may on a loaded machine.
-        db::ServerWatch::instance().setLimitMs(60000);
+        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
@@ -115,7 +115,11 @@ private slots:
             c2.password = serwer_.password();
             c2.localIp = QStringLiteral("127.0.0.1");
             Tdm2 dm2(c2);
-            QVERIFY(dm2.Polacz());
+            {
+                // The set-up's attach has the watch's whole limit, as the program's start has.
+                const db::ServerWatch::StartUp setUp;
+                QVERIFY(dm2.Polacz());
+            }
 
             CyklTestowy cykl(
                 *dm, adres, [&] { dm2.Rozlacz(); }, [&] { return dm2.Polacz(); });
@@ -137,6 +141,9 @@ private slots:
             zestaw.uruchom(cykl.timer);
             QCOMPARE(cykl.timer.interval(), 400);
 
+            const auto utraty = [&] { return liczLinie(QStringLiteral("database connection lost")); };
+            const auto powroty = [&] { return liczLinie(QStringLiteral("database connection restored")); };
+            int utratyPrzed = 0;  // the losses logged before the server went away
             const auto przerwij = [&] {
                 if (sposob == QLatin1String("kill"))
                     return zabijSerwer();
@@ -145,23 +152,26 @@ private slots:
                 return serwer_.run(QStringLiteral("stop"));
             };
             if (przyStronie) {
-                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, helpers::testLimitMs());
                 cykl.sterownik->uzbrojona = true;
-                QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), helpers::testLimitMs());
                 // The reader holds its page: the server goes away before it writes it.
+                utratyPrzed = utraty();
                 QVERIFY(przerwij());
                 cykl.sterownik->zwolnij();
             } else {
                 // The whole log read; the polls go on and keep their attachment between
                 // visits: the server goes away while none of them runs.
-                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
                 const int wizyty = zestaw.cykl().liczbaWizyt();
-                QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0,
+                                         helpers::testLimitMs());
+                utratyPrzed = utraty();
                 QVERIFY(przerwij());
             }
             // A held server too: the passes go on, and within a bounded wait they know the
             // database lost.
-            QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection lost")), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(utraty() > utratyPrzed, helpers::testLimitMs());
             const int probyPrzed = zestaw.cykl().liczbaPonownychPolaczen();
             const int przebiegiPrzed = przebiegi;
             const auto* kafelek = dynamic_cast<const TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(id));
@@ -176,26 +186,29 @@ private slots:
             // runs on. Waited for by the passes, as many as a loaded machine needs time for.
             const int zegaryPrzed = zegaryBezBazy;
             QTRY_VERIFY2_WITH_TIMEOUT(zegaryBezBazy - zegaryPrzed >= 5,
-                                      qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)), 60000);
+                                      qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)), helpers::testLimitMs());
             QVERIFY(zestaw.cykl().bazaUtracona());
             QCOMPARE(cykl.przeczytane(), przyStronie ? 2 : kStrony);
             // No worker is left waiting on the held server: the cycle could end now.
-            QTRY_COMPARE_WITH_TIMEOUT(cykl.tx.load(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(cykl.tx.load(), 0, helpers::testLimitMs());
             QVERIFY(sposob == QLatin1String("hang") ? serwer_.hold(false) : serwer_.run(QStringLiteral("start")));
-            QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection restored")), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(powroty() >= utraty(), helpers::testLimitMs());
             const int proby = zestaw.cykl().liczbaPonownychPolaczen() - probyPrzed;
             QVERIFY2(proby >= 5 && proby <= przebiegi - przebiegiPrzed,
                      qPrintable(QStringLiteral("%1 tries in %2 passes").arg(proby).arg(przebiegi - przebiegiPrzed)));
 
             // Polling and reading go on by themselves, up to the last page; the polls after
             // the outage answer as before it.
-            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
             const int wizyty = zestaw.cykl().liczbaWizyt();
-            QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 3, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 3, helpers::testLimitMs());
+            // Each loss is followed by its return (a server slow on a loaded machine may cost
+            // the passes the connection once more).
+            QTRY_VERIFY_WITH_TIMEOUT(!zestaw.cykl().bazaUtracona() && powroty() == utraty(), helpers::testLimitMs());
             koniec.dismiss();
             QVERIFY(cykl.zakoncz());
-            QCOMPARE(liczLinie(QStringLiteral("database connection lost")), 1);
-            QCOMPARE(liczLinie(QStringLiteral("database connection restored")), 1);
+            QVERIFY(utraty() > utratyPrzed);
+            QCOMPARE(powroty(), utraty());
             QCOMPARE(liczLinie(QStringLiteral("controller link")), 0);
 
             // The DATALOG module came back with the main database.

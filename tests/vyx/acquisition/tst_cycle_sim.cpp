@@ -25,6 +25,7 @@
 #include "sim/TksImageBuilder.h"
 #include "sim/TksPersonality.h"
 #include "sim/Vq02ConverterPersonality.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
@@ -130,7 +131,21 @@ struct Stanowisko {
         BazaCyklu baza = BazaCykluTdm1(dm);
         baza.zapiszStanBiezacy
             = [this](const TDaneBiezace& d, const QDateTime& czas) { return sterowniki.ZapiszStanBiezacy(d, czas); };
+        // Every pass makes its visit: a pass that stops for the window's time (its database work
+        // slow beside other work) is tst_polling_cycle's matter, and would leave these tests'
+        // visits to the machine's speed.
+        baza.czasOknaMinal = {};
         cykl.setBaza(baza);
+    }
+
+    // A test that ended early leaves no worker running on what goes with the station.
+    ~Stanowisko()
+    {
+        breakTransmit = true;
+        QElapsedTimer t;
+        t.start();
+        while (tx.load() != 0 && t.elapsed() < helpers::testLimitMs())
+            QTest::qWait(20);
     }
 
     KafelekZastepczy* kafelek(int id) { return static_cast<KafelekZastepczy*>(kafelki.kafelekSterownika(id)); }
@@ -212,7 +227,9 @@ private slots:
 
     void cleanupTestCase() { dm_.reset(); }
 
-    void trzySterownikiWDziesiecSekund()
+    // The timer's passes poll the controllers one after another, one worker at a time, until
+    // each one's live state is stored (passes that meet a running worker do nothing).
+    void trzySterownikiKolejno()
     {
         sim::SimBus bus;
         for (std::uint8_t a = 1; a <= 3; ++a)
@@ -224,19 +241,16 @@ private slots:
         QCOMPARE(timer.interval(), 1200);
 
         const QMap<int, QDateTime> przed = czasyOdczytu();
-        timer.start();
-        QElapsedTimer zegar;
-        zegar.start();
-        bool wszystkie = false;
-        while (!wszystkie && zegar.elapsed() < 10000) {
-            QTest::qWait(100);
+        const auto wszystkieZapisane = [&] {
             const QMap<int, QDateTime> teraz = czasyOdczytu();
-            wszystkie = true;
             for (int id = 1; id <= 3; ++id)
-                wszystkie = wszystkie && teraz.value(id).isValid() && teraz.value(id) != przed.value(id);
-        }
+                if (!teraz.value(id).isValid() || teraz.value(id) == przed.value(id))
+                    return false;
+            return true;
+        };
+        timer.start();
+        QTRY_VERIFY_WITH_TIMEOUT(wszystkieZapisane(), helpers::testLimitMs());
         timer.stop();
-        QVERIFY2(wszystkie, "every controller's live state stored within 10 s");
         QCOMPARE(s.licznik.najwiecej, 1);
         QCOMPARE(s.licznik.najwiecejTx, 1);
         QVERIFY(s.licznik.starty >= 3);
@@ -248,7 +262,7 @@ private slots:
         }
         // Closing: traffic stops, the running measurement ends and nothing starts.
         s.breakTransmit = true;
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
     }
 
     // An HLS controller with an unread page: the measurement sees it, the reader stores
@@ -303,7 +317,7 @@ private slots:
 
         const auto przebieg = [&] {
             cykl.TimerMainTimer();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, helpers::testLimitMs());
         };
         przebieg();
         QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
@@ -390,7 +404,7 @@ private slots:
         s.cykl.setZegar([&] { return zegar; });
         zegar = zegar.addSecs(20);
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         KafelekZastepczy* kafelek = s.kafelek(id);
         QCOMPARE(kafelek->dane.StatusTransmisji, 0);
         QCOMPARE(kafelek->dane.Kanaly[0], 80.5f);
@@ -456,7 +470,7 @@ private slots:
         s.cykl.setZegar([&] { return zegar; });
         zegar = zegar.addSecs(20);  // past the first 15 seconds
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
         QCOMPARE(wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", 20)
                      .value(0)
@@ -492,11 +506,11 @@ private slots:
         QVERIFY(timerMain.isActive());
         QCOMPARE(timerMain.interval(), 1200);
         QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, helpers::testLimitMs());
         breakTransmit = true;
         timerMain.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, helpers::testLimitMs());
 
         // A modal window changed the active controllers: the list and tiles follow.
         const auto aktywne = [this](const char* warunek) {
@@ -542,7 +556,7 @@ private slots:
         Stanowisko s(bus, *dm_);
         QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QVERIFY(s.kafelek(30)->odswiezenia >= 1);
         QCOMPARE(s.kafelek(30)->dane.StatusTransmisji, 0);
 
@@ -600,7 +614,7 @@ private slots:
         s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
         QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QCOMPARE(s.kafelek(id)->dane.StatusTransmisji, status);
         int odczytyQvex = 0;
         for (const auto& w : bus.journal().entries())
@@ -639,7 +653,7 @@ private slots:
         Stanowisko s(bus, *dm_);
         s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QCOMPARE(s.kafelek(72)->dane.StatusTransmisji, 0);
         const auto wiersz
             = wierszLoggersIsql("READ_STATUSTRANSMISJI, READ_PROGRAMNUMER, READ_STAN_STEROWNIKA, READ_TEMPCHAMBER", 72);
@@ -705,7 +719,7 @@ private slots:
         s.cykl.setZegar([&] { return zegar; });
         zegar = zegar.addSecs(20);  // past the first 15 seconds
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
 
         const auto wiersz = wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, "
@@ -804,7 +818,7 @@ private slots:
         for (; przebiegi < 12; ++przebiegi) {
             zegar = zegar.addSecs(20);
             s.cykl.TimerMainTimer();
-            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
             if (probki().value("PROBKI").toInt() == 105)
                 break;
         }
@@ -833,14 +847,14 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             zegar = zegar.addSecs(20);
             s.cykl.TimerMainTimer();
-            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         }
         wiersz = probki();
         QCOMPARE(wiersz.value("PROCESY"), QString("2"));
         QCOMPARE(wiersz.value("PROBKI").toInt(), 107);
         QCOMPARE(wierszLoggersIsql("READ_ADDRESSPREVREG", id).value("READ_ADDRESSPREVREG"), QString("109"));
         s.breakTransmit = true;
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
     }
 
     // A tks2100 never read before: the pass measures it and the generic reader brings its
@@ -879,7 +893,7 @@ private slots:
         s.cykl.setZegar([&] { return zegar; });
         zegar = zegar.addSecs(20);
         s.cykl.TimerMainTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
 
         const auto wiersz = wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, "
@@ -954,7 +968,7 @@ private slots:
         for (int przebieg = 0; przebieg < 30; ++przebieg) {
             linia.advance(1200);  // the timer's interval
             s.cykl.TimerMainTimer();
-            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
         }
         QCOMPARE(int(wizyty[idTks].size()), 10);
         QCOMPARE(std::count(s.licznik.odczytyId.begin(), s.licznik.odczytyId.end(), idTks), 1);
@@ -1012,7 +1026,7 @@ private slots:
         for (int przebieg = 0; przebieg < 20; ++przebieg) {
             zegar = zegar.addSecs(20);
             s.cykl.TimerMainTimer();
-            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, helpers::testLimitMs());
             bool wszystko = false;
             bus.withDevice<sim::TerminalPersonality>(
                 8, [&](sim::TerminalPersonality& d) { wszystko = d.state().readPage == d.state().writePage; });

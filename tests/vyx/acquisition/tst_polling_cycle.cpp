@@ -11,6 +11,7 @@
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
 #include "vyx/comm/link/ResultTexts.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -782,7 +783,7 @@ void TestPollingCycle::timerPoCyklu()
         QCOMPARE(timer.interval(), 1200);
         timer.setInterval(1);
         timer.start();
-        QTRY_VERIFY(!s.watki.wizyty.empty());  // the timer runs passes
+        QTRY_VERIFY_WITH_TIMEOUT(!s.watki.wizyty.empty(), helpers::testLimitMs());  // the timer runs passes
         timer.stop();
     }
     // The cycle is gone: the timer's ticks reach nothing.

@@ -622,13 +622,16 @@ private slots:
             odswiez(rekordProbny(typ));
             wynik += QStringLiteral("# ") + typ + QLatin1Char('\n') + opisTabeli(*k_) + QLatin1Char('\n');
         }
+        // TILE_LABELS_WRITE=1 writes the table anew (after a change of the texts, looked over before
+        // it is committed); a missing table fails, as a table that differs does.
         QFile wzor(helpers::testSourceDir() + QStringLiteral("/tile_labels.txt"));
-        if (!wzor.exists() || qEnvironmentVariableIsSet("TILE_LABELS_WRITE")) {
+        if (qEnvironmentVariableIsSet("TILE_LABELS_WRITE")) {
             QVERIFY(wzor.open(QIODevice::WriteOnly));
             wzor.write(wynik.toUtf8());
             QSKIP("label table written");
         }
-        QVERIFY(wzor.open(QIODevice::ReadOnly));
+        QVERIFY2(wzor.open(QIODevice::ReadOnly),
+                 qPrintable(wzor.fileName() + QStringLiteral(": ") + wzor.errorString()));
         const QStringList oczekiwane = QString::fromUtf8(wzor.readAll()).split(QLatin1Char('\n'));
         const QStringList jest = wynik.split(QLatin1Char('\n'));
         for (int i = 0; i < qMax(oczekiwane.size(), jest.size()); ++i)

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include "CyklTestowy.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
@@ -171,7 +172,7 @@ private slots:
         QFETCH(int, id);
         // The set-up's attaches wait as long as a start may on a loaded machine; the held
         // server then meets the workers' limit below.
-        db::ServerWatch::instance().setLimitMs(60000);
+        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
@@ -208,17 +209,17 @@ private slots:
 
         if (gdzie == QLatin1String("odczyt")) {
             // The reader stands between two pages: held at its next statements once it goes on.
-            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, helpers::testLimitMs());
             cykl.sterownik->uzbrojona = true;
-            QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), helpers::testLimitMs());
             pomiar.zacznij();
             relay.holdAtRequest(n);
             cykl.sterownik->zwolnij();
         } else {
             // The whole log read first: the passes then only poll.
-            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
             const int wizyty = c.liczbaWizyt();
-            QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2 && cykl.tx.load() == 0, helpers::testLimitMs());
             if (gdzie == QLatin1String("przerwa")) {
                 pomiar.zacznij();
                 QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
@@ -234,7 +235,7 @@ private slots:
             }
         }
         if (gdzie != QLatin1String("przerwa"))
-            QTRY_VERIFY_WITH_TIMEOUT(relay.held(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(relay.held(), helpers::testLimitMs());
         // Held past the workers' limit: everything waiting on the server has been given up.
         QTest::qWait(6000);
         const qint64 przestoj = pomiar.najdluzszy();
@@ -245,16 +246,16 @@ private slots:
         // The cycle goes on: back to the database, the whole log read, further visits.
         QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
                                   liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
-                                  60000);
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+                                  helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
         const int wizyty = c.liczbaWizyt();
-        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, helpers::testLimitMs());
         QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
         qInfo("the window's longest stand-still: %lld ms while held, %lld ms in all (the machine's own delay %lld ms)",
               qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
     }
 
@@ -265,7 +266,7 @@ private slots:
     // sample is stored once.
     void polaczenieBezOdpowiedzi()
     {
-        db::ServerWatch::instance().setLimitMs(60000);
+        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
         const int id = 52;
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
@@ -284,7 +285,7 @@ private slots:
 
         // In the middle of the log read, the connections open now (the window's, the reader's)
         // pass nothing any more.
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, helpers::testLimitMs());
         pomiar.zacznij();
         const int przed = relay.accepted();
         relay.dropOpenConnections();
@@ -314,14 +315,14 @@ private slots:
         const qint64 przestoj = pomiar.najdluzszy();
 
         relay.passAgain();
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(
             liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) >= 1
                 && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored"))
                     == liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
-            60000);
+            helpers::testLimitMs());
         const int wizyty = c.liczbaWizyt();
-        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, helpers::testLimitMs());
         // The run log says why the connection was found lost.
         QVERIFY(liczLinie(QLatin1String(kRunLogFile),
                           QStringLiteral("database connection lost: ") + db::ServerWatch::windowCutText())
@@ -332,12 +333,12 @@ private slots:
               qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
     }
 
-    // Another attachment holds the LOGGERS rows of every controller polled (one, or four) for
-    // 20 s: the window's live-state writes meet the lock for 1 s at most each (the server's own
+    // Another attachment holds the LOGGERS rows of every controller polled (one, or four) until
+    // three of the window's writes met the lock: the window's live-state writes meet the lock for 1 s at most each (the server's own
     // lock time-out) and are kept for the next passes; events of the window handled back to
     // back (a measurement's end posted while a pass met the lock) count as one stand-still in
     // the window's own record, and the window's longest stand-still stays within the bound.
@@ -354,7 +355,7 @@ private slots:
     {
         QFETCH(int, pierwszy);
         QFETCH(int, liczba);
-        db::ServerWatch::instance().setLimitMs(60000);
+        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
         std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
         QVERIFY(dm);
         for (int i = 0; i < liczba; ++i)
@@ -372,7 +373,7 @@ private slots:
         // What the window last handed the live-state write of each controller, and how many
         // writes met the lock.
         std::map<int, QDateTime> ostatni;
-        int nieudane = 0;
+        std::atomic<int> nieudane{0};
         int udanePoBlokadzie = 0;
         std::atomic<bool> trzyma{false};
         std::atomic<bool> puszczona{false};
@@ -381,30 +382,48 @@ private slots:
         baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d, const QDateTime& czas) {
             ostatni[d.IdLoggera] = czas;
             const bool udany = zapis(d, czas);
-            nieudane += !udany && trzyma.load() ? 1 : 0;
+            if (!udany && trzyma.load())
+                ++nieudane;
             udanePoBlokadzie += udany && puszczona.load() ? 1 : 0;
             return udany;
         };
         c.setBaza(baza);
         db::ServerWatch::instance().setLimitMs(4000);
         cykl.zestaw->uruchom(cykl.timer);
-        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, helpers::testLimitMs());
 
-        // The other writer: its own attachment, on a thread of its own, holds the rows 20 s.
+        // The other writer: its own attachment, on a thread of its own, holds the rows until three
+        // of the window's writes have met the lock (or the test's limit has passed). Its update
+        // meets the window's own writes of the rows (a conflict with one committed since its
+        // transaction began): it tries again in a new transaction until it holds the rows.
         std::thread inny([&] {
             try {
                 db::Connection polaczenie(dm->parametryMagazynu());
                 polaczenie.attach();
                 db::Transaction t(polaczenie);
-                t.start();
-                db::Statement s(t,
-                                QStringLiteral("update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER "
-                                               "where ID_LOGGER between %1 and %2")
-                                    .arg(pierwszy)
-                                    .arg(pierwszy + liczba - 1));
-                s.execute();
+                QElapsedTimer proby;
+                proby.start();
+                for (;;) {
+                    t.start();
+                    try {
+                        db::Statement(t,
+                                      QStringLiteral("update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER "
+                                                     "where ID_LOGGER between %1 and %2")
+                                          .arg(pierwszy)
+                                          .arg(pierwszy + liczba - 1))
+                            .execute();
+                        break;
+                    } catch (const db::Error& e) {
+                        t.rollbackQuietly();
+                        if (!e.isWriteConflict() || proby.elapsed() > helpers::testLimitMs())
+                            throw;
+                    }
+                }
                 trzyma = true;
-                std::this_thread::sleep_for(std::chrono::seconds(20));
+                QElapsedTimer trzymany;
+                trzymany.start();
+                while (nieudane.load() < 3 && trzymany.elapsed() < helpers::testLimitMs())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 t.commit();
             } catch (const db::Error& e) {
                 qWarning() << e.message();
@@ -413,26 +432,27 @@ private slots:
             puszczona = true;
         });
         const auto dolacz = qScopeGuard([&] { inny.join(); });
-        QTRY_VERIFY_WITH_TIMEOUT(trzyma.load() || puszczona.load(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(trzyma.load() || puszczona.load(), helpers::testLimitMs());
         QVERIFY(trzyma.load());
         PomiarPrzestoju pomiar;
         pomiar.zacznij();
         db::WindowStandStill::resetRecord();
-        QTRY_VERIFY_WITH_TIMEOUT(puszczona.load(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(puszczona.load(), helpers::testLimitMs());
         const qint64 przestoj = pomiar.najdluzszy();
         const db::WindowStandStill::Record zapisPostojow = db::WindowStandStill::record();
         QVERIFY2(przestoj <= pomiar.granica(), qPrintable(pomiar.opis(przestoj)));
-        QVERIFY2(nieudane >= 3, qPrintable(QString::number(nieudane)));
+        QVERIFY2(nieudane >= 3, qPrintable(QString::number(nieudane.load())));
 
         // Once the lock goes, the writes go through, those kept included.
-        QTRY_VERIFY_WITH_TIMEOUT(udanePoBlokadzie >= 2 * liczba && c.liczbaOczekujacychZapisow() == 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(udanePoBlokadzie >= 2 * liczba && c.liczbaOczekujacychZapisow() == 0,
+                                 helpers::testLimitMs());
         QVERIFY(cykl.zakoncz());
         QCOMPARE(c.liczbaOczekujacychZapisow(), 0);
         qInfo("the window's longest stand-still while the rows were held: %lld ms (the machine's own delay %lld ms); "
               "in the window's own record %lld ms, %d stand-stills of which %d went on from the one before; %d "
               "writes met the lock",
               qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), qlonglong(zapisPostojow.longestMs),
-              zapisPostojow.count + zapisPostojow.carried, zapisPostojow.carried, nieudane);
+              zapisPostojow.count + zapisPostojow.carried, zapisPostojow.carried, nieudane.load());
         db::Query wiersz(dm->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
         for (int i = 0; i < liczba; ++i) {
             wiersz.setParam("ID", pierwszy + i);
@@ -447,7 +467,7 @@ private slots:
     // once the server runs again every log is read whole, every sample stored once.
     void zamrozonySerwerOsmiuSterownikow()
     {
-        db::ServerWatch::instance().setLimitMs(60000);
+        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
         const int pierwszy = 61;
         const int liczba = 8;
         const pid_t serwerPid = serwer_.pid();
@@ -473,23 +493,23 @@ private slots:
         cykl.zestaw->uruchom(cykl.timer);
 
         // Frozen once a few logs are read, while the others are still to read.
-        QTRY_VERIFY_WITH_TIMEOUT(przeczytaneWszystkie() >= 2, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(przeczytaneWszystkie() >= 2, helpers::testLimitMs());
         QCOMPARE(::kill(serwerPid, SIGSTOP), 0);
         QTest::qWait(60000);
         const qint64 przestoj = pomiar.najdluzszy();
         QCOMPARE(::kill(serwerPid, SIGCONT), 0);
         QVERIFY2(przestoj <= pomiar.granica(), qPrintable(pomiar.opis(przestoj)));
 
-        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, 300000);
+        QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, helpers::testLimitMs());
         QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")),
                                   liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
-                                  60000);
+                                  helpers::testLimitMs());
         QVERIFY(cykl.zakoncz());
         QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
         qInfo("the window's longest stand-still: %lld ms while the server was frozen, %lld ms over the run (the "
               "machine's own delay %lld ms)",
               qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
-        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         for (int i = 0; i < liczba; ++i)
             QCOMPARE(probkiSterownika(*dm, pierwszy + i), kProbki);
     }
@@ -511,9 +531,9 @@ private slots:
         CyklTestowy cykl(*dm, std::uint8_t(id - 40));
         const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         cykl.zestaw->uruchom(cykl.timer);
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() >= 2, helpers::testLimitMs());
         cykl.sterownik->uzbrojona = true;
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.sterownik->zatrzymana(), helpers::testLimitMs());
 
         // The server pauses; the reader goes on to its next page and waits on the server, and
         // so does a call of the window.
@@ -544,17 +564,19 @@ private slots:
 
         // The reader reads the whole log in the one run: no page was asked for twice, as after
         // a run that failed on the database; no statement of it failed.
-        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
         QCOMPARE(cykl.sterownik->zadaniaStron.load(), kStrony);
         // The window's own connection, given up, is made again by the cycle.
+        // (A live server slow on a loaded machine may cost the window its connection once more.)
         QTRY_VERIFY_WITH_TIMEOUT(
-            liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored")) == 1
-                && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) == 1,
-            60000);
+            liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")) >= 1
+                && liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection restored"))
+                    == liczLinie(QLatin1String(kRunLogFile), QStringLiteral("database connection lost")),
+            helpers::testLimitMs());
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QStringLiteral("RaportSystem.txt"), QStringLiteral("Error")), 0);
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
     }
 };

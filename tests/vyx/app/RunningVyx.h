@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "NightChores.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 
@@ -29,6 +30,8 @@ struct RunningVyx {
             return false;
         ini.write((QStringLiteral("[main]\r\n") + mainLines).toUtf8());
         ini.close();
+        if (!turnOffNightOptimisation(folder.path()))
+            return false;
         probe = runtime.filePath(QStringLiteral("probe"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAM_FOLDER"), folder.path());

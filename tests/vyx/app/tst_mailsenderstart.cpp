@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -43,10 +46,23 @@ bool writeTask(const QString& programFolder, int port, const QString& to)
     return ok;
 }
 
+// Milliseconds of the steady clock.
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // An SMTP port that takes each connection and closes it after a second without a word: a mail
-// sent there is under way for a second, then fails.
+// sent there is under way for a second (longer on a loaded machine), then fails. It notes when
+// it took and closed each connection.
 class SlowSmtp {
 public:
+    struct Connection {
+        qint64 acceptedMs = 0;
+        qint64 closedMs = 0;  // 0: still open
+    };
+
     SlowSmtp()
     {
         const LoopbackListener listener = listenOnLoopback(8);
@@ -60,12 +76,25 @@ public:
                 if (::poll(&p, 1, 50) <= 0)
                     continue;
                 const int c = ::accept(listener_, nullptr, nullptr);
+                std::size_t index = 0;
+                {
+                    std::lock_guard lock(mutex_);
+                    connections_.push_back({steadyMs(), 0});
+                    index = connections_.size() - 1;
+                }
                 for (int i = 0; i < 20 && !ending_; ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 if (c >= 0)
                     ::close(c);
+                std::lock_guard lock(mutex_);
+                connections_[index].closedMs = steadyMs();
             }
         });
+    }
+    std::vector<Connection> connections() const
+    {
+        std::lock_guard lock(mutex_);
+        return connections_;
     }
     ~SlowSmtp()
     {
@@ -82,6 +111,8 @@ private:
     int port_ = 0;
     std::atomic<bool> ending_{false};
     std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<Connection> connections_;
 };
 
 // The signals a process blocks (its /proc status "SigBlk"), as a hexadecimal text.
@@ -192,14 +223,26 @@ private slots:
         // A mail under way, then the program ends.
         const QStringList claimed{QStringLiteral("*.sending")};
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(tasks).entryList(claimed, QDir::Files).isEmpty(), helpers::testLimitMs());
-        QElapsedTimer t;
-        t.start();
+        const qint64 stopped = steadyMs();
         state.formClose();
         QTRY_VERIFY_WITH_TIMEOUT(!state.mailSender->running(), helpers::testLimitMs());
-        // The mail under way takes a second at most; the end a second more, on a loaded machine
-        // a half second more.
-        QVERIFY2(t.elapsed() <= 2500,
-                 qPrintable(QStringLiteral("the sender ended %1 ms after the stop").arg(t.elapsed())));
+        const qint64 gone = steadyMs();
+        // The sender ends within a second after the mail under way: counted from the stop, or from
+        // the port's end of the mail if that came later (a half second more for this test to see
+        // it gone). No further mail was begun after the stop.
+        qint64 mailEnded = stopped;
+        int begunAfterStop = 0;
+        bool underWayAtStop = false;
+        for (const SlowSmtp::Connection& c : smtp.connections()) {
+            mailEnded = std::max(mailEnded, c.closedMs);
+            begunAfterStop += c.acceptedMs >= stopped ? 1 : 0;
+            underWayAtStop = underWayAtStop || (c.acceptedMs < stopped && (c.closedMs == 0 || c.closedMs >= stopped));
+        }
+        QVERIFY2(begunAfterStop <= (underWayAtStop ? 0 : 1), qPrintable(QString::number(begunAfterStop)));
+        QVERIFY2(gone - mailEnded <= 1500,
+                 qPrintable(QStringLiteral("the sender ended %1 ms after the stop, %2 ms after the mail under way")
+                                .arg(gone - stopped)
+                                .arg(gone - mailEnded)));
         QVERIFY(QDir(tasks).entryList(claimed, QDir::Files).isEmpty());
         QVERIFY(QDir(tasks).entryList({QStringLiteral("*.emt")}, QDir::Files).size() >= 2);
     }

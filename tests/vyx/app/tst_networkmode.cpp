@@ -1,5 +1,8 @@
 #include <signal.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,14 +130,17 @@ class NetworkModeTest : public QObject {
         QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
     }
 
-    // The attachments of a process to vyx3.gdb, as the server lists them.
+    // The attachments of a process to vyx3.gdb, as the server lists them (-1 when isql-fb
+    // failed: its error is no count).
     int attachments(const QProcess& process)
     {
-        return isql(QStringLiteral("vyx3.gdb"),
-                    QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PID = %1;")
-                        .arg(process.processId()))
-            .value(0, QStringLiteral("-1"))
-            .toInt();
+        bool ok = false;
+        const int n = isql(QStringLiteral("vyx3.gdb"),
+                           QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PID = %1;")
+                               .arg(process.processId()))
+                          .value(0)
+                          .toInt(&ok);
+        return ok ? n : -1;
     }
 
     // The server's clock now, as isql gives a timestamp.
@@ -170,6 +176,73 @@ class NetworkModeTest : public QObject {
     }
 
     static QJsonObject ask(const Copy& copy, const QByteArray& question) { return askProbe(copy.probe, question); }
+
+    // Waits for `seen` within the test's limit and gives when, on `clock`, the last look that
+    // did not see it began (0 when the first look saw it; -1 when it never came): the state came
+    // after that moment, however long each look takes on a loaded machine.
+    static qint64 lastLookWithout(const QElapsedTimer& clock, const std::function<bool()>& seen)
+    {
+        const QDeadlineTimer deadline(helpers::testLimitMs());
+        qint64 lastMiss = 0;
+        for (;;) {
+            const qint64 at = clock.elapsed();
+            if (seen())
+                return lastMiss;
+            if (deadline.hasExpired())
+                return -1;
+            lastMiss = at;
+            QTest::qWait(50);
+        }
+    }
+
+    // Seconds from the clock text `from` to `to` ("HH:mm:ss" first), over midnight too.
+    static int secondsOn(const QString& from, const QString& to)
+    {
+        const QTime a = QTime::fromString(from.left(8), QStringLiteral("HH:mm:ss"));
+        const QTime b = QTime::fromString(to.left(8), QStringLiteral("HH:mm:ss"));
+        return (a.secsTo(b) + 86400) % 86400;
+    }
+
+    // The time of the network copy's last check of its PROCESY row (its heartbeat, written after
+    // the row was read; invalid when isql-fb failed).
+    QDateTime heartbeat()
+    {
+        const QStringList r = isql(datalogFileName(),
+                                   QStringLiteral("select cast(DATAWPISU as varchar(24)) from PROCESY where "
+                                                  "IPPROCESU = '%1';")
+                                       .arg(networkAddress_));
+        return r.size() == 1 ? QDateTime::fromString(r[0].left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                             : QDateTime();
+    }
+
+    // Waits (within the test's limit) for two checks of the network copy from `since` on: the
+    // second one read its row after `since`, however long the copy's checks take on a loaded
+    // machine (a check the database did not answer in time leaves no heartbeat).
+    bool twoChecksFrom(const QDateTime& since)
+    {
+        const QDeadlineTimer deadline(helpers::testLimitMs());
+        QDateTime first;
+        while (!deadline.hasExpired()) {
+            const QDateTime beat = heartbeat();
+            if (beat.isValid() && beat >= since) {
+                if (!first.isValid())
+                    first = beat;
+                else if (beat > first)
+                    return true;
+            }
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // When the server copy last polled the controller (its live state's time; empty when isql-fb
+    // failed).
+    QString lastPoll()
+    {
+        const QStringList r
+            = isql(QStringLiteral("vyx3.gdb"), QStringLiteral("select max(READ_LASTREADED) from LOGGERS;"));
+        return r.size() == 1 && !r[0].startsWith(QLatin1String("ERROR")) ? r[0] : QString();
+    }
 
     // The class of the copy's active modal window ("" when none, "-" when it does not answer).
     static QString modal(const Copy& copy)
@@ -351,15 +424,24 @@ private slots:
         QCOMPARE(isql(QStringLiteral("vyx3.gdb"), QStringLiteral("select count(*) from konfiguracja;")),
                  QStringList{"1"});
 
-        // Half a minute off: left alone over several passes.
+        // Half a minute off: left alone over several passes (each polls the controller).
+        QElapsedTimer sinceOff;
+        sinceOff.start();
         QCOMPARE(
             isql(QStringLiteral("vyx3.gdb"),
                  QStringLiteral("update konfiguracja set czas_serwera = dateadd(-30 second to current_timestamp);")),
             QStringList());
-        QTest::qWait(3500);
+        QString polled;
+        QTRY_VERIFY_WITH_TIMEOUT(!(polled = lastPoll()).isEmpty(), helpers::testLimitMs());
+        for (int pass = 0; pass < 2; ++pass) {
+            QString now;
+            QTRY_VERIFY_WITH_TIMEOUT(!(now = lastPoll()).isEmpty() && now != polled, helpers::testLimitMs());
+            polled = now;
+        }
         const int age = clockAge();
-        // Below the minute that has it written again, with room for a slow isql-fb.
-        QVERIFY2(age >= 30 && age <= 55, qPrintable(QString::number(age)));
+        // Not written again (below the minute that has it written): as old as the time since.
+        QVERIFY2(age >= 30 && age <= 30 + sinceOff.elapsed() / 1000 + 1,
+                 qPrintable(QStringLiteral("%1 s off after %2 ms").arg(age).arg(sinceOff.elapsed())));
         // More than a minute off: written again at the next pass.
         const QString pushedOff = serverNow();
         QCOMPARE(
@@ -377,10 +459,12 @@ private slots:
         QElapsedTimer running;
         start(network_, networkAddress_);
         running.start();
-        QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|0|0"), helpers::testLimitMs());
         // TimerLog's first check comes 3 s after the window runs; the probe answers from then
         // (with room for a loaded machine; a check of another period, 30 s, is still caught).
-        QVERIFY2(running.elapsed() <= 10000, qPrintable(QString::number(running.elapsed())));
+        const qint64 notBefore
+            = lastLookWithout(running, [&] { return quickRow() == networkAddress_ + QStringLiteral("|0|0"); });
+        QVERIFY(notBefore >= 0);
+        QVERIFY2(notBefore <= 10000, qPrintable(QString::number(notBefore)));
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
         const QJsonObject state = ask(network_, "state");
         QVERIFY(state.value("timerLog").toBool());
@@ -392,27 +476,31 @@ private slots:
         // The clock label shows the stored server time, not in red.
         const QJsonObject now = ask(network_, "state");
         QVERIFY(!now.value("clockRed").toBool());
-        const QTime shown = QTime::fromString(now.value("clock").toString().left(8), QStringLiteral("HH:mm:ss"));
-        QVERIFY2(shown.isValid() && qAbs(shown.secsTo(QTime::currentTime())) <= 70,
-                 qPrintable(now.value("clock").toString()));
+        const QString shown = now.value("clock").toString();
+        const int apart = secondsOn(shown, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        QVERIFY2(QTime::fromString(shown.left(8), QStringLiteral("HH:mm:ss")).isValid()
+                     && std::min(apart, 86400 - apart) <= 70,
+                 qPrintable(shown));
     }
 
-    // isql-fb asks the network copy to let go of vyx3.gdb: the wait window comes within
-    // 3 s as the active modal window and cannot be closed, the row reads 2 and the copy has
-    // no attachment to vyx3.gdb; withdrawing the request closes the window within about
-    // 4 s, the copy attaches again and its tile follows the server copy's values again.
+    // isql-fb asks the network copy to let go of vyx3.gdb: the wait window comes at the copy's
+    // next check of its row as the active modal window and cannot be closed, the row reads 2
+    // and the copy has no attachment to vyx3.gdb; withdrawing the request closes the window at
+    // its next check, the copy attaches again and its tile follows the server copy's values
+    // again. (The checks' period, 3 s, is seen at the copy's start.)
     void networkCopyWaitsForTheRequestToGo()
     {
-        QElapsedTimer clock;
         request(1);
-        clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), helpers::testLimitMs());
-        QVERIFY2(clock.elapsed() <= 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(twoChecksFrom(QDateTime::currentDateTime()));
+        QCOMPARE(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"));
         // The Polish caption in the program's Russian.
         QCOMPARE(ask(network_, "state").value("modalTitle").toString(), QStringLiteral("Ожидание сервера"));
         QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), helpers::testLimitMs());
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
-        QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, helpers::testLimitMs());
+        // Seen once with none (an attach the copy began before the request and gave up may still
+        // end at the server, whose attachment the copy then closes at once).
+        bool released = false;
+        QTRY_VERIFY_WITH_TIMEOUT(released || (released = attachments(*network_.process) == 0), helpers::testLimitMs());
         const QJsonObject closing = ask(network_, "close");
         QCOMPARE(closing.value("closed").toBool(true), false);
         QJsonObject waiting = ask(network_, "state");
@@ -427,9 +515,8 @@ private slots:
         QCOMPARE(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"));
 
         request(0);
-        clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
-        QVERIFY2(clock.elapsed() <= 12000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(twoChecksFrom(QDateTime::currentDateTime()));
+        QCOMPARE(modal(network_), QString());
         // The polling timer pauses while a measurement runs: looked at until it runs.
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("timerMain").toBool(), helpers::testLimitMs());
         const QJsonObject back = ask(network_, "state");
@@ -450,22 +537,52 @@ private slots:
         QCOMPARE(server_.process->exitCode(), 0);
         QElapsedTimer sinceOff;
         sinceOff.start();
-        QCOMPARE(
-            isql(QStringLiteral("vyx3.gdb"),
-                 QStringLiteral("update konfiguracja set czas_serwera = dateadd(-600 second to current_timestamp);")),
-            QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("clockRed").toBool(), helpers::testLimitMs());
-        // The shown clock runs on by itself: the seconds it counts lie within the time the two
-        // questions took (a loaded machine may answer each slowly).
+        QElapsedTimer sinceStored;
+        const auto storeOff = [&] {
+            sinceStored.start();
+            return isql(QStringLiteral("vyx3.gdb"),
+                        QStringLiteral("update konfiguracja set czas_serwera = dateadd(-600 second to "
+                                       "current_timestamp);"));
+        };
+        QCOMPARE(storeOff(), QStringList());
+        // The stored time, red with the warning: 10 minutes behind the computer's clock. (A pass
+        // whose database call the window gave up shows the computer's own time, red as well.)
+        const QString warning = QStringLiteral(" ПРОВЕРЬТЕ СЕРВЕР VYX");
+        const auto stored = [&](const QString& shown) {
+            const int behind = secondsOn(shown, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+            return shown.endsWith(warning) && behind >= 5 * 60 && behind < 12 * 3600;
+        };
+        // It runs on by itself for a minute after the stored time last changed: the seconds it
+        // counts between two looks at the stored time lie within the time from the first question
+        // to the last answer (a loaded machine may answer each slowly). Should half a minute pass
+        // without two such looks, the time is stored anew (a change), so the clock runs again.
         QElapsedTimer asking;
         asking.start();
-        const QString first = ask(network_, "state").value("clock").toString();
-        QVERIFY2(first.endsWith(QStringLiteral(" ПРОВЕРЬТЕ СЕРВЕР VYX")), qPrintable(first));
-        QTest::qWait(3000);
-        const QString later = ask(network_, "state").value("clock").toString();
-        const int counted = QTime::fromString(first.left(8), QStringLiteral("HH:mm:ss"))
-                                .secsTo(QTime::fromString(later.left(8), QStringLiteral("HH:mm:ss")));
-        QVERIFY2(counted >= 1 && counted <= asking.elapsed() / 1000 + 1,
+        QString first;
+        QString later;
+        qint64 firstAskedAt = 0;
+        bool paired = false;
+        const auto lookAgain = [&] {
+            if (sinceStored.elapsed() > 30000) {
+                storeOff();
+                first.clear();
+            }
+            const qint64 at = asking.elapsed();
+            const QString shown = ask(network_, "state").value("clock").toString();
+            if (!stored(shown)) {
+                first.clear();
+            } else if (first.isEmpty()) {
+                first = shown;
+                firstAskedAt = at;
+            } else if (shown.left(8) != first.left(8)) {
+                later = shown;
+                return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(paired || (paired = lookAgain()), helpers::testLimitMs());
+        const int counted = secondsOn(first, later);
+        QVERIFY2(counted >= 1 && counted <= (asking.elapsed() - firstAskedAt) / 1000 + 1,
                  qPrintable(first + QStringLiteral(" / ") + later));
         // Nobody wrote the server's clock while the server copy was away.
         const int age = clockAge();
@@ -497,7 +614,8 @@ private slots:
         // The tool's sweep of the database: minutes on a loaded machine.
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), helpers::testLimitMs());
-        QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
+        // The row the copy writes as it resumes (the window may be seen gone before the write is).
+        QTRY_COMPARE_WITH_TIMEOUT(networkRow(), networkAddress_ + QStringLiteral("|0|0"), helpers::testLimitMs());
         const QString log = fileText(toolLog);
         QVERIFY2(log.contains(QStringLiteral("Mendwell: database swept: ") + onServer(QStringLiteral("vyx3.gdb"))),
                  qPrintable(log));
@@ -528,7 +646,9 @@ private slots:
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
         // The request stays: only the copy's own limit can close the window.
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QString(), helpers::testLimitMs());
-        QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|0|0"));
+        // Its own 0 in the row, which it writes as the window goes (the window may be seen gone
+        // before the write is).
+        QTRY_COMPARE_WITH_TIMEOUT(networkRow(), networkAddress_ + QStringLiteral("|0|0"), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(ask(network_, "state").value("database").toBool(), helpers::testLimitMs());
         QVERIFY(attachments(*network_.process) > 0);
     }

@@ -321,13 +321,13 @@ struct HookRow {
 };
 
 // Waits for `done` while the polling cycle goes on: at most `visits` further visits (a
-// loaded machine only makes them slower), and a four-minute bound should the cycle stand still.
+// loaded machine only makes them slower), and the test's limit should the cycle stand still.
 bool waitWhileVisiting(vyx::PollingCycle& cycle, const std::function<bool()>& done, int visits)
 {
     const int last = cycle.liczbaWizyt() + visits;
     QElapsedTimer still;
     still.start();
-    while (!done() && cycle.liczbaWizyt() < last && still.elapsed() < 240000)
+    while (!done() && cycle.liczbaWizyt() < last && still.elapsed() < helpers::testLimitMs())
         QTest::qWait(50);
     return done();
 }
@@ -876,8 +876,13 @@ private slots:
                             b->reject();
                         } else if (!dayShown && b->TreeView1()->topLevelItemCount() > 0 && !b->zajety()) {
                             dayShown = true;
-                            const QDate today = QDate::currentDate();
-                            b->WybranoDzien(nullptr, today.year(), today.month(), today.day());
+                            // The process's own day (the test may have run over midnight since).
+                            db::Query started(dm1->IBTransactionGet,
+                                              {"select START_DT from PROCES_MAIN where ID_PROCES = 1"});
+                            started.open();
+                            const QDate day = started.field(0).toDateTime().date();
+                            started.close();
+                            b->WybranoDzien(nullptr, day.year(), day.month(), day.day());
                             if (b->biezacaStrona() && !b->biezacaStrona()->ramki.isEmpty()) {
                                 QWidget* card = b->biezacaStrona()->ramki.first()->wykres();
                                 QTimer::singleShot(0, b, [card] { QTest::mouseClick(card, Qt::LeftButton); });
@@ -1338,7 +1343,8 @@ private slots:
         bool refused = false;
         bool detached = false;
         QTimer driver;
-        QElapsedTimer clock;
+        QElapsedTimer clock;         // since the step began
+        QElapsedTimer sinceRunning;  // since the window runs
         const auto wire = body.onRunning;
         body.onRunning = [&](ProgramBody& b) {
             wire(b);
@@ -1353,8 +1359,9 @@ private slots:
             if (!form->TimerLog.isActive())
                 problems << "TimerLog is off in the network copy";
             clock.start();
+            sinceRunning.start();
             QObject::connect(&driver, &QTimer::timeout, form, [&, form, &b = b] {
-                if (clock.elapsed() > 40000) {
+                if (sinceRunning.elapsed() > helpers::testLimitMs() / 2) {
                     problems << QStringLiteral("stuck at step %1").arg(step);
                     driver.stop();
                     b.requestClose();
@@ -1481,7 +1488,7 @@ private slots:
                 w->sciezka->setText(path);
                 w->offline->setChecked(offline);
                 if (network)
-                    QVERIFY(w->grab().save(QStringLiteral("/tmp/program-settings.png")));
+                    QVERIFY(testshots::save(*w, QStringLiteral("program-settings")));
                 w->accept();
             });
             form->menuAction(QStringLiteral("Ustawieniaprogramu2"))->trigger();

@@ -125,7 +125,9 @@ private slots:
     {
         QFETCH(bool, frozenServer);
         QFETCH(QString, how);
-        const int waitSec = 3;
+        // Asked to end while it waits: a wait far longer than the time it takes to get there.
+        const bool whileWaiting = how == QLatin1String("waiting");
+        const int waitSec = whileWaiting ? 120 : 3;
         DeadPort dead;
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
@@ -143,15 +145,15 @@ private slots:
                               .arg(port)
                               .arg(server_.dir())
                               .arg(waitSec)));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         // The start line is written just before the database is opened, with the sender started.
         QTRY_COMPARE_WITH_TIMEOUT(runLogLines(vyx.folder.path()), 1, helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
-        QElapsedTimer sinceStart;
-        sinceStart.start();
 
-        if (how == QLatin1String("waiting")) {
-            QTest::qWait(waitSec * 1000 / 2);
+        if (whileWaiting) {
+            QTest::qWait(1500);
             QCOMPARE(vyx.process.state(), QProcess::Running);
         } else {
             // The box, once the attach's limit has passed (a box held by nothing else).
@@ -159,12 +161,16 @@ private slots:
                                      helpers::testLimitMs());
             QVERIFY2(sinceStart.elapsed() >= (waitSec - 1) * 1000, qPrintable(QString::number(sinceStart.elapsed())));
         }
+        // Counted from the moment the program was asked: the box closed (its answer says so, after
+        // its way to the program, which is no time of the program's own) or the signal sent.
         QElapsedTimer ending;
-        ending.start();
-        if (how == QLatin1String("ok"))
+        if (how == QLatin1String("ok")) {
             QVERIFY(askProbe(vyx.probe, "close").value("closed").toBool());
-        else
+            ending.start();
+        } else {
+            ending.start();
             vyx.process.terminate();
+        }
         QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
         const qint64 took = ending.elapsed();
         qInfo("the program ended %lld ms after it was asked", took);

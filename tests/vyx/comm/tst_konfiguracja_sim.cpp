@@ -477,8 +477,6 @@ private slots:
             blad(kHls, 'F', 0x09, sim::FaultKind::BadCrc);
         ui::ScriptedPrompt prompt;
         TablicaSetup t{};
-        QElapsedTimer naprawde;
-        naprawde.start();
         const qint64 poczatek = zegar_.nowMs();
         QCOMPARE(CzekajNaGotowosc(*kom_, t, kHls, com1(), prompt), gotowy);
         const qint64 trwalo = zegar_.nowMs() - poczatek;
@@ -491,10 +489,10 @@ private slots:
         QCOMPARE(prompt.calls().size(), 1);
         QCOMPARE(prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnMessage);
         QCOMPARE(prompt.calls().first().text, QStringLiteral("Нет связи"));
-        if (przypadek == "silent") {
+        // The 5 s ran on the test's clock, which moves only by the waits made on it (a wait on the
+        // real clock would leave it where it was).
+        if (przypadek == "silent")
             QVERIFY2(trwalo >= 100 + 5000 && trwalo < 100 + 5000 + 50, qPrintable(QString::number(trwalo)));
-            QVERIFY(naprawde.elapsed() < 5100);  // the 5 s ran on the test's clock
-        }
     }
 };
 

@@ -19,6 +19,7 @@
 #include "vyx/comm/workers/TThreadVYXMeasure.h"
 #include "vyx/core/ProcessSettings.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -129,7 +130,7 @@ class TestPomiar : public QObject {
         t->uruchom();
         QElapsedTimer zegar;
         zegar.start();
-        while ((!gotowe || straz) && zegar.elapsed() < 15000)
+        while ((!gotowe || straz) && zegar.elapsed() < helpers::testLimitMs())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // Delivered on the main thread, and the thread object freed itself.
         return gotowe && naGlownym && !straz;
@@ -638,7 +639,7 @@ private slots:
             gotowe = true;
         });
         t->uruchom();
-        QTRY_VERIFY_WITH_TIMEOUT(gotowe, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gotowe, helpers::testLimitMs());
         QCOMPARE(d.StatusTransmisji, 200);
         sprawdzPolaczenie(d, "hls2000", 5);
         QCOMPARE(kod, 0);  // the routine had not set a result yet
@@ -901,7 +902,7 @@ private slots:
         });
         QPointer<TThreadVYX> straz(t);
         t->uruchom();
-        QTRY_VERIFY_WITH_TIMEOUT(!straz, 10000);  // finished and freed itself
+        QTRY_VERIFY_WITH_TIMEOUT(!straz, helpers::testLimitMs());  // finished and freed itself
         QTEST(wynik, "wynik");
         QVERIFY(naGlownym);
         QVERIFY(!debug.filter(" : execute pre post hls2000").isEmpty());
@@ -920,7 +921,7 @@ private slots:
             WatekZWyjatkiem t({1, 1, 9600, 0, "tkr023"}, kom);
             t.setSamoUsuwanie(false);
             t.uruchom();
-            QVERIFY(t.wait(10000));
+            QVERIFY(t.wait(helpers::testLimitMs()));
             QCOMPARE(QFile::exists(log), debug);
         }
         vyx::processSettings().setDebugMode(false);
@@ -947,7 +948,7 @@ private slots:
         } t({1, 1, 9600, 0, "hls2000"}, kom);
         t.setSamoUsuwanie(false);
         t.uruchom();
-        QVERIFY(t.wait(10000));
+        QVERIFY(t.wait(helpers::testLimitMs()));
         QCOMPARE(t.priorytet, QThread::LowestPriority);
     }
 };

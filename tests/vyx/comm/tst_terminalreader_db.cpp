@@ -21,6 +21,7 @@
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using sim::TerminalPageBuilder;
 using namespace vyx;
@@ -143,7 +144,7 @@ class TerminalReaderDbTest : public QObject {
         t->uruchom();
         QElapsedTimer timer;
         timer.start();
-        while (!done && timer.elapsed() < 20000)
+        while (!done && timer.elapsed() < helpers::testLimitMs())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         t->wait();
         return result;

@@ -9,6 +9,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "vyx/comm/link/TFkomunikacja.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -172,7 +173,7 @@ private slots:
         master_->UstawParametry();
         bus_.clearFaults(1);
         // Once the late reply is on the line, the next transaction purges it and takes its own.
-        QTRY_VERIFY_WITH_TIMEOUT(endpoint_->repliesWritten() > written, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(endpoint_->repliesWritten() > written, helpers::testLimitMs());
         master_->UstawStalaOdczytu(2000);  // its own reply, however late the machine runs it
         QByteArray reply;
         QCOMPARE(run(32, &reply), 0);
@@ -196,7 +197,7 @@ private slots:
         int count = -1;
         QCOMPARE(run(0, &reply, &count, com(3), true), 0);
         QVERIFY(reply.isEmpty());
-        QVERIFY(bus_.journal().waitForCount(1, 30000));
+        QVERIFY(bus_.journal().waitForCount(1, helpers::testLimitMs()));
     }
 
     void missingPortThenBack()
@@ -298,13 +299,17 @@ private slots:
             + "   [32] 0\r\n"
               " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n"
               " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 0\r\n";
-        // The date lines: the time of the first and of the last call.
+        // The date lines: a second of the calls' run.
+        const auto duringTheCalls = [&](const QByteArray& date) {
+            for (QDateTime t = before.addMSecs(-before.time().msec()); t <= after; t = t.addSecs(1))
+                if (date == text::DataCzasTekst(t).toLocal8Bit())
+                    return true;
+            return false;
+        };
         QByteArray actual = readFile(path);
         for (int i : {1, 6, 11}) {
             const QByteArray date = lines[i].chopped(1);
-            QVERIFY2(date == text::DataCzasTekst(before).toLocal8Bit()
-                         || date == text::DataCzasTekst(after).toLocal8Bit(),
-                     date.constData());
+            QVERIFY2(duringTheCalls(date), date.constData());
             actual.replace(date, "#");
         }
         QCOMPARE(actual, expected);

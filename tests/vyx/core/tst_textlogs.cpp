@@ -87,12 +87,11 @@ private slots:
         const QList<QByteArray> lines = readAll(path(kRunLogFile)).split('\n');
         QCOMPARE(lines.size(), 3);  // two lines and the empty rest after the last LF
         QVERIFY(lines[2].isEmpty());
+        // Stamped with a second of the calls' run.
         const auto matches = [&](const QByteArray& line, const QString& text) {
-            for (const QDateTime& t : {before, after}) {
-                const QDateTime second = t.addMSecs(-t.time().msec());
-                if (line == composeLogLine(second, text, true).toUtf8() + '\r')
+            for (QDateTime t = before.addMSecs(-before.time().msec()); t <= after; t = t.addSecs(1))
+                if (line == composeLogLine(t, text, true).toUtf8() + '\r')
                     return true;
-            }
             return false;
         };
         QVERIFY2(matches(lines[0], QStringLiteral("START Vyx System 3.66")), lines[0].constData());

@@ -23,6 +23,7 @@
 #include "vyx/history/TfMiesiac.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TfprocesBrowser.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/history/WaitViews.h"
 
 using namespace vyx;
@@ -127,7 +128,11 @@ private slots:
     void treeYears()
     {
         ProcessCalendar k(*dm_);
-        QCOMPARE(k.lata(), QList<int>{QDate::currentDate().year()});
+        // The current year, read before and after (a test run over New Year's midnight).
+        const int rokPrzed = QDate::currentDate().year();
+        const QList<int> lata = k.lata();
+        const int rokPo = QDate::currentDate().year();
+        QVERIFY2(lata == QList<int>{rokPrzed} || lata == QList<int>{rokPo}, qPrintable(QString::number(lata.value(0))));
         zasiej();
         QCOMPARE(k.lata(), (QList<int>{2025, 2024, 2023}));
     }
@@ -341,7 +346,7 @@ private slots:
         b.setWindowState(Qt::WindowNoState);
         b.resize(1000, 640);
         b.show();
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         QCoreApplication::processEvents();
         QCOMPARE(b.najnowszy(), QDate(2025, 6, 15));
         QScrollArea* rok = b.ScrollBoxRok();
@@ -371,17 +376,17 @@ private slots:
         b.setWindowState(Qt::WindowNoState);
         b.resize(1400, 900);  // three months to a row
         b.show();
-        QTRY_COMPARE(b.TreeView1()->topLevelItemCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(b.TreeView1()->topLevelItemCount(), 3, helpers::testLimitMs());
         QCOMPARE(b.TreeView1()->topLevelItem(0)->text(0), QString("2025"));
         QCOMPARE(b.TreeView1()->topLevelItem(0)->childCount(), 12);
         QCOMPARE(b.TreeView1()->topLevelItem(0)->child(2)->text(0), QString("3 - Март"));
-        QTRY_VERIFY(b.ScrollBoxRok()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.miesiacRoku(6)->rok(), 2025);
 
         // The year 2024: its December counts in the small frame.
         QTreeWidgetItem* rok2024 = b.TreeView1()->topLevelItem(1);
         b.TreeView1()->setCurrentItem(rok2024);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         TfMiesiac* grudzien = b.miesiacRoku(12);
         QCOMPARE(grudzien->objectName(), QString("miesiac12"));
         QCOMPARE(grudzien->pos(), QPoint(692, 841));
@@ -393,24 +398,24 @@ private slots:
         // The same month twice: no new count; another month and back: counted again.
         QTreeWidgetItem* grudzienW = rok2024->child(11);
         b.TreeView1()->setCurrentItem(grudzienW);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxMiesiac()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.miesiacDuzy()->tytul(), QString("Декабрь  2024"));
         const int po = b.odczyty();
         b.TreeView1()->setCurrentItem(rok2024);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         b.TreeView1()->setCurrentItem(grudzienW);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxMiesiac()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.odczyty(), po);
         zapiszObraz(b, "calendar-month");
         b.TreeView1()->setCurrentItem(rok2024->child(2));
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxMiesiac()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         // March takes the spring colour.
         const QImage obraz = b.ScrollBoxMiesiac()->widget()->grab().toImage();
         QCOMPARE(obraz.pixelColor(1, 1), QColor(0xDE, 0xFF, 0xE0));
         const int marzec = b.odczyty();
         QVERIFY(marzec > po);
         b.TreeView1()->setCurrentItem(grudzienW);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxMiesiac()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxMiesiac()->isVisible(), helpers::testLimitMs());
         QVERIFY(b.odczyty() > marzec);
 
         // Day 10 from the large frame.
@@ -432,7 +437,7 @@ private slots:
         QCOMPARE(s->ramki[0]->linia(2)->text(), QString("A-1, Szynka gotowana, "));
         QCOMPARE(s->ramki[0]->pos(), QPoint(10, 73));
         for (Tframeproces* r : s->ramki)
-            QTRY_VERIFY(r->zaladowana());
+            QTRY_VERIFY_WITH_TIMEOUT(r->zaladowana(), helpers::testLimitMs());
         // The mixer's card draws TEMP_K6 second; the tkr023 card has no third series.
         Tframeproces* mieszalnik = s->ramki[2];
         QCOMPARE(mieszalnik->idProcesu(), 10);
@@ -488,20 +493,20 @@ private slots:
         b.setWindowState(Qt::WindowNoState);
         b.resize(1200, 900);
         b.show();
-        QTRY_COMPARE(b.TreeView1()->topLevelItemCount(), 3);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(b.TreeView1()->topLevelItemCount(), 3, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.miesiacRoku(6)->rok(), 2025);
         QTreeWidgetItem* rok2024 = b.TreeView1()->topLevelItem(1);
 
         auto busy = std::make_unique<testing::BusyWorker>(b.watek());
         views.cancelWhenShown = true;
         b.TreeView1()->setCurrentItem(rok2024);
-        QTRY_VERIFY(!b.zajety());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety(), helpers::testLimitMs());
         QVERIFY(views.shown > 0);
         QVERIFY(b.ScrollBoxRok()->isVisible());
         QCOMPARE(b.miesiacRoku(6)->rok(), 2025);
         b.TreeView1()->setCurrentItem(rok2024->child(11));
-        QTRY_VERIFY(!b.zajety());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety(), helpers::testLimitMs());
         QVERIFY(!b.ScrollBoxMiesiac()->isVisible());
         QVERIFY(b.ScrollBoxRok()->isVisible());
         b.WybranoDzien(nullptr, 2024, 12, 10);
@@ -511,7 +516,7 @@ private slots:
         views.cancelWhenShown = false;
 
         b.TreeView1()->setCurrentItem(rok2024);
-        QTRY_VERIFY(!b.zajety() && b.ScrollBoxRok()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety() && b.ScrollBoxRok()->isVisible(), helpers::testLimitMs());
         QCOMPARE(b.miesiacRoku(12)->rok(), 2024);
         QCOMPARE(b.miesiacRoku(12)->liczbaKomorki(16)->text(), QString("4"));  // day 10
         b.WybranoDzien(nullptr, 2024, 12, 10);
@@ -537,12 +542,12 @@ private slots:
         b.setWindowState(Qt::WindowNoState);
         b.resize(1200, 900);
         b.show();
-        QTRY_VERIFY(b.TreeView1()->topLevelItemCount() > 0);
-        QTRY_VERIFY(!b.zajety());
+        QTRY_VERIFY_WITH_TIMEOUT(b.TreeView1()->topLevelItemCount() > 0, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.zajety(), helpers::testLimitMs());
         b.WybranoDzien(nullptr, 2024, 12, 3);
         TfprocesBrowser::StronaDnia* s = b.biezacaStrona();
         QCOMPARE(s->ramki.size(), 2);
-        QTRY_VERIFY(s->ramki[1]->zaladowana());
+        QTRY_VERIFY_WITH_TIMEOUT(s->ramki[1]->zaladowana(), helpers::testLimitMs());
         QTest::mouseClick(s->ramki[1]->wykres(), Qt::LeftButton);
         QCOMPARE(wykresy, QList<int>{2});
         QVERIFY(lista.ListaNieaktualna);

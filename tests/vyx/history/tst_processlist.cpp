@@ -11,6 +11,7 @@
 
 #include "common/ui/ColumnTitleHeader.h"
 #include "common/ini/IniFile.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -207,7 +208,7 @@ private slots:
         okno.grid()->selectRow(1);  // the terminal
         QTRY_VERIFY_WITH_TIMEOUT(okno.zakladki()->isTabVisible(0), helpers::testLimitMs());
         QVERIFY(!okno.zakladki()->isTabVisible(1));
-        okno.grab().save("/tmp/process-list.png");
+        QVERIFY(testshots::save(okno, QStringLiteral("process-list")));
         okno.close();
         QVERIFY(!lista.IBQueryMain.isOpen());
     }

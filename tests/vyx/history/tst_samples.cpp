@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -265,8 +266,7 @@ private slots:
                 QVERIFY(!m->data(m->index(2, 4), Qt::ForegroundRole).isValid());
                 QCOMPARE(m->data(m->index(0, 29)).toString(), QStringLiteral("D1: 12.5  D3: -4.0"));
                 okno.resize(1000, 400);
-                okno.grab().save(dir_.filePath("probki.png"));
-                QFile::copy(dir_.filePath("probki.png"), "/tmp/s8_probki.png");
+                QVERIFY(testshots::save(okno, QStringLiteral("samples")));
 
                 const QString plik = dir_.filePath("probki.txt");
                 QVERIFY(okno.EksportujProbkiTXT(plik));

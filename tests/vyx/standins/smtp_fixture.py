@@ -49,17 +49,23 @@ def main():
             os.replace(path + ".tmp", path)
             return "250 OK"
 
-    probe = socket.socket()
-    probe.bind(("127.0.0.1", 0))
-    port = probe.getsockname()[1]
-    probe.close()
+    # The server listens on the socket bound here: the port stays this peer's from the bind on
+    # (a port looked up, let go of and bound again could be taken by another run meanwhile).
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    port = listener.getsockname()[1]
 
-    kwargs = dict(authenticator=authenticator, auth_required=True, auth_require_tls=False)
+    class OnListener(Controller):
+        def _create_server(self):
+            return self.loop.create_server(self._factory_invoker, sock=listener, ssl=self.ssl_context)
+
+    # Its start is waited for as long as a loaded machine takes (the caller bounds the wait).
+    kwargs = dict(authenticator=authenticator, auth_required=True, auth_require_tls=False, ready_timeout=3600)
     if tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(tls[0], tls[1])
         kwargs["ssl_context"] = context
-    controller = Controller(Handler(), hostname="127.0.0.1", port=port, **kwargs)
+    controller = OnListener(Handler(), hostname="127.0.0.1", port=port, **kwargs)
     controller.start()
     with open(port_file + ".tmp", "w") as f:
         f.write(str(port))

@@ -78,9 +78,15 @@ private slots:
         KopiaBazy kopia(u);
         TKopiaBezpieczenstwa k;
         qputenv("PROGRAM_FOLDER", dir.path().toUtf8());
+        const QDate dayBefore = QDate::currentDate();
         QVERIFY(kopia.WykonajKopie(k, true));
+        const QDate dayAfter = QDate::currentDate();
         QCOMPARE(zdarzenia, QList<int>{36});
-        QCOMPARE(wiersze.value("BACKUP_LAST"), QString::number(numerDnia(QDate::currentDate())));
+        // The day of the backup (either one, over midnight).
+        const QString backupDay = wiersze.value("BACKUP_LAST");
+        QVERIFY2(backupDay == QString::number(numerDnia(dayBefore))
+                     || backupDay == QString::number(numerDnia(dayAfter)),
+                 qPrintable(backupDay));
         const QDir kat(dir.filePath("BACKUP"));
         QCOMPARE(kat.entryList(QDir::Files), QStringList{"vyx3_last.gbk"});  // no temporary left
 

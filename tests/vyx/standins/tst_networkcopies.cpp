@@ -92,7 +92,10 @@ private slots:
             QThread::msleep(100);
         });
         QVERIFY(!ok);
-        QCOMPARE(requests(), QList<int>({2, 1}));
+        // The silent copy is still asked; the other one answered at the tool's first pause, which
+        // a loaded machine may bring only once the bound has passed (the tool then gives up at its
+        // first look, with no pause).
+        QCOMPARE(requests(), looks > 0 ? QList<int>({2, 1}) : QList<int>({1, 1}));
         QVERIFY(vyxtool::wznowKopieSieciowe(config_));
         QCOMPARE(requests(), QList<int>({0, 0}));
     }

@@ -7,6 +7,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/ui/TFormUstawKopia.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -62,7 +63,7 @@ private slots:
             okno->btnWybierz->click();
             okno->btnWybierz->click();  // cancelled
             okno->dtpGodzina->setTime(QTime(3, 15));
-            QVERIFY(okno->grab().save(QStringLiteral("/tmp/backup-window.png")));
+            QVERIFY(testshots::save(*okno, QStringLiteral("backup-window")));
             okno->btnOk->click();
         });
         QVERIFY(EdytujKopieBezpieczenstwa(k, {}));

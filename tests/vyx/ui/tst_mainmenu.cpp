@@ -17,6 +17,7 @@
 #include "vyx/ui/ModalPattern.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -221,12 +222,12 @@ private slots:
         SidePane* pane = form.sidePane();
         QVERIFY(!pane->isExpanded());
         QCOMPARE(pane->width(), SidePane::kCollapsedWidth);
-        QVERIFY(form.grab().save(QStringLiteral("/tmp/main-pane-collapsed.png")));
+        QVERIFY(testshots::save(form, QStringLiteral("main-pane-collapsed")));
         pane->arrow()->click();
         QCoreApplication::processEvents();
         QVERIFY(pane->isExpanded());
         QCOMPARE(pane->width(), SidePane::kExpandedWidth);
-        QVERIFY(form.grab().save(QStringLiteral("/tmp/main-pane-expanded.png")));
+        QVERIFY(testshots::save(form, QStringLiteral("main-pane-expanded")));
         pane->arrow()->click();
         QVERIFY(!pane->isExpanded());
         QCOMPARE(pane->width(), SidePane::kCollapsedWidth);

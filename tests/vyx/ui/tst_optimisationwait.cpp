@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -47,18 +49,21 @@ private slots:
         QCOMPARE(okno.Label1->text(), QString("Подождите, пожалуйста... Сервер осуществляет оптимизацию базы."));
         QCOMPARE(okno.ProgressBar1->value(), 1);
         okno.show();
-        QTRY_COMPARE_WITH_TIMEOUT(z.kroki, (QStringList{"rozlacz", "2"}), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(z.kroki, (QStringList{"rozlacz", "2"}), helpers::testLimitMs());
         QVERIFY(okno.Timersprawdz.isActive());
         QCOMPARE(okno.TimerMaxCzekanie.interval(), 600000);
-        QVERIFY(okno.grab().save(QStringLiteral("/tmp/optimisation-wait.png")));
+        // The program looks at the request every 2 s; the test has it look at once each time.
+        QCOMPARE(okno.Timersprawdz.interval(), 2000);
+        okno.Timersprawdz.setInterval(0);
+        QVERIFY(testshots::save(okno, QStringLiteral("optimisation-wait")));
         // Closing is refused.
         QVERIFY(!okno.close());
         okno.reject();
         QVERIFY(okno.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(z.sprawdzen >= 2, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(z.sprawdzen >= 2, helpers::testLimitMs());
         QVERIFY(okno.isVisible());
         z.zadanie = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), helpers::testLimitMs());
         QCOMPARE(z.kroki, (QStringList{"rozlacz", "2", "polacz"}));
         QCOMPARE(okno.ProgressBar1->value(), 99);
         QCOMPARE(okno.result(), int(QDialog::Accepted));
@@ -68,9 +73,9 @@ private slots:
     void czekaZaDlugo()
     {
         Zapis z;
-        TfOczekiwanieopty okno(uslugi(z, 3000));
+        TfOczekiwanieopty okno(uslugi(z, 50));  // ahead of the first look at the request (2 s)
         okno.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), helpers::testLimitMs());
         QCOMPARE(z.kroki, (QStringList{"rozlacz", "2", "polacz", "0"}));
         QVERIFY(!okno.Timersprawdz.isActive());
     }

@@ -199,13 +199,15 @@ private slots:
     // An entry leaving the data folder is not written and is reported.
     void entryOutsideTheFolderIsRefused()
     {
-        zip("2015_3_5.zip", {"../x.log", "/tmp/abs_i65.log", "sub/ok.log"}, "data");
+        // An absolute name into this test's own folder (a fixed one in /tmp would be shared).
+        const QString absolute = dir_.filePath("abs.log");
+        zip("2015_3_5.zip", {"../x.log", absolute, "sub/ok.log"}, "data");
         QFile::remove(dir_.filePath("x.log"));
         bool ok = true;
         run(0, ok);
         QVERIFY(!ok);
         QVERIFY(!QFile::exists(dir_.filePath("x.log")));
-        QVERIFY(!QFile::exists("/tmp/abs_i65.log"));
+        QVERIFY(!QFile::exists(absolute));
         QVERIFY(QFile::exists(QDir(data()).filePath("sub/ok.log")));
         QVERIFY2(lastMessage_.contains("../x.log"), qPrintable(lastMessage_));
         QVERIFY(QFile::remove(QDir(data()).filePath("2015_3_5.zip")));

@@ -15,6 +15,7 @@
 #include "vyx/comm/commands/TransferTerminala.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/events/Tdm1Kev.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -77,7 +78,7 @@ private slots:
             bloki += quint8(e.request[2]) == 2;
         QCOMPARE(bloki, 4);
         ui::ZamknijPostep2Linie(okno);
-        QTRY_VERIFY(!okno->window());
+        QTRY_VERIFY_WITH_TIMEOUT(!okno->window(), helpers::testLimitMs());
     }
 };
 

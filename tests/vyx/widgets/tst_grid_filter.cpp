@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "vyx/widgets/TGridFilter.h"
+#include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -77,12 +79,12 @@ private slots:
         w.grid->horizontalScrollBar()->setValue(0);
         checkAligned(w);
         w.dialog.resize(700, 300);
-        QTRY_VERIFY(w.grid->viewport()->width() > 600);
+        QTRY_VERIFY_WITH_TIMEOUT(w.grid->viewport()->width() > 600, helpers::testLimitMs());
         checkAligned(w);
         w.dialog.resize(300, 300);
-        QTRY_VERIFY(w.grid->viewport()->width() < 300);
+        QTRY_VERIFY_WITH_TIMEOUT(w.grid->viewport()->width() < 300, helpers::testLimitMs());
         checkAligned(w);
-        w.dialog.grab().save(QStringLiteral("/tmp/grid-filter-scrolled.png"));
+        testshots::save(w.dialog, QStringLiteral("grid-filter-scrolled"));
     }
 
     void negationEscAndDates()

@@ -192,7 +192,7 @@ class HlsReaderDbTest : public QObject {
         hls->uruchom();
         QElapsedTimer timer;
         timer.start();
-        while (!done && timer.elapsed() < 20000)
+        while (!done && timer.elapsed() < helpers::testLimitMs())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         hls->wait();
         run.outcome = rodzina->przebieg();
@@ -773,7 +773,7 @@ private slots:
                             std::make_unique<HlsReader>(QStringLiteral("hls2000")));
         t.setSamoUsuwanie(false);
         t.uruchom();
-        QVERIFY(t.wait(20000));
+        QVERIFY(t.wait(helpers::testLimitMs()));
         QCOMPARE(t.Wynik(), bus::ResultNotStored);
         QCOMPARE(device().state().readPage, 0);
         QCOMPARE(t.Dane().IdSterownika, controller_);
@@ -789,7 +789,7 @@ private slots:
         QVERIFY(!dynamic_cast<const HlsReader*>(&reader->czytnik()));
         reader->setSamoUsuwanie(false);
         reader->uruchom();
-        QVERIFY(reader->wait(20000));
+        QVERIFY(reader->wait(helpers::testLimitMs()));
         QCOMPARE(reader->Dane().WynikOdczytu, bus::ResultNoImage);
         QCOMPARE(reader->Dane().IdSterownika, controller_);
 
@@ -798,7 +798,7 @@ private slots:
             [](TThreadVYXReadlog::KontekstImportu&) -> int { throw std::runtime_error("x"); });
         throwing->setSamoUsuwanie(false);
         throwing->uruchom();
-        QVERIFY(throwing->wait(20000));
+        QVERIFY(throwing->wait(helpers::testLimitMs()));
         QCOMPARE(throwing->Dane().WynikOdczytu, bus::ResultNotStored);
         QVERIFY(dynamic_cast<const vyx::qvexlog::Qvex700Reader*>(
             &UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,

@@ -45,6 +45,8 @@
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -449,7 +451,7 @@ private slots:
         QTest::qWait(120);
         QVERIFY(requests(bus_).isEmpty());
         w.ustawLaczeZajete(false);
-        QTRY_COMPARE(events(5), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events(5), 1, helpers::testLimitMs());
         QCOMPARE(device<sim::HlsPersonality>(bus_, kAddress).clock(), pcNow_);
         w.stronaZegara()->timer().stop();
     }
@@ -869,8 +871,8 @@ private slots:
             if (WartosciSetupPozaZakresem(typ, probe).size() == WartosciSetupPozaZakresem(typ, r.SETUP).size())
                 free = i;
         }
-        if (free < 0)
-            QSKIP("every function of the type has limits of its own");
+        // The type has such positions: without one the row would check nothing.
+        QVERIFY2(free >= 0, "every function of the type has limits of its own");
         ControllerSettingsWindow w(r, context());
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
         const int wiersz = free + 1 - PierwszaPozycjaSetup(typ);  // the grid's row of that position, from 1
@@ -1001,11 +1003,11 @@ private slots:
         openPage(w, Strona::DT);
         w.stronaZegara()->tik();
         w.stronaZegara()->timer().stop();
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/settings-hls2000-DT.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("settings-hls2000-DT")));
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/settings-hls2000-Se.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("settings-hls2000-Se")));
         w.strony()->setCurrentWidget(w.strona(Strona::Rg));
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/settings-hls2000-Rg.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("settings-hls2000-Rg")));
     }
 };
 

@@ -35,6 +35,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/widgets/TGridFilter.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -1019,7 +1020,7 @@ private slots:
         zamkniete.show();
         zamkniete.close();
         QCOMPARE(zamkniete.wynik(), 0);
-        ikony.grab().save(QStringLiteral("/tmp/ctrl-icons.png"));
+        testshots::save(ikony, QStringLiteral("ctrl-icons"));
     }
 
     void screenshots()
@@ -1030,11 +1031,11 @@ private slots:
         ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
+        QVERIFY(testshots::save(okno, QStringLiteral("ctrl-list")));
         okno.panelFiltra()->przelaczZaprzeczenie(0);
         okno.filtr(0)->setText(QStringLiteral("qvex"));
         QCOMPARE(okno.model()->rowCount(), 2);
-        QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list-negated.png")));
+        QVERIFY(testshots::save(okno, QStringLiteral("ctrl-list-negated")));
         okno.WyczyscFiltr();
 
         {
@@ -1048,9 +1049,9 @@ private slots:
             ControllerSettingsWindow rs(q, {});
             rs.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rs));
-            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-rs485.png")));
+            QVERIFY(testshots::save(rs, QStringLiteral("ctrl-settings-rs485")));
             rs.strony()->setCurrentWidget(rs.strona(Strona::Ch));
-            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-qvex700-channels.png")));
+            QVERIFY(testshots::save(rs, QStringLiteral("ctrl-settings-qvex700-channels")));
         }
         TSterownikUstawienia r;
         st_->CzytajSterownik(okno.biezacyKlucz(), r, true);
@@ -1060,10 +1061,10 @@ private slots:
         ControllerSettingsWindow w(r, {});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/ctrl-settings-connection.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("ctrl-settings-connection")));
         for (int i = 1; i < w.strony()->count(); ++i) {
             w.strony()->setCurrentIndex(i);
-            QVERIFY(w.grab().save(QStringLiteral("/tmp/ctrl-settings-page%1.png").arg(i)));
+            QVERIFY(testshots::save(w, QStringLiteral("ctrl-settings-page%1").arg(i)));
         }
     }
 };

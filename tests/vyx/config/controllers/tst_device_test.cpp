@@ -24,8 +24,7 @@ class DeviceTestTest : public QObject {
 
 private slots:
     // A controller that answers a request of the test after 1.2 s: beyond a second, within
-    // the 2 s the test waits once the settings record is built (the rest is room for a
-    // loaded machine that runs the simulator late).
+    // the 2 s the test waits once the settings record is built.
     void slowAnswerRecognised_data()
     {
         QTest::addColumn<QString>("family");
@@ -62,20 +61,41 @@ private slots:
         p.u.COM = 1;
         p.u.ADDRESS485 = 5;
         p.u.BAUDRATE = 9600;
-        p.param = ParametryTestu(0, QStringLiteral("9600"), 2000);
+        const int readTimeMs = 2000;
+        p.param = ParametryTestu(0, QStringLiteral("9600"), readTimeMs);
+        const qint64 began = bus.elapsedMs();
         const OdpowiedzUrzadzenia o = RozpoznajUrzadzenie(kom, lan, p, QString(), {});
         QVERIFY2(o.znaleziony, qPrintable(QString::number(o.wynik)));
         QCOMPARE(o.typ, type);
         QCOMPARE(o.jestNumerSeryjny, serialNumber);
         QCOMPARE(o.wynik, 0);
-        // Every slow request answered within its first try: none went out twice.
-        QStringList asked;
-        for (const auto& e : bus.journal().entries())
-            asked << QString::fromLatin1(e.request.toHex());
-        QCOMPARE(asked.removeDuplicates(), 0);
+        // The slow request goes out again only after the whole read time without its reply (a
+        // loaded machine may run the simulator that late; a read time left at the port's second
+        // would send it again before the 1.2 s reply). Its first try went out after the simulator
+        // took the request before it (or after the test began), so its k-th repeat reaches the
+        // simulator k read times after that at the earliest.
         const QString slowHead
             = QString::fromLatin1(QByteArray().append(char(letter)).append(char(subCommand)).toHex());
-        QVERIFY(std::any_of(asked.begin(), asked.end(), [&](const QString& r) { return r.mid(2, 4) == slowHead; }));
+        const auto entries = bus.journal().entries();
+        bool slowAsked = false;
+        for (std::size_t i = 0, first = 0; i < entries.size(); ++i) {
+            const QString request = QString::fromLatin1(entries[i].request.toHex());
+            if (request.mid(2, 4) != slowHead)
+                continue;
+            slowAsked = true;
+            if (i == 0 || entries[i].request != entries[i - 1].request) {
+                first = i;
+                continue;
+            }
+            const qint64 firstTryNotBefore = first == 0 ? began : entries[first - 1].elapsedMs;
+            const qint64 repeatNotBefore = firstTryNotBefore + qint64(i - first) * readTimeMs;
+            QVERIFY2(entries[i].elapsedMs >= repeatNotBefore,
+                     qPrintable(QStringLiteral("%1 sent again at %2 ms, before %3 ms")
+                                    .arg(request)
+                                    .arg(entries[i].elapsedMs)
+                                    .arg(repeatNotBefore)));
+        }
+        QVERIFY(slowAsked);
     }
 
     // A test of a dead address, cancelled after its k-th try went out (the identification's

@@ -21,6 +21,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -456,8 +457,7 @@ private slots:
             QCOMPARE(bar->tabToolTip(i), bar->tabText(i));
         }
         QVERIFY(visible > 6);
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("settings-tabs-qvex700.png"))));
+        QVERIFY(testshots::save(w, QStringLiteral("settings-tabs-qvex700")));
     }
 
     // The page of a Qvex 700 at the window's first size on the smallest screen (1024 x 700):
@@ -474,8 +474,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         toPage(w, Strona::PN);
         QCoreApplication::processEvents();
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-qvex700.png"))));
+        QVERIFY(testshots::save(w, QStringLiteral("names-page-qvex700")));
         NamesPage& page = *w.stronaNazw();
         for (QTableWidget* grid : {page.siatkaProgramow(), page.siatkaKrokow(), page.siatkaMycia()}) {
             auto* header = qobject_cast<ui::ColumnTitleHeader*>(grid->horizontalHeader());

@@ -26,6 +26,7 @@
 #include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -325,7 +326,7 @@ private slots:
             shown = true;
             d.show();
             [&] { QVERIFY(QTest::qWaitForWindowExposed(&d)); }();
-            [&] { QVERIFY(d.grab().save(QStringLiteral("/tmp/qvex700-program-comparison.png"))); }();
+            [&] { QVERIFY(testshots::save(d, QStringLiteral("qvex700-program-comparison"))); }();
             QTest::keyClick(&d, Qt::Key_Escape);
             return d.result();
         };
@@ -352,7 +353,7 @@ private slots:
             QCOMPARE(w.etykieta()->text(), QStringLiteral("Пароль:"));
             QVERIFY(w.pole()->text().isEmpty());
             QTest::keyClicks(w.pole(), QStringLiteral("4321"));
-            QVERIFY(w.grab().save(QStringLiteral("/tmp/qvex700-password-prompt.png")));
+            QVERIFY(testshots::save(w, QStringLiteral("qvex700-password-prompt")));
             w.przyciskOk()->click();
         });
         QVERIFY(w.pokaz(QStringLiteral("Пароль:"), text));

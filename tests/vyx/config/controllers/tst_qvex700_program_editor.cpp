@@ -17,6 +17,7 @@
 #include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -633,8 +634,9 @@ private slots:
         QVERIFY(nameLabel);
         type(e, 2, 7, QStringLiteral("4.5"));
         e.edytujKomorke(3, 5);
-        QVERIFY(e.grab().save(QStringLiteral("/tmp/qvex700-program-editor-%1.png")
-                                  .arg(offline ? QStringLiteral("offline") : QStringLiteral("online"))));
+        QVERIFY(testshots::save(e,
+                                QStringLiteral("qvex700-program-editor-%1")
+                                    .arg(offline ? QStringLiteral("offline") : QStringLiteral("online"))));
         e.ukryjPola();
     }
 };

@@ -23,6 +23,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -664,8 +665,7 @@ private slots:
                                             "шагов — 32, названий шагов мойки — 16.")});
         page.siatkaProgramow()->scrollToItem(page.siatkaProgramow()->item(number - 1, 1));
         QCoreApplication::processEvents();
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-qvex700-read-%1.png").arg(number))));
+        QVERIFY(testshots::save(w, QStringLiteral("names-page-qvex700-read-%1").arg(number)));
         QCOMPARE(cell(page.siatkaProgramow(), number - 1, 1), name);
         QCOMPARE(cell(page.siatkaKrokow(), 0, 1), QStringLiteral("ОСАДКА ёЁ"));
         QCOMPARE(cell(page.siatkaMycia(), 1, 1), QStringLiteral("MYCIE ŻÓŁTE"));

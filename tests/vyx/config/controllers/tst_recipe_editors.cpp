@@ -28,6 +28,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
@@ -1097,9 +1098,8 @@ private slots:
             }
             onModal<TFProgramMycia>([&](TFProgramMycia& e) {
                 opened = e.poleNazwy()->text();
-                const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-                QVERIFY(e.grab().save(QDir(folder).filePath(
-                    QStringLiteral("washing-editor-%1-%2.png").arg(family, readFirst ? "after-read" : "before-read"))));
+                QVERIFY(testshots::save(
+                    e, QStringLiteral("washing-editor-%1-%2").arg(family, readFirst ? "after-read" : "before-read")));
                 if (answer >= 0)
                     prompt_.answerQuestion(answer == 1);
                 prompt_.answerOwnYesNo(7);  // no restart after a module send
@@ -1257,9 +1257,7 @@ private slots:
         // The page the language gave is the controller's from now on.
         QCOMPARE(w.wiedza().stronaZnana(), page);
         QCoreApplication::processEvents();
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(
-            QDir(folder).filePath(QStringLiteral("names-page-%1-read-page%2.png").arg(family).arg(page))));
+        QVERIFY(testshots::save(w, QStringLiteral("names-page-%1-read-page%2").arg(family).arg(page)));
         QCOMPARE(cell(names.siatkaProgramow(), 4, 1), shown);
         QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 52 and "
                                      "NR_PROGRAMU = 5")),

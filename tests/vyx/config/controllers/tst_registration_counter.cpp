@@ -40,6 +40,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -676,25 +677,25 @@ private slots:
         r.ID_LOGGER = kId;
         bool shown = false;
         int shownTimes = 0;
-        ControllerSettingsWindow w(
-            r, context([&](QDialog& d) {
-                shown = true;
-                const bool first = shownTimes++ == 0;
-                auto& c = static_cast<TFormSterSetLicznik&>(d);
-                [&] {
-                    QCOMPARE(c.stanSterownika()->text(), QStringLiteral("0x2345"));
-                    QCOMPARE(c.stanVyx()->text(), first ? QStringLiteral("0x0040") : QStringLiteral("0x0041"));
-                }();
-                c.przyciskWyboru(0)->setChecked(true);
-                c.show();
-                [&] { QVERIFY(QTest::qWaitForWindowExposed(&c)); }();
-                c.przyciskWyboru(2)->setChecked(true);
-                [&] { QVERIFY(c.grab().save(QStringLiteral("/tmp/registration-counter.png"))); }();
-                c.przyciskWyboru(0)->setChecked(true);
-                prompt_.answerQuestion(true);
-                c.przyciskOk()->click();
-                return c.result();
-            }));
+        ControllerSettingsWindow w(r, context([&](QDialog& d) {
+                                       shown = true;
+                                       const bool first = shownTimes++ == 0;
+                                       auto& c = static_cast<TFormSterSetLicznik&>(d);
+                                       [&] {
+                                           QCOMPARE(c.stanSterownika()->text(), QStringLiteral("0x2345"));
+                                           QCOMPARE(c.stanVyx()->text(),
+                                                    first ? QStringLiteral("0x0040") : QStringLiteral("0x0041"));
+                                       }();
+                                       c.przyciskWyboru(0)->setChecked(true);
+                                       c.show();
+                                       [&] { QVERIFY(QTest::qWaitForWindowExposed(&c)); }();
+                                       c.przyciskWyboru(2)->setChecked(true);
+                                       [&] { QVERIFY(testshots::save(c, QStringLiteral("registration-counter"))); }();
+                                       c.przyciskWyboru(0)->setChecked(true);
+                                       prompt_.answerQuestion(true);
+                                       c.przyciskOk()->click();
+                                       return c.result();
+                                   }));
         QTest::keyClick(&w, Qt::Key_F10);
         auto* button = qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::Licznik));
         QVERIFY(button->isVisibleTo(&w));

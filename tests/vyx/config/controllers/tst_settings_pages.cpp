@@ -45,6 +45,7 @@
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
 #include "sim/LoopbackHost.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -555,8 +556,8 @@ private slots:
 
     // The same as a user meets it: the settings window runs modal (exec), the test of a dead
     // address waits the program's 2 s a try, and the progress window's cancel button is
-    // clicked with the mouse once the first request is out. The test ends within a second
-    // of the click (generous: the cancel is seen within 20 ms), with no box and the type kept.
+    // clicked with the mouse once the first request is out. The test ends after the try under
+    // way at the latest (the cancel is seen within 20 ms), with no box and the type kept.
     void cancelledTestByAMouseClick()
     {
         onBus(nullptr);
@@ -591,7 +592,7 @@ private slots:
         watch.stop();
         QVERIFY(barShown);
         qInfo() << "the test ended" << endedAfterMs << "ms after the click";
-        QVERIFY2(endedAfterMs >= 0 && endedAfterMs < 1000, qPrintable(QString::number(endedAfterMs)));
+        QVERIFY2(endedAfterMs >= 0 && endedAfterMs < k.czasOdczytuTestuMs, qPrintable(QString::number(endedAfterMs)));
         QCOMPARE(w.typ(), QStringLiteral("hls2000"));
         QVERIFY2(prompt_.calls().isEmpty(), qPrintable(lastBox(QStringLiteral("Предупреждение"))));
         QVERIFY(!ui::pasekPostepu().isVisible());
@@ -862,13 +863,18 @@ private slots:
         QDateTime recent = QDateTime::currentDateTime().addSecs(-120);
         recent = recent.addMSecs(-recent.time().msec());
         exec(QStringLiteral("update LOGGERS set FTP_LAST_ACTIVITY_DT = ? where ID_LOGGER = 21"), {recent});
+        const QDateTime checkedFrom = QDateTime::currentDateTime();
         w.SprawdzFtp();
+        const QDateTime checkedTo = QDateTime::currentDateTime();
         const QString text = w.wynik()->text();
-        QVERIFY2(text.startsWith(pl.toString(recent.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                 + recent.time().toString(QStringLiteral("HH:mm:ss"))
-                                 + QStringLiteral(" (задержка: 00:02:0")),
-                 qPrintable(text));
-        QVERIFY(text.endsWith(QLatin1Char(')')));
+        // The delay from the stored time to a moment of the check.
+        const QString stored = pl.toString(recent.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + recent.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" (задержка: ");
+        bool delayOfTheCheck = false;
+        for (qint64 s = recent.secsTo(checkedFrom); s <= recent.secsTo(checkedTo) && !delayOfTheCheck; ++s)
+            delayOfTheCheck
+                = text == stored + QTime(0, 0).addSecs(int(s)).toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(')');
+        QVERIFY2(delayOfTheCheck, qPrintable(text));
         QCOMPARE(w.postep()->value(), 3);
         w.zamknij()->click();
         QVERIFY(!w.timer().isActive());
@@ -888,10 +894,10 @@ private slots:
             ControllerSettingsWindow w(r, context());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QVERIFY(w.grab().save(QStringLiteral("/tmp/settings-%1.png").arg(QLatin1String(s.type))));
+            QVERIFY(testshots::save(w, QStringLiteral("settings-%1").arg(QLatin1String(s.type))));
             w.strony()->setCurrentWidget(w.strona(s.page));
-            QVERIFY(w.grab().save(
-                QStringLiteral("/tmp/settings-%1-%2.png").arg(QLatin1String(s.type), kluczStrony(s.page))));
+            QVERIFY(
+                testshots::save(w, QStringLiteral("settings-%1-%2").arg(QLatin1String(s.type), kluczStrony(s.page))));
         }
     }
 

@@ -17,6 +17,7 @@
 #include "vyx/config/controllers/settings/SetupGrid.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -440,14 +441,14 @@ private slots:
         TFormSetupEdit e(7, QStringLiteral("Температура"), {}, EdycjaWartosciSetup(2, 0, 999, 1), 125);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        QVERIFY(e.grab().save(QStringLiteral("/tmp/setup-value-editor.png")));
+        QVERIFY(testshots::save(e, QStringLiteral("setup-value-editor")));
         TForm_Setup_Porownanie l;
         l.WyczyscRozniceSetup();
         l.DodajRozniceSetup(QStringLiteral("Адрес RS-485"), 1, 12, 4);
         l.DodajRozniceSetup(QStringLiteral("Температура"), 7, 850, 900);
         l.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l));
-        QVERIFY(l.grab().save(QStringLiteral("/tmp/setup-differences.png")));
+        QVERIFY(testshots::save(l, QStringLiteral("setup-differences")));
     }
 
     void bufferPointer_data()

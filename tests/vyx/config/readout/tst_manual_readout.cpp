@@ -21,6 +21,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -65,7 +66,7 @@ class TestManualReadout : public QObject {
     int run(TFormTransmisja& w, int row, const std::function<void()>& whileShown = {})
     {
         QTimer::singleShot(0, &w, [&w, row, whileShown] {
-            QTRY_VERIFY(w.isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), helpers::testLimitMs());
             w.lista()->setCurrentRow(row);
             if (whileShown)
                 whileShown();

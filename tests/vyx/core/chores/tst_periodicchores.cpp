@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,18 +137,20 @@ private slots:
     void failedZipKeepsEveryOriginal()
     {
         QFETCH(bool, nieczytelnyPlik);
-        if (nieczytelnyPlik && ::geteuid() == 0)
-            QSKIP("root reads every file");
         Swiat s;
         s.czas = QDateTime(kD, QTime(10, 0));
         auto o = s.obowiazki();
         s.czas = s.czas.addSecs(3600);
         s.plik("data/a.log");
-        s.plik("data/b.txt");
-        if (nieczytelnyPlik)
-            QFile::setPermissions(s.dir.filePath("data/b.txt"), QFileDevice::WriteOwner);
-        else
+        if (nieczytelnyPlik) {
+            // A file nobody may read, root included (the tests run as root in CI, which reads a
+            // file of any mode): the kernel's write-only switch, under the name of a data file.
+            QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), s.dir.filePath("data/b.txt")));
+            QVERIFY(!QFile(s.dir.filePath("data/b.txt")).open(QIODevice::ReadOnly));
+        } else {
+            s.plik("data/b.txt");
             s.plik("data/2026_5_6.zip", "not a zip archive");
+        }
         o->sprawdzZipDanych();
         QCOMPARE(s.naprawa("LastZip"), 0);
         QVERIFY(QFile::exists(s.dir.filePath("data/a.log")));

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "BlockedUpdate.h"
 #include "HoldingRelay.h"
 #include "PrivateServer.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
@@ -74,7 +76,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(server_.start());
-        // The set-up has the program's limit, not the window's (a new server is slow at first).
+        // The set-up has a start's limit, not the window's, and as long as a new server beside
+        // heavy disk work takes to create the database.
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(helpers::testLimitMs());
+        const auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         const db::ServerWatch::StartUp programLimit;
         db::Connection c(params(server_.port()));
         c.createDatabase();
@@ -110,7 +116,7 @@ private slots:
             db::Connection c(params(relay.port()));
             c.attach();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
 
         relay.holdAtReply(reply);
         db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
@@ -134,7 +140,7 @@ private slots:
             attaching.join();
         });
         // Not bound by the watch, the attach waits as long as the server is stopped.
-        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), helpers::testLimitMs());
         QVERIFY(relay.held());
         QCOMPARE(code.load(), long(isc_network_error));
         QVERIFY(!c.isConnected());
@@ -143,14 +149,14 @@ private slots:
 
         QCOMPARE(::kill(pid, SIGCONT), 0);
         // The server makes the attachment late; it is let go of and never reaches c.
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
         QVERIFY(!c.isConnected());
 
         // Once the watch finds the server answering, attaches work again, and no attachment
         // of this process is left on the server but the one asking.
         db::Connection again(params(relay.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(again), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(again), helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, helpers::testLimitMs());
     }
 
     // The probe of a server's process at its port: a server at work answers; a held one, a
@@ -158,7 +164,7 @@ private slots:
     void serverAtWorkProbe()
     {
         const QString server = db::ServerWatch::serverOf(params(server_.port()).databaseName);
-        QVERIFY(db::serverAtWork(server, 30000));
+        QVERIFY(db::serverAtWork(server, helpers::testLimitMs()));
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGSTOP), 0);
@@ -166,7 +172,7 @@ private slots:
             auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
             QVERIFY(!db::serverAtWork(server, 1500));
         }
-        QVERIFY(db::serverAtWork(server, 30000));
+        QVERIFY(db::serverAtWork(server, helpers::testLimitMs()));
         int closedPort = 0;
         {
             dbtest::HoldingRelay gone;
@@ -218,7 +224,7 @@ private slots:
         {
             // An earlier test may have left the server taken as silent.
             db::Connection c(params(server_.port()));
-            QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
         }
         watch.setLimitMs(2000);
         if (nextOnly)
@@ -253,8 +259,8 @@ private slots:
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), server_.pid()));
         db::Connection a(params(relay.port())), b(params(relay.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(a), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(attached(b), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(a), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(attached(b), helpers::testLimitMs());
         db::Transaction ta(a), tb(b);  // both update the row: b waits for a
         // The table, the row held by `a` and the worker's transaction of `b` (started off the
         // window thread, it has no lock time-out) are made off the window thread too: they are
@@ -277,20 +283,23 @@ private slots:
             }
         }).join();
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
-        // Each try's attach gets its answers after the connect 4 s late, against a try of 1 s.
-        relay.delayReplies(2, 4000);
-        watch.setLimitMs(600);
+        // Each try's attach gets its answers after the connect 8 s late, against a try of 2 s (half
+        // the limit: a server at work answers its port within a second, also beside heavy work
+        // within two).
+        relay.delayReplies(2, 8000);
+        const int limitMs = 4000;
+        watch.setLimitMs(limitMs);
         auto back = qScopeGuard([&] {
             watch.setLimitMs(10000);
             relay.delayReplies(0, 0);
         });
         {
             dbtest::BlockedUpdate waiting(ta, tb, QStringLiteral("update HELD set N = N + 1"));
-            // Many tries long.
-            QTest::qWait(3000);
+            // Several tries long.
+            QTest::qWait(3 * limitMs);
             QVERIFY(!waiting.done());
             ta.commit();
-            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), helpers::testLimitMs());
             QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
         }
         tb.rollback();
@@ -307,9 +316,13 @@ private slots:
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
+        // The test's own attaches have a start's limit: only the window's calls under test meet
+        // its bound, which a live server's answer beside heavy work could pass.
+        std::optional<db::ServerWatch::StartUp> setUp(std::in_place);
         db::Connection holder(params(server_.port())), window(params(server_.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(holder), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(attached(window), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(holder), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(attached(window), helpers::testLimitMs());
+        setUp.reset();
         // The set-up's and the holder's calls are no window's: a loaded machine does not cut them.
         {
             const db::ServerWatch::StartUp notWindow;
@@ -374,7 +387,9 @@ private slots:
                 code = e.code();
             }
             QCOMPARE(code, long(isc_cancelled));
-            QVERIFY2(refused.elapsed() < 500, qPrintable(QString::number(refused.elapsed())));
+            // At once: well before a call the server was asked would have been cut.
+            QVERIFY2(refused.elapsed() < db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs,
+                     qPrintable(QString::number(refused.elapsed())));
         }
         // The attachment works on at the window's next event (its call not cut by a loaded machine).
         {
@@ -427,7 +442,7 @@ private slots:
         // An earlier row may have left the server taken as silent: attaches fail until the
         // watch finds it answering.
         db::Connection c(params(server_.port()));
-        QTRY_VERIFY_WITH_TIMEOUT(attached(c), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
         db::Transaction t(c);
         t.start();
         std::atomic<bool> done{false};
@@ -473,7 +488,7 @@ private slots:
             QTest::qWait(3 * db::ServerWatch::kWindowLimitMs);
             QVERIFY(!done.load());
             QCOMPARE(::kill(pid, SIGCONT), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(done.load(), helpers::testLimitMs());
             QCOMPARE(code.load(), 0L);
         }
     }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "BlockedUpdate.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
@@ -43,8 +44,11 @@ private slots:
         dbPath_ = QStringLiteral("%1/data/vyx3-%2.gdb").arg(dir_).arg(QCoreApplication::applicationPid());
     }
 
+    // The module's calls in these tests have a start's limit: the window's bound, which a live
+    // server's answer beside heavy work can pass, is the window tests' matter.
     void createsAndOpensThroughServer()
     {
+        const db::ServerWatch::StartUp programLimit;
         auto dm = openModule(connectionName());
         const Tdm1::StartStatus status = dm->DataModuleCreate();
         QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
@@ -73,6 +77,7 @@ private slots:
 
     void existingDatabaseReopened()
     {
+        const db::ServerWatch::StartUp programLimit;
         auto dm = openModule(connectionName());
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
         QVERIFY(!dm->bazaUtworzona());
@@ -89,31 +94,31 @@ private slots:
         p.databaseName = connectionName();
         p.user = DatabaseLogin::defaultUser();
         p.password = DatabaseLogin::defaultPassword();
-        // The attachments and the transactions' set-up have the program's own limit: only
-        // the waiting call meets the short one.
+        // This thread's calls (the attachments, the transactions' set-up, the holder's) have the
+        // program's own limit, not the window's: only the waiting call, on a worker, is watched.
+        const db::ServerWatch::StartUp programLimit;
         db::Connection a(p), b(p);
-        {
-            const db::ServerWatch::StartUp programLimit;  // not the window's
-            a.attach();
-            b.attach();
-        }
+        a.attach();
+        b.attach();
         QVERIFY(b.watched());
         db::Transaction ta(a), tb(b);  // both wait for a lock
         ta.start();
         db::Statement(ta, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
         // A worker's transaction: started off the window thread, it has no lock time-out.
         std::thread([&] { tb.start(); }).join();
-        // The watch tries the server after 300 ms of waiting and then at each tick: many tries
-        // within the wait below, each with a second at least to get its answer.
-        watch.setLimitMs(600);
+        // The watch tries the server after half the limit without an answer, and the try has the
+        // other half to find it answering: a server at work answers its port within a second, also
+        // beside heavy work within two.
+        const int limitMs = 4000;
+        watch.setLimitMs(limitMs);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         {
             dbtest::BlockedUpdate waiting(ta, tb, QStringLiteral("update LOGGERS set COM = COM + 1"));
             // Several limits long: the watch tries the server and finds it answering.
-            QTest::qWait(2000);
+            QTest::qWait(3 * limitMs);
             QVERIFY(!waiting.done());
             ta.commit();
-            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(waiting.done(), helpers::testLimitMs());
             QVERIFY2(waiting.answeredByServer(), qPrintable(QString::number(waiting.code())));
         }
         tb.rollback();

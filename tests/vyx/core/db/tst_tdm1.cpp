@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "DbTestSupport.h"
+#include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Error.h"
@@ -335,8 +336,8 @@ private slots:
         db::Query count(dm_->IBTransactionGet, {"select count(*) from PROCES_MAIN where ID_LOGGER in (7001, 7002)"});
         count.open();
         QVERIFY(count.field(0).toInt() <= 100);
-        QVERIFY(a->wait(30000));
-        QVERIFY(b->wait(30000));
+        QVERIFY(a->wait(helpers::testLimitMs()));
+        QVERIFY(b->wait(helpers::testLimitMs()));
         QCOMPARE(written.load(), 100);
         count.open();
         QCOMPARE(count.field(0).toInt(), 100);

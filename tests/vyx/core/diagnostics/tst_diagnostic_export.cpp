@@ -10,6 +10,7 @@
 #include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/mail/MailPassword.h"
 #include "vyx/core/mail/MailTaskWriter.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(linie(p.filePath(QStringLiteral("trans2.txt"))),
                  (QStringList{"[WYSYLKA]", p.filePath(QStringLiteral("TRANSMIT/SEND")) + "/*.zip", "/VYXDiagn/"}));
 
-        QTRY_VERIFY(QFileInfo::exists(p.filePath(QStringLiteral("argv.log"))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(p.filePath(QStringLiteral("argv.log"))), helpers::testLimitMs());
         QCOMPARE(linie(p.filePath(QStringLiteral("argv.log"))),
                  (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}));
 

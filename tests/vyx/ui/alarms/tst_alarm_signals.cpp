@@ -5,6 +5,7 @@
 #include "vyx/ui/MainWindowState.h"
 #include "vyx/ui/ModalPattern.h"
 #include "vyx/ui/TMainForm.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -145,15 +146,15 @@ private slots:
         // An alarm, with the first tone held: one signal however often the timer fires.
         alarm = true;
         sink_.hold = true;
-        QTRY_COMPARE(started, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started, 1, helpers::testLimitMs());
         QTest::qWait(150);
         QCOMPARE(started, 1);
         QVERIFY(beeper.isRunning());
         sink_.hold = false;
-        QTRY_VERIFY(started >= 2);  // the next one once the first has ended
+        QTRY_VERIFY_WITH_TIMEOUT(started >= 2, helpers::testLimitMs());  // the next one once the first has ended
 
         // A pattern-A window: traffic and the alarm timer stop, no beep meanwhile.
-        QTRY_VERIFY(!beeper.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!beeper.isRunning(), helpers::testLimitMs());
         wOknieModalnym(st, WzorOkna::A, [&] {
             QVERIFY(!form.TimerAlarm.isActive());
             const int before = started;
@@ -165,13 +166,13 @@ private slots:
         QVERIFY(form.TimerAlarm.isActive());
 
         // The check mark off: silence.
-        QTRY_VERIFY(!beeper.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!beeper.isRunning(), helpers::testLimitMs());
         soundOn = false;
         const int before = started;
         QTest::qWait(150);
         QCOMPARE(started, before);
         form.TimerAlarm.stop();
-        QTRY_VERIFY(!beeper.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!beeper.isRunning(), helpers::testLimitMs());
     }
 };
 

@@ -334,7 +334,7 @@ private slots:
         auto koniec = qScopeGuard([&] {
             br = true;
             timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, helpers::testLimitMs());
         });
         auto* kafelek = dynamic_cast<TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(1));
         QVERIFY(kafelek);
@@ -355,7 +355,7 @@ private slots:
             widok.OdswiezWidok();
             widok.Timer1->start();
             widok.show();
-            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("20.5"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("20.5"), helpers::testLimitMs());
 
             // Polls of the controller counted by its clock reading (a new one each poll).
             int polls = 0;
@@ -369,7 +369,7 @@ private slots:
             hls->state().chamber = 333;
             QElapsedTimer t;
             t.start();
-            while (widok.L_temp->text() != QLatin1String("33.3") && t.elapsed() < 20000) {
+            while (widok.L_temp->text() != QLatin1String("33.3") && t.elapsed() < helpers::testLimitMs()) {
                 QTest::qWait(20);
                 liczPolls();
             }

@@ -31,6 +31,7 @@
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/grids/TFWybor.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -207,7 +208,7 @@ private slots:
         auto koniec = qScopeGuard([&] {
             br = true;
             timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, helpers::testLimitMs());
         });
         TileDetails szczegoly;
         szczegoly.znajdzKafelek = [&](int id) {
@@ -223,13 +224,13 @@ private slots:
             widok.OdswiezWidok();
             widok.Timer1->start();
             widok.show();
-            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("65.5"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("65.5"), helpers::testLimitMs());
             QCOMPARE(widok.Label5->text(), QStringLiteral("61.2"));
             QCOMPARE(widok.StringGridF10->item(0, 1)->text(), QStringLiteral("65.5"));
             QCOMPARE(widok.StringGridF10->item(2, 1)->text(), QStringLiteral("61.2"));
             QCOMPARE(widok.L_Sterownik->text(), QStringLiteral("Qvex 7"));
             qvex->state().chamber = 333;
-            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("33.3"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("33.3"), helpers::testLimitMs());
             QTest::keyClick(&widok, Qt::Key_F10);
             if (const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR"); !folder.isEmpty())
                 QVERIFY(widok.grab().save(folder + QStringLiteral("/qvex700_view_sim.png")));

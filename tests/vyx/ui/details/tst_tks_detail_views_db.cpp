@@ -26,6 +26,7 @@
 #include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TileDetails.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 using namespace vyx;
 
@@ -177,7 +178,7 @@ private slots:
         auto koniec = qScopeGuard([&] {
             br = true;
             timer.stop();
-            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, helpers::testLimitMs());
         });
 
         TileDetails szczegoly;
@@ -192,10 +193,10 @@ private slots:
             widok.OdswiezWidok();
             widok.Timer1->start();
             widok.show();
-            QTRY_VERIFY_WITH_TIMEOUT(temp().startsWith(QStringLiteral("80.5")), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(temp().startsWith(QStringLiteral("80.5")), helpers::testLimitMs());
             QCOMPARE(widok.L_Sterownik->text(), QStringLiteral("Komora %1").arg(id));
             ustawKomore(333);
-            QTRY_VERIFY_WITH_TIMEOUT(temp().startsWith(QStringLiteral("33.3")), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(temp().startsWith(QStringLiteral("33.3")), helpers::testLimitMs());
             QVERIFY(widok.L_Alarm->isHidden());
             sprawdzono = true;
         };

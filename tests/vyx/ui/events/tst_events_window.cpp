@@ -17,6 +17,8 @@
 #include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/widgets/QueryColumnsModel.h"
 #include "vyx/widgets/TFrameOknoGrid.h"
+#include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -202,8 +204,7 @@ private slots:
         QVERIFY(celltest::cutCells(g, 2).isEmpty());
         QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
         QVERIFY(g->columnWidth(1) > g->columnWidth(2));
-        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
-        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("events-window-first-size.png"))));
+        QVERIFY(testshots::save(w, QStringLiteral("events-window-first-size")));
     }
 
     void userAndDescriptionColumns()
@@ -291,9 +292,9 @@ private slots:
         w.FiltrujZdarzenia(3);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/events-window-filter.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("events-window-filter")));
         w.FiltrujZdarzenia(1);
-        QVERIFY(w.grab().save(QStringLiteral("/tmp/events-window-all.png")));
+        QVERIFY(testshots::save(w, QStringLiteral("events-window-all")));
     }
 
     // A long table opens with one batch of rows; the rest come as the grid scrolls down.
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(w.model()->rowCount(), TFormZdarzenia::kPartia);
         QVERIFY(w.model()->canFetchMore(QModelIndex()));
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
-        QTRY_VERIFY(w.model()->rowCount() > TFormZdarzenia::kPartia);
+        QTRY_VERIFY_WITH_TIMEOUT(w.model()->rowCount() > TFormZdarzenia::kPartia, helpers::testLimitMs());
         QVERIFY(w.model()->rowCount() < 100000);
         fetchAll(w);
         QCOMPARE(w.model()->rowCount(), 100034);

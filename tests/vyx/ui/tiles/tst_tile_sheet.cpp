@@ -8,6 +8,7 @@
 #include "tests/vyx/acquisition/TileFixtures.h"
 #include "vyx/acquisition/TileRefresh.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vyx;
 
@@ -104,11 +105,11 @@ private slots:
             }
         }
         p.end();
-        QVERIFY(arkusz.save(QStringLiteral("/tmp/tiles-sheet.png")));
+        QVERIFY(testshots::save(arkusz, QStringLiteral("tiles-sheet")));
         // The same sheet in parts of four types, for a closer look.
         for (int r = 0, n = 1; r < typy.size(); r += 4, ++n)
-            arkusz.copy(0, naglowek + r * (h + 4), arkusz.width(), 4 * (h + 4))
-                .save(QStringLiteral("/tmp/tiles-sheet-part%1.png").arg(n));
+            testshots::save(arkusz.copy(0, naglowek + r * (h + 4), arkusz.width(), 4 * (h + 4)),
+                            QStringLiteral("tiles-sheet-part%1").arg(n));
     }
 
     // A controller that stops answering: the transfer result in the state's place, the last
@@ -186,7 +187,7 @@ private slots:
         for (size_t i = 0; i < obrazy.size(); ++i)
             p.drawImage(int(i) * (t.width() + 4), 0, obrazy[i]);
         p.end();
-        QVERIFY(pasek.save(QStringLiteral("/tmp/tile-no-answer-%1.png").arg(typ)));
+        QVERIFY(testshots::save(pasek, QStringLiteral("tile-no-answer-%1").arg(typ)));
     }
 
     void widgetsFollowTheModel()

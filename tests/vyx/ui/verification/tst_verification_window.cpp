@@ -146,11 +146,15 @@ private slots:
     void prepared()
     {
         TFormWeryfikacja w(*dm_, 5);
+        const QDate dayBefore = QDate::currentDate();
         w.PrzygotujWeryfikacje();
+        const QDate dayAfter = QDate::currentDate();
         QCOMPARE(w.windowTitle(), QString("Верификаци"));
         QCOMPARE(w.PageControl1->currentWidget(), w.Tab_Ustaw);
-        QCOMPARE(w.dt_d1->date(), QDate::currentDate().addDays(-1));
-        QCOMPARE(w.dt_d2->date(), QDate::currentDate().addDays(1));
+        // A day either side of the day it was prepared on (either one, over midnight).
+        const QDate today = w.dt_d1->date().addDays(1);
+        QVERIFY2(today == dayBefore || today == dayAfter, qPrintable(w.dt_d1->date().toString(Qt::ISODate)));
+        QCOMPARE(w.dt_d2->date(), today.addDays(1));
         QCOMPARE(w.dt_t1->time(), QTime(0, 0));
         QCOMPARE(w.dt_t2->time(), QTime(0, 0));
         QCOMPARE(w.co_sterownik->count(), 3);
