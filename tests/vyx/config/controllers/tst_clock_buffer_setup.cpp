@@ -442,6 +442,8 @@ private slots:
     void sendWaitsForTheClockRead()
     {
         onBus(QStringLiteral("hls2000"));
+        // Stopped: the clock keeps the time written.
+        device<sim::HlsPersonality>(bus_, kAddress).state().clock.set(pcNow_.addDays(-3));
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         openPage(w, Strona::DT);
         w.ustawLaczeZajete(true);
