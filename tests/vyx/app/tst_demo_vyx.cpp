@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QComboBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -19,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ui/PagesInRows.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/CodePages.h"
 #include "common/ui/TFMyMessageDLG.h"

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/Charsets.h"
@@ -513,8 +513,8 @@ private slots:
                 if (control->isEnabled())
                     l << name;
             for (int i = 0; i < w.strony()->count(); ++i)
-                if (w.strony()->isTabEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
-                    l << w.strony()->tabText(i);
+                if (w.strony()->isPageEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
+                    l << w.strony()->pageName(i);
             return l;
         };
         p->miedzyOdpytaniami = [&] {
@@ -1128,7 +1128,7 @@ private slots:
             p->podstrony()->setCurrentIndex(1);
             screenshot(w, QStringLiteral("settings_identifier_kinds"));
             p->grupa(3)->setValue(5);
-            w.strony()->setTabVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
+            w.strony()->setPageVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
             open(w, Strona::IW);
             screenshot(w, QStringLiteral("settings_product_id"));
             w.accept();
