@@ -7,9 +7,10 @@
 
 namespace sim {
 
-// A device's clock: a wall-clock date and time that tests set. A stopped clock
-// keeps the time it was set to (deterministic tests); a running one advances with
-// the host's steady clock from the moment it was set.
+// A device's clock: a wall-clock date and time that runs, as a controller's clock does,
+// from 01.01.2024 00:00:00 until it is set. A test that needs fixed times sets it stopped:
+// a stopped clock keeps the time it was set to; a running one advances with the host's
+// steady clock from the moment it was set.
 class DeviceClock {
 public:
     DeviceClock()
@@ -23,7 +24,8 @@ public:
         running_ = running;
         setAt_ = std::chrono::steady_clock::now();
     }
-    // Sets the time and leaves the clock running or stopped as it was.
+    // Sets the time and leaves the clock running or stopped as it was: a controller's clock
+    // write moves where a running clock counts from.
     void moveTo(const QDateTime& time) { set(time, running_); }
     // A controller's clock write: year - 2000, month, day, hour, minute, second.
     // Fields that make no valid date and time leave the clock as it is.
@@ -34,11 +36,13 @@ public:
         if (date.isValid() && time.isValid())
             moveTo(QDateTime(date, time));
     }
-    // A scenario's "clock" (ISO date and time) and "clockRuns"; nothing without "clock".
+    // A scenario's "clock" (ISO date and time, running from there) and "clockRuns" (false:
+    // stopped at it); nothing without "clock".
     void configure(const QJsonObject& state)
     {
         if (state.contains("clock"))
-            set(QDateTime::fromString(state.value("clock").toString(), Qt::ISODate), state.value("clockRuns").toBool());
+            set(QDateTime::fromString(state.value("clock").toString(), Qt::ISODate),
+                state.value("clockRuns").toBool(true));
     }
     QDateTime now() const
     {
@@ -52,7 +56,7 @@ public:
 
 private:
     QDateTime time_;
-    bool running_ = false;
+    bool running_ = true;
     std::chrono::steady_clock::time_point setAt_ = std::chrono::steady_clock::now();
 };
 

@@ -802,7 +802,7 @@
 <context>
     <name>vyx::ControllerCodePage</name>
     <message>
-        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+62"/>
+        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+74"/>
         <source>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</source>
         <translation>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</translation>
     </message>
@@ -812,23 +812,23 @@
         <translation>чтение меню модуля</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+16"/>
+        <location line="-19"/>
+        <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</source>
         <translation>Подключение изменилось во время чтения языка контроллера: названия не переданы и не сохранены.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Названия не переданы и не сохранены.</source>
         <translation>Названия не переданы и не сохранены.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Кириллица</source>
         <translation>Кириллица</translation>
     </message>
@@ -843,14 +843,39 @@
         <translation>PC852 (центральноевропейская)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Подтверждение</source>
-        <translation>Подтверждение</translation>
+        <location line="+5"/>
+        <source>Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.</source>
+        <translation>Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Предлагается «%1» — собственная кодовая страница программы.</source>
+        <translation>Предлагается «%1» — собственная кодовая страница программы.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Контроллер не сообщил свой язык, поэтому неизвестно, в какой кодовой странице его названия.</source>
+        <translation>Контроллер не сообщил свой язык, поэтому неизвестно, в какой кодовой странице его названия.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Названия будут прочитаны в кодовой странице, выбранной сейчас.</source>
+        <translation>Названия будут прочитаны в кодовой странице, выбранной сейчас.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Названия будут отправлены в кодовой странице, выбранной сейчас.</source>
+        <translation>Названия будут отправлены в кодовой странице, выбранной сейчас.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Выбор действует для этого контроллера, пока окно открыто.</source>
+        <translation>Выбор действует для этого контроллера, пока окно открыто.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>В какой кодовой странице передать названия? Выбор не сохраняется: следующая передача спросит контроллер снова.</source>
-        <translation>В какой кодовой странице передать названия? Выбор не сохраняется: следующая передача спросит контроллер снова.</translation>
+        <source>Кодовая страница названий</source>
+        <translation>Кодовая страница названий</translation>
     </message>
 </context>
 <context>
@@ -977,7 +1002,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+70"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>

@@ -484,6 +484,45 @@ private slots:
         QVERIFY(sim::Scenario::withFixedTimes("[1]", now).isEmpty());
     }
 
+    // A simulated controller's clock runs as a controller's does: from 01.01.2024 00:00:00
+    // until set, from the time a controller's clock write or a scenario gives after that. A
+    // clock set stopped (a test's fixed time) keeps what is written to it.
+    void clocksRun()
+    {
+        const auto runsFrom = [](const sim::DeviceClock& c, const QDateTime& base) {
+            const QDateTime now = c.now();
+            if (now < base)
+                return false;
+            return QTest::qWaitFor([&] { return c.now() >= now.addSecs(1); }, helpers::testLimitMs());
+        };
+        sim::HlsPersonality h("hls2000");
+        sim::DeviceClock& clock = h.state().clock;
+        QVERIFY(runsFrom(clock, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
+        QVERIFY(clock.now() < QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addMSecs(helpers::testLimitMs()));
+
+        // A write moves the base; the clock runs on from it. Fields that are no date change nothing.
+        const QDateTime written(QDate(2027, 5, 6), QTime(7, 8, 9));
+        clock.setFromFields(27, 5, 6, 7, 8, 9);
+        QVERIFY(clock.now() < written.addMSecs(helpers::testLimitMs()));
+        QVERIFY(runsFrom(clock, written));
+        clock.setFromFields(27, 2, 30, 7, 8, 9);
+        QVERIFY(clock.now() >= written.addSecs(1) && clock.now() < written.addMSecs(2 * helpers::testLimitMs()));
+
+        // A scenario's time runs too, unless the scenario stops it there.
+        const QDateTime given(QDate(2025, 3, 5), QTime(14, 7, 9));
+        h.configure(QJsonDocument::fromJson(R"({"clock": "2025-03-05T14:07:09"})").object());
+        QVERIFY(clock.now() < given.addMSecs(helpers::testLimitMs()));
+        QVERIFY(runsFrom(clock, given));
+        h.configure(QJsonDocument::fromJson(R"({"clock": "2025-03-05T14:07:09", "clockRuns": false})").object());
+        QVERIFY(!clock.running());
+        QCOMPARE(clock.now(), given);
+
+        // Stopped, a write leaves it stopped at the written time.
+        clock.setFromFields(27, 5, 6, 7, 8, 9);
+        QCOMPARE(clock.now(), written);
+        QVERIFY(!clock.running());
+    }
+
     // Names a scenario gives an HLS controller: in the display's "Polska" capitals, 14 bytes.
     void hlsNamesFromTheScenario()
     {

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QComboBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -19,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ui/PagesInRows.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/CodePages.h"
 #include "common/ui/TFMyMessageDLG.h"
@@ -193,6 +193,8 @@ class DemoVyxTour : public QObject {
     WatchingPrompt prompt_;
     WindowBoxes windowBoxes_;
     QList<Outcome> outcomes_;
+    // The page questions of the settings window on tour.
+    QList<ui::ScriptedPrompt::Call> pageQuestions_;
 
     // Runs `action` (a click), judged by the boxes it shows.
     void act(const QString& controller, const QString& name, const std::function<bool(QString&)>& action,
@@ -211,6 +213,9 @@ class DemoVyxTour : public QObject {
         t.start();
         QString detail;
         const bool done = action(detail);
+        for (const auto& c : prompt_.calls())
+            if (c.kind == ui::ScriptedPrompt::Kind::Choice)
+                pageQuestions_ << c;
         Outcome o{controller, name, false, t.elapsed(), detail};
         QString texts;
         o.ok = done && !boxesSayFailure(prompt_.calls(), texts);
@@ -261,6 +266,7 @@ class DemoVyxTour : public QObject {
         using vyx::Strona;
         const QString who = w.nazwa()->text();
         w.stronaZegara()->timer().stop();
+        pageQuestions_.clear();
         // The device test: the detected type in the form and the progress window gone when
         // the report opens; on an answering controller it takes seconds (a minute is a hang).
         bool barShown = false;
@@ -367,6 +373,17 @@ class DemoVyxTour : public QObject {
             act(who, QStringLiteral("SETUP compare"), click(w.stronaSetup()->przyciskPorownania()));
             act(who, QStringLiteral("SETUP send"), click(w.stronaSetup()->przyciskWysylki()), 2);
         }
+        // The Qvex 500 does not tell its language (it has no module): its names read and its
+        // program's read and send ask the page once in the window, saying so in a user's words.
+        if (w.typ() == QLatin1String("kon-vq-q500"))
+            act(who, QStringLiteral("page question asked once"), [this](QString& detail) {
+                for (const auto& c : std::as_const(pageQuestions_))
+                    detail += QString(c.text).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(" | ");
+                return pageQuestions_.size() == 1
+                    && pageQuestions_[0].text.startsWith(QStringLiteral("Контроллер не сообщил свой язык"))
+                    && pageQuestions_[0].text.contains(QStringLiteral("выбранной сейчас"))
+                    && !pageQuestions_[0].text.contains(QStringLiteral("Отсутствие связи"));
+            });
         // The remaining device buttons of every visible page, listed.
         for (int s = 0; s < vyx::kLiczbaStron; ++s) {
             const auto st = static_cast<Strona>(s);

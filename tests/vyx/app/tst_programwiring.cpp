@@ -18,7 +18,6 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,6 +31,7 @@
 
 #include <qcustomplot.h>
 
+#include "common/ui/PagesInRows.h"
 #include "../core/db/DbTestSupport.h"
 #include "NightChores.h"
 #include "common/bus/SerialLine.h"

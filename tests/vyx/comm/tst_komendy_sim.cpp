@@ -148,7 +148,8 @@ private slots:
     void stanZeScenariusza()
     {
         auto p = sim::createPersonality("hls2000");
-        p->configure(QJsonDocument::fromJson(R"({"clock": "2024-03-05T14:07:09", "chamber": -200, "state1": 4,
+        p->configure(QJsonDocument::fromJson(
+                         R"({"clock": "2024-03-05T14:07:09", "clockRuns": false, "chamber": -200, "state1": 4,
             "program": 2, "relays": 4294967295, "identifiers": ["A1"], "readPage": 65535})")
                          .object());
         bus_.addDevice(9, std::move(p));
@@ -231,6 +232,9 @@ private slots:
 
     void zegaryZapisywane()
     {
+        // Stopped clocks keep the written time as it was written.
+        urzadzenie<sim::HlsPersonality>(1).state().clock.set(czas_.addYears(-1));
+        urzadzenie<sim::Tkr023Personality>(3).state().clock.set(czas_.addYears(-1));
         QCOMPARE(ZapiszCzas(*kom_, czas_, 1, com1()), 0);
         QCOMPARE(urzadzenie<sim::HlsPersonality>(1).state().clock.now(), czas_);
         QCOMPARE(ZapiszCzasTKR023(*kom_, czas_.addDays(1), 3, com1()), 0);
@@ -367,6 +371,7 @@ private slots:
     void rozmowaModuluZegar()
     {
         auto& hls = urzadzenie<sim::HlsPersonality>(5);
+        hls.state().clock.set(czas_.addYears(-1));  // stopped: keeps the time written
         QCOMPARE(ModulZapiszCzas(*kom_, czas_, 5, com1()), 0);
         QVERIFY(CzekajNaOdpowiedzPanela(*kom_, 5, com1(), 2000, [] {}));
         QCOMPARE(ModulOdbierzOdpowiedz(*kom_, 4, 5, com1()), 0);

@@ -686,6 +686,7 @@ private slots:
         QFETCH(QDateTime, czas);
         QFETCH(QByteArray, ramka);
         int wynik = -1;
+        terminal().state().clock.set(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));  // stopped: keeps the time written
         ZapiszCzasSterownika(*kom_, 1, adres, czas, typ, 1, 0, 9600, wynik);
         QCOMPARE(wynik, 0);
         QCOMPARE(zapytania(), QList<QByteArray>{ramka});

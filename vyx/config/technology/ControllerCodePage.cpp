@@ -31,7 +31,7 @@ int ControllerCodePage::strona() const
     return wiedza_.stronaKodowa();
 }
 
-int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
+int ControllerCodePage::ustal(KierunekNazw kierunek, bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
                               const std::atomic<bool>* anuluj)
 {
     const QString typ = wiedza_.typ();
@@ -40,6 +40,13 @@ int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)
     const int znana = wiedza_.stronaZnana();
     if (znana != 0 && !odswiez)
         return znana;
+    // A controller that did not tell its language on this connection is not asked again
+    // while the window is open: the page known or chosen for it serves.
+    if (wiedza_.jezykNieznany()) {
+        if (znana != 0)
+            return znana;
+        return wiedza_.stronaWybrana() != 0 ? wiedza_.stronaWybrana() : zapytaj(kierunek);
+    }
     int przeczytana = 0;
     const int pokolenie = wiedza_.pokolenie();
     const int kod = czytajJezyk(przeczytana);
@@ -55,30 +62,45 @@ int ControllerCodePage::ustal(bool odswiez, const std::function<int(int& strona)
         return przeczytana;
     if (anuluj && anuluj->load())
         return 0;
+    if (stronaDoWyboru(typ))
+        wiedza_.ustawJezykNieznany();
     // What this connection's controller is known to use serves when it cannot be asked.
     if (znana != 0)
         return znana;
-    const QString przyczyna
-        = TekstyStronyKodowej::tr("Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.")
-              .arg(OpisNieudanegoKroku(kod, typ, TekstyStronyKodowej::tr("чтение меню модуля")));
-    if (!stronaDoWyboru(typ)) {
-        prompt_.message(ui::MessageIcon::Warning, TekstyStronyKodowej::tr("Предупреждение"),
-                        przyczyna + QLatin1Char('\n')
-                            + TekstyStronyKodowej::tr("Названия не переданы и не сохранены."));
-        return 0;
-    }
-    // The page of this transfer only: the controller keeps none from a guess.
+    if (stronaDoWyboru(typ))
+        return zapytaj(kierunek);
+    prompt_.message(
+        ui::MessageIcon::Warning, TekstyStronyKodowej::tr("Предупреждение"),
+        TekstyStronyKodowej::tr("Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.")
+                .arg(OpisNieudanegoKroku(kod, typ, TekstyStronyKodowej::tr("чтение меню модуля")))
+            + QLatin1Char('\n') + TekstyStronyKodowej::tr("Названия не переданы и не сохранены."));
+    return 0;
+}
+
+int ControllerCodePage::zapytaj(KierunekNazw kierunek)
+{
+    // The options in the order of the pages' numbers, from text::Cyrylica on.
     const QStringList strony{TekstyStronyKodowej::tr("Кириллица"), TekstyStronyKodowej::tr("Польская"),
                              TekstyStronyKodowej::tr("PC852 (центральноевропейская)")};
-    const int wybor = prompt_.choice(
-        TekstyStronyKodowej::tr("Подтверждение"),
-        przyczyna + QLatin1Char('\n')
-            + TekstyStronyKodowej::tr("В какой кодовой странице передать названия? Выбор не сохраняется: "
-                                      "следующая передача спросит контроллер снова."),
-        strony);
+    const int wiersza = wiedza_.stronaWiersza();
+    const bool zWiersza = wiersza >= text::Cyrylica && wiersza < text::Cyrylica + strony.size();
+    const int proponowana = (zWiersza ? wiersza : text::Cyrylica) - text::Cyrylica;
+    const QString skad = zWiersza
+        ? TekstyStronyKodowej::tr("Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.")
+        : TekstyStronyKodowej::tr("Предлагается «%1» — собственная кодовая страница программы.");
+    const QString tekst = TekstyStronyKodowej::tr("Контроллер не сообщил свой язык, поэтому неизвестно, в какой "
+                                                  "кодовой странице его названия.")
+        + QLatin1Char('\n')
+        + (kierunek == KierunekNazw::Odczyt
+               ? TekstyStronyKodowej::tr("Названия будут прочитаны в кодовой странице, выбранной сейчас.")
+               : TekstyStronyKodowej::tr("Названия будут отправлены в кодовой странице, выбранной сейчас."))
+        + QLatin1Char(' ') + TekstyStronyKodowej::tr("Выбор действует для этого контроллера, пока окно открыто.")
+        + QLatin1Char('\n') + skad.arg(strony[proponowana]);
+    const int wybor = prompt_.choice(TekstyStronyKodowej::tr("Кодовая страница названий"), tekst, strony);
     if (wybor < 0)
         return 0;
-    return text::Cyrylica + wybor;
+    wiedza_.ustawStroneWybrana(text::Cyrylica + wybor);
+    return wiedza_.stronaWybrana();
 }
 
 int CzytajJezykSterownika(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,

@@ -17,13 +17,18 @@ namespace vyx {
 class ControllerKnowledge;
 class TFkomunikacja;
 
+// Whether a transfer reads the controller's names or sends them.
+enum class KierunekNazw { Odczyt, Wysylka };
+
 // The code page of one transfer of a controller's names: the type's own for a type that
 // tells no language, the page known on the form's connection (ControllerKnowledge), or the
 // controller's language read before the first name goes out or comes in. Never guessed:
 // when the language cannot be read and no page is known for this connection, the transfer
 // stops with the cause said; for a controller whose names travel over its direct link (its
 // language comes through a communication module it may lack) the user is asked which page
-// to use, for that transfer only.
+// to use, the page the row kept (else the program's own, Cyrillic) proposed. That answer,
+// and that the controller did not tell its language, hold for the connection while the
+// window is open: its later transfers neither ask the controller nor the user again.
 class ControllerCodePage {
 public:
     ControllerCodePage(ControllerKnowledge& wiedza, ui::Prompt& prompt);
@@ -37,10 +42,13 @@ public:
     // leaves a known page serving; without one the user is told the cause (or asked, above).
     // A read during which the form's connection changed gives nothing and is said so.
     // 0: the transfer does not go on (nothing is said more when `anuluj` was set meanwhile).
-    int ustal(bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
+    int ustal(KierunekNazw kierunek, bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
               const std::atomic<bool>* anuluj = nullptr);
 
 private:
+    // The user's page for the names of this connection (0: cancelled), kept for it.
+    int zapytaj(KierunekNazw kierunek);
+
     ControllerKnowledge& wiedza_;
     ui::Prompt& prompt_;
 };

@@ -49,6 +49,8 @@ void ControllerKnowledge::zapomnij()
 {
     ++pokolenie_;
     strona_ = 0;
+    stronaWybrana_ = 0;
+    jezykNieznany_ = false;
     setup_.reset();
     programy_.clear();
     // The pages show again what the row holds once nothing waits any more.
@@ -68,7 +70,10 @@ int ControllerKnowledge::stronaZnana() const
 
 int ControllerKnowledge::stronaKodowa() const
 {
-    return jezykZMenu(typ()) ? stronaZnana() : stronaBezJezyka(typ());
+    if (!jezykZMenu(typ()))
+        return stronaBezJezyka(typ());
+    const int znana = stronaZnana();
+    return znana != 0 ? znana : stronaWybrana_;
 }
 
 bool ControllerKnowledge::poznanaStrona(int strona, int pokolenieOdczytu)

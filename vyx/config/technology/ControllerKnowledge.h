@@ -69,13 +69,26 @@ public:
     // the row gets on OK.
     int stronaZnana() const;
     // The page a transfer of names uses without asking: the type's own for a type that
-    // tells no language (NameCodePage.h), else the known one; 0 when not known.
+    // tells no language (NameCodePage.h), else the known one, else the one the user chose
+    // for this connection; 0 when none.
     int stronaKodowa() const;
+    // The page kept with the row, whatever connection the form names (0: none): the one a
+    // question of the page proposes first.
+    int stronaWiersza() const { return stronaWiersza_; }
     // A read of the controller's language begun at `pokolenieOdczytu` gave `strona`: learned
     // for the form's connection unless that changed since (false: dropped). On the row's own
     // connection `zapiszStroneWiersza` stores it with the row at once.
     bool poznanaStrona(int strona, int pokolenieOdczytu);
     std::function<void(int strona)> zapiszStroneWiersza;
+    // The controller on the form's connection did not tell its language when asked: it is
+    // not asked again on that connection while the window is open.
+    bool jezykNieznany() const { return jezykNieznany_; }
+    void ustawJezykNieznany() { jezykNieznany_ = true; }
+    // The page the user chose for the names of the form's connection when its controller did
+    // not tell its language (0: none). It serves that connection's transfers while the window
+    // is open and is never kept with the row: the controller did not say it.
+    int stronaWybrana() const { return stronaWybrana_; }
+    void ustawStroneWybrana(int strona) { stronaWybrana_ = strona; }
 
     // The SETUP values as last read from the controller (or sent to it): none before.
     const std::optional<WartosciSetup>& setup() const { return setup_; }
@@ -112,7 +125,9 @@ private:
     PolaczenieSterownika wiersz_;
     int stronaWiersza_;
     PolaczenieSterownika polaczenie_;
-    int strona_ = 0;  // read on polaczenie_
+    int strona_ = 0;         // read on polaczenie_
+    int stronaWybrana_ = 0;  // chosen by the user for polaczenie_
+    bool jezykNieznany_ = false;
     int pokolenie_ = 0;
     std::optional<WartosciSetup> setup_;
     std::map<int, setup::TProgramProj> programy_;

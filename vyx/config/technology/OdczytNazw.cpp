@@ -83,7 +83,7 @@ int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::funct
 bool OdczytNazw::ustalStroneKodowa(bool odswiez)
 {
     stronaNazw_ = strona_.ustal(
-        odswiez,
+        KierunekNazw::Odczyt, odswiez,
         [&](int& strona) {
             return naLaczu([&] {
                 ModuleConversationOptions o;

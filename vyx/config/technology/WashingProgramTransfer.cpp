@@ -98,10 +98,10 @@ bool WashingProgramTransfer::polaczono(int kod)
     return false;
 }
 
-bool WashingProgramTransfer::ustalStrone()
+bool WashingProgramTransfer::ustalStrone(KierunekNazw kierunek)
 {
     stronaNazw_ = strona_.ustal(
-        false,
+        kierunek, false,
         [this](int& strona) {
             ModuleConversationOptions o;
             o.limitMs = kCzekanieNaOdpowiedzMs;
@@ -174,7 +174,7 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const
         return false;
     }
     // The name in the controller's page: the part the wire carries, its letters checked.
-    if (!ustalStrone())
+    if (!ustalStrone(KierunekNazw::Wysylka))
         return false;
     const QString naLinii = nazwa.left(kZnakiNazwyNaLinii);
     const NazwaDoWyslania n{
@@ -220,7 +220,7 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program, QString& nazwa
     const int bloki = liczbaBlokow();
     if (bloki == 0)
         return false;
-    if (!ustalStrone())
+    if (!ustalStrone(KierunekNazw::Odczyt))
         return false;
     pozycja_ = 0;
     maksimum_ = modul_ ? 3 * bloki : bloki;

@@ -6,6 +6,7 @@
 
 #include "common/records/ProgramRecord.h"
 #include "vyx/comm/link/ControllerPortParams.h"
+#include "vyx/config/technology/ControllerCodePage.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
 namespace ui {
@@ -13,7 +14,6 @@ class Prompt;
 }
 
 namespace vyx {
-class ControllerCodePage;
 class TFkomunikacja;
 
 // What a washing-program transfer shows and asks of its caller, on the caller's thread.
@@ -69,7 +69,7 @@ private:
     bool polaczono(int kod);
     // The code page of the names, the controller's language asked when it is not known
     // (ControllerCodePage::ustal); false when the transfer does not go on (said, or cancelled).
-    bool ustalStrone();
+    bool ustalStrone(KierunekNazw kierunek);
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;

@@ -119,8 +119,11 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
     SetupCommands cmds(master, settings);
     const TParamTrans com1;  // index 0, 9600
 
-    bus_->withDevice<sim::HlsPersonality>(2, [](sim::HlsPersonality& d) { d.setReadyAfterPolls(1); });
     const QDateTime when(QDate(2028, 2, 29), QTime(23, 59, 1));
+    bus_->withDevice<sim::HlsPersonality>(2, [&](sim::HlsPersonality& d) {
+        d.setReadyAfterPolls(1);
+        d.state().clock.set(when.addYears(-1));  // stopped: keeps the time written
+    });
     QCOMPARE(cmds.moduleSetClock(when, 2, com1), 0);
     QDateTime clock;
     bus_->withDevice<sim::HlsPersonality>(2, [&](sim::HlsPersonality& d) {

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
@@ -444,6 +444,8 @@ private slots:
     void sendWaitsForTheClockRead()
     {
         onBus(QStringLiteral("hls2000"));
+        // Stopped: the clock keeps the time written.
+        device<sim::HlsPersonality>(bus_, kAddress).state().clock.set(pcNow_.addDays(-3));
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         openPage(w, Strona::DT);
         w.ustawLaczeZajete(true);

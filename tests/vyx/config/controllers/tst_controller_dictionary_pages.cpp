@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/Charsets.h"
@@ -513,8 +513,8 @@ private slots:
                 if (control->isEnabled())
                     l << name;
             for (int i = 0; i < w.strony()->count(); ++i)
-                if (w.strony()->isTabEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
-                    l << w.strony()->tabText(i);
+                if (w.strony()->isPageEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
+                    l << w.strony()->pageName(i);
             return l;
         };
         p->miedzyOdpytaniami = [&] {
@@ -561,7 +561,7 @@ private slots:
         QList<int> stored;
         wiedza.zapiszStroneWiersza = [&stored](int s) { stored << s; };
         ControllerCodePage page(wiedza, prompt_);
-        const int got = page.ustal(false, [&](int& strona) {
+        const int got = page.ustal(KierunekNazw::Odczyt, false, [&](int& strona) {
             if (changed) {
                 PolaczenieSterownika other = row;
                 other.adres = kAddress + 1;
@@ -776,8 +776,9 @@ private slots:
     // a page known on this connection serves unless the language is asked again; a page read
     // is learned (and stored with the row, on its own connection); a failed read leaves a
     // known page serving. Nothing known and the read failed: the transfer stops with the
-    // cause said, or, for a Qvex 500 on its direct link, the user picks the page of that
-    // transfer only (nothing is learned from it).
+    // cause said, or, for a Qvex 500 on its direct link, the user picks the page, told that
+    // the controller did not tell its language; the pick serves the connection's later
+    // transfers without asking the controller or the user again, and is not kept with the row.
     void pageOfATransfer_data()
     {
         QTest::addColumn<QString>("type");
@@ -829,7 +830,7 @@ private slots:
             s = read;
             return read == 0 ? 8 : 0;
         };
-        QCOMPARE(p.ustal(again, language), page);
+        QCOMPARE(p.ustal(KierunekNazw::Odczyt, again, language), page);
         QCOMPARE(reads, asked ? 1 : 0);
         QCOMPARE(knowledge.stronaZnana(), learned);
         QCOMPARE(stored, asked && read != 0 ? read : 0);
@@ -839,14 +840,51 @@ private slots:
             QCOMPARE(c.kind,
                      prompt == QLatin1String("choice") ? ui::ScriptedPrompt::Kind::Choice
                                                        : ui::ScriptedPrompt::Kind::Message);
-            // The cause: the language could not be read, and why.
-            QVERIFY2(c.text.startsWith(QStringLiteral("Не удалось прочитать язык контроллера")), qPrintable(c.text));
-            QVERIFY2(c.text.contains(QStringLiteral("(8): чтение меню модуля")), qPrintable(c.text));
+            if (prompt == QLatin1String("choice")) {
+                // What happened in a user's words, the program's own page proposed.
+                QVERIFY2(c.text.startsWith(QStringLiteral("Контроллер не сообщил свой язык")), qPrintable(c.text));
+                QVERIFY2(c.text.contains(QStringLiteral("Названия будут прочитаны в кодовой странице, выбранной "
+                                                        "сейчас.")),
+                         qPrintable(c.text));
+                QVERIFY2(!c.text.contains(QStringLiteral("Отсутствие связи")), qPrintable(c.text));
+                QVERIFY2(c.text.contains(QStringLiteral("Предлагается «Кириллица» — собственная кодовая страница "
+                                                        "программы.")),
+                         qPrintable(c.text));
+            } else {
+                // The cause: the language could not be read, and why.
+                QVERIFY2(c.text.startsWith(QStringLiteral("Не удалось прочитать язык контроллера")),
+                         qPrintable(c.text));
+                QVERIFY2(c.text.contains(QStringLiteral("(8): чтение меню модуля")), qPrintable(c.text));
+            }
         }
-        // A transfer after a page picked by the user asks the controller again.
+        // After the question the controller is not asked again: a page picked serves the
+        // later transfers at once; after a Cancel the next transfer asks the user only.
         if (prompt == QLatin1String("choice")) {
-            p.ustal(false, language);
+            prompt_.clear();
+            QCOMPARE(knowledge.stronaKodowa(), page);
+            QCOMPARE(p.ustal(KierunekNazw::Wysylka, true, language), page);
+            QCOMPARE(reads, 1);
+            QCOMPARE(prompt_.calls().size(), page == 0 ? 1 : 0);
+            // Another connection forgets both.
+            PolaczenieSterownika other = connection;
+            other.adres = 9;
+            knowledge.ustawPolaczenie(other);
+            QCOMPARE(knowledge.stronaKodowa(), 0);
+            prompt_.answerChoice(1);
+            QCOMPARE(p.ustal(KierunekNazw::Wysylka, false, language), int(text::Polska));
             QCOMPARE(reads, 2);
+            QVERIFY(prompt_.calls().last().text.contains(
+                QStringLiteral("Названия будут отправлены в кодовой странице, выбранной сейчас.")));
+            // The page the row kept is proposed on a connection that does not know one.
+            ControllerKnowledge kept(int(text::PC852), connection);
+            kept.ustawPolaczenie(other);
+            ControllerCodePage asked(kept, prompt_);
+            prompt_.answerChoice(-1);
+            QCOMPARE(asked.ustal(KierunekNazw::Odczyt, true, language), 0);
+            QVERIFY2(prompt_.calls().last().text.contains(
+                         QStringLiteral("«PC852 (центральноевропейская)» — страница, которую этот контроллер "
+                                        "использовал в последний раз")),
+                     qPrintable(prompt_.calls().last().text));
         }
     }
 
@@ -1128,7 +1166,7 @@ private slots:
             p->podstrony()->setCurrentIndex(1);
             screenshot(w, QStringLiteral("settings_identifier_kinds"));
             p->grupa(3)->setValue(5);
-            w.strony()->setTabVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
+            w.strony()->setPageVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
             open(w, Strona::IW);
             screenshot(w, QStringLiteral("settings_product_id"));
             w.accept();

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -17,6 +16,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include "common/ui/PagesInRows.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -930,7 +930,7 @@ private slots:
         ControllerSettingsWindow w(NowySterownik(), {});
         QStringList shown{w.windowTitle(), w.aktywny()->text()};
         for (Strona s : {Strona::Tr, Strona::In, Strona::Ch, Strona::Co, Strona::Re})
-            shown << w.strony()->tabText(w.strony()->indexOf(w.strona(s)));
+            shown << w.strony()->pageName(w.strony()->indexOf(w.strona(s)));
         QCOMPARE(shown, titles);
         QStringList labelTexts;
         for (const QLabel* l : w.findChildren<QLabel*>())
@@ -952,9 +952,9 @@ private slots:
         QWidget* page = new QWidget;
         w.dodajStrone(page, QStringLiteral("Setup"));
         QCOMPARE(w.kanaly()->rowCount(), 13);
-        QCOMPARE(w.strony()->tabText(w.strony()->indexOf(page)), QStringLiteral("Setup"));
+        QCOMPARE(w.strony()->pageName(w.strony()->indexOf(page)), QStringLiteral("Setup"));
         w.ustawWidocznoscStrony(page, false);
-        QVERIFY(!w.strony()->isTabVisible(w.strony()->indexOf(page)));
+        QVERIFY(!w.strony()->isPageVisible(w.strony()->indexOf(page)));
 
         // The identifier number is editable only while products are named by identifier.
         QVERIFY(!w.numerProduktu()->isEnabled());

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QAbstractButton>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/bus/ByteToolkit.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -21,8 +21,8 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
-#include "tests/common/ui/Screenshot.h"
 #include "tests/common/ui/CellTextFit.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -34,6 +34,7 @@
 #include "vyx/config/dictionaries/Tfeditprog.h"
 #include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
@@ -433,31 +434,49 @@ private slots:
         QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
     }
 
-    // The settings window of a Qvex 700 on the smallest screen (1024 x 700): every page's tab
-    // in sight whichever page shows, the bar never scrolls; a name cut short is whole in its
-    // tooltip.
-    void tabsStayInSight()
+    // The settings window of every device type on the smallest screen (1024 x 700): the window
+    // fits, every page shown has its whole name in sight in the rows of page names (measured
+    // with the button's own font), and no two pages shown go by the same name.
+    void everyPageNameWhole_data()
     {
-        ControllerSettingsWindow w(record(QStringLiteral("qvex700"), 30), context());
+        QTest::addColumn<QString>("type");
+        for (int row = 0; !WierszUrzadzenia(row).isEmpty(); ++row)
+            QTest::newRow(qPrintable(WierszUrzadzenia(row).kod)) << WierszUrzadzenia(row).kod;
+    }
+    void everyPageNameWhole()
+    {
+        QFETCH(QString, type);
+        ControllerSettingsWindow w(record(type, 30), context());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.frameGeometry().width() <= 1024 && w.frameGeometry().height() <= 700);
-        QTabBar* bar = w.strony()->tabBar();
-        QVERIFY(!bar->usesScrollButtons());
-        int visible = 0;
-        for (int i = 0; i < bar->count(); ++i) {
-            if (!bar->isTabVisible(i))
+        QWidget* rows = w.strony()->rows();
+        QStringList shown;
+        for (int i = 0; i < w.strony()->count(); ++i) {
+            if (!w.strony()->isPageVisible(i))
                 continue;
-            ++visible;
-            w.strony()->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (int j = 0; j < bar->count(); ++j)
-                if (bar->isTabVisible(j))
-                    QVERIFY2(bar->rect().contains(bar->tabRect(j)), qPrintable(bar->tabText(j)));
-            QCOMPARE(bar->tabToolTip(i), bar->tabText(i));
+            const QString name = w.strony()->pageName(i);
+            QAbstractButton* b = w.strony()->button(i);
+            QVERIFY(!name.isEmpty());
+            QVERIFY2(b->isVisible(), qPrintable(name));
+            // In sight, with the room its whole name asks.
+            QVERIFY2(rows->rect().contains(b->geometry()), qPrintable(name));
+            QVERIFY2(w.rect().contains(QRect(b->mapTo(&w, QPoint()), b->size())), qPrintable(name));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(name));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(name) < b->width(), qPrintable(name));
+            shown << name;
         }
-        QVERIFY(visible > 6);
-        QVERIFY(testshots::save(w, QStringLiteral("settings-tabs-qvex700")));
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        // Every page shown is reached by its name.
+        for (int i = 0; i < w.strony()->count(); ++i)
+            if (w.strony()->isPageVisible(i)) {
+                w.strony()->button(i)->click();
+                QCOMPARE(w.strony()->currentIndex(), i);
+                QVERIFY(w.strony()->currentWidget()->isVisible());
+            }
+        w.strony()->setCurrentIndex(0);
+        QVERIFY(testshots::save(w, QStringLiteral("settings-pages-%1").arg(type)));
     }
 
     // The page of a Qvex 700 at the window's first size on the smallest screen (1024 x 700):

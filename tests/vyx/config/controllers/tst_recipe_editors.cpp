@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/UnbuiltControls.h"

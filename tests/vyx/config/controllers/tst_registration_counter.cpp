@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QToolButton>
 
+#include "common/ui/PagesInRows.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/TpasekPostepu.h"

@@ -7,10 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "common/ui/PagesInRows.h"
 #include "common/bus/Crc16.h"
 #include "common/platform/RunningProcesses.h"
 #include "common/platform/Timing.h"
@@ -281,7 +281,7 @@ private slots:
                                    "РЕЛЕ"};
         QStringList shown;
         for (int i = 0; i < kLiczbaStron; ++i)
-            shown << w.strony()->tabText(w.strony()->indexOf(w.strona(static_cast<Strona>(i))));
+            shown << w.strony()->pageName(w.strony()->indexOf(w.strona(static_cast<Strona>(i))));
         QCOMPARE(shown, expected);
     }
 

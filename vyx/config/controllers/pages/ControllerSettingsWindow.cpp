@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,7 +29,7 @@
 #include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
-#include "common/ui/TabsInSight.h"
+#include "common/ui/PagesInRows.h"
 #include "common/ui/UnbuiltControls.h"
 #include "common/ui/WindowPlacement.h"
 #include "vyx/comm/commands/TFormLan.h"
@@ -110,11 +109,11 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     naglowek->setColumnStretch(1, 1);
     lewa->addLayout(naglowek);
 
-    // Every page's tab stays in sight, cut short where the window has no room for the names.
-    strony_ = new ui::TabsInSight(this);
+    // The pages' names listed beside them, each whole.
+    strony_ = new ui::PagesInRows(this);
     const auto dodaj = [this](Strona s, QWidget* w, const QString& tytul) {
         strony17_[static_cast<size_t>(indeks(s))] = w;
-        strony_->addTab(w, tytul);
+        strony_->addPage(w, tytul);
     };
     dodaj(Strona::Tr, zbudujStronePolaczenia(), tr("Transmisja"));
     dodaj(Strona::In, zbudujStronyInne(), tr("Inne"));
@@ -210,11 +209,11 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     uklad_.pokaz(Kontrolka::EdycjaP2, deviceProfile(typ_).programEditor == ProgramEditorFamily::Tks2100);
     ulozStrony(false);
     przyciskLan_->setVisible(PokazujStroneLan(typ_));
-    connect(strony_, &QTabWidget::currentChanged, this, [this](int i) { zmianaStrony(i); });
+    connect(strony_, &ui::PagesInRows::currentChanged, this, [this](int i) { zmianaStrony(i); });
     strony_->setCurrentIndex(indeks(Strona::Tr));
     biezacaStrona_ = strony_->currentIndex();
-    // As wide as its pages and tabs ask, within the screen.
-    ui::resizeWithinScreen(this, QSize(std::max(760, sizeHint().width()), 520));
+    // As wide as its pages ask and no narrower than 920 pixels (fewer rows of page names), within the screen.
+    ui::resizeWithinScreen(this, QSize(std::max(920, sizeHint().width()), 560));
 }
 
 QWidget* ControllerSettingsWindow::pustaStrona()
@@ -237,7 +236,7 @@ QWidget* ControllerSettingsWindow::kontrolka(Kontrolka k) const
 
 bool ControllerSettingsWindow::stronaWidoczna(Strona s) const
 {
-    return strony_->isTabVisible(strony_->indexOf(strona(s)));
+    return strony_->isPageVisible(strony_->indexOf(strona(s)));
 }
 
 QWidget* ControllerSettingsWindow::zbudujStroneZegara()
@@ -423,7 +422,7 @@ void ControllerSettingsWindow::pokazUklad()
 {
     for (int i = 0; i < kLiczbaStron; ++i) {
         const auto s = static_cast<Strona>(i);
-        strony_->setTabVisible(strony_->indexOf(strona(s)), uklad_.widoczna(s));
+        strony_->setPageVisible(strony_->indexOf(strona(s)), uklad_.widoczna(s));
     }
     for (int i = 0; i < kLiczbaKontrolek; ++i) {
         const auto k = static_cast<Kontrolka>(i);
@@ -714,7 +713,7 @@ void ControllerSettingsWindow::odswiezDostepnoscPolaczenia()
     testLan_->setEnabled(test);
     // The page shown stays usable (its Stop button); the others cannot be reached.
     for (int i = 0; i < strony_->count(); ++i)
-        strony_->setTabEnabled(i, wolne || i == strony_->currentIndex());
+        strony_->setPageEnabled(i, wolne || i == strony_->currentIndex());
 }
 
 TechnologyFiles& ControllerSettingsWindow::technologia()
@@ -987,12 +986,12 @@ platform::Timing& ControllerSettingsWindow::timing() const
 
 int ControllerSettingsWindow::dodajStrone(QWidget* strona, const QString& tytul)
 {
-    return strony_->addTab(strona, tytul);
+    return strony_->addPage(strona, tytul);
 }
 
 void ControllerSettingsWindow::ustawWidocznoscStrony(QWidget* strona, bool widoczna)
 {
-    strony_->setTabVisible(strony_->indexOf(strona), widoczna);
+    strony_->setPageVisible(strony_->indexOf(strona), widoczna);
 }
 
 void ControllerSettingsWindow::ustawLiczbeKanalow(int liczba)

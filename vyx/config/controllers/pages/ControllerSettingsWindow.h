@@ -29,7 +29,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -39,6 +38,10 @@ class Transaction;
 
 namespace platform {
 class Timing;
+}
+
+namespace ui {
+class PagesInRows;
 }
 
 namespace vyx {
@@ -149,7 +152,7 @@ public:
     bool nazwyAlarmowZmienione() const { return nazwyAlarmowZmienione_; }
 
     // Controls, for the page builders and the tests.
-    QTabWidget* strony() const { return strony_; }
+    ui::PagesInRows* strony() const { return strony_; }
     QLineEdit* nazwa() const { return nazwa_; }
     QCheckBox* aktywny() const { return aktywny_; }
     QComboBox* port() const { return port_; }
@@ -270,7 +273,7 @@ private:
     QPushButton* anuluj_ = nullptr;
     QPushButton* weryfikacja_ = nullptr;
     QWidget* panelWeryfikacji_ = nullptr;
-    QTabWidget* strony_ = nullptr;
+    ui::PagesInRows* strony_ = nullptr;
     QPushButton* przyciskRs_ = nullptr;
     QPushButton* przyciskLan_ = nullptr;
     QStackedWidget* polaczenie_ = nullptr;

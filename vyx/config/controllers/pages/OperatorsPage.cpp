@@ -159,7 +159,7 @@ void OperatorsPage::wyslij()
     // The controller's language first, as before every send of the list: it decides the
     // code page of the names; without one nothing is sent (the user has been told why).
     ControllerCodePage strona = StronaKodowaOkna(okno_);
-    const int stronaNazw = strona.ustal(true, [&](int& s) {
+    const int stronaNazw = strona.ustal(KierunekNazw::Wysylka, true, [&](int& s) {
         int kod = 0;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         okno_.ustawLaczeZajete(true);
