@@ -450,6 +450,10 @@
         <source>Nie</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ui::TpasekPostepu</name>
