@@ -40,6 +40,10 @@
         <source>Nie</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>ui::TFormHaslo</name>

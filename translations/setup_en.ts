@@ -450,6 +450,10 @@
         <source>Nie</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ui::TpasekPostepu</name>
@@ -680,12 +684,12 @@
         <translation>Parameter edition</translation>
     </message>
     <message>
-        <source>Zapisz</source>
-        <translation>Save</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation>Close</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2611,8 +2615,8 @@
 <context>
     <name>setup::ReadOverEdits</name>
     <message>
-        <source>Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano. Czytać?</source>
-        <translation>Reading from the controller replaces changes that were neither sent nor saved. Read?</translation>
+        <source>Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano w pliku. Czytać?</source>
+        <translation>Reading from the controller replaces changes that were neither sent to the controller nor saved to a file. Read?</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@ int GuiThreadPrompt::ownYesNo(const QString& text)
     return onMainThread([&] { return target_.ownYesNo(text); });
 }
 
+int GuiThreadPrompt::ownYesNoCancel(const QString& text)
+{
+    return onMainThread([&] { return target_.ownYesNoCancel(text); });
+}
+
 QString GuiThreadPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return onMainThread([&] { return target_.openFileName(caption, folder, filter); });

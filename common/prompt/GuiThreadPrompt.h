@@ -18,6 +18,7 @@ public:
     bool question(const QString& caption, const QString& text) override;
     void ownMessage(const QString& text) override;
     int ownYesNo(const QString& text) override;
+    int ownYesNoCancel(const QString& text) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;

@@ -10,6 +10,7 @@ enum class MessageIcon { Information, Warning, Error, Question };
 // Results of the program's own yes/no dialog.
 inline constexpr int kOwnYes = 6;
 inline constexpr int kOwnNo = 7;
+inline constexpr int kOwnCancel = 2;
 
 // Every question the programs put to the user goes through this interface:
 // message boxes, yes/no questions, the program's own dialogs and file pickers.
@@ -28,6 +29,10 @@ public:
     // The program's own Yes/No dialog: kOwnYes, or kOwnNo for "No" and for any
     // other way of closing it.
     virtual int ownYesNo(const QString& text) = 0;
+    // The same dialog with Cancel beside Yes and No, for a question whose command may be
+    // called off: kOwnYes, kOwnNo, or kOwnCancel for Cancel and any other way of closing it.
+    // A prompt without such a dialog asks its Yes/No question.
+    virtual int ownYesNoCancel(const QString& text) { return ownYesNo(text); }
     // File pickers; an empty text when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;

@@ -34,6 +34,12 @@ int ScriptedPrompt::ownYesNo(const QString& text)
     return ownYesNo_.isEmpty() ? kOwnNo : ownYesNo_.dequeue();
 }
 
+int ScriptedPrompt::ownYesNoCancel(const QString& text)
+{
+    calls_.append({Kind::OwnYesNoCancel, MessageIcon::Question, QString(), text});
+    return ownYesNo_.isEmpty() ? kOwnNo : ownYesNo_.dequeue();
+}
+
 QString ScriptedPrompt::nextPicker()
 {
     return pickers_.isEmpty() ? QString() : pickers_.dequeue();

@@ -13,7 +13,18 @@ namespace ui {
 // No to questions, kOwnNo to the own dialog, an empty file name.
 class ScriptedPrompt : public Prompt {
 public:
-    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder, HiddenText, Choice };
+    enum class Kind {
+        Message,
+        Question,
+        OwnMessage,
+        OwnYesNo,
+        OwnYesNoCancel,
+        OpenFile,
+        SaveFile,
+        Folder,
+        HiddenText,
+        Choice
+    };
 
     struct Call {
         Kind kind;
@@ -23,6 +34,7 @@ public:
     };
 
     void answerQuestion(bool yes) { questions_.enqueue(yes); }
+    // Answers the next own Yes/No or Yes/No/Cancel question.
     void answerOwnYesNo(int result) { ownYesNo_.enqueue(result); }
     // Answers the next file or folder picker (empty: cancelled).
     void answerPicker(const QString& path) { pickers_.enqueue(path); }
@@ -42,6 +54,8 @@ public:
     bool question(const QString& caption, const QString& text) override;
     void ownMessage(const QString& text) override;
     int ownYesNo(const QString& text) override;
+    // Unanswered: No, as the Yes/No question.
+    int ownYesNoCancel(const QString& text) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;

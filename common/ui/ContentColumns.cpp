@@ -57,7 +57,10 @@ ContentColumns::ContentColumns(QTableView* view, ColumnTitleHeader* header)
     view_->viewport()->installEventFilter(this);
     header_->viewport()->installEventFilter(this);
     connect(header_, &ColumnTitleHeader::modelChanged, this, &ContentColumns::followModel);
-    connect(header_, &QHeaderView::sectionCountChanged, this, [this] { schedule(true); });
+    connect(header_, &QHeaderView::sectionCountChanged, this, [this] {
+        forgetMeasures();
+        schedule(true);
+    });
     connect(header_, &QHeaderView::sortIndicatorChanged, this, [this] { schedule(false); });
     connect(header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (laying_)
@@ -81,6 +84,7 @@ void ContentColumns::followModel()
     // The header's: the view takes the model after its header.
     model_ = header_->model();
     chosen_.clear();
+    forgetMeasures();
     if (!model_)
         return;
     const auto anew = [this] { schedule(true); };
@@ -138,13 +142,20 @@ void ContentColumns::fitNow()
     run();
 }
 
+void ContentColumns::forgetMeasures()
+{
+    content_.clear();
+    wordy_.clear();
+    filled_.clear();
+}
+
 void ContentColumns::run()
 {
     pending_ = false;
-    if (measureAnew_) {
-        content_.clear();
-        wordy_.clear();
-        filled_.clear();
+    // Rows replaced by none (a filter that finds nothing): what was measured stays, and the
+    // list keeps the layout it had with its rows until rows come again.
+    if (measureAnew_ && model_ && model_->rowCount() > 0) {
+        forgetMeasures();
         measureAnew_ = false;
     }
     measure();

@@ -26,7 +26,8 @@ class ColumnTitleHeader;
 // drags keeps that width, and so does one the program chooses a width for (a stored layout);
 // a column that is not a text column is never narrower than its text even then. The sizing
 // follows the view's model, its rows and its width; widths the window sets otherwise do not
-// hold.
+// hold. Rows replaced by none leave the columns as the rows had them (the same columns,
+// another filter): an empty list does not hand its whole width to one column.
 class ContentColumns : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ protected:
 private:
     ContentColumns(QTableView* view, ColumnTitleHeader* header);
     void followModel();
+    void forgetMeasures();
     // Measures the rows in sight, the widths only growing until measured anew.
     void measure();
     // Measures and lays out once the window's events next run: anew after the rows were

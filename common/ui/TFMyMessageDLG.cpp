@@ -33,6 +33,16 @@ TFMyMessageDLG::TFMyMessageDLG(const QString& text, const QString& caption, QWid
     arrange();
 }
 
+void TFMyMessageDLG::offerCancel()
+{
+    if (cancel_)
+        return;
+    cancel_ = new QPushButton(tr("Anuluj"), this);
+    wynik_ = kOwnCancel;
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    arrange();
+}
+
 void TFMyMessageDLG::Button1Click()
 {
     wynik_ = kOwnYes;
@@ -54,18 +64,26 @@ void TFMyMessageDLG::showEvent(QShowEvent* event)
 void TFMyMessageDLG::arrange()
 {
     Label1->adjustSize();
-    const QSize button = Button1->sizeHint().expandedTo(button2->sizeHint());
-    Button1->resize(button);
-    button2->resize(button);
+    QList<QPushButton*> buttons{Button1, button2};
+    if (cancel_)
+        buttons << cancel_;
+    QSize button;
+    for (const QPushButton* b : std::as_const(buttons))
+        button = button.expandedTo(b->sizeHint());
+    const int count = int(buttons.size());
     const QSize label = Label1->size();
     // Wide enough for its caption too, also one the window it opens over lends it at its show.
-    const int width = std::max({label.width() + 20, 2 * button.width() + 20, captionWidth(windowTitle(), font())});
+    const int width = std::max(
+        {label.width() + 20, count * button.width() + 5 * (count - 1) + 15, captionWidth(windowTitle(), font())});
     const int height = label.height() + button.height() + 30;
     setFixedSize(width, height);
     const int buttonTop = height - button.height() - 5;
-    const int firstLeft = (width - 2 * button.width() - 5) / 2;
-    Button1->move(firstLeft, buttonTop);
-    button2->move(firstLeft + button.width() + 5, buttonTop);
+    int left = (width - count * button.width() - 5 * (count - 1)) / 2;
+    for (QPushButton* b : std::as_const(buttons)) {
+        b->resize(button);
+        b->move(left, buttonTop);
+        left += button.width() + 5;
+    }
     Label1->move((width - label.width()) / 2, (buttonTop - label.height()) / 2);
     centreOnScreen(this);
 }

@@ -104,6 +104,14 @@ int WidgetPrompt::ownYesNo(const QString& text)
     return dialog.wynik();
 }
 
+int WidgetPrompt::ownYesNoCancel(const QString& text)
+{
+    TFMyMessageDLG dialog(text);
+    dialog.offerCancel();
+    dialog.exec();
+    return dialog.wynik();
+}
+
 int WidgetPrompt::choice(const QString& caption, const QString& text, const QStringList& options)
 {
     std::unique_ptr<QMessageBox> box = makeBox(MessageIcon::Question, caption, text, QMessageBox::Cancel);

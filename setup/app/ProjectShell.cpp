@@ -31,11 +31,12 @@ bool ProjectShell::offerSave()
 {
     if (!doc_.isModified())
         return true;
-    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
+    const int answer = prompt_.ownYesNoCancel(doc_.build().savePrompt);
+    if (answer == ui::kOwnNo)
         return true;
-    // "Yes" and then no file written (dialog cancelled, write failed): the edits stay
-    // where they are and the command that asked does not go on.
-    return save(false) == ProjectResult::Ok;
+    // Cancel, or "Yes" and then no file written (dialog cancelled, write failed): the edits
+    // stay where they are and the command that asked does not go on.
+    return answer == ui::kOwnYes && save(false) == ProjectResult::Ok;
 }
 
 void ProjectShell::showLoaded(ProjectResult result)

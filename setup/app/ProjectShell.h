@@ -38,7 +38,7 @@ public:
     // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...". A New or Open that fails says
     // which file could not be read and why, and leaves the project held before as it
     // was; so does an Open whose dialog is cancelled, and a New or Open whose save
-    // question was answered yes without the project being saved. A project opened with
+    // question was cancelled, or answered yes without the project being saved. A project opened with
     // values outside their limits is shown with one message listing them.
     ProjectResult newProject();
     ProjectResult openProject();
@@ -51,9 +51,9 @@ public:
     // A project was read from the controller: the editors may work on it.
     void projectReadFromController(bool projectFilled);
 
-    // On close: asks the save question when the project holds unsaved
-    // changes and saves on yes. False when the user said yes but nothing was
-    // saved (dialog cancelled or a write failed).
+    // On close: asks the save question (Yes, No, Cancel) when the project holds
+    // unsaved changes and saves on yes. False when the user cancelled, or said yes
+    // but nothing was saved (dialog cancelled or a write failed).
     bool offerSaveBeforeClose();
 
     // Qt filter of a "Name|*.a;*.b" dialog filter.
@@ -63,8 +63,8 @@ public:
     static QString failureText(const FileFailure& failure);
 
 private:
-    // Asks the save question when modified; saves on yes. False when the user said
-    // yes but nothing was saved.
+    // Asks the save question when modified; saves on yes. False when the user
+    // cancelled, or said yes but nothing was saved.
     bool offerSave();
     void showLoaded(ProjectResult result);
     // After an open of `path`: the loaded project shown, then its failure or the values

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,6 +34,10 @@ constexpr int kSendStartDelayMs = 300;
 constexpr int kReadStartDelayMs = 100;
 // The window frame, the margins and the button row below the scrolled rows.
 constexpr int kRoomForFrameAndButtons = 120;
+// The window frame and the margins beside the scrolled rows.
+constexpr int kRoomForFrame = 40;
+// The characters a row's result has room for on one line.
+constexpr int kResultChars = 18;
 
 }  // namespace
 
@@ -69,14 +74,22 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
         row.tick->setObjectName(QStringLiteral("CheckBox%1").arg(index));
         row.gauge = new PieGauge;
         row.gauge->setObjectName(QStringLiteral("Gauge%1").arg(index));
+        // Its room kept while it is hidden: the rows do not widen when a run shows it.
+        QSizePolicy keptRoom = row.gauge->sizePolicy();
+        keptRoom.setRetainSizeWhenHidden(true);
+        row.gauge->setSizePolicy(keptRoom);
         row.gauge->setVisible(false);
         row.label = new QLabel;
         row.label->setObjectName(QStringLiteral("Wynik%1").arg(index));
-        row.label->setMinimumWidth(90);
         QFont bold = row.label->font();
         bold.setBold(true);
         bold.setPointSize(bold.pointSize() + 2);
         row.label->setFont(bold);
+        // Room for a result and the start of its cause; a longer one (a failure and its
+        // cause) takes more lines, not more width, so the second column of rows stays inside
+        // the window.
+        row.label->setMinimumWidth(kResultChars * QFontMetrics(bold).averageCharWidth());
+        row.label->setWordWrap(true);
         line->addWidget(row.tick);
         line->addStretch(1);
         line->addWidget(row.gauge);
@@ -109,14 +122,19 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
     scroll->setWidget(rowsPage);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows fit the window's width; should one still need more, it scrolls rather than
+    // being cut.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // As tall as the rows when the screen has room for them, else what it has.
     const QSize rowsSize = rowsPage->sizeHint();
     int room = rowsSize.height();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         room = std::min(room, screen->availableGeometry().height() - kRoomForFrameAndButtons);
     scroll->setMinimumHeight(std::max(room, 0));
-    scroll->setMinimumWidth(rowsSize.width() + scroll->verticalScrollBar()->sizeHint().width());
+    int rowsWidth = rowsSize.width() + scroll->verticalScrollBar()->sizeHint().width();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        rowsWidth = std::min(rowsWidth, screen->availableGeometry().width() - kRoomForFrame);
+    scroll->setMinimumWidth(rowsWidth);
     column->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -577,7 +577,8 @@ void SetupMainWindow::closeEvent(QCloseEvent* event)
         ini::IniFile connectionFile(iniPath(ConnectionFileName));
         writeConnectionSettings(connectionFile, connection());
         if (!shell_.offerSaveBeforeClose()) {
-            // "Yes" to the save question and no file written: the program stays with the edits.
+            // The save question cancelled, or "Yes" and no file written: the program stays with
+            // the edits.
             closing_ = false;
             event->ignore();
             return;

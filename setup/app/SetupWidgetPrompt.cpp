@@ -12,6 +12,14 @@ int SetupWidgetPrompt::ownYesNo(const QString& text)
     return dialog.wynik();
 }
 
+int SetupWidgetPrompt::ownYesNoCancel(const QString& text)
+{
+    ui::TFMyMessageDLG dialog(text, QString());
+    dialog.offerCancel();
+    dialog.exec();
+    return dialog.wynik();
+}
+
 void PokazKomunikat(const QString& text)
 {
     ui::prompt().ownMessage(text);

@@ -14,6 +14,7 @@ namespace setup {
 class SetupWidgetPrompt : public ui::WidgetPrompt {
 public:
     int ownYesNo(const QString& text) override;
+    int ownYesNoCancel(const QString& text) override;
 };
 
 // The setup tool's own boxes through the prompt in use.

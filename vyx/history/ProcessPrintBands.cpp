@@ -19,7 +19,9 @@ QString tr(const char* s)
 }
 
 constexpr double kLinia = 16;
-constexpr double kWartosc = 200;
+constexpr double kLewa = 4;
+constexpr double kWartosc = 200;  // where the values start at the least
+constexpr double kOdstep = 16;    // between a label and its value
 
 }  // namespace
 
@@ -37,20 +39,26 @@ double linieProcesu(report::Pasmo& pasmo, double y, const DaneWydrukuProcesu& d,
 {
     const QFont podpis = report::czcionka(9, true);
     const QFont wartosc = report::czcionka(9);
-    const auto linia = [&](const QString& p, const QString& w) {
-        pasmo.teksty << report::Tekst{4, y, 0, p, podpis} << report::Tekst{kWartosc, y, 0, w, wartosc};
-        y += kLinia;
-    };
     const QString dwukropek = QStringLiteral(":");
-    linia(tr("Процесс").toUpper(), d.idProces);
-    linia(tr("устройство управления").toUpper() + dwukropek, d.sterownik);
-    linia(tr("Старт").toUpper() + dwukropek, d.start);
-    linia(tr("Конец").toUpper() + dwukropek, d.koniec);
-    linia(tr("Программа").toUpper() + dwukropek, d.program);
+    QList<std::pair<QString, QString>> linie{
+        {tr("Процесс").toUpper(), d.idProces},
+        {tr("устройство управления").toUpper() + dwukropek, d.sterownik},
+        {tr("Старт").toUpper() + dwukropek, d.start},
+        {tr("Конец").toUpper() + dwukropek, d.koniec},
+        {tr("Программа").toUpper() + dwukropek, d.program},
+    };
     if (!d.produkt.trimmed().isEmpty())
-        linia(tr("Продукт").toUpper() + dwukropek, d.produkt);
+        linie.append({tr("Продукт").toUpper() + dwukropek, d.produkt});
     if (operatorWidoczny)
-        linia(tr("Оператор").toUpper() + dwukropek, d.operatorStr);
+        linie.append({tr("Оператор").toUpper() + dwukropek, d.operatorStr});
+    // The values in one column, clear of the widest label (as the printer measures it) by a gap.
+    double kolumna = kWartosc;
+    for (const auto& linia : std::as_const(linie))
+        kolumna = std::max(kolumna, kLewa + report::szerokoscWJednejLinii(linia.first, podpis) + kOdstep);
+    for (const auto& [p, w] : std::as_const(linie)) {
+        pasmo.teksty << report::Tekst{kLewa, y, 0, p, podpis} << report::Tekst{kolumna, y, 0, w, wartosc};
+        y += kLinia;
+    }
     return y + 4;
 }
 

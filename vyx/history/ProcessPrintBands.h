@@ -16,7 +16,8 @@ inline constexpr double kWysokoscKomorkiId = 17;
 QList<report::Pasmo> pasmoTekstu(const QByteArray& tresc);
 
 // The process lines (upper-case captions beside the values) from y on in the band; the
-// product line only when there is a product, the operator line when asked for. The y below.
+// product line only when there is a product, the operator line when asked for; the values
+// in one column a gap clear of the widest caption. The y below.
 double linieProcesu(report::Pasmo& pasmo, double y, const DaneWydrukuProcesu& d, bool operatorWidoczny);
 
 // The identifier headings at y: the printed columns of equal width from left 1, each

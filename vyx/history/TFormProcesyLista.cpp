@@ -30,6 +30,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/RecordGrid.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WindowPlacement.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
@@ -55,7 +56,7 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormProcesyLista"));
     setWindowTitle(tr("Перечень процессов"));
-    setMinimumSize(600, 300);
+    // No smaller than its layout: the buttons above the list keep their captions whole.
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
@@ -299,6 +300,9 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
         zaladujSzczegoly();
     });
     connect(zamknijB, &QToolButton::clicked, this, &QDialog::accept);
+    // The list opens maximised; where nothing maximises it (no window manager) it opens as
+    // large as the screen has room for.
+    ui::resizeWithinScreen(this, QSize(1600, 1200));
 }
 
 TFormProcesyLista::~TFormProcesyLista()

@@ -63,7 +63,8 @@ TFEdycjaParametru::TFEdycjaParametru(const SetupParameters& parameters, int n, i
         buttons->addWidget(help_);
     }
     buttons->addStretch();
-    auto* save = new QPushButton(tr("Zapisz"));
+    // It takes the value into the setup window; "Zapisz" is the file's.
+    auto* save = new QPushButton(tr("OK"));
     save->setDefault(true);
     auto* cancel = new QPushButton(tr("Anuluj"));
     buttons->addWidget(save);

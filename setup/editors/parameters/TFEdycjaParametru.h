@@ -50,7 +50,7 @@ private:
     QPushButton* help_ = nullptr;
 };
 
-// Opens the editor modally; true and `value` replaced when "Zapisz" closed it.
+// Opens the editor modally; true and `value` replaced when "OK" closed it.
 bool EdytujParametr(const SetupParameters& parameters, int n, int& value, const ParameterHelp& help,
                     QWidget* parent = nullptr);
 

@@ -17,7 +17,8 @@ bool readMayReplaceEdits(ui::Prompt& prompt, bool edits)
         return true;
     return prompt.ownYesNo(QCoreApplication::translate(
                "setup::ReadOverEdits",
-               "Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano. Czytać?"))
+               "Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano w pliku. "
+               "Czytać?"))
         == ui::kOwnYes;
 }
 

@@ -223,26 +223,44 @@ private slots:
         QCOMPARE(scripted.calls()[0].text, QStringLiteral("T\nКириллица\nПольская\nPC852"));
     }
 
+    // The own question, with Cancel offered (a command that may be called off) or not: a way
+    // of closing it other than Yes and No answers Cancel where it is offered, else No.
     void ownYesNoAnswers_data()
     {
+        QTest::addColumn<bool>("cancelOffered");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("result");
-        QTest::newRow("Tak") << 0 << 6;
-        QTest::newRow("Nie") << 1 << 7;
-        QTest::newRow("close button") << 2 << 7;
-        QTest::newRow("Escape") << 3 << 7;
+        QTest::newRow("Tak") << false << 0 << 6;
+        QTest::newRow("Nie") << false << 1 << 7;
+        QTest::newRow("close button") << false << 2 << 7;
+        QTest::newRow("Escape") << false << 3 << 7;
+        QTest::newRow("with Cancel: Tak") << true << 0 << 6;
+        QTest::newRow("with Cancel: Nie") << true << 1 << 7;
+        QTest::newRow("with Cancel: close button") << true << 2 << 2;
+        QTest::newRow("with Cancel: Escape") << true << 3 << 2;
+        QTest::newRow("with Cancel: Anuluj") << true << 4 << 2;
     }
     void ownYesNoAnswers()
     {
+        QFETCH(bool, cancelOffered);
         QFETCH(int, action);
         QFETCH(int, result);
         WidgetPrompt widgets;
         ScopedPrompt guard(widgets);
         QString caption;
-        whenModalShown([action, &caption](QWidget* window) {
+        whenModalShown([action, cancelOffered, &caption](QWidget* window) {
             auto* dialog = qobject_cast<TFMyMessageDLG*>(window);
             QVERIFY(dialog);
             caption = dialog->windowTitle();
+            QCOMPARE(dialog->cancelButton() != nullptr, cancelOffered);
+            if (cancelOffered) {
+                // Three buttons side by side, none over another, all inside the box.
+                QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Anuluj"));
+                QCOMPARE(dialog->cancelButton()->y(), dialog->yesButton()->y());
+                QVERIFY(dialog->noButton()->geometry().right() < dialog->cancelButton()->x());
+                QVERIFY(dialog->rect().contains(dialog->cancelButton()->geometry()));
+                testshots::save(*dialog, QStringLiteral("own-question-with-cancel"));
+            }
             switch (action) {
             case 0:
                 dialog->yesButton()->click();
@@ -256,9 +274,14 @@ private slots:
             case 3:
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 break;
+            case 4:
+                dialog->cancelButton()->click();
+                break;
             }
         });
-        QCOMPARE(PytanieWlasne(QStringLiteral("Zapisać zmiany?")), result);
+        QCOMPARE(cancelOffered ? prompt().ownYesNoCancel(QStringLiteral("Zapisać zmiany?"))
+                               : PytanieWlasne(QStringLiteral("Zapisać zmiany?")),
+                 result);
         QCOMPARE(caption, QStringLiteral("Brindelax"));
     }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -22,6 +23,7 @@
 #include "setup/link/bus/ItemFields.h"
 #include "sim/PtyEndpoint.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/setup/link/bus/SimBench.h"
 #include "tests/setup/link/bus/TransferFixture.h"
 
@@ -177,6 +179,8 @@ private slots:
     void failedSectionShowsItsCause();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void resultsKeepRowsInSight_data();
+    void resultsKeepRowsInSight();
     void controllerValuesGoBackAsRead_data();
     void controllerValuesGoBackAsRead();
 };
@@ -746,11 +750,8 @@ void TestProjectTransferDialog::controllerValuesGoBackAsRead()
     }
 }
 
-QTEST_MAIN(TestProjectTransferDialog)
-#include "tst_projecttransferdialog.moc"
-
-// Every row and the buttons below them on the screen the dialog opens on (1024 x 700 under
-// xvfb-run -s "-screen 0 1024x700x24"; the offscreen screen is 800 x 800); with
+// Every row and the buttons below them on the screen the dialog opens on (1024 x 700: the
+// offscreen screen of the test, or xvfb-run -s "-screen 0 1024x700x24"); with
 // SETUP_SCREENSHOTS set, the whole screen is saved too.
 void TestProjectTransferDialog::fitsTheScreen_data()
 {
@@ -791,3 +792,62 @@ void TestProjectTransferDialog::fitsTheScreen()
             QDir(folder).filePath(QStringLiteral("%1-%2-screen.png").arg(build, sending ? "send" : "read"))));
     }
 }
+
+// A read from a controller that does not answer: every row says "Error" with the step and the
+// cause, and both columns of rows stay inside the window at 1024 x 700, each result shown whole.
+void TestProjectTransferDialog::resultsKeepRowsInSight_data()
+{
+    QTest::addColumn<QString>("build");
+    for (const char* build : {"SetupQvex500", "SetupQvex1000", "SetupHLS"})
+        QTest::newRow(build) << QString::fromLatin1(build);
+}
+
+void TestProjectTransferDialog::resultsKeepRowsInSight()
+{
+    QFETCH(QString, build);
+    const BuildProfile& profile = profileNamed(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    const auto dropTranslations = qScopeGuard([] {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(t);
+    });
+    Bench b(profile);
+    sim::FaultRule rule;
+    rule.kind = sim::FaultKind::Silent;
+    b.bus.addFault(1, rule);
+    TFProjektRSIn d(b.build, b.link(), b.members());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.selectAllButton()->click();
+    QVERIFY(Bench::runToEnd(d));
+    QCoreApplication::processEvents();
+    testshots::save(d, build + QStringLiteral("-read-failed"));
+    const QRect room = d.screen()->availableGeometry();
+    QVERIFY(d.frameGeometry().width() <= room.width() && d.frameGeometry().height() <= room.height());
+    auto* scroll = d.findChild<QScrollArea*>(QStringLiteral("ScrollRows"));
+    QVERIFY(scroll);
+    QWidget* viewport = scroll->viewport();
+    int failed = 0;
+    for (const S s : setuplink::transferOrder(b.build.kind)) {
+        QGroupBox* box = d.rowBox(s);
+        if (!box || box->isHidden())
+            continue;
+        const QRect inViewport(box->mapTo(viewport, QPoint(0, 0)), box->size());
+        QVERIFY2(inViewport.left() >= 0 && inViewport.right() < viewport->width(),
+                 qPrintable(box->title()
+                            + QStringLiteral(": %1..%2 of %3")
+                                  .arg(inViewport.left())
+                                  .arg(inViewport.right())
+                                  .arg(viewport->width())));
+        QLabel* label = d.resultLabel(s);
+        if (label->text().startsWith(d.resultText(RowResult::Error)))
+            ++failed;
+        QVERIFY2(box->contentsRect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size()))
+                     && label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(label->text()));
+    }
+    QVERIFY(failed > 0);
+}
+
+QTEST_MAIN(TestProjectTransferDialog)
+#include "tst_projecttransferdialog.moc"

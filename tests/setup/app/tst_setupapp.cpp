@@ -313,8 +313,8 @@ void TestSetupApp::closeAfterNewAsksAndSavesOnYes()
     prompt.answerPicker(dir.filePath("kept.hv4"));
     QVERIFY(shell.offerSaveBeforeClose());
     QCOMPARE(prompt.calls().size(), 2);
-    QCOMPARE(prompt.calls().at(0).kind, ui::ScriptedPrompt::Kind::OwnYesNo);
-    QCOMPARE(prompt.calls().at(0).text, QString("Should modifications in design be saved?"));
+    QCOMPARE(prompt.calls().at(0).kind, ui::ScriptedPrompt::Kind::OwnYesNoCancel);
+    QCOMPARE(prompt.calls().at(0).text, QString("Save the changes to the project?"));
     QCOMPARE(QFileInfo(dir.filePath("kept.hv4")).size(), qint64(1798776));
 }
 

@@ -123,6 +123,7 @@ private slots:
     void commandLineProjectOpensBeforeShow();
     void traceSwitchOpensNothing();
     void saveAfterNewAsksForName();
+    void closeAfterEditAsks_data();
     void closeAfterEditAsks();
     void closeWritesSettings();
     void connectionTestShowsResult();
@@ -354,15 +355,31 @@ void TestSetupMainWindow::saveAfterNewAsksForName()
     QCOMPARE(prompt.calls().size(), 1);  // saved: no question on close
 }
 
+void TestSetupMainWindow::closeAfterEditAsks_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("answer");
+    for (const char* build : {"SetupQvex500", "SetupQvex1000", "SetupHLS"})
+        QTest::addRow("%s cancel", build) << QString::fromLatin1(build) << ui::kOwnCancel;
+    QTest::newRow("SetupHLS yes") << "SetupHLS" << ui::kOwnYes;
+    QTest::newRow("SetupHLS no") << "SetupHLS" << ui::kOwnNo;
+}
+
+// Closing over an edit asks whether to save the project, in the build's words for it, and
+// offers Cancel: Yes saves and closes, No closes, Cancel keeps the window and the edit.
 void TestSetupMainWindow::closeAfterEditAsks()
 {
+    QFETCH(QString, build);
+    QFETCH(int, answer);
+    const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
+        : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
+                                                          : BuildProfile::setupHls();
     QTemporaryDir dir;
-    const BuildProfile& build = BuildProfile::setupHls();
-    const QString path = dir.filePath("p.hv3");
-    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
+    const QString path = dir.filePath("p." + profile.extension);
+    QVERIFY(setuptest::saveNewProject(profile, dir.path(), path));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
-    SetupMainWindow w(build, dir.path(), StartupOptions{}, prompt, link);
+    SetupMainWindow w(profile, dir.path(), StartupOptions{}, prompt, link);
     w.show();
     prompt.answerPicker(path);
     w.openProject();
@@ -370,14 +387,19 @@ void TestSetupMainWindow::closeAfterEditAsks()
     w.document().projekt().title = "edited";
     w.shell().projectChanged();
     prompt.clear();
-    prompt.answerOwnYesNo(ui::kOwnYes);
+    prompt.answerOwnYesNo(answer);
     w.close();
     QCOMPARE(prompt.calls().size(), 1);
-    QCOMPARE(prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
-    QCOMPARE(prompt.calls().first().text, build.savePrompt);
+    QCOMPARE(prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNoCancel);
+    const QString asked = prompt.calls().first().text;
+    QCOMPARE(asked, profile.savePrompt);
+    QVERIFY2(asked.contains(profile.englishTexts ? "project" : "projekcie") && !asked.contains("design"),
+             qPrintable(asked));
+    QCOMPARE(w.isVisible(), answer == ui::kOwnCancel);
+    QCOMPARE(w.document().isModified(), answer != ui::kOwnYes);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.read(7).mid(1), QByteArray("edited"));
+    QCOMPARE(f.read(7).mid(1) == QByteArray("edited"), answer == ui::kOwnYes);
 }
 
 void TestSetupMainWindow::closeWritesSettings()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -155,7 +156,8 @@ private slots:
                 const int held = setupWindow->words()[kRestartWord];
                 QCOMPARE(prompt.shownAtBox, QStringList{setupWindow->parameters().TekstWartosci(kRestartWord, held)});
 
-                // F12 edited in its dialog (Enter on its row) and kept there by "Zapisz".
+                // F12 edited in its dialog (Enter on its row) and kept there by "OK", not by a
+                // button that reads as the file's "Save".
                 const int edited = held < setupWindow->parameters().MaxParametru(kRestartWord) ? held + 1 : held - 1;
                 const QString dialog = controltest::modalOpenedBy(
                     [grid] {
@@ -163,13 +165,20 @@ private slots:
                         QTest::keyClick(grid, Qt::Key_Return);
                     },
                     window,
-                    [edited](QWidget* editor) {
+                    [edited, &build, save = w.findChild<QAction*>("PlikZapisz")->text()](QWidget* editor) {
                         auto* e = qobject_cast<TFEdycjaParametru*>(editor);
                         QVERIFY(e && e->integerField());
                         e->integerField()->setValue(edited);
+                        QStringList texts;
                         for (QPushButton* b : e->findChildren<QPushButton*>())
-                            if (b->isDefault())
+                            texts << b->text();
+                        QVERIFY2(!texts.contains(save), qPrintable(texts.join('|')));
+                        testshots::save(*editor, build + QStringLiteral("-parameter-dialog"));
+                        for (QPushButton* b : e->findChildren<QPushButton*>())
+                            if (b->isDefault()) {
+                                QCOMPARE(b->text(), QStringLiteral("OK"));
                                 b->click();
+                            }
                     });
                 QCOMPARE(dialog, QStringLiteral("setup::TFEdycjaParametru"));
                 QCOMPARE(setupWindow->words()[kRestartWord], edited);
@@ -182,7 +191,8 @@ private slots:
                 QCOMPARE(prompt.calls().first().text,
                          QCoreApplication::translate("setup::ReadOverEdits",
                                                      "Odczyt ze sterownika zastąpi zmiany, których "
-                                                     "nie wysłano do sterownika i nie zapisano. Czytać?"));
+                                                     "nie wysłano do sterownika i nie zapisano w pliku. "
+                                                     "Czytać?"));
                 QCOMPARE(setupWindow->words()[kRestartWord], edited);
                 QCOMPARE(grid->item(kRestartRow, 2)->text(),
                          setupWindow->parameters().TekstWartosci(kRestartWord, edited));

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -258,6 +259,52 @@ private slots:
             QVERIFY2(!header->shownTitle(c).shortened, qPrintable(header->shownTitle(c).lines.join(QLatin1Char('|'))));
         }
         QVERIFY(shown > 10);
+        okno.close();
+    }
+
+    // Where nothing maximises it (no window manager) the list opens as large as the smallest
+    // screen (1024 x 700) has room for, and no smaller than its buttons' whole captions, also
+    // when the user shrinks it as far as it goes.
+    void opensLargeWithWholeCaptions_data()
+    {
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("first size") << false;
+        QTest::newRow("shrunk by the user") << true;
+    }
+    void opensLargeWithWholeCaptions()
+    {
+        QFETCH(bool, shrunk);
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        if (shrunk)
+            okno.resize(1, 1);
+        QCoreApplication::processEvents();
+        const QRect ekran = okno.screen()->availableGeometry();
+        QVERIFY2(okno.width() < ekran.width() && okno.height() < ekran.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(okno.width()).arg(okno.height())));
+        if (!shrunk)
+            QVERIFY2(okno.width() >= ekran.width() - 20 && okno.height() >= ekran.height() - 60,
+                     qPrintable(QStringLiteral("%1x%2").arg(okno.width()).arg(okno.height())));
+        int przyciski = 0;
+        for (const char* nazwa : {"sb_wykres", "sb_filtr", "sb_pokaz", "sb_drukuj", "sb_uwaga", "RxSpeedButton2",
+                                  "RxSpeedButton1", "RxSpeedButton3", "SB_Zamknij"}) {
+            auto* b = okno.findChild<QToolButton*>(QString::fromLatin1(nazwa));
+            QVERIFY2(b, nazwa);
+            if (b->isHidden())
+                continue;
+            ++przyciski;
+            QVERIFY2(
+                b->width() >= b->sizeHint().width() && okno.rect().contains(b->geometry()),
+                qPrintable(QStringLiteral("%1: %2 of %3").arg(b->text()).arg(b->width()).arg(b->sizeHint().width())));
+        }
+        QVERIFY(przyciski >= 8);
+        if (!shrunk) {
+            const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+            if (!folder.isEmpty())
+                okno.grab().save(folder + QStringLiteral("/process-list-no-window-manager.png"));
+        }
         okno.close();
     }
 

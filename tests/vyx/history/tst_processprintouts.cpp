@@ -19,6 +19,7 @@
 #include "tests/common/report/PreviewPage.h"
 #include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ChartPrintout.h"
+#include "vyx/history/ProcessPrintBands.h"
 #include "vyx/history/TablePrintout.h"
 #include "vyx/history/TablePrintoutLayout.h"
 #include "vyx/history/Tfwybortrybuwydruku.h"
@@ -223,6 +224,34 @@ private slots:
         QVERIFY(!t.contains(QStringLiteral("-300")));
         const QString i = pdftest::info(plik);
         QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))), qPrintable(i));
+    }
+
+    // The process lines' values stand a gap clear of the widest caption ("УСТРОЙСТВО
+    // УПРАВЛЕНИЯ:"), all in one column.
+    void processLinesClearOfCaptions_data()
+    {
+        QTest::addColumn<QString>("produkt");
+        QTest::addColumn<bool>("operatorWidoczny");
+        QTest::newRow("bare") << QString() << false;
+        QTest::newRow("product and operator") << QStringLiteral("Szynka wiejska") << true;
+    }
+    void processLinesClearOfCaptions()
+    {
+        QFETCH(QString, produkt);
+        QFETCH(bool, operatorWidoczny);
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        d.produkt = produkt;
+        d.operatorStr = QStringLiteral("Иванов");
+        report::Pasmo p;
+        linieProcesu(p, 4, d, operatorWidoczny);
+        QCOMPARE(p.teksty.size(), 2 * (5 + (produkt.isEmpty() ? 0 : 1) + (operatorWidoczny ? 1 : 0)));
+        const double kolumna = p.teksty[1].x;
+        for (qsizetype i = 0; i < p.teksty.size(); i += 2) {
+            const report::Tekst& podpis = p.teksty[i];
+            QCOMPARE(p.teksty[i + 1].x, kolumna);
+            const double koniec = podpis.x + report::szerokoscWJednejLinii(podpis.tekst, podpis.czcionka);
+            QVERIFY2(kolumna - koniec >= 12, qPrintable(podpis.tekst + QStringLiteral(" %1").arg(kolumna - koniec)));
+        }
     }
 
     // In the Russian display the printout's dates (samples, footer) take the Russian short

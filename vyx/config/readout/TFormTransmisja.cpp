@@ -125,9 +125,9 @@ int TFormTransmisja::Pokaz()
     lista_->clear();
     lista_->addItem(tr("< все >"));
     if (zapytanie_) {
+        // In the order of the main window's tiles and of the reads of "< все >": by name.
         QStringList nazwy;
-        for (const QString& typ : reczny::typyOdczytuRecznego())
-            ListaNazwSterownikow(nazwy, *zapytanie_, typ);
+        ListaNazwSterownikowTypow(nazwy, *zapytanie_, reczny::typyOdczytuRecznego());
         lista_->addItems(nazwy);
     }
     odswiezPrzycisk();

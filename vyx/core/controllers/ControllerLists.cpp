@@ -8,27 +8,37 @@ namespace vyx {
 namespace {
 
 template <typename Fn>
-void przejdz(db::Query& zapytanie, const QString& filtrTypu, Fn&& dodaj)
+void przejdz(db::Query& zapytanie, const QStringList& typy, Fn&& dodaj)
 {
     zapytanie.close();
     zapytanie.open();
     for (zapytanie.first(); !zapytanie.eof(); zapytanie.next()) {
-        if (!filtrTypu.isEmpty() && zapytanie.field(QStringLiteral("DEVICETYPE")).toString() != filtrTypu)
+        if (!typy.isEmpty() && !typy.contains(zapytanie.field(QStringLiteral("DEVICETYPE")).toString()))
             continue;
         dodaj();
     }
+}
+
+QStringList typyFiltru(const QString& filtrTypu)
+{
+    return filtrTypu.isEmpty() ? QStringList() : QStringList{filtrTypu};
 }
 
 }  // namespace
 
 void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)
 {
-    przejdz(zapytanie, filtrTypu, [&] { nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString(); });
+    ListaNazwSterownikowTypow(nazwy, zapytanie, typyFiltru(filtrTypu));
+}
+
+void ListaNazwSterownikowTypow(QStringList& nazwy, db::Query& zapytanie, const QStringList& typy)
+{
+    przejdz(zapytanie, typy, [&] { nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString(); });
 }
 
 void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)
 {
-    przejdz(zapytanie, filtrTypu, [&] {
+    przejdz(zapytanie, typyFiltru(filtrTypu), [&] {
         klucze << QString::number(zapytanie.field(QStringLiteral("ID_LOGGER")).toInt());
         nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString();
     });

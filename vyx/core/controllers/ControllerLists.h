@@ -18,6 +18,9 @@ namespace vyx {
 // case-sensitive) is skipped. The lists are appended to, not cleared; the order is the
 // query's; the query is left open. Database errors reach the caller.
 void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
+// The same over several types at once: the rows of any of `typy` (none: every row), in the
+// query's one order rather than type by type.
+void ListaNazwSterownikowTypow(QStringList& nazwy, db::Query& zapytanie, const QStringList& typy);
 void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
 // Every controller by CAPTION_LOGGER, read with a LOGGERS query of its own in the main
 // module's read transaction (the module's shared lists are left alone).

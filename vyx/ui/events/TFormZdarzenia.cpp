@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -55,6 +56,10 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
         this);
     frame_->ustawZapytanie(zapytanie_, *model_);
     frame_->FRxDBGrid->verticalHeader()->setVisible(false);
+    // The description and the user share the width over even while a category lists nothing.
+    ui::ContentColumns* szerokosci = ui::ContentColumns::install(frame_->FRxDBGrid);
+    szerokosci->markTextColumn(1);
+    szerokosci->markTextColumn(2);
 
     for (const KategoriaZdarzen& k : KategorieZdarzen())
         przyciski_ << DodajPrzyciskFiltru(k, 4 + 42 * (k.tag - 1));

@@ -11,6 +11,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/comm/logs/HlsTestPages.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
@@ -128,8 +129,8 @@ private slots:
                  QStringLiteral("Контроллеры, активные в программе, не требуют ручного считывания!"));
     }
 
-    // "< все >" reads the active controllers of the list's types in the query's order (by
-    // name); the closing message says what each controller gave, and lists a TKS controller
+    // The list offers the active controllers of the read-out's types by name, whatever their
+    // types, and "< все >" reads them in that order; the closing message says what each controller gave, and lists a TKS controller
     // whose read failed with its result text.
     void allControllersInQueryOrder()
     {
@@ -158,8 +159,9 @@ private slots:
         run(w, 0, [&] {
             for (int i = 0; i < w.lista()->count(); ++i)
                 listed << w.lista()->item(i)->text();
+            testshots::save(w, QStringLiteral("readout-list"));
         });
-        QCOMPARE(listed, (QStringList{"< все >", "Beta", "Alfa"}));  // type by type: TKS 2100 first
+        QCOMPARE(listed, (QStringList{"< все >", "Alfa", "Beta"}));  // by name, as they are read
         QCOMPARE(started, (QStringList{"Alfa", "Beta"}));
         QCOMPARE(hls().state().readPage, 12);
         QCOMPARE(w.nieudane().size(), 1);
@@ -207,7 +209,7 @@ private slots:
         TFormTransmisja w(context());
         QStringList started;
         connect(&w, &TFormTransmisja::sterownikRozpoczety, this, [&](const QString& n) { started << n; });
-        run(w, 2);
+        run(w, 1);  // "< все >", "Alfa", "Beta"
         QCOMPARE(started, QStringList{"Alfa"});
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Сообщение"));

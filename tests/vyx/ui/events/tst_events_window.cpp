@@ -9,6 +9,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/ColumnTitleHeader.h"
 #include "tests/common/ui/CellTextFit.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -205,6 +206,48 @@ private slots:
         QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
         QVERIFY(g->columnWidth(1) > g->columnWidth(2));
         QVERIFY(testshots::save(w, QStringLiteral("events-window-first-size")));
+    }
+
+    // A category that lists nothing leaves the columns as a list with rows has them: the date
+    // as wide as a date, the description and the user sharing the rest, the description the
+    // wider; a list empty from the start shares the room over between the description and the
+    // user, not giving it all to the user.
+    void emptyListKeepsItsLayout_data()
+    {
+        QTest::addColumn<bool>("rowsFirst");
+        QTest::newRow("emptied after rows") << true;
+        QTest::newRow("empty from the start") << false;
+    }
+    void emptyListKeepsItsLayout()
+    {
+        QFETCH(bool, rowsFirst);
+        TFormZdarzenia w(*dm_, *st_);
+        QTableView* g = w.frame()->FRxDBGrid;
+        const auto widths = [g] { return QList<int>{g->columnWidth(0), g->columnWidth(1), g->columnWidth(2)}; };
+        if (rowsFirst)
+            w.otworz();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const QList<int> withRows = widths();
+        w.frame()->ustawTekst({QStringLiteral("SELECT * FROM myevents c left join user_vyx d on "
+                                              "c.id_operator=d.id_operator WHERE EVENT1 = -1 ORDER BY DT desc")});
+        QCOMPARE(w.model()->rowCount(), 0);
+        QCoreApplication::processEvents();
+        const auto* titles = qobject_cast<const ui::ColumnTitleHeader*>(g->horizontalHeader());
+        QCOMPARE(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2), g->viewport()->width());
+        const QString shown = QStringLiteral("%1 %2 %3").arg(widths()[0]).arg(widths()[1]).arg(widths()[2]);
+        if (rowsFirst) {
+            // The same columns; what the rows' scroll bar took goes to the text columns.
+            QCOMPARE(g->columnWidth(0), withRows[0]);
+            QVERIFY2(g->columnWidth(1) >= withRows[1] && g->columnWidth(2) >= withRows[2]
+                         && g->columnWidth(1) > g->columnWidth(2),
+                     qPrintable(shown));
+            testshots::save(w, QStringLiteral("events-window-empty-category"));
+        } else {
+            for (int c : {1, 2})
+                QVERIFY2(g->columnWidth(c) > 2 * titles->titleWidth(c), qPrintable(shown));
+        }
     }
 
     void userAndDescriptionColumns()
