@@ -473,7 +473,7 @@
 <context>
     <name>db::ServerWatch</name>
     <message>
-        <location filename="../vyx/core/db/ServerWatch.cpp" line="+168"/>
+        <location filename="../vyx/core/db/ServerWatch.cpp" line="+111"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
     </message>
@@ -529,7 +529,7 @@
         <translation>LAN IP</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessPrintBands.cpp" line="+92"/>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="+100"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
     </message>
@@ -562,7 +562,7 @@
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessPrintBands.cpp" line="-47"/>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="-56"/>
         <source>Процесс</source>
         <translation>Процесс</translation>
     </message>
@@ -587,7 +587,7 @@
         <translation>Программа</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Продукт</source>
         <translation>Продукт</translation>
     </message>
@@ -597,7 +597,7 @@
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
@@ -6262,7 +6262,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+622"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+626"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6273,7 +6273,7 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-577"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-580"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6343,12 +6343,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+427"/>
+        <location line="+430"/>
         <source>Удалить запись</source>
         <translation>Удалить запись</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-427"/>
         <source>Przelicz F0/P0</source>
         <translation>Пересчитай F0/P0</translation>
     </message>
@@ -6364,18 +6364,18 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+406"/>
+        <location line="+409"/>
         <source>Проверка комплектности процесса</source>
         <translation>Проверка комплектности процесса</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+415"/>
+        <location line="-406"/>
+        <location line="+418"/>
         <source>Проверка комплектности всех процессов в списке</source>
         <translation>Проверка комплектности всех процессов в списке</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-416"/>
         <source>Проверка завершения процесса</source>
         <translation>Проверка завершения процесса</translation>
     </message>
@@ -6413,7 +6413,7 @@ Proszę czekać...</source>
 Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+280"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -7667,7 +7667,7 @@ Proszę czekać...</source>
         <translation>Уведомление по eMail</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+36"/>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+37"/>
         <source>Рапорт случаи</source>
         <translation>Рапорт случаи</translation>
     </message>
