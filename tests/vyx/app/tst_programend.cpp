@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +25,7 @@
 #include "NightChores.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/DialogDismissal.h"
+#include "common/ui/PagesInRows.h"
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
 #include "sim/HlsPersonality.h"
