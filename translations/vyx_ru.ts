@@ -432,7 +432,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -972,7 +972,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+72"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -989,12 +989,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+908"/>
+        <location line="+916"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-892"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-900"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1142,12 +1142,12 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+708"/>
+        <location line="+716"/>
         <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
         <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
     </message>
     <message>
-        <location line="-723"/>
+        <location line="-731"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1207,12 +1207,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+187"/>
+        <location line="+195"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-193"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1261,7 +1261,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+111"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -5643,13 +5643,13 @@
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+302"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+328"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-76"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
@@ -5664,7 +5664,22 @@
         <translation>ID%1, № %2</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
+        <source>Список ID8 «%1»: записи отправлены.</source>
+        <translation>Список ID8 «%1»: записи отправлены.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Название и длина кода ID8 в терминал не отправлены: в блоке установки терминала для них нет места.</source>
+        <translation>Название и длина кода ID8 в терминал не отправлены: в блоке установки терминала для них нет места.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Список ID8 не считан: в блоке установки терминала нет места для его названия и длины кода. Название, длина кода и записи ID8 в программе не изменены.</source>
+        <translation>Список ID8 не считан: в блоке установки терминала нет места для его названия и длины кода. Название, длина кода и записи ID8 в программе не изменены.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Конфигурация KEV отправлена не всем терминалам.</source>
         <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
     </message>
@@ -5699,7 +5714,7 @@
         <translation>Выберите устройство</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-151"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-177"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+4"/>
         <source>Наименование фирмы</source>
         <translation>Наименование фирмы</translation>
@@ -5803,12 +5818,12 @@
         <location line="-59"/>
         <location line="+23"/>
         <location line="+29"/>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -5823,7 +5838,7 @@
         <translation>Принять ли установки из %1 ?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Конфигурация отсчитанная</source>
         <translation>Конфигурация отсчитанная</translation>
     </message>
