@@ -64,6 +64,7 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     : QDialog(parent)
     , kontekst_(std::move(kontekst))
     , kopia_(r)
+    , setupWiersza_(r.SETUP)
     , typ_(r.DEVICETYPE)
 {
     // The texts are the Polish sources; the program shows the Russian ones of
@@ -685,9 +686,17 @@ void ControllerSettingsWindow::odswiezPolaczenie()
     if (!wiedza_)
         return;
     const int pokolenie = wiedza_->pokolenie();
+    const bool setupZeSterownika = wiedza_->setup().has_value();
     wiedza_->ustawPolaczenie(polaczenieFormularza());
     if (wiedza_->pokolenie() == pokolenie)
         return;
+    // The SETUP values a read or a send brought are the other controller's: the copy and the
+    // grid show the row's own again (what was typed over them goes with them).
+    if (setupZeSterownika) {
+        kopia_.SETUP = setupWiersza_;
+        if (stronaSetup_)
+            stronaSetup_->pokazWartosci();
+    }
     // Another controller: the password and the access code of the lock, and the technology
     // records an editor may have filled from it, are the old one's.
     blokada_->Reset();
