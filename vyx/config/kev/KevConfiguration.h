@@ -145,10 +145,10 @@ QString Lista8PoOdczycie();
 // report names both groups.
 WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
                                       bool zListy, SrodowiskoKev& s);
-// The report text: "Результат трансмисси " and a line break before each line, or "OK",
-// then what the terminals got of ID8 (when anything); after a stop "Конфигурация KEV не отправлена." (none sent) or "Конфигурация KEV
+// The report text: "Результат трансмисси " and a line break before each line, or "OK";
+// after a stop "Конфигурация KEV не отправлена." (none sent) or "Конфигурация KEV
 // отправлена не всем терминалам.", the cause, and the targets that got their settings and
-// those that did not, and what they got of ID8.
+// those that did not. Last, what the terminals that got their settings got of ID8.
 QString TekstWynikuKev(const WynikWysylkiKev& w);
 
 // Reads one terminal's configuration into `d` (the identifier lists mirrored by the
