@@ -849,6 +849,29 @@
     </message>
 </context>
 <context>
+    <name>vyx::ControllerKnowledge</name>
+    <message>
+        <location filename="../vyx/config/technology/ControllerKnowledge.cpp" line="+132"/>
+        <source>названия программ и шагов</source>
+        <translation>названия программ и шагов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>названия тревог</source>
+        <translation>названия тревог</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>программа Qvex 700 № %1</source>
+        <translation>программа Qvex 700 № %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>название программы № %1</source>
+        <translation>название программы № %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ControllerListOperations</name>
     <message>
         <location filename="../vyx/config/listprintouts/ControllerListOperations.cpp" line="+15"/>
@@ -1142,12 +1165,17 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+716"/>
+        <location line="+721"/>
         <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
         <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
     </message>
     <message>
-        <location line="-731"/>
+        <location line="+4"/>
+        <source>Ждёт сохранения по OK: %1</source>
+        <translation>Ждёт сохранения по OK: %1</translation>
+    </message>
+    <message>
+        <location line="-740"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1307,7 +1335,7 @@
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location line="+32"/>
+        <location line="+37"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-130"/>
         <location line="+86"/>
@@ -1530,7 +1558,7 @@
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-28"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-33"/>
         <source>Этот адрес уже занят активным устройством управления:</source>
         <translation>Этот адрес уже занят активным устройством управления:</translation>
     </message>

@@ -1071,9 +1071,17 @@ bool ControllerSettingsWindow::zapiszPrzyOk()
     QString blad;
     if (z.wykonaj(kontekst_.dm ? &kontekst_.dm->IBTransactionSet : nullptr, &blad))
         return true;
+    // What waits for the next OK is named.
+    QStringList czekajace;
+    for (const ZapisCzekajacy& c : wiedza_->czekajace())
+        if (const QString opis = OpisZapisu(c); !opis.isEmpty())
+            czekajace << opis;
     ui::PokazOstrzezenie(tr("Предупреждение"),
                          tr("Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.")
-                             + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
+                             + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad)
+                             + (czekajace.isEmpty() ? QString()
+                                                    : QLatin1Char('\n')
+                                        + tr("Ждёт сохранения по OK: %1").arg(czekajace.join(QStringLiteral(", ")))));
     return false;
 }
 
