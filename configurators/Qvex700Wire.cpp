@@ -322,15 +322,17 @@ QByteArray washingWriteData(const TProjektDodatkiMycie& r)
     return d;
 }
 
-QByteArray stepWriteData(int w, const TKrok& r)
+QByteArray stepWriteData(int w, const TKrok& r, setup::wire::WireCheck* check)
 {
+    setup::wire::CheckOrOwn c(check);
+    c.check.at(w + 1);
     QByteArray d = entryField(w);
     d.append(nameBytes(r.nazwa));
     appendU8(d, r.warunek_konca);
     appendZeros(d, 3);
     appendBytes(d, r.przekazniki);
     for (int i = 0; i < 4; ++i)
-        appendU16(d, r.zadane4[static_cast<size_t>(i)] * 10);
+        c.check.append16Le(d, setup::wire::Kind::Signed16, r.zadane4[static_cast<size_t>(i)], i, 10);
     appendZeros(d, 24);
     return d;
 }

@@ -72,7 +72,9 @@ QByteArray relayWriteData(int wpis, const TPrzekaznik& r);
 QByteArray relayAlarmWriteData(int alarm, const hls_alarm_konfiguracja_t& r);  // alarm 0..3
 QByteArray setValueWriteData(int wpis, const TQvex700zadana& r);
 QByteArray washingWriteData(const TProjektDodatkiMycie& r);
-QByteArray stepWriteData(int wpis, const TKrok& r);
+// The first four set values go through `check` (when given) as record `wpis` + 1, field i
+// the set value's index (0 to 3): times 10 they must fit the signed word they read back from.
+QByteArray stepWriteData(int wpis, const TKrok& r, setup::wire::WireCheck* check = nullptr);
 // The program's steps go through `check` (when given), each as record `wpis` + 1 and its
 // step; a caller sends the frame only when the check passed.
 QByteArray programWriteData(int wpis, const TProgram& r, setup::wire::WireCheck* check = nullptr);

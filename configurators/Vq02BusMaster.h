@@ -78,8 +78,11 @@ public:
     int ZapisZadanaQvex700(const TQvex700zadana& r, int wpis, bool seria, int address, const TParamTrans& trans);
     // Begin and end frames always.
     int ZapisUstawieniaMyciaQvex700(const TProjektDodatkiMycie& r, int address, const TParamTrans& trans);
-    // 'I' 0x0B (`mycie`) or 'I' 0x02.
-    int ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bool seria, int address, const TParamTrans& trans);
+    // 'I' 0x0B (`mycie`) or 'I' 0x02. A set value that times 10 does not fit its signed word
+    // refuses the write as a program's step value does (below); `refused` gets the set
+    // value's index (0 to 3) as its field.
+    int ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bool seria, int address, const TParamTrans& trans,
+                             setup::wire::Faults* refused = nullptr);
     // A step value its wire field cannot carry refuses the whole write before its first
     // frame: setup::wire::kRefused, nothing on the line, and `refused` (when given) gets
     // each such value with its step and field (setup::qvex700step::StepField).

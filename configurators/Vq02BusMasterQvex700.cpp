@@ -159,9 +159,13 @@ int Vq02BusMaster::ZapisUstawieniaMyciaQvex700(const TProjektDodatkiMycie& r, in
 }
 
 int Vq02BusMaster::ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bool seria, int address,
-                                        const TParamTrans& trans)
+                                        const TParamTrans& trans, setup::wire::Faults* refused)
 {
-    return writeTable(mycie ? 0x0B : 0x02, stepWriteData(wpis, r), kQvex700StepLength, seria, address, trans);
+    QByteArray dane;
+    if (!setup::wire::buildChecked([&](setup::wire::WireCheck& check) { return stepWriteData(wpis, r, &check); }, dane,
+                                   refused))
+        return setup::wire::kRefused;
+    return writeTable(mycie ? 0x0B : 0x02, dane, kQvex700StepLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomProgramuQVEX700(const TProgram& r, int wpis, bool seria, int address,

@@ -437,7 +437,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -879,6 +879,29 @@
     </message>
 </context>
 <context>
+    <name>vyx::ControllerKnowledge</name>
+    <message>
+        <location filename="../vyx/config/technology/ControllerKnowledge.cpp" line="+137"/>
+        <source>названия программ и шагов</source>
+        <translation>названия программ и шагов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>названия тревог</source>
+        <translation>названия тревог</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>программа Qvex 700 № %1</source>
+        <translation>программа Qvex 700 № %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>название программы № %1</source>
+        <translation>название программы № %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ControllerListOperations</name>
     <message>
         <location filename="../vyx/config/listprintouts/ControllerListOperations.cpp" line="+15"/>
@@ -1002,7 +1025,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+70"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1019,12 +1042,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+908"/>
+        <location line="+916"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-892"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-900"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1172,12 +1195,17 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+708"/>
+        <location line="+721"/>
         <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
         <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
     </message>
     <message>
-        <location line="-723"/>
+        <location line="+4"/>
+        <source>Ждёт сохранения по OK: %1</source>
+        <translation>Ждёт сохранения по OK: %1</translation>
+    </message>
+    <message>
+        <location line="-740"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1237,12 +1265,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+187"/>
+        <location line="+195"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-193"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1291,7 +1319,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+111"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1337,7 +1365,7 @@
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location line="+32"/>
+        <location line="+37"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-130"/>
         <location line="+86"/>
@@ -1560,7 +1588,7 @@
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-28"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-33"/>
         <source>Этот адрес уже занят активным устройством управления:</source>
         <translation>Этот адрес уже занят активным устройством управления:</translation>
     </message>
@@ -5673,13 +5701,13 @@
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+302"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+328"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+23"/>
         <source>Конфигурация KEV не отправлена.</source>
         <translation>Конфигурация KEV не отправлена.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-76"/>
         <source>Запись установок KEV-120: </source>
         <translation>Запись установок KEV-120: </translation>
     </message>
@@ -5694,7 +5722,22 @@
         <translation>ID%1, № %2</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
+        <source>Список ID8 «%1»: записи отправлены.</source>
+        <translation>Список ID8 «%1»: записи отправлены.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Название и длина кода ID8 в терминал не отправлены: в блоке установки терминала для них нет места.</source>
+        <translation>Название и длина кода ID8 в терминал не отправлены: в блоке установки терминала для них нет места.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Список ID8 не считан: в блоке установки терминала нет места для его названия и длины кода. Название, длина кода и записи ID8 в программе не изменены.</source>
+        <translation>Список ID8 не считан: в блоке установки терминала нет места для его названия и длины кода. Название, длина кода и записи ID8 в программе не изменены.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Конфигурация KEV отправлена не всем терминалам.</source>
         <translation>Конфигурация KEV отправлена не всем терминалам.</translation>
     </message>
@@ -5729,7 +5772,7 @@
         <translation>Выберите устройство</translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-151"/>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="-177"/>
         <location filename="../vyx/config/kev/TFormKev.cpp" line="+4"/>
         <source>Наименование фирмы</source>
         <translation>Наименование фирмы</translation>
@@ -5833,12 +5876,12 @@
         <location line="-59"/>
         <location line="+23"/>
         <location line="+29"/>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -5853,7 +5896,7 @@
         <translation>Принять ли установки из %1 ?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Конфигурация отсчитанная</source>
         <translation>Конфигурация отсчитанная</translation>
     </message>

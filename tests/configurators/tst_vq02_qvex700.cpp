@@ -507,6 +507,42 @@ private slots:
                  fits.obraz.mid(TProgram::entryOffset(50), 60).toHex(' '));
     }
 
+    // The step table's write, the other one that carries a step's values: a set value that
+    // times 10 would read back as another is refused before the first frame, with its record
+    // and index; the largest that fit go out and come back as they were.
+    void stepSetValueOffTheWireIsRefused_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("value");
+        QTest::newRow("first past 16 bits") << 0 << 3277;
+        QTest::newRow("fourth below") << 3 << -3277;
+    }
+    void stepSetValueOffTheWireIsRefused()
+    {
+        QFETCH(int, index);
+        QFETCH(int, value);
+        TKrok k = step();
+        k.zadane4[size_t(index)] = std::int16_t(value);
+        for (const bool washing : {false, true}) {
+            Rig rig;
+            setup::wire::Faults faults;
+            QCOMPARE(rig.master.ZapisKomKrokiQvex700(k, 6, washing, false, kAddress, com3(), &faults),
+                     setup::wire::kRefused);
+            QVERIFY(rig.requests().empty());
+            QCOMPARE(faults.size(), 1);
+            QCOMPARE(faults[0].record, 7);
+            QCOMPARE(faults[0].field.id, index);
+            QCOMPARE(faults[0].value, qint64(value));
+        }
+        TKrok fits = step();
+        fits.zadane4 = {3276, -3276, 0, 3276, 0};
+        Rig rig;
+        QCOMPARE(rig.master.ZapisKomKrokiQvex700(fits, 6, false, false, kAddress, com3()), 0);
+        TKrok back;
+        QCOMPARE(rig.master.CzytajKomKrokiQVEX700(back, 6, false, kAddress, com3()), 0);
+        QCOMPARE(back.zadane4, fits.zadane4);
+    }
+
     // A write not in a series is framed by the begin and end frames; in a series it is not.
     void beginAndEndFrames_data()
     {

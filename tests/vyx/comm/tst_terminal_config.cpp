@@ -163,7 +163,8 @@ private slots:
     void cleanup() { vyx::BreakTransmit = false; }
 
     // The setup block read by its offsets: names, settings, list names and code lengths
-    // (low four bits + 1), counter and version; list 8 overlaps the version text.
+    // (low four bits + 1), counter and version; list 8, whose descriptor would overlap the
+    // version text, is not taken from it.
     void blokUstawienOdczyt()
     {
         const QByteArray blok = blokZPythona();
@@ -180,33 +181,36 @@ private slots:
             QCOMPARE(d.NazwyList[size_t(n - 1)], QStringLiteral("Lista %1").arg(n));
             QCOMPARE(int(d.DlugosciKodow[size_t(n - 1)]), n + 2);
         }
-        QVERIFY(d.NazwyList[7].startsWith(QStringLiteral("V1.2")));
-        QCOMPARE(int(d.DlugosciKodow[7]), 5);
+        QVERIFY(d.NazwyList[7].isEmpty());
+        QCOMPARE(int(d.DlugosciKodow[7]), 0);
 
-        // Without its flags byte list 8 stays unnamed.
+        // Without its flags byte list 7 stays unnamed.
         TDaneTerminala krotki;
-        unpackSetupBlock(blok.left(206), krotki, kStronaTerminali);
-        QVERIFY(krotki.NazwyList[7].isEmpty());
-        QCOMPARE(krotki.Wersja, QStringLiteral("V1.2"));
+        unpackSetupBlock(blok.left(189), krotki, kStronaTerminali);
+        QCOMPARE(krotki.NazwyList[5], QStringLiteral("Lista 6"));
+        QVERIFY(krotki.NazwyList[6].isEmpty());
     }
 
     // Packed again: the fixture's bytes less what the terminal alone sets (setting B, the
-    // counter, the flags' high bits), 191 bytes ending with list 8's first name byte.
+    // counter, the flags' high bits, the version text), 191 bytes; a name of list 8 puts
+    // nothing over the version text's first byte.
     void blokUstawienZapis()
     {
         const QByteArray blok = blokZPythona();
         TDaneTerminala d;
         unpackSetupBlock(blok, d, kStronaTerminali);
+        d.NazwyList[7] = QStringLiteral("Ящик");
+        d.DlugosciKodow[7] = 6;
         QByteArray oczekiwany = blok.left(191);
         oczekiwany[0] = 0;
         oczekiwany[2] = 0;
         oczekiwany[3] = 0;
         for (int n = 1; n <= 7; ++n)
             oczekiwany[70 + 17 * n] = char(oczekiwany[70 + 17 * n] & 0x0F);
+        oczekiwany[190] = 0;
         const QByteArray spakowany = packSetupBlock(d, kStronaTerminali);
         QCOMPARE(spakowany.size(), 191);
         QCOMPARE(spakowany.toHex(), oczekiwany.toHex());
-        QCOMPARE(spakowany.back(), 'V');
 
         // A code length of 0 goes out as 1 (flags 0).
         d.DlugosciKodow[1] = 0;
@@ -228,11 +232,13 @@ private slots:
     }
 
     // The whole read: the setup block, list 1 (100 blocks), the operators (10), the named
-    // lists among 2 to 8 (10 each); list 3 has no name and is not asked for.
+    // lists among 2 to 7 (10 each); list 3 has no name and is not asked for, nor list 8,
+    // whatever the bytes where its descriptor would lie hold.
     void odczytBezNienazwanejListy()
     {
-        // Of list 8's name only its first byte lies in the packed block: "L".
-        konfiguracja().setup = blokZListami({1, 2, 4, 5, 6, 7, 8});
+        konfiguracja().setup = blokZListami({1, 2, 4, 5, 6, 7});
+        konfiguracja().setup.replace(190, 16, QByteArray("L8").leftJustified(16, '\0'));
+        konfiguracja().setup[206] = char(5);
         TDaneTerminala d;
         QCOMPARE(czytaj(d), 0);
         const QStringList z = zapytania();
@@ -240,9 +246,12 @@ private slots:
         QCOMPARE(ileBlokowListy(z, "F2", 1), 100);
         QCOMPARE(ileBlokowListy(z, "F2", 0), 10);
         QCOMPARE(ileBlokowListy(z, "F2", 3), 0);
-        for (int n : {2, 4, 5, 6, 7, 8})
+        QCOMPARE(ileBlokowListy(z, "F2", 8), 0);
+        for (int n : {2, 4, 5, 6, 7})
             QCOMPARE(ileBlokowListy(z, "F2", n), 10);
-        QCOMPARE(z.size(), 1 + 100 + 10 + 60);
+        QCOMPARE(z.size(), 1 + 100 + 10 + 50);
+        QVERIFY(d.NazwyList[7].isEmpty());
+        QCOMPARE(d.Wersja, QStringLiteral("L8"));
         QVERIFY(!vyx::BreakTransmit);
     }
 
@@ -351,6 +360,7 @@ private slots:
         QTest::newRow("operators") << 2 << 0 << QStringList{"0:10"};
         QTest::newRow("lists 3 and 5 of the mask") << 0 << ((1 << 3) | (1 << 5)) << QStringList{"3:10", "5:10"};
         QTest::newRow("unnamed list 4 in the mask") << 0 << (1 << 4) << QStringList{};
+        QTest::newRow("list 8's entries") << 0 << (1 << 8) << QStringList{"8:10"};
     }
     void wyborZapisu()
     {

@@ -20,14 +20,17 @@ constexpr int kVersion = 190;
 constexpr int kVersionSize = 4;
 constexpr int kTextSize = 16;
 
-int listName(int n)
+constexpr int listName(int n)
 {
     return 54 + 17 * n;
 }
-int listFlags(int n)
+constexpr int listFlags(int n)
 {
     return 70 + 17 * n;
 }
+// Lists 1 to 7 end inside what is written; the next one begins on the version text.
+static_assert(listFlags(kTerminalListsInSetup) < kTerminalSetupWritten);
+static_assert(listName(kTerminalListsInSetup + 1) == kVersion);
 
 void putText(QByteArray& b, int off, int size, const QString& t, text::CodePage strona)
 {
@@ -56,18 +59,18 @@ int terminalListBlocks(int lista)
 
 QByteArray packSetupBlock(const TDaneTerminala& d, text::CodePage strona)
 {
-    QByteArray b(listFlags(kTerminalLists) + 1, '\0');
+    QByteArray b(kTerminalSetupWritten, '\0');
     putText(b, kName, kNameSize, d.Nazwa, strona);
     putText(b, kName2, kName2Size, d.Nazwa2, strona);
     bus::putU8(b, kSettingA, static_cast<quint8>(d.UstawienieA));
-    for (int n = 1; n <= kTerminalLists; ++n) {
+    for (int n = 1; n <= kTerminalListsInSetup; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         putText(b, listName(n), kListNameSize, d.NazwyList[i], strona);
         // The flags keep the length minus 1 in four bits: 1 to 16 digits.
         const int dlugosc = qBound(1, int(d.DlugosciKodow[i]), 16);
         bus::putU8(b, listFlags(n), static_cast<quint8>(dlugosc - 1));
     }
-    return b.left(kTerminalSetupWritten);
+    return b;
 }
 
 void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d, text::CodePage strona)
@@ -79,7 +82,7 @@ void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d, text::CodePage 
     d.UstawienieA = bus::getU8(dane, kSettingA);
     for (int n = 1; n <= kTerminalLists; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        if (listFlags(n) >= dane.size()) {
+        if (n > kTerminalListsInSetup || listFlags(n) >= dane.size()) {
             d.NazwyList[i].clear();
             d.DlugosciKodow[i] = 0;
             continue;

@@ -29,8 +29,14 @@ inline constexpr int kTerminalList1Entries = 1000;
 inline constexpr int kTerminalListEntries = 100;
 inline constexpr int kTerminalOperators = 100;
 inline constexpr int kTerminalEntriesPerBlock = 10;
-// The setup block as written; the terminal's reply may be longer (version text, list 8).
+// The setup block as written; the terminal's reply may be longer.
 inline constexpr int kTerminalSetupWritten = 191;
+// The lists whose name and code length the setup block carries. List 8's descriptor would lie
+// at 190 to 206: past the 191 bytes written and over the version text (190 to 193), which the
+// terminal alone sets. So list 8's name and code length are neither written nor taken from a
+// read: what the PC holds of them is never replaced by the version text's bytes. List 8's
+// entries have blocks of their own and travel like the other lists'.
+inline constexpr int kTerminalListsInSetup = 7;
 inline constexpr int kTerminalOperatorEntry = 27;
 inline constexpr int kTerminalIdEntry = 24;
 
@@ -71,12 +77,11 @@ struct TDaneTerminala {
 int terminalListEntries(int lista);
 int terminalListBlocks(int lista);
 
-// The 191 bytes written: names, setting A, the list names and code lengths minus 1 (a
-// length of 0 counts as 1). List 8's descriptor would lie at 190 to 206: only its first
-// name byte falls inside what is written.
+// The 191 bytes written: names, setting A, the names and code lengths minus 1 of lists 1 to
+// 7 (a length of 0 counts as 1); byte 190, the version text's first, is 0.
 QByteArray packSetupBlock(const TDaneTerminala& d, text::CodePage strona);
-// Fills the record's setup fields from a setup block's data. List 8 is taken only when
-// the data reaches its flags byte (206).
+// Fills the record's setup fields from a setup block's data: lists 1 to 7 when the data
+// reaches their flags; list 8 stays without a name and a code length.
 void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d, text::CodePage strona);
 
 // Operator `numer` (0 to 99): flag, PIN (big-endian), the code "%2.2d00000000000000"

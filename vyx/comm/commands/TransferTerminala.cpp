@@ -188,7 +188,9 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
                 wynik = czytajListe(kom, adres, 1, postep, d, lustro, strona);
             if (wynik == 0)
                 wynik = czytajListe(kom, adres, kOperatorzy, postep, d, lustro, strona);
-            for (int lista = 2; wynik == 0 && lista <= kTerminalLists; ++lista)
+            // List 8's name is not in the block: whether the terminal uses it is not known,
+            // and its entries are not read (nor what the PC holds of them replaced).
+            for (int lista = 2; wynik == 0 && lista <= kTerminalListsInSetup; ++lista)
                 if (maNazwe(d, lista))
                     wynik = czytajListe(kom, adres, lista, postep, d, lustro, strona);
             // The mirror of the whole read in one transaction; an incomplete read leaves it.

@@ -28,11 +28,12 @@ using TerminalProgress = std::function<void(int overall, int item, const std::op
                                             const std::optional<QString>& itemText)>;
 
 // Clears `dane`, then reads the setup block, list 1 when it has a name, the operators and
-// the other named lists. Once every block has been read, the identifier lists are mirrored
-// into KEV120_ID1_ID8 in one transaction: every entry's row is deleted and, when its code
-// is not sixteen zeros, the code cut to the list's code length is stored with its name as
-// active (a code that moved to another position included). A read that stops early leaves
-// the mirror as it was; a database failure rolls it back whole and gives 200.
+// the other named lists up to list 7; list 8, whose name the block does not carry, is not
+// read and stays empty in `dane`. Once every block has been read, the identifier lists are
+// mirrored into KEV120_ID1_ID8 in one transaction: every entry's row is deleted and, when
+// its code is not sixteen zeros, the code cut to the list's code length is stored with its
+// name as active (a code that moved to another position included). A read that stops early
+// leaves the mirror as it was; a database failure rolls it back whole and gives 200.
 int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
                         TDaneTerminala& dane, const QString& typ, int protokol, int predkosc, vyx::Tdm1Kev& kev,
                         text::CodePage strona);
@@ -42,8 +43,9 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
 int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerminala& dane, const QString& typ,
                         int protokol, int predkosc, text::CodePage strona);
 
-// Writes what `dane`'s write selection chooses: the setup block (bit 0), list 1 when it
-// has a name (bit 2), the operators (bit 1), the named lists 2 to 8 of the mask.
+// Writes what `dane`'s write selection chooses: the setup block (bit 0, without list 8's
+// name and code length), list 1 when it has a name (bit 2), the operators (bit 1), the named
+// lists 2 to 8 of the mask (list 8's entries included).
 int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
                         const TDaneTerminala& dane, const QString& typ, int protokol, int predkosc,
                         text::CodePage strona);

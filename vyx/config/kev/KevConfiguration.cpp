@@ -129,7 +129,7 @@ void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u)
     u.firma = d.Nazwa;
     u.nazwaUrzadzenia = d.Nazwa2;
     u.numerUrzadzenia = QString::number(d.UstawienieA);
-    for (size_t n = 0; n < 8; ++n) {
+    for (size_t n = 0; n < size_t(kTerminalListsInSetup); ++n) {
         u.nazwyId[n] = d.NazwyList[n];
         u.dlugosciId[n] = PoprawDlugoscId(QString::number(d.DlugosciKodow[n]));
     }
@@ -178,7 +178,7 @@ QList<NazwaDoWyslania> TekstyDoWyslaniaKev(const TDaneTerminala& d, quint16 slow
         dodaj(QCoreApplication::translate("vyx::TFormKev", "Наименование фирмы"), d.Nazwa);
         if (!zListy)
             dodaj(QCoreApplication::translate("vyx::TFormKev", "Наименование"), d.Nazwa2);
-        for (int n = 1; n <= kTerminalLists; ++n)
+        for (int n = 1; n <= kTerminalListsInSetup; ++n)
             dodaj(QStringLiteral("ID%1").arg(n), d.NazwyList[size_t(n - 1)]);
     }
     if (slowo & kWyborOperatorzy)
@@ -292,11 +292,37 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
             break;
         }
     }
+    if (!w.wyslane.isEmpty())
+        w.lista8 = Lista8PoWysylce(wzor, slowo);
     return w;
+}
+
+QString Lista8PoWysylce(const TDaneTerminala& d, quint16 slowo)
+{
+    const QString& nazwa = d.NazwyList[size_t(kTerminalLists - 1)];
+    const bool lista = slowo & wyborListy(kTerminalLists);
+    if (nazwa.isEmpty() || !(lista || (slowo & kWyborParametry)))
+        return {};
+    QString t;
+    if (lista)
+        t = QCoreApplication::translate("vyx::TFormKev", "Список ID8 «%1»: записи отправлены.").arg(nazwa)
+            + QLatin1Char('\n');
+    return t
+        + QCoreApplication::translate(
+               "vyx::TFormKev",
+               "Название и длина кода ID8 в терминал не отправлены: в блоке установки терминала для них нет места.");
+}
+
+QString Lista8PoOdczycie()
+{
+    return QCoreApplication::translate("vyx::TFormKev",
+                                       "Список ID8 не считан: в блоке установки терминала нет места для его названия "
+                                       "и длины кода. Название, длина кода и записи ID8 в программе не изменены.");
 }
 
 QString TekstWynikuKev(const WynikWysylkiKev& w)
 {
+    const QString lista8 = w.lista8.isEmpty() ? QString() : QLatin1Char('\n') + w.lista8;
     if (w.przerwane) {
         const QString naglowek = w.wyslane.isEmpty()
             ? QCoreApplication::translate("vyx::TFormKev", "Конфигурация KEV не отправлена.")
@@ -310,14 +336,14 @@ QString TekstWynikuKev(const WynikWysylkiKev& w)
             t += QLatin1Char('\n')
                 + QCoreApplication::translate("vyx::TFormKev", "Не получили установки: %1")
                       .arg(w.niewyslane.join(QStringLiteral(", ")));
-        return t;
+        return t + lista8;
     }
     QString t = QCoreApplication::translate("vyx::TFormKev", "Результат трансмисси ");
     if (!w.blad)
-        return t + QStringLiteral("OK");
+        return t + QStringLiteral("OK") + lista8;
     for (const QString& l : w.linie)
         t += QLatin1Char('\n') + l;
-    return t;
+    return t + lista8;
 }
 
 int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTerminala& d)

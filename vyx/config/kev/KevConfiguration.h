@@ -79,8 +79,9 @@ void WypelnijListeKev(const db::Query& tabela, int lista, TDaneTerminala& d);
 // only when not empty, the lists zeroed and filled from KEV120_OPERATORS and KEV120_ID1_ID8.
 // Database errors reach the caller.
 TDaneTerminala FormularzDoKonfiguracji(const UstawieniaKev& u, Tdm1& dm);
-// KonfiguracjaDoFormularza: company name, device name, number, ID names and lengths of a
-// record read from a terminal into the fields; the switch stays.
+// KonfiguracjaDoFormularza: company name, device name, number, the names and lengths of
+// ID1 to ID7 of a record read from a terminal into the fields; the switch and ID8 (whose
+// name and length a terminal's setup block does not carry) stay.
 void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u);
 
 // One entry of the device chooser.
@@ -124,7 +125,15 @@ struct WynikWysylkiKev {
     QStringList niewyslane;
     bool przerwane = false;
     QString przyczyna;
+    QString lista8;  // what the terminals that got their settings got of ID8 (Lista8PoWysylce)
 };
+
+// What a send by `slowo` did with a list 8 the PC names: its entries went when chosen, its
+// name and code length never do (a terminal's setup block has no place for them). Empty when
+// list 8 has no name, or neither the settings nor list 8 were chosen.
+QString Lista8PoWysylce(const TDaneTerminala& d, quint16 slowo);
+// What a read did with list 8: nothing read, what the PC holds of it as it was.
+QString Lista8PoOdczycie();
 
 // Sends the record by `slowo` to each target in order; the device name and number come
 // from the controller list when `zListy` (name cut to 16, number 11 when 0 or less). Before
@@ -139,7 +148,7 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
 // The report text: "Результат трансмисси " and a line break before each line, or "OK";
 // after a stop "Конфигурация KEV не отправлена." (none sent) or "Конфигурация KEV
 // отправлена не всем терминалам.", the cause, and the targets that got their settings and
-// those that did not.
+// those that did not. Last, what the terminals that got their settings got of ID8.
 QString TekstWynikuKev(const WynikWysylkiKev& w);
 
 // Reads one terminal's configuration into `d` (the identifier lists mirrored by the

@@ -348,7 +348,8 @@ void TFormKev::czytaj()
     UstawieniaKev u = pola();
     KonfiguracjaDoFormularza(d, u);
     ustawPola(u);
-    ui::prompt().message(ui::MessageIcon::Information, tr("Сообщение"), tr("Конфигурация отсчитанная"));
+    ui::prompt().message(ui::MessageIcon::Information, tr("Сообщение"),
+                         tr("Конфигурация отсчитанная") + QLatin1Char('\n') + Lista8PoOdczycie());
 }
 
 void TFormKev::otworzListeId(int n)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "vyx/config/technology/NameCodePage.h"
 
 namespace vyx {
@@ -97,8 +99,8 @@ const setup::TProgramProj* ControllerKnowledge::program(int numer) const
     return it == programy_.end() ? nullptr : &it->second;
 }
 
-bool ControllerKnowledge::zapisz(const QString& klucz, ZapisWTransakcji zapis, std::function<void()> poPorzuceniu,
-                                 QString* blad)
+bool ControllerKnowledge::zapisz(const ZapisCzekajacy& czego, ZapisWTransakcji zapis,
+                                 std::function<void()> poPorzuceniu, QString* blad)
 {
     if (polaczenieWiersza()) {
         const QString b = zapiszOdrazu ? zapiszOdrazu(zapis) : QString();
@@ -106,17 +108,43 @@ bool ControllerKnowledge::zapisz(const QString& klucz, ZapisWTransakcji zapis, s
             *blad = b;
         return true;
     }
-    const auto it = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
+    const auto it = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.czego == czego; });
     if (it != zapisy_.end())
-        *it = {klucz, std::move(zapis), std::move(poPorzuceniu)};
+        *it = {czego, std::move(zapis), std::move(poPorzuceniu)};
     else
-        zapisy_.push_back({klucz, std::move(zapis), std::move(poPorzuceniu)});
+        zapisy_.push_back({czego, std::move(zapis), std::move(poPorzuceniu)});
     return false;
 }
 
-bool ControllerKnowledge::czeka(const QString& klucz) const
+bool ControllerKnowledge::czeka(const ZapisCzekajacy& czego) const
 {
-    return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.klucz == klucz; });
+    return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.czego == czego; });
+}
+
+QList<ZapisCzekajacy> ControllerKnowledge::czekajace() const
+{
+    QList<ZapisCzekajacy> l;
+    for (const Zapis& z : zapisy_)
+        l.append(z.czego);
+    return l;
+}
+
+QString OpisZapisu(const ZapisCzekajacy& z)
+{
+    using R = ZapisCzekajacy::Rodzaj;
+    switch (z.rodzaj) {
+    case R::NazwyStrony:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия программ и шагов");
+    case R::NazwyAlarmow:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия тревог");
+    case R::ObrazQvex700:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "программа Qvex 700 № %1").arg(z.numer);
+    case R::NazwaProgramuTks:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "название программы № %1").arg(z.numer);
+    case R::ProgramyTks2100:
+        break;
+    }
+    return {};
 }
 
 QString ControllerKnowledge::zapiszCzekajace(db::Transaction& t) const

@@ -31,6 +31,7 @@
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
+#include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/controllers/pages/TksNamesPage.h"
 #include "vyx/config/controllers/programs/TFListaProgramow.h"
 #include "vyx/config/controllers/programs/TFProgramMycia.h"
@@ -465,6 +466,61 @@ private slots:
         QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));
         QVERIFY(!languageWarning());
         QCOMPARE(letterQuestions(), 0);
+    }
+
+    // A SETUP read on B's connection brings B's values into A's window; with the address set
+    // back to A's they go with B's connection: the grid shows A's stored values again, and
+    // neither OK nor Cancel stores B's values under A. Nothing is written to either
+    // controller.
+    void setupReadOnAnotherConnection_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void setupReadOnAnotherConnection()
+    {
+        QFETCH(bool, ok);
+        addHls(kAddressA, 17, text::Cyrylica, kOnA);
+        addHls(kAddressB, 0, text::Polska, kOnB);
+        hls(kAddressA).sections().setup[59] = 33;
+        hls(kAddressB).sections().setup[59] = 4242;
+        const auto setupOfA = hls(kAddressA).sections().setup;
+        const auto setupOfB = hls(kAddressB).sections().setup;
+        addRow(kA, kAddressA, QStringLiteral("hls2000"), 1);
+        exec(QStringLiteral("delete from SETUP where ID_LOGGER = :ID"), {kA});
+        exec(QStringLiteral("insert into SETUP (ID_LOGGER, F59) values (:ID, 11)"), {kA});
+        prompt_.clear();
+        const auto gridHolds = [](ControllerSettingsWindow& w, int value) {
+            QTableWidget* g = w.stronaSetup()->siatka();
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (cell(g, r, 2).trimmed() == QString::number(value))
+                    return true;
+            return false;
+        };
+        qint32 read = 0, back = 0;
+        bool readInGrid = false, readInGridAfter = true;
+        openWindow(kA, [&](ControllerSettingsWindow& w) {
+            w.show();
+            w.adres()->setValue(kAddressB);
+            toPage(w, Strona::Se);
+            w.stronaSetup()->przyciskOdczytu()->click();
+            read = w.kopia().SETUP[59];
+            readInGrid = gridHolds(w, 4242);
+            w.adres()->setValue(kAddressA);
+            back = w.kopia().SETUP[59];
+            readInGridAfter = gridHolds(w, 4242);
+            return close(w, ok);
+        });
+        QCOMPARE(read, 4242);
+        QVERIFY(readInGrid);
+        QCOMPARE(back, 11);
+        QVERIFY(!readInGridAfter);
+        QCOMPARE(rows(QStringLiteral("select F59 as R from SETUP where ID_LOGGER = %1").arg(kA)),
+                 QStringList{QStringLiteral("11")});
+        QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));
+        QVERIFY(hls(kAddressA).sections().setup == setupOfA);
+        QVERIFY(hls(kAddressB).sections().setup == setupOfB);
     }
 
     void tksNameWithLettersOutsideItsPage_data()

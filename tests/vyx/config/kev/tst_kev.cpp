@@ -486,7 +486,7 @@ private slots:
             QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Подтверждение"));
             QVERIFY(prompt_.calls()[0].text.endsWith(QStringLiteral("\nПринять ли установки из T1 ?")));
             QCOMPARE(messages().size(), 1);
-            QCOMPARE(messages()[0].text, QStringLiteral("Конфигурация отсчитанная"));
+            QCOMPARE(messages()[0].text, QStringLiteral("Конфигурация отсчитанная\n") + Lista8PoOdczycie());
             QCOMPARE(f.EditFirma->text(), QStringLiteral("Zaklad Miesny"));
             QCOMPARE(f.EditNazwaUrzadzenia->text(), QStringLiteral("Terminal 1"));
             QCOMPARE(f.EditNumer->text(), QStringLiteral("7"));
@@ -568,7 +568,7 @@ private slots:
         f.ComboUrzadzenia->setCurrentIndex(1);
         prompt_.answerQuestion(true);
         f.BtnCzytaj->click();
-        QCOMPARE(messages().value(0).text, QStringLiteral("Конфигурация отсчитанная"));
+        QCOMPARE(messages().value(0).text, QStringLiteral("Конфигурация отсчитанная\n") + Lista8PoOdczycie());
         QCOMPARE(f.EditFirma->text(), QStringLiteral("Мясокомбинат"));
         QCOMPARE(f.EditNazwaUrzadzenia->text(), QStringLiteral("Коптильня 1"));
         QCOMPARE(f.EditNazwaId[0]->text(), QStringLiteral("Продукт"));
@@ -582,6 +582,123 @@ private slots:
             shown << lista.siatka()->tabela()->index(0, col).data().toString().trimmed();
         QVERIFY2(shown.contains(QStringLiteral("Колбаса")), qPrintable(shown.join(QLatin1Char('|'))));
         screenshot(lista, QStringLiteral("kev_cyrillic_list"));
+    }
+
+    // All eight lists named in Cyrillic, sent and read back: lists 1 to 7 come back letter
+    // for letter into the fields, the settings rows, the entries and the list windows. List
+    // 8's entries go out in their own blocks; its name and code length, which the setup block
+    // has no place for, neither go out nor come back (the terminal's version text stays, the
+    // PC's name and length stay), and both messages say so.
+    void allEightListsNamedInCyrillic()
+    {
+        const QStringList names{QStringLiteral("Продукт"), QStringLiteral("Партия"), QStringLiteral("Поставщик"),
+                                QStringLiteral("Цех"),     QStringLiteral("Смена"),  QStringLiteral("Линия"),
+                                QStringLiteral("Камера"),  QStringLiteral("Ящик")};
+        const auto length = [](int n) { return n == 8 ? 6 : n + 2; };
+        const auto entry = [](int n) { return QStringLiteral("Запись %1").arg(n); };
+        const auto code = [&](int n) { return QStringLiteral("9876543210").left(length(n)); };
+        const auto w1251 = [](const QString& t) { return text::encode(text::CodePage::Windows1251, t); };
+        // The other tests name no list: the names go however this one ends.
+        const auto unnamed = qScopeGuard([this] {
+            dbtest::isql(dm_->config().databaseName,
+                         QStringLiteral("update MY_STRINGS set VALUE_STR = '' where VALUE_NAME similar to "
+                                        "'KEV120_ID[1-8]_NAME';\n"));
+        });
+        terminal(QStringLiteral("Коптильня"), 4);
+        bus_->addDevice(4, sim::createPersonality("kev120"));
+        bus_->withDevice<sim::TerminalPersonality>(
+            4, [](auto& t) { t.state().configuration.setup.replace(190, 4, QByteArray("V1.2")); });
+        sql(QStringLiteral("delete from KEV120_ID1_ID8;\n"));
+        Tdm1Kev kev(*dm_);
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(kev.DodajIdKEV(n, 0, true, entry(n), code(n)));
+        QStringList rowsBefore;
+        for (int n = 1; n <= 8; ++n)
+            rowsBefore << QStringLiteral("%1|0|%2|%3").arg(n).arg(code(n), entry(n));
+        const QString allRows
+            = QStringLiteral("select ID1_ID8 || '|' || ID_NUMBER || '|' || ID_CODE || '|' || ID_NAME as R from "
+                             "KEV120_ID1_ID8 order by ID1_ID8, ID_NUMBER");
+        QCOMPARE(rows(allRows), rowsBefore);
+        {
+            TFormKev f(*dm_, kontekst());
+            f.EditFirma->setText(QStringLiteral("Мясокомбинат"));
+            for (int n = 1; n <= 8; ++n) {
+                f.EditNazwaId[size_t(n - 1)]->setText(names[n - 1]);
+                f.EditDlugosc[size_t(n - 1)]->setText(QString::number(length(n)));
+            }
+            f.wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& w) {
+                w = kWyborParametry;
+                for (int n = 1; n <= 8; ++n)
+                    w |= wyborListy(n);
+                return true;
+            };
+            prompt_.answerOwnYesNo(ui::kOwnYes);
+            f.BtnZapisz->click();
+            QCOMPARE(messages().size(), 1);
+            QCOMPARE(messages()[0].icon, ui::MessageIcon::Information);
+            QCOMPARE(messages()[0].text,
+                     QStringLiteral("Результат трансмисси OK\n"
+                                    "Список ID8 «Ящик»: записи отправлены.\n"
+                                    "Название и длина кода ID8 в терминал не отправлены: в блоке установки "
+                                    "терминала для них нет места."));
+        }
+        sim::TerminalConfiguration c;
+        bus_->withDevice<sim::TerminalPersonality>(4, [&](auto& t) { c = t.state().configuration; });
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(c.setup.mid(54 + 17 * n, 16), w1251(names[n - 1]).leftJustified(16, '\0'));
+            QCOMPARE(int(c.setup[70 + 17 * n]) & 0x0F, length(n) - 1);
+        }
+        QCOMPARE(c.setup.mid(190, 4), QByteArray("V1.2"));
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(unpackIdEntry(c.lists[size_t(n)], 0, kStronaTerminali).Nazwa, entry(n));
+        QByteArray setupFrame;
+        for (const QByteArray& r : requests(4))
+            if (r.size() > 2 && r[1] == 'G' && r[2] == 1)
+                setupFrame = r;
+        QCOMPARE(setupFrame.size(), 5 + 191 + 2);
+        QCOMPARE(int(setupFrame[5 + 190]), 0);
+        QCOMPARE(setting(QStringLiteral("KEV120_ID8_NAME")), QStringLiteral("Ящик"));
+
+        // The PC forgets lists 1 to 7; the terminal's list 8 gets another entry than the PC's.
+        sql(QStringLiteral("update MY_STRINGS set VALUE_STR = 'x' where VALUE_NAME similar to 'KEV120_ID[1-7]_NAME';\n"
+                           "update MY_STRINGS set VALUE_STR = '16' where VALUE_NAME similar to "
+                           "'KEV120_ID[1-7]_CHAR_COUNT';\n"
+                           "delete from KEV120_ID1_ID8 where ID1_ID8 < 8;\n"));
+        bus_->withDevice<sim::TerminalPersonality>(4, [](auto& t) {
+            t.state().configuration.lists[8].replace(
+                8, 16, text::encode(text::CodePage::Windows1251, QStringLiteral("Другое")).leftJustified(16, '\0'));
+        });
+        prompt_.clear();
+        {
+            TFormKev f(*dm_, kontekst());
+            QCOMPARE(f.EditNazwaId[0]->text(), QStringLiteral("x"));
+            f.ComboUrzadzenia->setCurrentIndex(1);
+            prompt_.answerQuestion(true);
+            f.BtnCzytaj->click();
+            QCOMPARE(messages().size(), 1);
+            QCOMPARE(messages()[0].text,
+                     QStringLiteral("Конфигурация отсчитанная\n"
+                                    "Список ID8 не считан: в блоке установки терминала нет места для его названия и "
+                                    "длины кода. Название, длина кода и записи ID8 в программе не изменены."));
+            for (int n = 1; n <= 8; ++n) {
+                QCOMPARE(f.EditNazwaId[size_t(n - 1)]->text(), names[n - 1]);
+                QCOMPARE(f.EditDlugosc[size_t(n - 1)]->text(), QString::number(length(n)));
+            }
+            f.BtnOK->click();
+        }
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(setting(QStringLiteral("KEV120_ID%1_NAME").arg(n)), names[n - 1]);
+            QCOMPARE(setting(QStringLiteral("KEV120_ID%1_CHAR_COUNT").arg(n)), QString::number(length(n)));
+        }
+        QCOMPARE(rows(allRows), rowsBefore);
+        for (int n = 1; n <= 7; ++n) {
+            TFormListaID lista(*dm_, n, names[n - 1], length(n));
+            QCOMPARE(lista.windowTitle(), QStringLiteral("Список:  ") + names[n - 1]);
+            QStringList shown;
+            for (int col = 0; col < lista.siatka()->tabela()->columnCount(); ++col)
+                shown << lista.siatka()->tabela()->index(0, col).data().toString().trimmed();
+            QVERIFY2(shown.contains(entry(n)) && shown.contains(code(n)), qPrintable(shown.join(QLatin1Char('|'))));
+        }
     }
 
     // A text with letters the terminals' page lacks asks before the first frame, naming

@@ -25,8 +25,8 @@ namespace vyx {
 namespace {
 
 constexpr int kKolumnaNazwy = 1;
-// The key of the names read to wait for OK (ControllerKnowledge).
-constexpr char kZapisNazwAlarmow[] = "AN";
+// The names read to wait for OK (ControllerKnowledge).
+const ZapisCzekajacy kZapisNazwAlarmow{ZapisCzekajacy::Rodzaj::NazwyAlarmow};
 
 }  // namespace
 
@@ -148,7 +148,7 @@ void AlarmNamesPage::pokaz(const NazwyAlarmow& n)
 void AlarmNamesPage::zaladuj()
 {
     // Names read for OK are the grid's: the database's would replace them unseen.
-    if (okno_.wiedza().czeka(QLatin1String(kZapisNazwAlarmow)))
+    if (okno_.wiedza().czeka(kZapisNazwAlarmow))
         return;
     try {
         pokaz(ZaladujNazwyAlarmow(dm_, okno_.kopia().ID_LOGGER));
@@ -221,7 +221,7 @@ void AlarmNamesPage::czytaj()
         // Stored with the row at once while the form names its connection, else on OK; a
         // change of the connection drops them and the page shows what the row holds.
         if (QString b; okno_.wiedza().zapisz(
-                           QLatin1String(kZapisNazwAlarmow), zapis(), [this] { zaladuj(); }, &b)
+                           kZapisNazwAlarmow, zapis(), [this] { zaladuj(); }, &b)
             && !b.isEmpty())
             ui::PokazOstrzezenie(tr("Предупреждение"),
                                  tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + b);

@@ -63,6 +63,7 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     : QDialog(parent)
     , kontekst_(std::move(kontekst))
     , kopia_(r)
+    , setupWiersza_(r.SETUP)
     , typ_(r.DEVICETYPE)
 {
     // The texts are the Polish sources; the program shows the Russian ones of
@@ -684,9 +685,17 @@ void ControllerSettingsWindow::odswiezPolaczenie()
     if (!wiedza_)
         return;
     const int pokolenie = wiedza_->pokolenie();
+    const bool setupZeSterownika = wiedza_->setup().has_value();
     wiedza_->ustawPolaczenie(polaczenieFormularza());
     if (wiedza_->pokolenie() == pokolenie)
         return;
+    // The SETUP values a read or a send brought are the other controller's: the copy and the
+    // grid show the row's own again (what was typed over them goes with them).
+    if (setupZeSterownika) {
+        kopia_.SETUP = setupWiersza_;
+        if (stronaSetup_)
+            stronaSetup_->pokazWartosci();
+    }
     // Another controller: the password and the access code of the lock, and the technology
     // records an editor may have filled from it, are the old one's.
     blokada_->Reset();
@@ -1061,9 +1070,17 @@ bool ControllerSettingsWindow::zapiszPrzyOk()
     QString blad;
     if (z.wykonaj(kontekst_.dm ? &kontekst_.dm->IBTransactionSet : nullptr, &blad))
         return true;
+    // What waits for the next OK is named.
+    QStringList czekajace;
+    for (const ZapisCzekajacy& c : wiedza_->czekajace())
+        if (const QString opis = OpisZapisu(c); !opis.isEmpty())
+            czekajace << opis;
     ui::PokazOstrzezenie(tr("Предупреждение"),
                          tr("Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.")
-                             + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
+                             + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad)
+                             + (czekajace.isEmpty() ? QString()
+                                                    : QLatin1Char('\n')
+                                        + tr("Ждёт сохранения по OK: %1").arg(czekajace.join(QStringLiteral(", ")))));
     return false;
 }
 

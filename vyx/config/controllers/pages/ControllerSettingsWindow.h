@@ -247,6 +247,9 @@ private:
     bool przyciskiZablokowane_ = false;
     std::unique_ptr<ControllerKnowledge> wiedza_;
     TSterownikUstawienia kopia_;
+    // The SETUP values the row held when the window opened: what the copy goes back to when
+    // the values a transfer brought belong to a connection the form no longer names.
+    std::array<qint32, TSterownikUstawienia::kLiczbaSetup> setupWiersza_{};
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
     StanFormularzaSterownika ukryte_;  // fields without a control of their own

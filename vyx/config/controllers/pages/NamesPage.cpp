@@ -35,8 +35,8 @@ namespace vyx {
 
 namespace {
 
-// The key of the names waiting for OK (ControllerKnowledge).
-constexpr char kZapisNazw[] = "PN";
+// The names waiting for OK (ControllerKnowledge).
+const ZapisCzekajacy kZapisNazw{ZapisCzekajacy::Rodzaj::NazwyStrony};
 
 enum KolumnaProgramu { kNumer, kNazwa, kCzas, kOdchylka };
 
@@ -192,7 +192,7 @@ void NamesPage::zaladuj()
     if (!dm)
         return;
     // Names kept for OK are the grid's: the database's would replace them unseen.
-    if (zaladowana_ && okno_.wiedza().czeka(QLatin1String(kZapisNazw)))
+    if (zaladowana_ && okno_.wiedza().czeka(kZapisNazw))
         return;
     try {
         pokazDane(CzytajNazwyStrony(*dm, okno_.kopia().ID_LOGGER, kroki_->rowCount(), mycie_->rowCount()));
@@ -228,7 +228,7 @@ bool NamesPage::zapiszPrzyOk(const DaneStronyNazw& d)
     // Dropped by a change of the connection: the page shows again what the row holds.
     QString blad;
     const bool odrazu = okno_.wiedza().zapisz(
-        QLatin1String(kZapisNazw), zapisNazw(d),
+        kZapisNazw, zapisNazw(d),
         [this] {
             zaladuj();
             zaladujTechnologie();
