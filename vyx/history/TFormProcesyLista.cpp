@@ -59,13 +59,17 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     // No smaller than its layout: the buttons above the list keep their captions whole.
     auto* layout = new QVBoxLayout(this);
 
+    // Two rows of buttons, so that every caption shows whole on the smallest screen: the
+    // commands of the current process above, the list's own and its row moves below.
     auto* bar = new QHBoxLayout;
-    const auto przycisk = [this, bar](const char* name, const QString& text, const QString& hint) {
+    auto* listBar = new QHBoxLayout;
+    QHBoxLayout* cel = bar;
+    const auto przycisk = [this, &cel](const char* name, const QString& text, const QString& hint) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
         b->setToolTip(hint);
-        bar->addWidget(b);
+        cel->addWidget(b);
         return b;
     };
     QToolButton* wykresB = wykresB_ = przycisk("sb_wykres", tr("Диаграмма"), tr("Диаграмма"));
@@ -84,6 +88,7 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     uwagaB_ = przycisk("sb_uwaga", tr("Заметка"), tr("Заметка"));
     uwagaB_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(uwagaB_, &QToolButton::clicked, this, &TFormProcesyLista::sb_uwagaClick);
+    cel = listBar;
     QToolButton* eksportB = przycisk("RxSpeedButton2", QStringLiteral("TXT"), tr("Экспортировать в файл"));
     connect(eksportB, &QToolButton::clicked, this, &TFormProcesyLista::RxSpeedButton2Click);
     QToolButton* drukujListeB = przycisk("RxSpeedButton1", tr("печатай краткий..."), tr("печатай краткий..."));
@@ -110,16 +115,19 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     ruch("nbPrior", QStringLiteral("◀"), tr("Предыдущая запись"), Ruch::Poprzedni);
     ruch("nbNext", QStringLiteral("▶"), tr("Следующая запись"), Ruch::Nastepny);
     ruch("nbLast", QStringLiteral("▶|"), tr("Последняя запись"), Ruch::Ostatni);
-    bar->addWidget(nawigator);
+    listBar->addWidget(nawigator);
     usunB_ = przycisk("Bit_Usun", tr("Удалить запись"), QString());
     usunB_->setVisible(false);
     connect(usunB_, &QToolButton::clicked, this, &TFormProcesyLista::Bit_UsunClick);
     f0B_ = przycisk("Button1", tr("Przelicz F0/P0"), QString());
     f0B_->setVisible(false);
     connect(f0B_, &QToolButton::clicked, this, &TFormProcesyLista::Button1Click);
+    listBar->addStretch(1);
+    cel = bar;
     bar->addStretch(1);
     QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
     layout->addLayout(bar);
+    layout->addLayout(listBar);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     model_ = new ProcessListModel(lista_, this);
