@@ -13,17 +13,13 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "tests/vyx/history/WaitViews.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessFilter.h"
 #include "vyx/core/history/ProcessFilterChoices.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1SchemaSession.h"
-#include "vyx/core/history/ProcessFilter.h"
-#include "vyx/core/history/ProcessFilterChoices.h"
-#include "vyx/core/history/ProcessList.h"
-#include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -233,6 +229,9 @@ private slots:
     // window does not open. A reading that fails is said once and opens no window.
     void cancelledOrFailedReadingIsNotRepeated()
     {
+        // The filter window's own reads of its choices run on the window thread; a loaded
+        // machine must not cut them here, where the worker's cancelled reading is the point.
+        const db::ServerWatch::StartUp notCut;
         testing::WaitViews views;
         ProcessList lista(*dm_);
         QStringList bledy;
@@ -256,6 +255,7 @@ private slots:
         views.cancelWhenShown = true;
         QTimer::singleShot(0, &filtr, &TFormFiltrProcesow::accept);
         okno.Pokaz();
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(QLatin1Char('\n'))));
         QCOMPARE(views.shown, 1);
         QCOMPARE(otwarte, 0);
         QVERIFY(!lista.IBQueryMain.isOpen());
@@ -273,6 +273,7 @@ private slots:
         views.shown = 0;
         QTimer::singleShot(0, &filtr, &TFormFiltrProcesow::accept);
         okno.findChild<QToolButton*>(QStringLiteral("sb_filtr"))->click();
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(QLatin1Char('\n'))));
         QCOMPARE(views.shown, 1);
         QVERIFY(!lista.IBQueryMain.isOpen());
         QVERIFY(lista.ListaNieaktualna);
