@@ -12,17 +12,10 @@
 // sleeps 20 ms). Goal: 2.5 s. With "--stress" beside stress-ng --cpu <cores> --hdd 2 --io 2.
 //
 //   build/bench/db/bench_window_standstill [--stress] [seconds]
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <functional>
 #include <cstdio>
-#include <list>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -35,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "bench/common/BenchRelay.h"
 #include "bench/common/BenchServer.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
@@ -46,97 +40,6 @@
 namespace {
 
 constexpr int kRows = 4;
-
-// Passes the bytes of each connection between the client and the server; once cut, the
-// connections open then pass nothing more (their sockets stay open), new ones pass again.
-class CuttingRelay {
-public:
-    ~CuttingRelay()
-    {
-        ending_ = true;
-        if (acceptor_.joinable())
-            acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (std::thread& t : relays_)
-            t.join();
-        if (listener_ >= 0)
-            ::close(listener_);
-    }
-    bool start(int serverPort)
-    {
-        serverPort_ = serverPort;
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0
-            || ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-            return false;
-        port_ = ntohs(a.sin_port);
-        acceptor_ = std::thread([this] { accept(); });
-        return true;
-    }
-    int port() const { return port_; }
-    void cutOpenConnections() { cuts_.fetch_add(1); }
-
-private:
-    void accept()
-    {
-        while (!ending_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            const int client = ::accept(listener_, nullptr, nullptr);
-            const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            a.sin_port = htons(quint16(serverPort_));
-            if (client < 0 || server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-                ::close(client);
-                ::close(server);
-                continue;
-            }
-            std::lock_guard lock(mutex_);
-            relays_.emplace_back([this, client, server, cut = cuts_.load()] { relay(client, server, cut); });
-        }
-    }
-    void relay(int client, int server, int cut)
-    {
-        char buf[65536];
-        while (!ending_) {
-            pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-            if (cuts_.load() != cut) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                continue;
-            }
-            if (::poll(p, 2, 100) <= 0)
-                continue;
-            if (p[0].revents) {
-                const ssize_t n = ::read(client, buf, sizeof buf);
-                if (n <= 0 || ::write(server, buf, size_t(n)) != n)
-                    break;
-            }
-            if (p[1].revents) {
-                const ssize_t n = ::read(server, buf, sizeof buf);
-                if (n <= 0 || ::write(client, buf, size_t(n)) != n)
-                    break;
-            }
-        }
-        ::close(client);
-        ::close(server);
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    int serverPort_ = 0;
-    std::atomic<int> cuts_{0};
-    std::atomic<bool> ending_{false};
-    std::thread acceptor_;
-    std::mutex mutex_;
-    std::list<std::thread> relays_;
-};
 
 // The database of the bench on `server`, reached through the port `via`.
 db::ConnectionParams benchDatabase(const BenchServer& server, int via)
@@ -327,7 +230,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "set-up: %s\n", qPrintable(e.message()));
         return 1;
     }
-    CuttingRelay relay;
+    BenchRelay relay;
     if (!relay.start(server.port))
         return 1;
     QProcess load;
