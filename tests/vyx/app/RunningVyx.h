@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +9,11 @@
 #include "NightChores.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/standins/SmtpPeer.h"
+
+// What a test allows the program's end: far below the waits the end could be held by (a frozen
+// server's, a slow read's of many seconds), far above what a loaded machine adds to the end's own
+// 2 s (bench/app/end_of_program measures it).
+constexpr qint64 kEndWithinMs = 10000;
 
 // The real program started on a program folder of its own, whose "vyx3.ini" section [main]
 // holds the given lines, watched through its test probe; killed when the object goes, should
@@ -42,6 +48,19 @@ struct RunningVyx {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(qEnvironmentVariable("VYX_EXECUTABLE"), {});
         return process.waitForStarted(helpers::testLimitMs());
+    }
+    // Ends the program as a stop signal does: the milliseconds until it was gone, -1 when it
+    // outlived the test's limit.
+    qint64 endBySignal()
+    {
+        QElapsedTimer ending;
+        ending.start();
+        process.terminate();
+        if (!process.waitForFinished(helpers::testLimitMs()))
+            return -1;
+        const qint64 took = ending.elapsed();
+        qInfo("the program ended %lld ms after it was asked", took);
+        return took;
     }
     ~RunningVyx()
     {

@@ -30,10 +30,6 @@
 
 namespace {
 
-// Far below the waits the end could be held by (a frozen server's), far above what a loaded
-// machine adds to the end's own 2 s (bench/app/end_of_program measures it).
-constexpr qint64 kEndWithinMs = 10000;
-
 // A TCP port of 127.0.0.1 that takes no connection: its listener's queue holds one that is
 // never accepted, so every further connect request is dropped, as by a host that is gone.
 class DeadPort {
@@ -224,13 +220,8 @@ private slots:
 
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         QTest::qWait(3000);
-        QElapsedTimer ending;
-        ending.start();
-        vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
-        const qint64 took = ending.elapsed();
-        qInfo("the program ended %lld ms after it was asked", took);
-        QVERIFY2(took <= kEndWithinMs,
+        const qint64 took = vyx.endBySignal();
+        QVERIFY2(took >= 0 && took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.process.exitCode(), 0);

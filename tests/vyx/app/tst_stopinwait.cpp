@@ -7,7 +7,6 @@
 #include <csignal>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QtTest>
@@ -20,10 +19,6 @@
 #include "vyx/core/mail/MailSenderProcess.h"
 
 namespace {
-
-// Far below the waits the end could be held by (a frozen server's, a slow read's of many
-// seconds), far above what a loaded machine adds to the end's own 2 s.
-constexpr qint64 kEndWithinMs = 10000;
 
 // The processes whose command line holds `part` (one that ended and waits to be reaped has
 // none any more).
@@ -122,13 +117,8 @@ private slots:
             }
         }
 
-        QElapsedTimer ending;
-        ending.start();
-        vyx.process.terminate();
-        QVERIFY(vyx.process.waitForFinished(helpers::testLimitMs()));
-        const qint64 took = ending.elapsed();
-        qInfo("the program ended %lld ms after it was asked", took);
-        QVERIFY2(took <= kEndWithinMs,
+        const qint64 took = vyx.endBySignal();
+        QVERIFY2(took >= 0 && took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.process.exitCode(), 0);
