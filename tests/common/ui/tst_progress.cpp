@@ -19,7 +19,6 @@
 #include "common/ui/WidgetPrompt.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/ui/ControlWalk.h"
-#include "tests/common/platform/HelperPrograms.h"
 
 using namespace ui;
 

@@ -259,7 +259,7 @@ private slots:
                 QCOMPARE(dialog->cancelButton()->y(), dialog->yesButton()->y());
                 QVERIFY(dialog->noButton()->geometry().right() < dialog->cancelButton()->x());
                 QVERIFY(dialog->rect().contains(dialog->cancelButton()->geometry()));
-                testshots::save(*dialog, QStringLiteral("own-question-with-cancel"));
+                QVERIFY(testshots::save(*dialog, QStringLiteral("own-question-with-cancel")));
             }
             switch (action) {
             case 0:
