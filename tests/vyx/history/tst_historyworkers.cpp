@@ -10,7 +10,7 @@
 #include "common/platform/MainThreadWait.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
-#include "tests/vyx/history/WaitViews.h"
+#include "tests/vyx/core/background/WaitViews.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Tdm1.h"

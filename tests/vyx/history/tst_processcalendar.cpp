@@ -24,7 +24,7 @@
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TfprocesBrowser.h"
 #include "tests/common/platform/HelperPrograms.h"
-#include "tests/vyx/history/WaitViews.h"
+#include "tests/vyx/core/background/WaitViews.h"
 
 using namespace vyx;
 

@@ -12,7 +12,7 @@
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
-#include "tests/vyx/history/WaitViews.h"
+#include "tests/vyx/core/background/WaitViews.h"
 #include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessFilter.h"

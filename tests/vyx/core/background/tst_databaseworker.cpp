@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/vyx/core/background/WaitViews.h"
 #include "common/platform/MainThreadWait.h"
 #include "common/platform/ProgramEnd.h"
 #include "vyx/core/background/DatabaseWorker.h"
@@ -20,31 +21,6 @@
 using namespace vyx;
 
 namespace {
-
-// The view of the waits while a test runs: it notes that it showed and, when asked to, presses
-// its cancel as soon as it shows.
-struct WaitViews {
-    int shown = 0;
-    bool cancelWhenShown = false;
-    bool endProgramWhenShown = false;
-
-    WaitViews()
-    {
-        platform::setWaitViewFactory([this](const QString&, std::function<void()> c) {
-            ++shown;
-            if (cancelWhenShown)
-                QTimer::singleShot(0, c);
-            if (endProgramWhenShown)
-                QTimer::singleShot(0, [] { platform::beginProgramEnd(); });
-            struct View : platform::WaitView {
-                void setProgress(int, int) override { }
-                void setText(const QString&) override { }
-            };
-            return std::make_unique<View>();
-        });
-    }
-    ~WaitViews() { platform::setWaitViewFactory({}); }
-};
 
 // Counts the ticks of a timer of the window thread: its event loop answered.
 struct Ticks {
@@ -75,6 +51,35 @@ bool nextWaitingInEngine(Tdm1& dm)
     q.open();
     return q.field(0).toInt() == 1;
 }
+
+// The test's own hold of the row N = 1, for the worker's jobs to wait for.
+void holdRow(db::Transaction& holder)
+{
+    holder.start();
+    db::Query hold(holder, {QStringLiteral("update LICZBY set N = N where N = 1")});
+    hold.execSql();
+}
+
+// A job that updates the row the test holds, and how it ended.
+struct RowUpdate {
+    bool ended = false;
+    QString error;
+    void post(DatabaseWorker& worker)
+    {
+        worker.post(
+            [](Tdm1& w, const JobControl&) {
+                db::Transaction t(w.IBDatabaseVyx);
+                db::inTransaction(t, [&] {
+                    db::Query q(t, {QStringLiteral("update LICZBY set N = N where N = 1")});
+                    q.execSql();
+                });
+            },
+            [this](const QString& e) {
+                ended = true;
+                error = e;
+            });
+    }
+};
 
 }  // namespace
 
@@ -146,7 +151,7 @@ private slots:
     {
         QFETCH(bool, programEnd);
         const auto newRun = qScopeGuard([] { platform::newProgramRun(); });
-        WaitViews views;
+        testing::WaitViews views;
         DatabaseWorker worker(dm_->config());
         // Attached first: a cancel that comes while the worker attaches ends the job before it starts.
         QVERIFY(worker.runAndWait([](Tdm1&, const JobControl&) {}, QStringLiteral("attaching")).done);
@@ -252,27 +257,13 @@ private slots:
         worker.setSeams(seams);
 
         db::Transaction holder(dm_->IBDatabaseVyx);
-        holder.start();
-        db::Query hold(holder, {QStringLiteral("update LICZBY set N = N where N = 1")});
-        hold.execSql();
+        holdRow(holder);
 
         bool firstDelivered = false;
         worker.post([](Tdm1& w, const JobControl&) { single(w, QStringLiteral("select count(*) from LICZBY")); },
                     [&](const QString&) { firstDelivered = true; });
-        bool nextEnded = false;
-        QString nextError;
-        worker.post(
-            [](Tdm1& w, const JobControl&) {
-                db::Transaction t(w.IBDatabaseVyx);
-                db::inTransaction(t, [&] {
-                    db::Query q(t, {QStringLiteral("update LICZBY set N = N where N = 1")});
-                    q.execSql();
-                });
-            },
-            [&](const QString& error) {
-                nextEnded = true;
-                nextError = error;
-            });
+        RowUpdate next;
+        next.post(worker);
         QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(*dm_), helpers::testLimitMs());
         {
             std::lock_guard lock(gateMutex);
@@ -280,10 +271,10 @@ private slots:
         }
         gate.notify_all();
         // A cancel that went out has reached the engine once the next job ended by it.
-        QTRY_VERIFY_WITH_TIMEOUT(cancelsGoingOut.load() == 0 || nextEnded, helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(cancelsGoingOut.load() == 0 || next.ended, helpers::testLimitMs());
         holder.rollback();
-        QTRY_VERIFY_WITH_TIMEOUT(nextEnded, helpers::testLimitMs());
-        QVERIFY2(nextError.isEmpty(), qPrintable(nextError));
+        QTRY_VERIFY_WITH_TIMEOUT(next.ended, helpers::testLimitMs());
+        QVERIFY2(next.error.isEmpty(), qPrintable(next.error));
         QVERIFY(first.load() != 0);
         QVERIFY(!firstDelivered);
     }
@@ -317,9 +308,7 @@ private slots:
         const auto openAtEnd = qScopeGuard(openGate);
 
         db::Transaction holder(dm_->IBDatabaseVyx);
-        holder.start();
-        db::Query hold(holder, {QStringLiteral("update LICZBY set N = N where N = 1")});
-        hold.execSql();
+        holdRow(holder);
 
         std::atomic<bool> firstRuns{false};
         const quint64 first = worker.post([&](Tdm1& w, const JobControl& control) {
@@ -332,20 +321,8 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             control.throwIfCancelled();
         });
-        bool nextEnded = false;
-        QString nextError;
-        worker.post(
-            [](Tdm1& w, const JobControl&) {
-                db::Transaction t(w.IBDatabaseVyx);
-                db::inTransaction(t, [&] {
-                    db::Query q(t, {QStringLiteral("update LICZBY set N = N where N = 1")});
-                    q.execSql();
-                });
-            },
-            [&](const QString& error) {
-                nextEnded = true;
-                nextError = error;
-            });
+        RowUpdate next;
+        next.post(worker);
         QTRY_VERIFY_WITH_TIMEOUT(firstRuns.load(), helpers::testLimitMs());
         worker.cancel(first);
         QTRY_VERIFY_WITH_TIMEOUT(nextWaitingInEngine(*dm_), helpers::testLimitMs());
@@ -353,10 +330,10 @@ private slots:
         openGate();
         // The row stays held while the cancel goes out and its half-second abort passes.
         QTest::qWait(700);
-        QVERIFY(!nextEnded);
+        QVERIFY(!next.ended);
         holder.rollback();
-        QTRY_VERIFY_WITH_TIMEOUT(nextEnded, helpers::testLimitMs());
-        QVERIFY2(nextError.isEmpty(), qPrintable(nextError));
+        QTRY_VERIFY_WITH_TIMEOUT(next.ended, helpers::testLimitMs());
+        QVERIFY2(next.error.isEmpty(), qPrintable(next.error));
     }
 
     void endAllEndsTheThreads()
