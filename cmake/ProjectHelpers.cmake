@@ -50,12 +50,15 @@ function(vyx_unity_build target)
 endfunction()
 
 # vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]
-#              [FUNCTION f ROWS r1 r2 ...]):
+#              [FUNCTION f ROWS r1 r2 ...] [PARTS part:f1,f2 ...]):
 # one Qt Test executable registered with CTest. Tests run headless. With FUNCTION and
 # ROWS each data row of that test function is a CTest test of its own, name_r1, ...; the
-# test name_rows checks that the rows are exactly those of the function.
+# test name_rows checks that the rows are exactly those of the function. With PARTS each
+# part runs its test functions as a CTest test of its own, name_part, so that a file of
+# slow functions runs in several pieces side by side; the test name_parts checks that the
+# parts together run every test function once.
 function(vyx_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;FUNCTION" "SOURCES;LIBS;LABELS;ENV;ROWS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;FUNCTION" "SOURCES;LIBS;LABELS;ENV;ROWS;PARTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   # Widgets and Network for every test: QtTest's headers depend on them, and one set of Qt
   # modules lets all tests share one precompiled header.
@@ -78,10 +81,22 @@ function(vyx_add_test name)
   # Qt Test's failure messages) names a source by its path below the source folder.
   target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   set(_tests "")
+  set(_part_functions "")
   if(T_ROWS)
     foreach(_row ${T_ROWS})
       add_test(NAME ${name}_${_row} COMMAND ${name} "${T_FUNCTION}:${_row}")
       list(APPEND _tests ${name}_${_row})
+    endforeach()
+  elseif(T_PARTS)
+    foreach(_part ${T_PARTS})
+      if(NOT _part MATCHES "^([A-Za-z0-9_]+):(.+)$")
+        message(FATAL_ERROR "${name}: a part is name:function,function,... (${_part})")
+      endif()
+      set(_part_name ${CMAKE_MATCH_1})
+      string(REPLACE "," ";" _functions "${CMAKE_MATCH_2}")
+      add_test(NAME ${name}_${_part_name} COMMAND ${name} ${_functions})
+      list(APPEND _tests ${name}_${_part_name})
+      list(APPEND _part_functions ${_functions})
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})
@@ -137,6 +152,13 @@ function(vyx_add_test name)
       COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTION=${T_FUNCTION} -DROWS=${_rows}
               -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRows.cmake)
     set_tests_properties(${name}_rows PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300 ENVIRONMENT "${_env}")
+  endif()
+  if(T_PARTS)
+    string(REPLACE ";" "," _functions "${_part_functions}")
+    add_test(NAME ${name}_parts
+      COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTIONS=${_functions}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestParts.cmake)
+    set_tests_properties(${name}_parts PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300 ENVIRONMENT "${_env}")
   endif()
 endfunction()
 

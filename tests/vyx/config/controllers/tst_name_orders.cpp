@@ -244,31 +244,9 @@ class TestNameOrders : public QObject {
         return n;
     }
 
-private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir_.isValid());
-        dm_ = baseSchemaModule(dbPath());
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
-        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
-        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
-        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
-        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
-        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
-        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, nullptr, true, timing_);
-        kom_->UstawParametry();
-        files_ = std::make_unique<TechnologyFiles>(dir_.path());
-    }
-    void cleanupTestCase()
-    {
-        kom_.reset();
-        pty_.reset();
-        scoped_.reset();
-        if (dm_)
-            dm_->DataModuleDestroy();
-    }
-
-    void ordersOfActions_data()
+    // The table of the orders of actions: the rows whose language read fails (or whose
+    // address is changed to B's) and whose action reads (or sends).
+    static void orderRows(bool languageLost, bool sends)
     {
         QTest::addColumn<int>("kept");         // A's code page as its row keeps it
         QTest::addColumn<bool>("menuLost");    // A's menu descriptor never comes back
@@ -290,60 +268,72 @@ private slots:
         const QByteArray operatorPolska = text::nazwaDoUrzadzenia(text::Polska, kOperator).leftJustified(16, ' ');
         const QByteArray operatorCyrillic = text::nazwaDoUrzadzenia(text::Cyrylica, kOperator).leftJustified(16, ' ');
 
-        // The language read failing.
-        QTest::newRow("no page kept, language lost: names read stops")
-            << 0 << true << 6 << "names read" << -1 << true << kStored << none << false << true << kStored << kStored
-            << "6/0" << kOnA;
-        QTest::newRow("page kept, language lost: names read in the kept page")
-            << 1 << true << 6 << "names read" << -1 << true << kOnA << none << true << false << kOnA << kOnA << "6/1"
-            << kOnA;
-        QTest::newRow("no page kept, language lost: editor send stops")
-            << 0 << true << 6 << "editor send" << -1 << true << kStored << none << false << true << kStored << kStored
-            << "6/0" << kOnA;
-        QTest::newRow("page kept, language lost: editor send in the kept page")
-            << 1 << true << 6 << "editor send" << -1 << true << kStored << cyrillic << false << false << kStored
-            << kStored << "6/1" << kStored;
-        QTest::newRow("no page kept, language lost: editor read stops")
-            << 0 << true << 6 << "editor read" << -1 << true << kStored << none << false << true << kStored << kStored
-            << "6/0" << kOnA;
-        QTest::newRow("page kept, language lost: editor read in the kept page")
-            << 1 << true << 6 << "editor read" << -1 << true << kOnA << none << true << false << kOnA << kOnA << "6/1"
-            << kOnA;
-        QTest::newRow("no page kept, language lost: operators send stops")
-            << 0 << true << 6 << "operators send" << -1 << true << kStored << none << false << true << kStored
-            << kStored << "6/0" << kOnA;
-        QTest::newRow("page kept, language lost: operators send in the kept page")
-            << 1 << true << 6 << "operators send" << -1 << true << kStored << operatorCyrillic << false << false
-            << kStored << kStored << "6/1" << kOnA;
-        // The address changed to B's.
-        QTest::newRow("address 7, names read, Cancel") << 1 << false << 7 << "names read" << -1 << false << kOnB << none
-                                                       << true << false << kStored << kStored << "6/1" << kOnA;
-        QTest::newRow("address 7, names read, OK") << 1 << false << 7 << "names read" << -1 << true << kOnB << none
-                                                   << true << false << kStored << kOnB << "7/2" << kOnA;
-        QTest::newRow("address 7, names read, back to 6, OK")
-            << 1 << false << 7 << "names read, address 6" << -1 << true << kStored << none << true << false << kStored
-            << kStored << "6/1" << kOnA;
-        QTest::newRow("address 7, editor read, Cancel") << 1 << false << 7 << "editor read" << -1 << false << kOnB
-                                                        << none << true << false << kStored << kStored << "6/1" << kOnA;
-        QTest::newRow("address 7, editor read, OK") << 1 << false << 7 << "editor read" << -1 << true << kOnB << none
-                                                    << true << false << kStored << kOnB << "7/2" << kOnA;
-        QTest::newRow("address 7, editor send, No, Cancel")
-            << 1 << false << 7 << "editor send" << 0 << false << kStored << none << false << false << kStored << kStored
-            << "6/1" << kOnA;
-        QTest::newRow("address 7, editor send, Yes, OK")
-            << 1 << false << 7 << "editor send" << 1 << true << kStored << polska << false << false << kStored
-            << kStored << "7/2" << kOnA;
-        QTest::newRow("address 7, operators send, No, Cancel")
-            << 1 << false << 7 << "operators send" << 0 << false << kStored << none << false << false << kStored
-            << kStored << "6/1" << kOnA;
-        QTest::newRow("address 7, operators send, Yes, OK")
-            << 1 << false << 7 << "operators send" << 1 << true << kStored << operatorPolska << false << false
-            << kStored << kStored << "7/2" << kOnA;
+        // The language read failing before a read.
+        if (languageLost && !sends) {
+            QTest::newRow("no page kept, language lost: names read stops")
+                << 0 << true << 6 << "names read" << -1 << true << kStored << none << false << true << kStored
+                << kStored << "6/0" << kOnA;
+            QTest::newRow("page kept, language lost: names read in the kept page")
+                << 1 << true << 6 << "names read" << -1 << true << kOnA << none << true << false << kOnA << kOnA
+                << "6/1" << kOnA;
+            QTest::newRow("no page kept, language lost: editor read stops")
+                << 0 << true << 6 << "editor read" << -1 << true << kStored << none << false << true << kStored
+                << kStored << "6/0" << kOnA;
+            QTest::newRow("page kept, language lost: editor read in the kept page")
+                << 1 << true << 6 << "editor read" << -1 << true << kOnA << none << true << false << kOnA << kOnA
+                << "6/1" << kOnA;
+        }
+        // The language read failing before a send.
+        if (languageLost && sends) {
+            QTest::newRow("no page kept, language lost: editor send stops")
+                << 0 << true << 6 << "editor send" << -1 << true << kStored << none << false << true << kStored
+                << kStored << "6/0" << kOnA;
+            QTest::newRow("page kept, language lost: editor send in the kept page")
+                << 1 << true << 6 << "editor send" << -1 << true << kStored << cyrillic << false << false << kStored
+                << kStored << "6/1" << kStored;
+            QTest::newRow("no page kept, language lost: operators send stops")
+                << 0 << true << 6 << "operators send" << -1 << true << kStored << none << false << true << kStored
+                << kStored << "6/0" << kOnA;
+            QTest::newRow("page kept, language lost: operators send in the kept page")
+                << 1 << true << 6 << "operators send" << -1 << true << kStored << operatorCyrillic << false << false
+                << kStored << kStored << "6/1" << kOnA;
+        }
+        // The address changed to B's before a read.
+        if (!languageLost && !sends) {
+            QTest::newRow("address 7, names read, Cancel")
+                << 1 << false << 7 << "names read" << -1 << false << kOnB << none << true << false << kStored << kStored
+                << "6/1" << kOnA;
+            QTest::newRow("address 7, names read, OK") << 1 << false << 7 << "names read" << -1 << true << kOnB << none
+                                                       << true << false << kStored << kOnB << "7/2" << kOnA;
+            QTest::newRow("address 7, names read, back to 6, OK")
+                << 1 << false << 7 << "names read, address 6" << -1 << true << kStored << none << true << false
+                << kStored << kStored << "6/1" << kOnA;
+            QTest::newRow("address 7, editor read, Cancel")
+                << 1 << false << 7 << "editor read" << -1 << false << kOnB << none << true << false << kStored
+                << kStored << "6/1" << kOnA;
+            QTest::newRow("address 7, editor read, OK") << 1 << false << 7 << "editor read" << -1 << true << kOnB
+                                                        << none << true << false << kStored << kOnB << "7/2" << kOnA;
+        }
+        // The address changed to B's before a send.
+        if (!languageLost && sends) {
+            QTest::newRow("address 7, editor send, No, Cancel")
+                << 1 << false << 7 << "editor send" << 0 << false << kStored << none << false << false << kStored
+                << kStored << "6/1" << kOnA;
+            QTest::newRow("address 7, editor send, Yes, OK")
+                << 1 << false << 7 << "editor send" << 1 << true << kStored << polska << false << false << kStored
+                << kStored << "7/2" << kOnA;
+            QTest::newRow("address 7, operators send, No, Cancel")
+                << 1 << false << 7 << "operators send" << 0 << false << kStored << none << false << false << kStored
+                << kStored << "6/1" << kOnA;
+            QTest::newRow("address 7, operators send, Yes, OK")
+                << 1 << false << 7 << "operators send" << 1 << true << kStored << operatorPolska << false << false
+                << kStored << kStored << "7/2" << kOnA;
+        }
     }
     // A's window: the action after the address typed, then the window closed; the rows as
     // they are; then A's window opened again, its address set back to 6 where needed and its
     // names read and confirmed: A's own names in A's own page.
-    void ordersOfActions()
+    void runOrder()
     {
         QFETCH(int, kept);
         QFETCH(bool, menuLost);
@@ -467,6 +457,39 @@ private slots:
         QVERIFY(!languageWarning());
         QCOMPARE(letterQuestions(), 0);
     }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        dm_ = baseSchemaModule(dbPath());
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
+        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
+        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
+        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, nullptr, true, timing_);
+        kom_->UstawParametry();
+        files_ = std::make_unique<TechnologyFiles>(dir_.path());
+    }
+    void cleanupTestCase()
+    {
+        kom_.reset();
+        pty_.reset();
+        scoped_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
+    }
+
+    void languageLostReads_data() { orderRows(true, false); }
+    void languageLostReads() { runOrder(); }
+    void languageLostSends_data() { orderRows(true, true); }
+    void languageLostSends() { runOrder(); }
+    void addressChangedReads_data() { orderRows(false, false); }
+    void addressChangedReads() { runOrder(); }
+    void addressChangedSends_data() { orderRows(false, true); }
+    void addressChangedSends() { runOrder(); }
 
     // A SETUP read on B's connection brings B's values into A's window; with the address set
     // back to A's they go with B's connection: the grid shows A's stored values again, and

@@ -50,23 +50,32 @@ class TestNameDictionaries : public QObject {
         const dbtest::ToolResult res = dbtest::isql(dbPath(), statements + QStringLiteral("\ncommit;\n"));
         QVERIFY2(res.exitCode == 0 && !res.output.contains(QLatin1String("Statement failed")), qPrintable(res.output));
     }
-    QStringList programs(int controller)
+    static QString programsSql(int controller)
     {
-        return isql(QStringLiteral("select NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, ID_PROCES from "
-                                   "NAZWY_PROGRAMOW where ID_LOGGER = %1 order by NR_PROGRAMU")
-                        .arg(controller));
+        return QStringLiteral("select NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, ID_PROCES from "
+                              "NAZWY_PROGRAMOW where ID_LOGGER = %1 order by NR_PROGRAMU")
+            .arg(controller);
     }
-    QStringList operators(int controller)
+    static QString operatorsSql(int controller)
     {
-        return isql(QStringLiteral("select ID_OPERATOR, NAZWA from OPERATORZY where ID_STEROWNIKA = %1 "
-                                   "order by ID_OPERATOR")
-                        .arg(controller));
+        return QStringLiteral("select ID_OPERATOR, NAZWA from OPERATORZY where ID_STEROWNIKA = %1 "
+                              "order by ID_OPERATOR")
+            .arg(controller);
     }
-    QStringList identifiers(int controller)
+    static QString identifiersSql(int controller)
     {
-        return isql(QStringLiteral("select IDENTYFIKATOR, ID_RODZAJ, NAZWA from IDENTYFIKATORY2 where ID_LOGGER = "
-                                   "%1 order by IDENTYFIKATOR, ID_RODZAJ")
-                        .arg(controller));
+        return QStringLiteral("select IDENTYFIKATOR, ID_RODZAJ, NAZWA from IDENTYFIKATORY2 where ID_LOGGER = "
+                              "%1 order by IDENTYFIKATOR, ID_RODZAJ")
+            .arg(controller);
+    }
+    QStringList programs(int controller) { return isql(programsSql(controller)); }
+    QStringList operators(int controller) { return isql(operatorsSql(controller)); }
+    QStringList identifiers(int controller) { return isql(identifiersSql(controller)); }
+    // The controller's three dictionaries in that order, read by one run of isql-fb.
+    QStringList dictionaries(int controller)
+    {
+        return isql(QStringList{programsSql(controller), operatorsSql(controller), identifiersSql(controller)}.join(
+            QStringLiteral(";\n")));
     }
 
     static TProgramQvex700 sampleProgram(const QString& name, int number)
@@ -272,9 +281,7 @@ private slots:
         }
         QVERIFY(!ok);
         QVERIFY2(error.startsWith(QStringLiteral("Данные не сохранены.")), qPrintable(error));
-        QCOMPARE(programs(c), QStringList{});
-        QCOMPARE(operators(c), QStringList{});
-        QCOMPARE(identifiers(c), QStringList{});
+        QCOMPARE(dictionaries(c), QStringList{});
     }
 
     // --- step names --------------------------------------------------------------------
@@ -423,7 +430,7 @@ private slots:
         exec("insert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (:A, 7, 'o7')", {c});
         exec("insert into IDENTYFIKATORY2 (ID_LOGGER, IDENTYFIKATOR, ID_RODZAJ, NAZWA) values (:A, 'I1', 1, 'i1')",
              {c});
-        const QStringList before = programs(c) + operators(c) + identifiers(c);
+        const QStringList before = dictionaries(c);
         QString error;
         bool ok = true;
         switch (kind) {
@@ -449,7 +456,7 @@ private slots:
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
         QCOMPARE(error.startsWith(QStringLiteral("Данные не сохранены.")), refusal);
-        QCOMPARE(programs(c) + operators(c) + identifiers(c), before);
+        QCOMPARE(dictionaries(c), before);
     }
 
     // --- program identifiers -----------------------------------------------------------
