@@ -8,6 +8,7 @@
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "tests/common/platform/HelperPrograms.h"
 
 // The main database module on a new database file brought to the current schema by the
 // upgrade chain; the chain's warnings go to the test output. Check DataModuleCreate().
@@ -24,7 +25,8 @@ inline std::unique_ptr<Tdm1> currentSchemaModule(const QString& path)
 
 // The main database module, as SYSDBA, on a new database file that first gets the installed
 // program's base schema; the module's start-up brings it to the current schema. Check
-// DataModuleCreate().
+// DataModuleCreate(). A test file needs no flush to disk at every commit: the upgrade chain
+// and the test's own writes do without forced writes.
 inline std::unique_ptr<Tdm1> baseSchemaModule(const QString& path)
 {
     {
@@ -33,6 +35,11 @@ inline std::unique_ptr<Tdm1> baseSchemaModule(const QString& path)
         db::createBaseSchema(c);
         c.detach();
     }
+    const helpers::HelperRun gfix = helpers::run(
+        helpers::program("gfix"),
+        {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+    if (!gfix.ok)
+        qWarning("%s", qPrintable(gfix.failure));
     Tdm1Config config;
     config.databaseName = path;
     config.login.user = QStringLiteral("SYSDBA");
