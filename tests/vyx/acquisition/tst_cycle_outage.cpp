@@ -230,12 +230,19 @@ private slots:
             probki.close();
         }
 
-        // The database is sound.
-        const helpers::HelperRun gfix = helpers::run(
-            helpers::program("gfix"),
-            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-             QStringLiteral("-password"), serwer_.password(), nazwa(Tdm1::nazwaPlikuBazy())});
-        const QString wynik = QString::fromUtf8(gfix.output + gfix.errors).trimmed();
+        // The database is sound. A validation needs the database to itself: the server lets go
+        // of an attachment whose connection was cut only once it notices the cut.
+        helpers::HelperRun gfix;
+        QString wynik;
+        const auto sprawdz = [&] {
+            gfix = helpers::run(helpers::program("gfix"),
+                                {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
+                                 QStringLiteral("SYSDBA"), QStringLiteral("-password"), serwer_.password(),
+                                 nazwa(Tdm1::nazwaPlikuBazy())});
+            wynik = QString::fromUtf8(gfix.output + gfix.errors).trimmed();
+            return !wynik.contains(QLatin1String("secondary server attachments cannot validate"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(sprawdz(), qPrintable(wynik), helpers::testLimitMs());
         QVERIFY2(gfix.ok && wynik.isEmpty(), qPrintable(gfix.failure + wynik));
     }
 };
