@@ -1,20 +1,33 @@
 # cmake -DEXE=<Qt Test executable> -DFUNCTION=<test function> -DROWS=<a,b,...> -P CheckTestRows.cmake
-# Fails unless the function's data rows (as "-datatags" lists them) are exactly ROWS, so no
-# row of the table goes without its CTest test.
-execute_process(COMMAND "${EXE}" -datatags OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+# cmake -DEXE=<Qt Test executable> -DFUNCTIONS=<a,b,...> -P CheckTestRows.cmake
+# Fails unless the function's data rows (as "-datatags" lists them) are exactly ROWS, or the
+# executable's test functions (as "-functions" lists them) are exactly FUNCTIONS, so no row
+# of the table and no function of the file goes without its CTest test, and none runs twice.
+if(FUNCTION)
+  set(option -datatags)
+  set(pattern "^[^ ]+ ${FUNCTION} (.+)$")
+  set(expected "${ROWS}")
+  set(what "rows of ${FUNCTION}")
+else()
+  set(option -functions)
+  set(pattern "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
+  set(expected "${FUNCTIONS}")
+  set(what "test functions")
+endif()
+execute_process(COMMAND "${EXE}" ${option} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${EXE} -datatags failed: ${rc}")
+  message(FATAL_ERROR "${EXE} ${option} failed: ${rc}")
 endif()
 string(REPLACE "\n" ";" lines "${out}")
 set(found "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[^ ]+ ${FUNCTION} (.+)$")
+  if(line MATCHES "${pattern}")
     list(APPEND found "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-string(REPLACE "," ";" expected "${ROWS}")
+string(REPLACE "," ";" expected "${expected}")
 list(SORT found)
 list(SORT expected)
 if(NOT found STREQUAL expected)
-  message(FATAL_ERROR "rows of ${FUNCTION}: the test has\n  ${found}\nCMake registers\n  ${expected}")
+  message(FATAL_ERROR "${what}: the test has\n  ${found}\nCMake registers\n  ${expected}")
 endif()

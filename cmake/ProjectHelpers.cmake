@@ -157,7 +157,7 @@ function(vyx_add_test name)
     string(REPLACE ";" "," _functions "${_part_functions}")
     add_test(NAME ${name}_parts
       COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTIONS=${_functions}
-              -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestParts.cmake)
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRows.cmake)
     set_tests_properties(${name}_parts PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300 ENVIRONMENT "${_env}")
   endif()
 endfunction()
