@@ -51,6 +51,41 @@ bool carriesTag(pid_t pid)
     return found;
 }
 
+// The processes killed so far, to wait for their end: a killed process gives up its memory
+// (and with it the environment that shows the tag) before it has ended.
+constexpr int kMaxKilled = 4096;
+pid_t killed[kMaxKilled];
+int killedCount = 0;
+
+void noteKilled(pid_t pid)
+{
+    for (int i = 0; i < killedCount; ++i)
+        if (killed[i] == pid)
+            return;
+    if (killedCount < kMaxKilled)
+        killed[killedCount++] = pid;
+}
+
+// Whether `pid` has ended: gone, or a zombie waiting to be reaped.
+bool ended(pid_t pid)
+{
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    char buffer[512];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (n <= 0)
+        return true;
+    buffer[n] = '\0';
+    const char* close = std::strrchr(buffer, ')');
+    if (!close || close[1] == '\0' || close[2] == '\0')
+        return true;
+    return close[2] == 'Z' || close[2] == 'X';
+}
+
 // Sends SIGKILL to every process with the tag but `self`; how many it found.
 int killTagged(pid_t self)
 {
@@ -65,6 +100,7 @@ int killTagged(pid_t self)
             continue;
         if (carriesTag(pid_t(pid))) {
             ::kill(pid_t(pid), SIGKILL);
+            noteKilled(pid_t(pid));
             ++found;
         }
     }
@@ -72,12 +108,23 @@ int killTagged(pid_t self)
     return found;
 }
 
-// Until a look finds none: a process may start another between two looks, and a killed
-// one shows its environment until it is gone. A process that has ended (a zombie) shows none.
+// Until a look finds none (a process may start another between two looks, and a killed one
+// shows its environment until it has let go of its memory), then until every process
+// killed has ended. A process that has ended (a zombie) shows none.
 void endTagged(pid_t self)
 {
+    killedCount = 0;
     for (int look = 0; look < 500; ++look) {
         if (killTagged(self) == 0)
+            break;
+        ::usleep(10000);
+    }
+    // Then until every process killed has ended (at most 5 s more).
+    for (int look = 0; look < 500; ++look) {
+        bool all = true;
+        for (int i = 0; i < killedCount && all; ++i)
+            all = ended(killed[i]);
+        if (all)
             return;
         ::usleep(10000);
     }
