@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "NightChores.h"
+#include "StartingDatabases.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/DialogDismissal.h"
 #include "common/ui/PagesInRows.h"
@@ -77,37 +78,15 @@ vyx::ControllerSettingsWindow* openSettingsWindow()
 class ProgramEndTest : public QObject {
     Q_OBJECT
 
-    // The databases every row starts from, made once by the program's own first start (a new
-    // schema takes long on a loaded machine).
-    QTemporaryDir databases_;
-
 private slots:
     void initTestCase()
     {
         // As main() does: every wait of the window thread shows the progress window.
         ui::useProgressWindowForWaits();
-        QVERIFY(databases_.isValid());
-        createDatalogDatabase(databases_.filePath(datalogFileName()), QStringLiteral("SYSDBA"),
-                              QStringLiteral("pondicrew"));
-        QVERIFY(turnOffNightOptimisation(databases_.path()));
-        QTemporaryDir lockFolder;
-        ProgramOptions options = mainProgramOptions({QStringLiteral("vyx")});
-        options.programFolder = databases_.path();
-        options.lockFolder = lockFolder.path();
-        FirebirdDatabaseParts database;
-        ProgramBody body(options, database);
-        body.onRunning = [](ProgramBody& b) { b.requestClose(); };
-        QCOMPARE(body.run(), 0);
-        QVERIFY(QFileInfo::exists(databases_.filePath(QStringLiteral("vyx3.gdb"))));
-        // What is measured is the end's own waits, not how fast the disk syncs a commit beside
-        // other work: the rows' databases write without forced writes.
-        for (const QString& file : QDir(databases_.path()).entryList({QStringLiteral("*.gdb")}, QDir::Files)) {
-            const helpers::HelperRun r
-                = helpers::run(helpers::program("gfix"),
-                               {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                                QStringLiteral("SYSDBA"), databases_.filePath(file)});
-            QVERIFY2(r.ok, qPrintable(r.failure));
-        }
+        // The databases every row starts from, made once by the program's own first start (a
+        // new schema takes long on a loaded machine).
+        QString failure;
+        QVERIFY2(!startingdatabases::madeOnce(&failure).isEmpty(), qPrintable(failure));
     }
 
     void endsWithinItsBound_data()
@@ -126,8 +105,8 @@ private slots:
         const bool answering = wait == QLatin1String("names answering") || wait == QLatin1String("clock");
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        for (const QString& file : QDir(databases_.path()).entryList({QStringLiteral("*.gdb")}, QDir::Files))
-            QVERIFY(QFile::copy(databases_.filePath(file), dir.filePath(file)));
+        QString failure;
+        QVERIFY2(startingdatabases::copyInto(dir.path(), &failure), qPrintable(failure));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         // The line outlives the test: at its end the program may leave the bus master to a
         // worker still in an exchange.

@@ -34,6 +34,7 @@
 #include "common/ui/PagesInRows.h"
 #include "../core/db/DbTestSupport.h"
 #include "NightChores.h"
+#include "StartingDatabases.h"
 #include "common/bus/SerialLine.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
@@ -282,6 +283,16 @@ QString tileControlName(const QObject* control)
 // What the running program's wiring put in place, seen once while it runs: the polling
 // cycle's service structs and options, and the hooks of the program body and its window.
 // The options of a program run in a test folder: the lock in its own folder, short waits.
+// The program folder's databases as after the program's first start (made once per test program).
+bool copyStartingDatabases(const QString& programFolder)
+{
+    QString failure;
+    if (startingdatabases::copyInto(programFolder, &failure))
+        return true;
+    qWarning("starting databases: %s", qPrintable(failure));
+    return false;
+}
+
 ProgramOptions testOptions(const QString& programFolder, const QString& lockFolder)
 {
     ProgramOptions options;
@@ -450,7 +461,8 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
     HookSnapshot snap;
     QTemporaryDir dir;
     QTemporaryDir lockFolder;
-    createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+    if (!startingdatabases::copyInto(dir.path()))
+        return snap;
     {
         QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
         if (!ini.open(QIODevice::WriteOnly))
@@ -536,7 +548,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
 
@@ -602,7 +614,7 @@ private slots:
         });
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         {
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -1298,7 +1310,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         const QString datalog = dir.filePath(datalogFileName());
-        createDatalogDatabase(datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         {
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -1438,7 +1450,7 @@ private slots:
         QFETCH(bool, offline);
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         const QString iniPath = dir.filePath(QStringLiteral("vyx3.ini"));
         {
             QFile ini(iniPath);
@@ -1532,7 +1544,7 @@ private slots:
         QFETCH(bool, watchdog);
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
@@ -1587,7 +1599,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Trabelin.exe")));
         {
             // The maker's mail server and service address, without which the upload is refused.
@@ -1679,7 +1691,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
@@ -1763,7 +1775,7 @@ private slots:
         QFETCH(QString, opener);
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
@@ -1872,7 +1884,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
@@ -2009,7 +2021,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         {
             QFile ini(dir.filePath(QStringLiteral("column.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -2191,7 +2203,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         {
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -2272,7 +2284,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         const QString log = dir.filePath(QStringLiteral("tool.log"));
         {
             QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Qvex500")));
@@ -2434,7 +2446,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         // At close the program may leave its bus master to a measuring thread still in an
         // exchange, so the simulated lines outlive this test: they are never freed.
         sim::SimBus& polled = *new sim::SimBus;
@@ -2573,7 +2585,7 @@ private slots:
         QVERIFY2(peer.started(), qPrintable(peer.log()));
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         {
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -2685,7 +2697,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         QVERIFY(loadProgramTranslations(*QCoreApplication::instance()));
         const auto dropTranslations = qScopeGuard([] {
@@ -2810,7 +2822,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
@@ -2932,7 +2944,7 @@ private slots:
         QFETCH(bool, yes);
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
-        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(copyStartingDatabases(dir.path()));
         QVERIFY(turnOffNightOptimisation(dir.path()));
         // The bus outlives the test, as a measurement still in an exchange at close may use it.
         sim::SimBus& simBus = *new sim::SimBus;
