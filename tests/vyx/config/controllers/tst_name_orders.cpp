@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -48,6 +49,7 @@ namespace {
 constexpr std::uint8_t kAddressA = 6;
 constexpr std::uint8_t kAddressB = 7;
 constexpr std::uint8_t kAddressC = 9;
+constexpr std::uint8_t kAddressD = 10;  // a second TKS 2100
 constexpr qint32 kA = 81;
 constexpr qint32 kB = 82;
 constexpr qint32 kC = 83;
@@ -619,6 +621,92 @@ private slots:
             return close(w, false);
         });
         QCOMPARE(listed, closed);
+    }
+
+    void tksNamesReadHoldsTheConnection_data()
+    {
+        QTest::addColumn<int>("from");  // the form's address when the read begins
+        QTest::addColumn<int>("to");    // the address set under the read
+        QTest::newRow("from the row's connection to another") << int(kAddressC) << int(kAddressD);
+        QTest::newRow("from another connection back to the row's") << int(kAddressD) << int(kAddressC);
+    }
+    // A TKS 2100 names read holds the form's connection: while it runs the connection's
+    // fields take no typing, and a change no control lets through (the form set under the
+    // read) keeps nothing read after it. Neither the read nor OK stores one of D's names
+    // under C.
+    void tksNamesReadHoldsTheConnection()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        for (const std::uint8_t address : {kAddressC, kAddressD}) {
+            bus_.removeDevice(address);
+            bus_.addDevice(address, sim::createPersonality(QStringLiteral("tks2100")));
+            bus_.withDevice<sim::TksPersonality>(address, [address](sim::TksPersonality& t) {
+                for (int n = 1; n <= 50; ++n) {
+                    sim::TksPersonality::StoredProgram p;
+                    p.name = tksWire(QStringLiteral("%1 %2").arg(address == kAddressC ? 'C' : 'D').arg(n));
+                    t.setProgram(n, p);
+                }
+            });
+        }
+        addRow(kC, kAddressC, QStringLiteral("tks2100"), 0);
+        exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
+        prompt_.clear();
+        QStringList usableDuringRead{QStringLiteral("not looked at")};
+        int typed = -1;
+        openWindow(kC, [&](ControllerSettingsWindow& w) {
+            w.show();
+            w.adres()->setValue(from);
+            toPage(w, Strona::P2);
+            auto* page = w.findChild<TksNamesPage*>();
+            QTimer underTheRead;
+            bool done = false;
+            connect(&underTheRead, &QTimer::timeout, [&] {
+                if (done || !w.laczeZajete() || page->wskaznik()->value() < 3)
+                    return;
+                done = true;
+                usableDuringRead.clear();
+                const QList<QPair<QString, QWidget*>> connection{
+                    {QStringLiteral("port"), w.port()},          {QStringLiteral("address"), w.adres()},
+                    {QStringLiteral("baud rate"), w.predkosc()}, {QStringLiteral("RS-485"), w.przyciskRs485()},
+                    {QStringLiteral("LAN"), w.przyciskLan()},    {QStringLiteral("LAN IP"), w.lanIp()},
+                    {QStringLiteral("S/N"), w.numerSeryjny()}};
+                for (const auto& [name, control] : connection)
+                    if (control->isEnabled())
+                        usableDuringRead << name;
+                QTest::keyClick(w.adres(), Qt::Key_Up);
+                QTest::keyClicks(w.adres(), QString::number(to));
+                typed = w.adres()->value();
+                w.adres()->setValue(to);  // what no control lets through
+            });
+            underTheRead.start(1);
+            page->przyciskCzytaj()->click();
+            underTheRead.stop();
+            w.adres()->setValue(kAddressC);
+            return close(w, true);
+        });
+        QCOMPARE(usableDuringRead, QStringList());
+        QCOMPARE(typed, from);
+        QStringList said;
+        for (const auto& c : prompt_.calls())
+            said << c.text;
+        QCOMPARE(said,
+                 QStringList{QStringLiteral("Подключение изменилось во время чтения названий: прочитанное после "
+                                            "изменения не сохранено.")});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = %1 and NAZWA_PROG "
+                                     "starting with 'D '")
+                          .arg(kC)),
+                 QStringList{QStringLiteral("0")});
+        // What was read on C's own connection before the change is C's.
+        const QStringList stored = rows(
+            QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = %1 and NAZWA_PROG <> ''")
+                .arg(kC));
+        for (const QString& name : stored)
+            QVERIFY2(name.startsWith(QLatin1String("C ")), qPrintable(name));
+        // Begun on another connection, what came before the change was kept for OK with that
+        // connection, and the change forgot it.
+        QCOMPARE(stored.isEmpty(), from != kAddressC);
+        QCOMPARE(rowConnection(kC), QStringLiteral("9/0"));
     }
 
     void washingFileAcrossPages_data()

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "common/ui/PagesInRows.h"
 #include "common/platform/Timing.h"
@@ -699,6 +700,60 @@ private slots:
                 ++carrying;
         QVERIFY(carrying >= 1);
         QCOMPARE(rows(program.arg(number)), QStringList{name});
+    }
+
+    // A names read holds the form's connection: while it runs the connection's fields take
+    // no typing; a change no control lets through (the form set under the read) keeps the
+    // next program's image out of the database, ends the read with the reason and tells of
+    // no success.
+    void namesReadHoldsTheConnection()
+    {
+        controller(false);
+        prompt_.answerQuestion(true);
+        prompt_.answerHiddenText(QString::number(kPassword));
+        ControllerSettingsWindow w(record(), context({}));
+        w.show();
+        toNames(w);
+        NamesPage& page = *w.stronaNazw();
+        const QString images = QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where PRG_BLB is not null");
+        QStringList usableDuringRead{QStringLiteral("not looked at")};
+        QStringList storedAtChange;
+        int typed = -1;
+        QTimer underTheRead;
+        bool done = false;
+        connect(&underTheRead, &QTimer::timeout, [&] {
+            if (done || !w.laczeZajete() || page.wskaznik()->value() < 3)
+                return;
+            done = true;
+            usableDuringRead.clear();
+            const QList<QPair<QString, QWidget*>> connection{
+                {QStringLiteral("port"), w.port()},          {QStringLiteral("address"), w.adres()},
+                {QStringLiteral("baud rate"), w.predkosc()}, {QStringLiteral("RS-485"), w.przyciskRs485()},
+                {QStringLiteral("LAN"), w.przyciskLan()},    {QStringLiteral("LAN IP"), w.lanIp()},
+                {QStringLiteral("S/N"), w.numerSeryjny()}};
+            for (const auto& [name, control] : connection)
+                if (control->isEnabled())
+                    usableDuringRead << name;
+            storedAtChange = rows(images);
+            QTest::keyClick(w.adres(), Qt::Key_Up);
+            QTest::keyClicks(w.adres(), QStringLiteral("8"));
+            typed = w.adres()->value();
+            w.adres()->setValue(kAddress + 1);  // what no control lets through
+        });
+        underTheRead.start(1);
+        page.przyciskCzytaj()->click();
+        underTheRead.stop();
+        QCOMPARE(usableDuringRead, QStringList());
+        QCOMPARE(typed, int(kAddress));
+        QStringList said;
+        for (const auto& c : prompt_.calls())
+            said << c.text;
+        QVERIFY2(said.contains(QStringLiteral("Подключение изменилось во время передачи: прочитанная программа не "
+                                              "сохранена.")),
+                 qPrintable(said.join(QLatin1Char('|'))));
+        for (const QString& text : said)
+            QVERIFY2(!text.startsWith(QStringLiteral("Названия отсчитаны")), qPrintable(text));
+        QCOMPARE(rows(images), storedAtChange);
     }
 
     // A controller in a process ends the read at once: no program read, nothing stored,
