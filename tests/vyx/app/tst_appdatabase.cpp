@@ -44,9 +44,24 @@ class AppDatabaseTest : public QObject {
     QTemporaryDir lockFolder_;
     QTemporaryDir made_;  // a program folder whose databases the first run made
 
-    // A program folder with copies of the databases the first run made.
+    bool madeWritesAsync_ = false;
+
+    // A program folder with copies of the databases the first run made. The copies write
+    // without forced writes: what these tests check is the program, not how fast the disk
+    // syncs a commit beside other work.
     void copyMadeDatabases(const QTemporaryDir& dir)
     {
+        for (const QString& name : {QStringLiteral("vyx3.gdb"), datalogFileName()}) {
+            QVERIFY2(QFileInfo::exists(made_.filePath(name)), "made by the first run's test");
+            if (!madeWritesAsync_) {
+                const helpers::HelperRun r
+                    = helpers::run(helpers::program("gfix"),
+                                   {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                    QStringLiteral("SYSDBA"), made_.filePath(name)});
+                QVERIFY2(r.ok, qPrintable(r.failure));
+            }
+        }
+        madeWritesAsync_ = true;
         for (const QString& name : {QStringLiteral("vyx3.gdb"), datalogFileName()})
             QVERIFY(QFile::copy(made_.filePath(name), dir.filePath(name)));
     }
@@ -426,11 +441,12 @@ private slots:
         }
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
+        copyMadeDatabases(dir);
         vyx::ProcessSettings process;
         vyx::loadProcessSettings(process, dir.path());
         const vyx::MainWindowSettings settings = vyx::loadMainWindowSettings(dir.path());
         {
-            // The first start makes the database: FTP is empty then, so nothing starts.
+            // The first start finds FTP empty, so nothing starts.
             FirebirdDatabaseParts database;
             QVERIFY(database.openMainDatabase(process, settings));
             vyx::TPolaczenieFtp p;
