@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -19,7 +20,8 @@
 
 namespace readerdb {
 
-// "vyx3.gdb" with the current schema in `dir`, which also becomes the program folder with
+// "vyx3.gdb" with the current schema in `dir` (the base schema brought up by the upgrade chain,
+// without forced writes), which also becomes the program folder with
 // its "data" folder. Null when the database cannot be opened.
 inline std::unique_ptr<Tdm1> openDatabase(const QTemporaryDir& dir)
 {
@@ -30,6 +32,9 @@ inline std::unique_ptr<Tdm1> openDatabase(const QTemporaryDir& dir)
         return nullptr;
     Tdm1Config config;
     config.databaseName = dir.filePath(QStringLiteral("vyx3.gdb"));
+    config.login.user = QStringLiteral("SYSDBA");
+    if (!makeBaseSchemaFile(config.databaseName))
+        return nullptr;
     Tdm1Services services;
     services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
     services.zapiszErrorLog = [](const QString&) {};

@@ -23,23 +23,37 @@ inline std::unique_ptr<Tdm1> currentSchemaModule(const QString& path)
     return std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
 }
 
-// The main database module, as SYSDBA, on a new database file that first gets the installed
-// program's base schema; the module's start-up brings it to the current schema. Check
-// DataModuleCreate(). A test file needs no flush to disk at every commit: the upgrade chain
-// and the test's own writes do without forced writes.
-inline std::unique_ptr<Tdm1> baseSchemaModule(const QString& path)
+// A new database file at `path` with the installed program's base schema, made as SYSDBA. A
+// test file needs no flush to disk at every commit: forced writes are off before the schema is
+// made, so neither its making nor the upgrade chain nor the test's own writes wait for the
+// disk. False (with the reason as a warning) when it could not be made.
+inline bool makeBaseSchemaFile(const QString& path)
 {
-    {
+    try {
         db::Connection c(db::ConnectionParams{path, QStringLiteral("SYSDBA"), {}});
         c.createDatabase();
+        c.detach();
+        const helpers::HelperRun gfix = helpers::run(helpers::program("gfix"),
+                                                     {QStringLiteral("-write"), QStringLiteral("async"),
+                                                      QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+        if (!gfix.ok)
+            qWarning("%s", qPrintable(gfix.failure));
+        c.attach();
         db::createBaseSchema(c);
         c.detach();
+    } catch (const std::exception& e) {
+        qWarning("base schema not made: %s", e.what());
+        return false;
     }
-    const helpers::HelperRun gfix = helpers::run(
-        helpers::program("gfix"),
-        {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
-    if (!gfix.ok)
-        qWarning("%s", qPrintable(gfix.failure));
+    return true;
+}
+
+// The main database module, as SYSDBA, on a new database file that first gets the installed
+// program's base schema (makeBaseSchemaFile); the module's start-up brings it to the current
+// schema. Check DataModuleCreate().
+inline std::unique_ptr<Tdm1> baseSchemaModule(const QString& path)
+{
+    makeBaseSchemaFile(path);
     Tdm1Config config;
     config.databaseName = path;
     config.login.user = QStringLiteral("SYSDBA");
