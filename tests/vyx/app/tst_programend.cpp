@@ -2,9 +2,10 @@
 // waits), asked to end as a stop signal asks it (the at-once part, then the boxes dismissed and
 // the main window closed) while a wait is under way: a controller window's transfer with a
 // controller that answers and with one that is silent, the clock page reading every second, a
-// measurement of a silent controller, a database worker's job the window waits for, a tool the
-// window waits for. Whatever the wait, the program is done soon after (the bound the tests can
-// hold beside other work; bench/app/end_of_program gives the time itself).
+// measurement of a silent controller, the polling cycle's read of a long log, a database
+// worker's job the window waits for, a tool the window waits for. Whatever the wait, the
+// program is done soon after (the bound the tests can hold beside other work;
+// bench/app/end_of_program gives the time itself).
 #include <atomic>
 #include <functional>
 
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -29,6 +32,7 @@
 #include "common/ui/PagesInRows.h"
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
+#include "sim/FaultPlan.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
@@ -96,6 +100,7 @@ private slots:
         QTest::newRow("names read, controller silent") << "names silent";
         QTest::newRow("clock page reading every second") << "clock";
         QTest::newRow("measurement of a silent controller") << "measurement";
+        QTest::newRow("log read of a controller's long log") << "log read";
         QTest::newRow("database worker job") << "database job";
         QTest::newRow("tool") << "tool";
     }
@@ -119,6 +124,23 @@ private slots:
                 h.sections().setup[99] = 500;
                 h.sections().programBlocks = 2;
             }));
+        }
+        if (wait == QLatin1String("log read")) {
+            // A log of many pages not read yet, each page answered 100 ms late: the polling
+            // cycle is still reading it when the end comes.
+            simBus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
+            QVERIFY(simBus.withDevice<sim::HlsPersonality>(1, [](sim::HlsPersonality& h) {
+                h.configure(QJsonObject{{QStringLiteral("log"),
+                                         QJsonArray{QJsonObject{{QStringLiteral("minutesAgo"), 600},
+                                                                {QStringLiteral("pages"), 60},
+                                                                {QStringLiteral("ends"), true}}}}});
+            }));
+            sim::FaultRule slowPages;
+            slowPages.letter = 'D';
+            slowPages.subCommand = 0x01;
+            slowPages.kind = sim::FaultKind::None;
+            slowPages.delayMs = 100;
+            simBus.addFault(1, slowPages);
         }
         auto& line = *new sim::PtyEndpoint(simBus);
         QVERIFY2(line.start(), qPrintable(line.errorString()));
@@ -182,7 +204,8 @@ private slots:
             db::Query q(dm1->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,",
                          "ACTIVE_STATUS) values (1, 'Komora 1', 1, 1, 19200, 'hls2000', :ACTIVE)"});
-            q.setParam(QStringLiteral("ACTIVE"), wait == QLatin1String("measurement") ? 1 : 0);
+            const bool polled = wait == QLatin1String("measurement") || wait == QLatin1String("log read");
+            q.setParam(QStringLiteral("ACTIVE"), polled ? 1 : 0);
             if (!dm1->WykonajZapis(q))
                 problems << QStringLiteral("controller not stored");
             wiring.polling()->odswiezListe();
@@ -193,6 +216,20 @@ private slots:
                 wiring.polling()->usunKafelki();
                 wiring.polling()->zbudujKafelki();
                 underWay = [&] { return simBus.journal().count() > 0; };
+                form->TimerMain.start();
+                return;
+            }
+            if (wait == QLatin1String("log read")) {
+                // The cycle reads the controller's log: the end comes between two of its pages.
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+                underWay = [&simBus] {
+                    int pages = 0;
+                    for (const auto& e : simBus.journal().entries())
+                        pages += e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2
+                            && e.request[1] == 'D' && quint8(e.request[2]) == 0x01;
+                    return pages >= 2;
+                };
                 form->TimerMain.start();
                 return;
             }
@@ -279,8 +316,8 @@ private slots:
         QVERIFY2(caughtUnderWay, "the wait never came under way");
         QVERIFY2(took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
-        // A measurement the end broke off says nothing of the controller's link.
-        if (wait == QLatin1String("measurement"))
+        // A measurement or log read the end broke off says nothing of the controller's link.
+        if (wait == QLatin1String("measurement") || wait == QLatin1String("log read"))
             QVERIFY2(!runLog(dir.path()).contains(QStringLiteral("controller link lost")),
                      qPrintable(runLog(dir.path())));
     }
