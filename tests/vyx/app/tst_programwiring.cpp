@@ -1355,7 +1355,6 @@ private slots:
         bool refused = false;
         bool detached = false;
         QTimer driver;
-        QElapsedTimer clock;         // since the step began
         QElapsedTimer sinceRunning;  // since the window runs
         const auto wire = body.onRunning;
         body.onRunning = [&](ProgramBody& b) {
@@ -1370,7 +1369,6 @@ private slots:
                 problems << "not in network mode";
             if (!form->TimerLog.isActive())
                 problems << "TimerLog is off in the network copy";
-            clock.start();
             sinceRunning.start();
             QObject::connect(&driver, &QTimer::timeout, form, [&, form, &b = b] {
                 if (sinceRunning.elapsed() > helpers::testLimitMs() / 2) {
@@ -1381,34 +1379,33 @@ private slots:
                 }
                 auto* wait = qobject_cast<vyx::TfOczekiwanieopty*>(QApplication::activeModalWidget());
                 switch (step) {
-                case 0:  // registered within 3 s (plus the start-up)
+                case 0:  // registered by TimerLog, every 3 s
                     if (row() == qMakePair(0, 0)) {
-                        // Room above the 3 s for a loaded machine; a check of another period is still caught.
-                        if (clock.elapsed() > 12000)
-                            problems << "the row came late";
+                        if (form->TimerLog.interval() != 3000)
+                            problems << QStringLiteral("TimerLog every %1 ms").arg(form->TimerLog.interval());
                         request(1);
-                        clock.start();
                         step = 1;
                     }
                     break;
                 case 1:  // the wait window, the acknowledgement, vyx3.gdb let go of
                     if (wait && row().first == 2) {
-                        if (clock.elapsed() > 10000)
-                            problems << "the wait came late";
+                        // It looks for the request's end every 2 s and gives up after its longest wait.
+                        if (wait->Timersprawdz.interval() != 2000)
+                            problems << QStringLiteral("the wait looks every %1 ms").arg(wait->Timersprawdz.interval());
+                        if (wait->TimerMaxCzekanie.interval() != (givesUp ? 3000 : 600000))
+                            problems << QStringLiteral("the wait gives up after %1 ms")
+                                            .arg(wait->TimerMaxCzekanie.interval());
                         detached = !dm1->isConnected();
                         refused = !wait->close() && wait->isVisible();
                         if (form->TimerMain.isActive() || form->TimerAlarm.isActive())
                             problems << "the polling runs during the wait";
                         if (!givesUp)
                             request(0);
-                        clock.start();
                         step = 2;
                     }
                     break;
                 case 2:  // the window closed, connected again, polling again
                     if (!wait && dm1->isConnected() && form->TimerMain.isActive()) {
-                        if (clock.elapsed() > 12000)
-                            problems << "the wait ended late";
                         if (givesUp && row().first != 0)
                             problems << "the copy did not clear its request";
                         if (!form->TimerLog.isActive() || !form->TimerAlarm.isActive())
