@@ -397,6 +397,19 @@ private slots:
         QCOMPARE(folder.exitCode(), 0);
         try {
             createDatalogDatabase(onServer(datalogFileName()), user_, password_);
+        } catch (const db::Error& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        // The databases are the test's own: their commits need not wait for the disk beside
+        // other work (the installation made them with forced writes).
+        for (const QString& file : {QStringLiteral("vyx3.gdb"), datalogFileName()}) {
+            const helpers::HelperRun r
+                = helpers::run(helpers::program("gfix"),
+                               {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"), user_,
+                                QStringLiteral("-password"), password_, onServer(file)});
+            QVERIFY2(r.ok, qPrintable(r.failure));
+        }
+        try {
             datalog_
                 = std::make_unique<db::Connection>(db::ConnectionParams{onServer(datalogFileName()), user_, password_});
             datalog_->attach();
