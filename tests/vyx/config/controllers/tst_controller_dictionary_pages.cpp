@@ -22,6 +22,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/vyx/config/controllers/ConnectionControls.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/app/ProgramTranslations.h"
@@ -498,20 +499,8 @@ private slots:
         bool seen = false;
         bool stopUsable = false;
         QStringList usableDuringRead;
-        const QList<QPair<QString, QWidget*>> connection{{QStringLiteral("port"), w.port()},
-                                                         {QStringLiteral("address"), w.adres()},
-                                                         {QStringLiteral("baud rate"), w.predkosc()},
-                                                         {QStringLiteral("RS-485"), w.przyciskRs485()},
-                                                         {QStringLiteral("LAN"), w.przyciskLan()},
-                                                         {QStringLiteral("LAN IP"), w.lanIp()},
-                                                         {QStringLiteral("S/N"), w.numerSeryjny()},
-                                                         {QStringLiteral("test RS-485"), w.przyciskTestRs()},
-                                                         {QStringLiteral("test LAN"), w.przyciskTestLan()}};
         const auto usable = [&] {
-            QStringList l;
-            for (const auto& [name, control] : connection)
-                if (control->isEnabled())
-                    l << name;
+            QStringList l = usableConnectionControls(w);
             for (int i = 0; i < w.strony()->count(); ++i)
                 if (w.strony()->isPageEnabled(i) && w.strony()->widget(i) != w.strona(Strona::AN))
                     l << w.strony()->pageName(i);
@@ -531,7 +520,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(usableDuringRead, QStringList());
         QVERIFY(stopUsable);
-        QCOMPARE(usable().size(), connection.size() + w.strony()->count() - 1);
+        QCOMPARE(usable().size(), connectionControls(w).size() + w.strony()->count() - 1);
         QStringList said;
         for (const auto& c : prompt_.calls())
             said << c.text;

@@ -23,6 +23,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
+#include "tests/vyx/config/controllers/ConnectionControls.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -665,18 +666,8 @@ private slots:
                 if (done || !w.laczeZajete() || page->wskaznik()->value() < 3)
                     return;
                 done = true;
-                usableDuringRead.clear();
-                const QList<QPair<QString, QWidget*>> connection{
-                    {QStringLiteral("port"), w.port()},          {QStringLiteral("address"), w.adres()},
-                    {QStringLiteral("baud rate"), w.predkosc()}, {QStringLiteral("RS-485"), w.przyciskRs485()},
-                    {QStringLiteral("LAN"), w.przyciskLan()},    {QStringLiteral("LAN IP"), w.lanIp()},
-                    {QStringLiteral("S/N"), w.numerSeryjny()}};
-                for (const auto& [name, control] : connection)
-                    if (control->isEnabled())
-                        usableDuringRead << name;
-                QTest::keyClick(w.adres(), Qt::Key_Up);
-                QTest::keyClicks(w.adres(), QString::number(to));
-                typed = w.adres()->value();
+                usableDuringRead = usableConnectionControls(w);
+                typed = addressAfterTyping(w, QString::number(to));
                 w.adres()->setValue(to);  // what no control lets through
             });
             underTheRead.start(1);

@@ -27,6 +27,7 @@
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/TestFolders.h"
+#include "tests/vyx/config/controllers/ConnectionControls.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -725,19 +726,9 @@ private slots:
             if (done || !w.laczeZajete() || page.wskaznik()->value() < 3)
                 return;
             done = true;
-            usableDuringRead.clear();
-            const QList<QPair<QString, QWidget*>> connection{
-                {QStringLiteral("port"), w.port()},          {QStringLiteral("address"), w.adres()},
-                {QStringLiteral("baud rate"), w.predkosc()}, {QStringLiteral("RS-485"), w.przyciskRs485()},
-                {QStringLiteral("LAN"), w.przyciskLan()},    {QStringLiteral("LAN IP"), w.lanIp()},
-                {QStringLiteral("S/N"), w.numerSeryjny()}};
-            for (const auto& [name, control] : connection)
-                if (control->isEnabled())
-                    usableDuringRead << name;
+            usableDuringRead = usableConnectionControls(w);
             storedAtChange = rows(images);
-            QTest::keyClick(w.adres(), Qt::Key_Up);
-            QTest::keyClicks(w.adres(), QStringLiteral("8"));
-            typed = w.adres()->value();
+            typed = addressAfterTyping(w, QStringLiteral("8"));
             w.adres()->setValue(kAddress + 1);  // what no control lets through
         });
         underTheRead.start(1);
