@@ -108,6 +108,8 @@ private slots:
     {
         QFETCH(QString, wait);
         const bool answering = wait == QLatin1String("names answering") || wait == QLatin1String("clock");
+        // The controller is polled: the end comes while the cycle waits for it.
+        const bool polled = wait == QLatin1String("measurement") || wait == QLatin1String("log read");
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         QString failure;
@@ -204,32 +206,27 @@ private slots:
             db::Query q(dm1->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,",
                          "ACTIVE_STATUS) values (1, 'Komora 1', 1, 1, 19200, 'hls2000', :ACTIVE)"});
-            const bool polled = wait == QLatin1String("measurement") || wait == QLatin1String("log read");
             q.setParam(QStringLiteral("ACTIVE"), polled ? 1 : 0);
             if (!dm1->WykonajZapis(q))
                 problems << QStringLiteral("controller not stored");
             wiring.polling()->odswiezListe();
             watch.start();
 
-            if (wait == QLatin1String("measurement")) {
-                // The polling cycle visits the controller: the end comes while it waits for it.
+            if (polled) {
+                // The polling cycle visits the controller: the end comes while it waits for it,
+                // and in a log read between two of its pages.
                 wiring.polling()->usunKafelki();
                 wiring.polling()->zbudujKafelki();
-                underWay = [&] { return simBus.journal().count() > 0; };
-                form->TimerMain.start();
-                return;
-            }
-            if (wait == QLatin1String("log read")) {
-                // The cycle reads the controller's log: the end comes between two of its pages.
-                wiring.polling()->usunKafelki();
-                wiring.polling()->zbudujKafelki();
-                underWay = [&simBus] {
-                    int pages = 0;
-                    for (const auto& e : simBus.journal().entries())
-                        pages += e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2
-                            && e.request[1] == 'D' && quint8(e.request[2]) == 0x01;
-                    return pages >= 2;
-                };
+                if (wait == QLatin1String("measurement"))
+                    underWay = [&simBus] { return simBus.journal().count() > 0; };
+                else
+                    underWay = [&simBus] {
+                        int pages = 0;
+                        for (const auto& e : simBus.journal().entries())
+                            pages += e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2
+                                && e.request[1] == 'D' && quint8(e.request[2]) == 0x01;
+                        return pages >= 2;
+                    };
                 form->TimerMain.start();
                 return;
             }
@@ -317,7 +314,7 @@ private slots:
         QVERIFY2(took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         // A measurement or log read the end broke off says nothing of the controller's link.
-        if (wait == QLatin1String("measurement") || wait == QLatin1String("log read"))
+        if (polled)
             QVERIFY2(!runLog(dir.path()).contains(QStringLiteral("controller link lost")),
                      qPrintable(runLog(dir.path())));
     }

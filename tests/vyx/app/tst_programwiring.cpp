@@ -280,9 +280,6 @@ QString tileControlName(const QObject* control)
     return QString();
 }
 
-// What the running program's wiring put in place, seen once while it runs: the polling
-// cycle's service structs and options, and the hooks of the program body and its window.
-// The options of a program run in a test folder: the lock in its own folder, short waits.
 // The program folder's databases as after the program's first start (made once per test program).
 bool copyStartingDatabases(const QString& programFolder)
 {
@@ -293,6 +290,7 @@ bool copyStartingDatabases(const QString& programFolder)
     return false;
 }
 
+// The options of a program run in a test folder: the lock in its own folder, short waits.
 ProgramOptions testOptions(const QString& programFolder, const QString& lockFolder)
 {
     ProgramOptions options;
@@ -304,6 +302,8 @@ ProgramOptions testOptions(const QString& programFolder, const QString& lockFold
     return options;
 }
 
+// What the running program's wiring put in place, seen once while it runs: the polling
+// cycle's service structs and options, and the hooks of the program body and its window.
 struct HookSnapshot {
     bool taken = false;
     vyx::BazaCyklu baza;
@@ -461,7 +461,7 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
     HookSnapshot snap;
     QTemporaryDir dir;
     QTemporaryDir lockFolder;
-    if (!startingdatabases::copyInto(dir.path()))
+    if (!copyStartingDatabases(dir.path()))
         return snap;
     {
         QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
