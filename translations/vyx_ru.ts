@@ -881,7 +881,7 @@
 <context>
     <name>vyx::ControllerKnowledge</name>
     <message>
-        <location filename="../vyx/config/technology/ControllerKnowledge.cpp" line="+137"/>
+        <location filename="../vyx/config/technology/ZapisCzekajacy.cpp" line="+40"/>
         <source>названия программ и шагов</source>
         <translation>названия программ и шагов</translation>
     </message>

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-
 #include "vyx/config/technology/NameCodePage.h"
 
 namespace vyx {
@@ -99,8 +97,7 @@ const setup::TProgramProj* ControllerKnowledge::program(int numer) const
     return it == programy_.end() ? nullptr : &it->second;
 }
 
-bool ControllerKnowledge::zapisz(const ZapisCzekajacy& czego, ZapisWTransakcji zapis,
-                                 std::function<void()> poPorzuceniu, QString* blad)
+bool ControllerKnowledge::zapisz(ZapisCzekajacy zapis, std::function<void()> poPorzuceniu, QString* blad)
 {
     if (polaczenieWiersza()) {
         const QString b = zapiszOdrazu ? zapiszOdrazu(zapis) : QString();
@@ -108,49 +105,33 @@ bool ControllerKnowledge::zapisz(const ZapisCzekajacy& czego, ZapisWTransakcji z
             *blad = b;
         return true;
     }
-    const auto it = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.czego == czego; });
+    const MiejsceZapisu miejsce = Miejsce(zapis);
+    const auto it
+        = std::find_if(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return Miejsce(z.zapis) == miejsce; });
     if (it != zapisy_.end())
-        *it = {czego, std::move(zapis), std::move(poPorzuceniu)};
+        *it = {std::move(zapis), std::move(poPorzuceniu)};
     else
-        zapisy_.push_back({czego, std::move(zapis), std::move(poPorzuceniu)});
+        zapisy_.push_back({std::move(zapis), std::move(poPorzuceniu)});
     return false;
 }
 
-bool ControllerKnowledge::czeka(const ZapisCzekajacy& czego) const
+bool ControllerKnowledge::czeka(const MiejsceZapisu& miejsce) const
 {
-    return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return z.czego == czego; });
+    return std::any_of(zapisy_.begin(), zapisy_.end(), [&](const Zapis& z) { return Miejsce(z.zapis) == miejsce; });
 }
 
 QList<ZapisCzekajacy> ControllerKnowledge::czekajace() const
 {
     QList<ZapisCzekajacy> l;
     for (const Zapis& z : zapisy_)
-        l.append(z.czego);
+        l.append(z.zapis);
     return l;
 }
 
-QString OpisZapisu(const ZapisCzekajacy& z)
-{
-    using R = ZapisCzekajacy::Rodzaj;
-    switch (z.rodzaj) {
-    case R::NazwyStrony:
-        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия программ и шагов");
-    case R::NazwyAlarmow:
-        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия тревог");
-    case R::ObrazQvex700:
-        return QCoreApplication::translate("vyx::ControllerKnowledge", "программа Qvex 700 № %1").arg(z.numer);
-    case R::NazwaProgramuTks:
-        return QCoreApplication::translate("vyx::ControllerKnowledge", "название программы № %1").arg(z.numer);
-    case R::ProgramyTks2100:
-        break;
-    }
-    return {};
-}
-
-QString ControllerKnowledge::zapiszCzekajace(db::Transaction& t) const
+QString ControllerKnowledge::zapiszCzekajace(db::Transaction& t, Tdm1& dm) const
 {
     for (const Zapis& z : zapisy_) {
-        const QString odmowa = z.zapis(t);
+        const QString odmowa = ZapiszCzekajacy(t, dm, z.zapis);
         if (!odmowa.isEmpty())
             return odmowa;
     }

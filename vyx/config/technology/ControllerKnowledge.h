@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "common/records/ProgramRecord.h"
-#include "vyx/config/technology/ZapisPrzyOk.h"
+#include "vyx/config/technology/ZapisCzekajacy.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx {
@@ -30,23 +30,6 @@ struct PolaczenieSterownika {
     static PolaczenieSterownika zRekordu(const TSterownikUstawienia& r);
     bool operator==(const PolaczenieSterownika& o) const;
 };
-
-// What a store kept for OK holds, so that the window can name what OK will store.
-struct ZapisCzekajacy {
-    enum class Rodzaj {
-        NazwyStrony,       // the names page's grids (programs, steps, washing steps)
-        NazwyAlarmow,      // the alarm names
-        ObrazQvex700,      // a Qvex 700 program image; `numer`: its place
-        NazwaProgramuTks,  // a TKS program name; `numer`: the program
-        ProgramyTks2100,   // the TKS 2100 program record read again when the names go
-    };
-    Rodzaj rodzaj = Rodzaj::NazwyStrony;
-    int numer = 0;
-
-    bool operator==(const ZapisCzekajacy&) const = default;
-};
-// What OK stores of it, in the user's words ("названия тревог"); empty for what is no row.
-QString OpisZapisu(const ZapisCzekajacy& z);
 
 // What the settings window learned of the controller it talks to, and the connection it was
 // learned on: the code page of its names, the values as read (the SETUP values, the
@@ -115,29 +98,27 @@ public:
     const setup::TProgramProj* program(int numer) const;
     void ustawProgram(const setup::TProgramProj& p) { programy_[p.number] = p; }
 
-    // A store of something learned: run at once in a transaction of its own
-    // (`zapiszOdrazu`) while the form names the row's connection, else kept until OK as
-    // `czego` (a later store of the same replaces it). `poPorzuceniu` runs when a kept
-    // store is dropped by a change of the connection (the page shows again what the row
-    // holds). True when it ran at once; `blad` then gets what kept it from being stored.
-    bool zapisz(const ZapisCzekajacy& czego, ZapisWTransakcji zapis, std::function<void()> poPorzuceniu = {},
-                QString* blad = nullptr);
-    // Runs one store in a transaction of its own and commits it: empty, or the refusal or the
-    // database's message (everything of it rolled back). Set by the window.
-    std::function<QString(const ZapisWTransakcji&)> zapiszOdrazu;
-    // A store of that waits for OK.
-    bool czeka(const ZapisCzekajacy& czego) const;
+    // A store of something learned: stored at once in a transaction of its own
+    // (`zapiszOdrazu`) while the form names the row's connection, else kept until OK (a later
+    // store of the same kind and place replaces it). `poPorzuceniu` runs when a kept store is
+    // dropped by a change of the connection (the page shows again what the row holds). True
+    // when it was stored at once; `blad` then gets what kept it from being stored.
+    bool zapisz(ZapisCzekajacy zapis, std::function<void()> poPorzuceniu = {}, QString* blad = nullptr);
+    // Stores one value in a transaction of its own and commits it: empty, or the refusal or
+    // the database's message (ZapiszCzekajacyOdrazu). Set by the window.
+    std::function<QString(const ZapisCzekajacy&)> zapiszOdrazu;
+    // A store of that kind and place waits for OK.
+    bool czeka(const MiejsceZapisu& miejsce) const;
     // What waits for OK, in the order it was first kept.
     QList<ZapisCzekajacy> czekajace() const;
     // OK: the kept stores in `t`, in the order they were first kept; the first refusal
     // (the rest not run), else empty. A database error is thrown. They stay kept: a failed
     // OK leaves the window with what it holds.
-    QString zapiszCzekajace(db::Transaction& t) const;
+    QString zapiszCzekajace(db::Transaction& t, Tdm1& dm) const;
 
 private:
     struct Zapis {
-        ZapisCzekajacy czego;
-        ZapisWTransakcji zapis;
+        ZapisCzekajacy zapis;
         std::function<void()> poPorzuceniu;
     };
     void zapomnij();

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kKolumnaNazwy = 1;
 // The names read to wait for OK (ControllerKnowledge).
-const ZapisCzekajacy kZapisNazwAlarmow{ZapisCzekajacy::Rodzaj::NazwyAlarmow};
+const MiejsceZapisu kZapisNazwAlarmow{MiejsceZapisu::Rodzaj::NazwyAlarmow};
 
 }  // namespace
 
@@ -128,6 +128,12 @@ AlarmNamesPage::AlarmNamesPage(SettingsPageHost& okno, Tdm1& dm)
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
     connect(stopPrzycisk_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
     pokaz(DomyslneNazwyAlarmow());
+    // Names kept for OK are what the grid holds when OK comes: what is typed over them since
+    // replaces them.
+    connect(siatka_, &QTableWidget::itemChanged, this, [this] {
+        if (okno_.wiedza().czeka(kZapisNazwAlarmow))
+            zachowaj();
+    });
 }
 
 NazwyAlarmow AlarmNamesPage::nazwy() const
@@ -159,11 +165,18 @@ void AlarmNamesPage::zaladuj()
 
 ZapisWTransakcji AlarmNamesPage::zapis() const
 {
-    // The grid as it is when the store runs: at once, or at OK with what was typed since.
+    // The grid as it is when OK runs the store.
     return [this, id = okno_.kopia().ID_LOGGER](db::Transaction& t) {
         ZapiszNazwyAlarmow(t, id, nazwy());
         return QString();
     };
+}
+
+bool AlarmNamesPage::zachowaj(QString* blad)
+{
+    // A change of the connection drops them: the page shows what the row holds.
+    return okno_.wiedza().zapisz(
+        ZapisNazwAlarmow{okno_.kopia().ID_LOGGER, nazwy()}, [this] { zaladuj(); }, blad);
 }
 
 void AlarmNamesPage::domyslne()
@@ -220,9 +233,7 @@ void AlarmNamesPage::czytaj()
     else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
         // Stored with the row at once while the form names its connection, else on OK; a
         // change of the connection drops them and the page shows what the row holds.
-        if (QString b; okno_.wiedza().zapisz(
-                           kZapisNazwAlarmow, zapis(), [this] { zaladuj(); }, &b)
-            && !b.isEmpty())
+        if (QString b; zachowaj(&b) && !b.isEmpty())
             ui::PokazOstrzezenie(tr("Предупреждение"),
                                  tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + b);
 }

@@ -74,6 +74,10 @@ public:
     std::function<void()> miedzyOdpytaniami;
 
 private:
+    // The grid's names with the controller's row: stored at once while the form names the
+    // row's connection (true; `blad` gets what kept them from being stored), else kept for OK.
+    bool zachowaj(QString* blad = nullptr);
+
     SettingsPageHost& okno_;
     Tdm1& dm_;
     QTableWidget* siatka_ = nullptr;

@@ -49,7 +49,6 @@
 #include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/events/DictionaryWrite.h"
 
 namespace vyx {
 
@@ -192,11 +191,8 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
         if (kontekst_.dm && kopia_.ID_LOGGER > 0)
             ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
     };
-    wiedza_->zapiszOdrazu = [this](const ZapisWTransakcji& zapis) {
-        QString blad;
-        if (kontekst_.dm)
-            zapiszWTransakcji(kontekst_.dm->IBTransactionSet, zapis, &blad);
-        return blad;
+    wiedza_->zapiszOdrazu = [this](const ZapisCzekajacy& zapis) {
+        return kontekst_.dm ? ZapiszCzekajacyOdrazu(*kontekst_.dm, zapis) : QString();
     };
     connect(port_, &QComboBox::currentIndexChanged, this, [this] { odswiezPolaczenie(); });
     connect(adres_, &QSpinBox::valueChanged, this, [this] { odswiezPolaczenie(); });
@@ -1057,7 +1053,7 @@ bool ControllerSettingsWindow::zapiszPrzyOk()
     // What was read on a connection the row did not name first: the pages' own stores that
     // follow hold the newest grids of the same names.
     if (kontekst_.dm)
-        z.dodaj([this](db::Transaction& t) { return wiedza_->zapiszCzekajace(t); });
+        z.dodaj([this](db::Transaction& t) { return wiedza_->zapiszCzekajace(t, *kontekst_.dm); });
     for (const auto& krok : akcje_.poOk)
         krok(z);
     if (nazwyAlarmowZmienione_ && ZapisujeNazwyAlarmowPrzyOk(typ_) && akcje_.zapiszNazwyAlarmow)

@@ -36,7 +36,7 @@ namespace vyx {
 namespace {
 
 // The names waiting for OK (ControllerKnowledge).
-const ZapisCzekajacy kZapisNazw{ZapisCzekajacy::Rodzaj::NazwyStrony};
+const MiejsceZapisu kZapisNazw{MiejsceZapisu::Rodzaj::NazwyStrony};
 
 enum KolumnaProgramu { kNumer, kNazwa, kCzas, kOdchylka };
 
@@ -215,12 +215,9 @@ void NamesPage::zapisz()
     NazwyKrokowDoTechnologii(rekord(), d.kroki);
 }
 
-ZapisWTransakcji NamesPage::zapisNazw(const DaneStronyNazw& d) const
+ZapisNazwStrony NamesPage::zapisNazw(const DaneStronyNazw& d) const
 {
-    Tdm1* dm = okno_.uslugi().dm;
-    const qint32 id = okno_.kopia().ID_LOGGER;
-    const bool aktualizuj = okno_.typ() == kTypeQvex700;
-    return [dm, id, aktualizuj, d](db::Transaction& t) { return ZapiszNazwyStrony(t, *dm, id, aktualizuj, d); };
+    return {okno_.kopia().ID_LOGGER, okno_.typ() == kTypeQvex700, d};
 }
 
 bool NamesPage::zapiszPrzyOk(const DaneStronyNazw& d)
@@ -228,7 +225,7 @@ bool NamesPage::zapiszPrzyOk(const DaneStronyNazw& d)
     // Dropped by a change of the connection: the page shows again what the row holds.
     QString blad;
     const bool odrazu = okno_.wiedza().zapisz(
-        kZapisNazw, zapisNazw(d),
+        zapisNazw(d),
         [this] {
             zaladuj();
             zaladujTechnologie();
@@ -246,7 +243,9 @@ void NamesPage::krokiPoOk(ZapisPrzyOk& z)
         if (okno_.uslugi().dm && zaladowana_) {
             const DaneStronyNazw d = dane();
             NazwyKrokowDoTechnologii(rekord(), d.kroki);
-            z.dodaj(zapisNazw(d));
+            z.dodaj([dm = okno_.uslugi().dm, zapis = ZapisCzekajacy(zapisNazw(d))](db::Transaction& t) {
+                return ZapiszCzekajacy(t, *dm, zapis);
+            });
         }
         z.poZatwierdzeniu([this, typ, id] { pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, id).blad); });
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "vyx/config/technology/ProgramNames.h"
+#include "vyx/config/technology/ZapisCzekajacy.h"
 #include "vyx/config/technology/ZapisPrzyOk.h"
 
 class QLabel;
@@ -83,7 +84,8 @@ public:
 
 private:
     TechnologyFiles& pliki() const;
-    ZapisWTransakcji zapisNazw(const DaneStronyNazw& d) const;
+    // The grids' names as a store of the controller's row.
+    ZapisNazwStrony zapisNazw(const DaneStronyNazw& d) const;
     // The grids' names as the controller's: stored at once on the row's own connection (true),
     // else kept until OK.
     bool zapiszPrzyOk(const DaneStronyNazw& d);

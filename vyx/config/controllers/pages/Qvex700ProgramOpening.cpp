@@ -76,8 +76,7 @@ bool ZapiszObrazSterownika(SettingsPageHost& okno, int y, const TProgramQvex700&
     }
     if (wiedza.polaczenieWiersza())
         return ZapiszProgramQvex700(*dm, id, y, program, blad);
-    wiedza.zapisz({ZapisCzekajacy::Rodzaj::ObrazQvex700, y},
-                  [dm, id, y, program](db::Transaction& t) { return ZapiszProgramQvex700(t, *dm, id, y, program); });
+    wiedza.zapisz(ZapisObrazuQvex700{id, y, program});
     return true;
 }
 

@@ -139,12 +139,9 @@ bool TksNamesPage::nazwaZeSterownika(int n, const QString& nazwa, QString* blad)
         ZapiszNazweProgramuTks(dm_, id, n, nazwa, blad);
         return true;
     }
-    wiedza.zapisz({ZapisCzekajacy::Rodzaj::NazwaProgramuTks, n},
-                  [this, id, n, nazwa](db::Transaction& t) { return ZapiszNazweProgramuTks(t, dm_, id, n, nazwa); });
+    wiedza.zapisz(ZapisNazwyProgramuTks{id, n, nazwa});
     // Dropped by a change of the connection: the program record as the row's file holds it.
-    wiedza.zapisz(
-        {ZapisCzekajacy::Rodzaj::ProgramyTks2100}, [](db::Transaction&) { return QString(); },
-        [this, id] { pokazBlad(pliki().CzytajPlik2100(id).blad); });
+    wiedza.zapisz(ZapisProgramowTks2100{}, [this, id] { pokazBlad(pliki().CzytajPlik2100(id).blad); });
     return false;
 }
 

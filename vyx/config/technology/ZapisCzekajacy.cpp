@@ -1,0 +1,83 @@
+#include "vyx/config/technology/ZapisCzekajacy.h"
+
+#include <type_traits>
+
+#include <QCoreApplication>
+
+#include "vyx/config/technology/TksProgramNames.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/DictionaryWrite.h"
+#include "vyx/core/events/ProgramQvex700Store.h"
+
+namespace vyx {
+
+MiejsceZapisu Miejsce(const ZapisCzekajacy& z)
+{
+    using R = MiejsceZapisu::Rodzaj;
+    return std::visit(
+        [](const auto& w) -> MiejsceZapisu {
+            using T = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<T, ZapisNazwStrony>)
+                return {R::NazwyStrony};
+            else if constexpr (std::is_same_v<T, ZapisNazwAlarmow>)
+                return {R::NazwyAlarmow};
+            else if constexpr (std::is_same_v<T, ZapisObrazuQvex700>)
+                return {R::ObrazQvex700, w.numer};
+            else if constexpr (std::is_same_v<T, ZapisNazwyProgramuTks>)
+                return {R::NazwaProgramuTks, w.numer};
+            else
+                return {R::ProgramyTks2100};
+        },
+        z);
+}
+
+QString OpisZapisu(const ZapisCzekajacy& z)
+{
+    using R = MiejsceZapisu::Rodzaj;
+    const MiejsceZapisu m = Miejsce(z);
+    switch (m.rodzaj) {
+    case R::NazwyStrony:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия программ и шагов");
+    case R::NazwyAlarmow:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия тревог");
+    case R::ObrazQvex700:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "программа Qvex 700 № %1").arg(m.numer);
+    case R::NazwaProgramuTks:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "название программы № %1").arg(m.numer);
+    case R::ProgramyTks2100:
+        break;
+    }
+    return {};
+}
+
+QString ZapiszCzekajacy(db::Transaction& t, Tdm1& dm, const ZapisCzekajacy& z)
+{
+    return std::visit(
+        [&](const auto& w) -> QString {
+            using T = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<T, ZapisNazwStrony>) {
+                return ZapiszNazwyStrony(t, dm, w.idLogger, w.aktualizuj, w.dane);
+            } else if constexpr (std::is_same_v<T, ZapisNazwAlarmow>) {
+                ZapiszNazwyAlarmow(t, w.idLogger, w.nazwy);
+                return {};
+            } else if constexpr (std::is_same_v<T, ZapisObrazuQvex700>) {
+                return ZapiszProgramQvex700(t, dm, w.idLogger, w.numer, w.program);
+            } else if constexpr (std::is_same_v<T, ZapisNazwyProgramuTks>) {
+                return ZapiszNazweProgramuTks(t, dm, w.idLogger, w.numer, w.nazwa);
+            } else {
+                static_assert(std::is_same_v<T, ZapisProgramowTks2100>);
+                return {};
+            }
+        },
+        z);
+}
+
+QString ZapiszCzekajacyOdrazu(Tdm1& dm, const ZapisCzekajacy& z)
+{
+    QString blad;
+    zapiszWTransakcji(
+        dm.IBTransactionSet, [&](db::Transaction& t) { return ZapiszCzekajacy(t, dm, z); }, &blad);
+    return blad;
+}
+
+}  // namespace vyx
