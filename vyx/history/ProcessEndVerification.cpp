@@ -11,6 +11,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include "common/platform/WorkerThread.h"
+
 namespace vyx {
 
 namespace {
@@ -194,10 +196,8 @@ bool ProcessEndVerification::Wykonaj(const Proces& proces)
             rozpakowane_ << a.nazwa;
         }
     };
-    if (u_.naWatku)
-        u_.naWatku(rozpakuj);
-    else
-        rozpakuj();
+    // Off the window thread, the window answering meanwhile.
+    platform::runOnWorker(rozpakuj);
     if (przerwano)
         return false;
     if (proces.nrProcesuSterownika > 0 && u_.znajdzPliki) {

@@ -60,9 +60,6 @@ public:
         std::function<int(const QString& sciezka, int idLogger, int nrProcesu)> weryfikujPlik;
         // The window's pending messages and the 10 ms wait between files.
         std::function<void()> pompuj;
-        // Runs the extraction of the zips off the window thread and waits for it (the
-        // window gives its worker runner); unset: in place.
-        std::function<void(const std::function<void()>&)> naWatku;
         // Called from the extraction (on its thread): the zip begun (from 1), of how many,
         // and its name.
         std::function<void(int, int, const QString&)> postep;

@@ -615,8 +615,6 @@ void TFormProcesyLista::WeryfikujKoniecProcesu()
             pasek.hide();
             pasek.wyczyscPrzerwanie();
         });
-        if (!u.naWatku)
-            u.naWatku = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
         u.postep = [tekst = tr("Распаковка архивов данных")](int numer, int ile, const QString& nazwa) {
             platform::postToGuiThread([=] { ui::PokazPostep(numer, ile, tekst + QStringLiteral(": ") + nazwa); });
         };

@@ -283,7 +283,6 @@ private slots:
         ProcessEndVerification::Uslugi u;
         u.limity.wpis = entryLimit;
         u.limity.archiwum = zipLimit;
-        u.naWatku = [](const std::function<void()>& work) { platform::runOnWorker(work); };
         u.postep = [&](int, int, const QString&) {
             offTheWindowThread = QThread::currentThread() != qApp->thread();
             platform::runOnGuiThread([&] { ++windowAnswers; });  // blocks unless the window thread answers
