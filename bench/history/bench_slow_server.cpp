@@ -272,8 +272,7 @@ int main(int argc, char** argv)
 
         // The table printout's data: the samples as the samples window reads them, the texts.
         if (!chartOnly) {
-            vyx::ProcessSamples probki(dm);
-            probki.uzyjWatku(lista.nowyWatek());
+            vyx::ProcessSamples probki(dm, lista.nowyWatek());
             lista.OtworzProces(kProcesProbek, [&] {
                 QElapsedTimer t;
                 t.start();

@@ -12,19 +12,23 @@
 
 namespace vyx {
 
-ProcessSamples::ProcessSamples(Tdm1& dm)
+ProcessSamples::ProcessSamples(Tdm1& dm, std::unique_ptr<DatabaseWorker> watek)
     : IBQueryProcessData026(dm.IBTransactionGet)
     , zrodla(ZrodlaProbki::zModulu(dm))
     , dm_(dm)
+    , watek_(std::move(watek))
+{
+}
+
+ProcessSamples::ProcessSamples(Tdm1& modul, const JobControl& zadanie)
+    : IBQueryProcessData026(modul.IBTransactionGet)
+    , zrodla(ZrodlaProbki::zModulu(modul))
+    , dm_(modul)
+    , zadanie_(&zadanie)
 {
 }
 
 ProcessSamples::~ProcessSamples() = default;
-
-void ProcessSamples::uzyjWatku(std::unique_ptr<DatabaseWorker> watek)
-{
-    watek_ = std::move(watek);
-}
 
 ZrodloProbki zrodloProbki(const QStringList& kolumny, const db::RowTableModel::Row& wiersz)
 {
@@ -37,62 +41,78 @@ ZrodloProbki zrodloProbki(const QStringList& kolumny, const db::RowTableModel::R
     return z;
 }
 
+namespace {
+
+// The samples of a process as read on a worker's module: the statement's columns (upper-case),
+// its rows, and every row's calculated columns.
+struct OdczytProbek {
+    QStringList kolumny;
+    QVector<db::RowTableModel::Row> wiersze;
+    QVector<WyliczonaProbka> wyliczone;
+};
+
+// The job that reads the samples of `proces` on a worker's module `m` and computes every row's
+// calculated columns there (with the sample descriptions when `pokazOpisy`), stopping at the
+// cancel of `c` and, with `postep` (a job of its own, not a part of another one's), telling it
+// its progress. Database errors reach the caller.
+OdczytProbek CzytajProbkiProcesu(Tdm1& m, const ProcesProbek& proces, bool pokazOpisy, const JobControl& c, bool postep)
+{
+    OdczytProbek o;
+    const int liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces.idProces);
+    db::Query q(m.IBTransactionGet);
+    OtworzKursorProbekProcesu(q, proces.idProces);
+    db::Statement& s = q.statement();
+    for (int k = 0; k < s.columnCount(); ++k)
+        o.kolumny << s.columnName(k).toUpper();
+    // The look-ups of the calculated columns on the worker's module too.
+    const ZrodlaProbki zrodla = zrodlaZPamiecia(ZrodlaProbki::zModulu(m), proces.typ);
+    o.wiersze.reserve(liczba);
+    o.wyliczone.reserve(liczba);
+    const int n = s.columnCount();
+    while (s.next()) {
+        db::RowTableModel::Row wiersz;
+        wiersz.reserve(n);
+        for (int k = 0; k < n; ++k)
+            wiersz.append(s.value(k));
+        o.wyliczone.append(wyliczPolaProbki(zrodloProbki(o.kolumny, wiersz), proces, zrodla, pokazOpisy));
+        o.wiersze.append(std::move(wiersz));
+        if (o.wiersze.size() % 500 == 0) {
+            c.throwIfCancelled();
+            if (postep)
+                c.progress(int(o.wiersze.size()), std::max(liczba, int(o.wiersze.size())));
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
 void ProcessSamples::zamknij()
 {
     IBQueryProcessData026.close();
     kolumny_.clear();
     wyliczone_.clear();
-    policzone_.clear();
+}
+
+DatabaseWorker::Outcome ProcessSamples::uruchom(const DatabaseWorker::Job& praca)
+{
+    if (zadanie_) {
+        praca(dm_, *zadanie_);
+        return {true, false, {}};
+    }
+    return watek_->runAndWait(praca, QCoreApplication::translate("vyx::ProcessSamples", "Чтение записей процесса"));
 }
 
 bool ProcessSamples::otworz(const ProcesProbek& proces)
 {
     zamknij();
     proces_ = proces;
-    // The sample descriptions as they are at the opening, whichever way the samples are read.
-    pokazOpisy_ = PokazOpisyProbek;
-    if (!watek_) {
-        OtworzProbkiProcesu(IBQueryProcessData026, proces.idProces);
-        for (const QString& k : IBQueryProcessData026.model().columnNames())
-            kolumny_ << k.toUpper();
-        wyliczone_.resize(IBQueryProcessData026.recordCount());
-        policzone_.assign(size_t(IBQueryProcessData026.recordCount()), false);
-        return true;
-    }
-    // Read and calculated on the worker, the look-ups of the calculated columns there too.
-    struct Odczyt {
-        QStringList kolumny;
-        QVector<db::RowTableModel::Row> wiersze;
-        QVector<WyliczonaProbka> wyliczone;
-    };
-    auto o = std::make_shared<Odczyt>();
-    const bool pokazOpisy = pokazOpisy_;
-    const DatabaseWorker::Outcome w = watek_->runAndWait(
-        [proces, o, pokazOpisy](Tdm1& m, const JobControl& c) {
-            const int liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces.idProces);
-            db::Query q(m.IBTransactionGet);
-            OtworzKursorProbekProcesu(q, proces.idProces);
-            db::Statement& s = q.statement();
-            for (int k = 0; k < s.columnCount(); ++k)
-                o->kolumny << s.columnName(k).toUpper();
-            const ZrodlaProbki zrodla = zrodlaZPamiecia(ZrodlaProbki::zModulu(m), proces.typ);
-            o->wiersze.reserve(liczba);
-            o->wyliczone.reserve(liczba);
-            const int n = s.columnCount();
-            while (s.next()) {
-                db::RowTableModel::Row wiersz;
-                wiersz.reserve(n);
-                for (int k = 0; k < n; ++k)
-                    wiersz.append(s.value(k));
-                o->wyliczone.append(wyliczPolaProbki(zrodloProbki(o->kolumny, wiersz), proces, zrodla, pokazOpisy));
-                o->wiersze.append(std::move(wiersz));
-                if (o->wiersze.size() % 500 == 0) {
-                    c.throwIfCancelled();
-                    c.progress(int(o->wiersze.size()), std::max(liczba, int(o->wiersze.size())));
-                }
-            }
-        },
-        QCoreApplication::translate("vyx::ProcessSamples", "Чтение записей процесса"));
+    auto o = std::make_shared<OdczytProbek>();
+    // The sample descriptions as they are at the opening.
+    const DatabaseWorker::Outcome w
+        = uruchom([proces, o, pokazOpisy = PokazOpisyProbek, postep = !zadanie_](Tdm1& m, const JobControl& c) {
+              *o = CzytajProbkiProcesu(m, proces, pokazOpisy, c, postep);
+          });
     if (w.cancelled)
         return false;
     if (!w.done)
@@ -100,18 +120,7 @@ bool ProcessSamples::otworz(const ProcesProbek& proces)
     kolumny_ = o->kolumny;
     IBQueryProcessData026.openWith(o->kolumny, std::move(o->wiersze));
     wyliczone_ = std::move(o->wyliczone);
-    policzone_.assign(size_t(wyliczone_.size()), true);
     return true;
-}
-
-const WyliczonaProbka& ProcessSamples::wyliczone(int row)
-{
-    if (!policzone_[size_t(row)]) {
-        wyliczone_[row] = wyliczPolaProbki(zrodloProbki(kolumny_, IBQueryProcessData026.model().row(row)), proces_,
-                                           zrodla, pokazOpisy_);
-        policzone_[size_t(row)] = true;
-    }
-    return wyliczone_[row];
 }
 
 QVariant ProcessSamples::wartosc(int row, const QString& pole)
@@ -120,7 +129,7 @@ QVariant ProcessSamples::wartosc(int row, const QString& pole)
         return {};
     const int k = int(kolumnyWyliczaneProbek().indexOf(pole));
     if (k >= 0)
-        return wyliczone(row)[size_t(k)];
+        return wyliczone_.at(row)[size_t(k)];
     const int c = IBQueryProcessData026.model().fieldIndex(pole);
     return c < 0 ? QVariant() : IBQueryProcessData026.model().value(row, c);
 }

@@ -1,37 +1,35 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
+#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/history/SampleRowValues.h"
 
-class Tdm1;
-
 namespace vyx {
-
-class DatabaseWorker;
 
 // The samples of one process (IBQueryProcessData026: PROCES_DATA_026 by SAMPLE_DT, ID_DATA)
 // with their calculated columns, as the samples window, the exports and the printouts read
 // them. The sample descriptions (PokazOpisyProbek) are taken as they are at the opening.
 //
-// A window's samples are read on a worker (uzyjWatku()): opening reads the samples and
-// computes every row's calculated columns there while the window waits with the progress
-// window, so a process of many samples never holds the window, and what is read afterwards
-// is in memory. Without one they are read on the module itself, for a job that runs on a
-// worker's module (the detailed report).
+// The samples are always read by one job (CzytajProbkiProcesu), which computes every row's
+// calculated columns too, so what is read afterwards is in memory. A window's samples run it
+// on a worker of their own while the window waits with the progress window: a process of many
+// samples never holds the window. A job already on a worker (the detailed report) runs it on
+// its own module, on its own thread.
 class ProcessSamples {
 public:
-    explicit ProcessSamples(Tdm1& dm);
+    // A window's samples, read on `watek`.
+    ProcessSamples(Tdm1& dm, std::unique_ptr<DatabaseWorker> watek);
+    // The samples of a job under way on a worker's module `modul`: read there, at once.
+    ProcessSamples(Tdm1& modul, const JobControl& zadanie);
     ~ProcessSamples();
 
-    // From now on the samples are read on a worker of their own.
-    void uzyjWatku(std::unique_ptr<DatabaseWorker> watek);
+    // The window's worker (none in a job's samples).
     DatabaseWorker* watek() const { return watek_.get(); }
 
     db::Query IBQueryProcessData026;
@@ -53,15 +51,15 @@ public:
     QString tekstSiatki(int row, const QString& pole);
 
 private:
-    const WyliczonaProbka& wyliczone(int row);
+    // Runs the reading job on the window's worker (the window waiting) or in the job under way.
+    DatabaseWorker::Outcome uruchom(const DatabaseWorker::Job& praca);
 
     Tdm1& dm_;
     ProcesProbek proces_;
     QStringList kolumny_;  // upper-case
     QVector<WyliczonaProbka> wyliczone_;
-    std::vector<bool> policzone_;
     std::unique_ptr<DatabaseWorker> watek_;
-    bool pokazOpisy_ = false;
+    const JobControl* zadanie_ = nullptr;
 };
 
 // The plain text of a database or calculated value, as the exports write it.

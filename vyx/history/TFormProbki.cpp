@@ -28,10 +28,9 @@ namespace vyx {
 TFormProbki::TFormProbki(ProcessList& lista, QWidget* parent)
     : QDialog(parent)
     , lista_(lista)
-    , probki_(lista.dm())
+    , probki_(lista.dm(), lista.nowyWatek())
     , kolumny_(domyslneKolumnyProbek())
 {
-    probki_.uzyjWatku(lista.nowyWatek());
     setObjectName(QStringLiteral("FormProbki"));
     setWindowTitle(tr("Список записей"));
     setWindowState(Qt::WindowMaximized);

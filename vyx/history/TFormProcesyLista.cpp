@@ -41,6 +41,7 @@
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ProcessListCommands.h"
+#include "vyx/history/DetailedReport.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/SamplesExport.h"
 #include "vyx/history/TFormEditId.h"
@@ -722,8 +723,7 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
             kolumny << c;
             tytuly << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         }
-        QList<ProcesEksportu> procesy;
-        QList<QStringList> identyfikatory;  // as stored; their names are looked up with the samples
+        DaneRaportuSzczegolowego raport{fileName, tytuly, {}, {}, oknoProbek->kolumny()};
         const ProcessListQuery& q = lista_.IBQueryMain;
         for (int r = 0; r < model_->rowCount(); ++r) {
             ProcesEksportu p;
@@ -736,31 +736,16 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
             QStringList ids;
             for (int n = 1; n <= 12; ++n)
                 ids << q.model().value(r, QStringLiteral("ID%1").arg(n)).toString();
-            identyfikatory << ids;
-            procesy << p;
+            raport.identyfikatory << ids;
+            raport.procesy << p;
         }
-        const QList<KolumnaProbek> kolumnyProbek = oknoProbek->kolumny();
         // The samples of every process, read and written out on a worker while the window
         // waits.
-        auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
-        const int ile = int(procesy.size());
-        const DatabaseWorker::Outcome o = lista_.nowyWatek()->runAndWait(
-            [fileName, tytuly, procesy, identyfikatory, kolumnyProbek, wynik, ile](Tdm1& w, const JobControl& c) {
-                QList<ProcesEksportu> z = procesy;
-                for (int i = 0; i < z.size(); ++i)
-                    z[i].identyfikatory = identyfikatoryEksportu(w, z[i].proces.idLogger, identyfikatory[i]);
-                ProcessSamples probki(w);
-                const auto postep = [&c, ile](int n) {
-                    c.throwIfCancelled();
-                    c.progress(n, ile);
-                };
-                wynik->first = EksportSzczegolowy(fileName, tytuly, z, kolumnyProbek, probki, postep, &wynik->second);
-            },
-            tr("Подробный отчёт"));
+        const DatabaseWorker::Outcome o = ZapiszRaportSzczegolowy(*lista_.nowyWatek(), raport);
         if (o.cancelled)
             return false;
-        dobrze = o.done && wynik->first;
-        blad = o.done ? wynik->second : o.error;
+        dobrze = o.done;
+        blad = o.error;
     } catch (const std::exception& e) {
         blad = QString::fromUtf8(e.what());
     }

@@ -26,19 +26,19 @@
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/Query.h"
-#include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
-#include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartDrawing.h"
+#include "vyx/history/ChartRead.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartTableColumns.h"
 #include "vyx/history/ChartWidget.h"
 #include "vyx/history/ProcessPrintouts.h"
+#include "vyx/history/ProcessSamples.h"
 #include "vyx/history/TFUstawieniawykresu.h"
 #include "vyx/history/Tfgrubosclinii.h"
 
@@ -503,77 +503,23 @@ ZrodlaZnacznikow TFormWykres::procesZnacznikow() const
     return zz;
 }
 
-namespace {
-
-// The marks' look-ups over a module (the main one or the chart worker's).
-ZrodlaZnacznikow zrodlaZnacznikow(ZrodlaZnacznikow zz, Tdm1& dm, const ZrodlaProbki& zrodla)
-{
-    if (!zz.jestNazwaKroku)
-        zz.jestNazwaKroku = [&dm](int l, int k, int p, int d) { return Tdm1Nazwy(dm).JestNazwaKroku(l, k, p, d); };
-    zz.nazwaKroku = zrodla.nazwaKroku;
-    zz.tekstAlarmu = zrodla.tekstAlarmu;
-    zz.tekstKoduAlarmuSterownika = zrodla.tekstKoduAlarmuSterownika;
-    return zz;
-}
-
-}  // namespace
-
 bool TFormWykres::czytajNaWatku(int idLogger, UkladWykresu& uklad, PunktySerii& punkty)
 {
-    // The controller's row, the samples with their calculated columns, the marks and the
-    // series' points, made on the chart's worker while the window waits: a process of many
-    // samples never holds it.
-    struct Odczyt {
-        TSterownikUstawienia sterownik;
-        ChartSampleTable wszystkie, wykres;
-        ZnacznikiWykresu znaczniki;
-        UkladWykresu uklad;
-        PunktySerii punkty;
-        int liczba = 0;
-    };
-    auto o = std::make_shared<Odczyt>();
-    const std::optional<ProcesProbek> proces = procesProbek_;
-    const bool zamiana = zamiana_;
-    const bool paster = paster_;
-    const bool pokazOpisy = PokazOpisyProbek;
-    const QString typ = typ_;
-    const ZrodlaZnacznikow znacznikiProcesu = procesZnacznikow();
-    const DatabaseWorker::Outcome w = watek_->runAndWait(
-        [o, proces, zamiana, paster, pokazOpisy, typ, idLogger, znacznikiProcesu](Tdm1& m, const JobControl& c) {
-            if (idLogger > 0)
-                Tdm1Sterowniki(m).CzytajSterownik(idLogger, o->sterownik, false);
-            o->uklad = ukladWykresu(typ, o->sterownik, paster);
-            if (!proces) {
-                o->punkty = punktySerii(o->wykres, o->uklad);
-                return;
-            }
-            o->liczba = LiczbaProbekProcesu(m.IBTransactionGet, proces->idProces);
-            const ZrodlaProbki zrodla = zrodlaZPamiecia(ZrodlaProbki::zModulu(m), typ);
-            db::Query kursor(m.IBTransactionGet);
-            OtworzKursorProbekProcesu(kursor, proces->idProces);
-            const PostepWykresu postep{[&c](int pozycja, int maksimum) { c.progress(pozycja, maksimum); },
-                                       [&c] { return c.cancelled(); }};
-            KopiujProbki(kursor.statement(), o->liczba, *proces, zrodla, o->wszystkie, o->wykres, zamiana, postep,
-                         pokazOpisy);
-            c.throwIfCancelled();
-            ZbierzZnaczniki(o->wszystkie, zrodlaZnacznikow(znacznikiProcesu, m, zrodla), o->znaczniki,
-                            [&c] { return c.cancelled(); });
-            c.throwIfCancelled();
-            o->punkty = punktySerii(o->wykres, o->uklad, [&c] { return c.cancelled(); });
-            c.throwIfCancelled();
-        },
-        tr("Жди ..."));
+    const ZadanieWykresu zadanie{idLogger,          typ_, procesProbek_, zamiana_, paster_, PokazOpisyProbek,
+                                 procesZnacznikow()};
+    OdczytWykresu o;
+    const DatabaseWorker::Outcome w = CzytajWykres(*watek_, zadanie, o);
     if (w.cancelled)
         return false;
     if (!w.done)
         throw db::Error(w.error);
-    sterownik_ = o->sterownik;
-    liczbaProbek_ = o->liczba;
-    wszystkie_ = std::move(o->wszystkie);
-    wykres_ = std::move(o->wykres);
-    znaczniki_ = std::move(o->znaczniki);
-    uklad = o->uklad;
-    punkty = std::move(o->punkty);
+    sterownik_ = o.sterownik;
+    liczbaProbek_ = o.liczba;
+    wszystkie_ = std::move(o.wszystkie);
+    wykres_ = std::move(o.wykres);
+    znaczniki_ = std::move(o.znaczniki);
+    uklad = o.uklad;
+    punkty = std::move(o.punkty);
     return true;
 }
 

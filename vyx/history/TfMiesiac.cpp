@@ -1,7 +1,5 @@
 #include "vyx/history/TfMiesiac.h"
 
-#include <memory>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -12,8 +10,8 @@
 
 #include <qcustomplot.h>
 
-#include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/TextRoutines.h"
+#include "vyx/core/history/ProcessCalendarReads.h"
 #include "vyx/history/ChartDrawing.h"
 
 namespace vyx {
@@ -269,15 +267,11 @@ void Tframeproces::UruchomRamkeProcesu(const UstawieniaWykresu& u)
 
 void Tframeproces::zaladuj()
 {
-    auto w = std::make_shared<WykresKarty>();
-    const int id = idProcesu();
-    const QString typ = karta_.typ;
-    watek_.post([w, id, typ](Tdm1& m, const JobControl&) { *w = DzienProcesow(m).wykresKarty(id, typ); },
-                [karta = QPointer<Tframeproces>(this), w](const QString&) {
-                    // A card whose samples could not be read stays empty.
-                    if (karta)
-                        karta->pokaz(*w);
-                });
+    // A card whose samples could not be read stays empty.
+    CzytajWykresKarty(watek_, idProcesu(), karta_.typ, [karta = QPointer<Tframeproces>(this)](const WykresKarty& w) {
+        if (karta)
+            karta->pokaz(w);
+    });
 }
 
 void Tframeproces::pokaz(const WykresKarty& w)

@@ -75,6 +75,7 @@ TfprocesBrowser::TfprocesBrowser(Tdm1& dm, std::function<void(int)> otworzProces
     , otworzProces_(std::move(otworzProces))
     , ustawienia_(ustawienia)
     , watek_(std::make_unique<DatabaseWorker>(dm.config()))
+    , odczyty_(*watek_)
 {
     setObjectName(QStringLiteral("fprocesBrowser"));
     setWindowTitle(tr("Процесы"));
@@ -200,38 +201,25 @@ void TfprocesBrowser::ulozMiesiaceRoku()
     pokazNajnowszyMiesiac();
 }
 
-bool TfprocesBrowser::czytaj(const std::function<void(ProcessCalendar&, DzienProcesow&)>& odczyt)
+bool TfprocesBrowser::przeczytano(const DatabaseWorker::Outcome& o)
 {
-    auto zapytania = std::make_shared<int>(0);
-    const DatabaseWorker::Outcome o = watek_->runAndWait(
-        [odczyt, zapytania](Tdm1& m, const JobControl&) {
-            ProcessCalendar kalendarz(m);
-            DzienProcesow dzien(m);
-            odczyt(kalendarz, dzien);
-            *zapytania = kalendarz.zapytania();
-        },
-        tr("Чтение процессов"));
     if (o.cancelled)
         return false;
     if (!o.done)
         throw db::Error(o.error);
-    odczyty_ += *zapytania;
     return true;
 }
 
 void TfprocesBrowser::ZbudujDrzewo()
 {
-    auto lata = std::make_shared<QList<int>>();
-    auto najnowszy = std::make_shared<QDate>();
-    if (!czytaj([lata, najnowszy](ProcessCalendar& k, DzienProcesow&) {
-            *lata = k.lata();
-            *najnowszy = k.najnowszy();
-        }))
+    QList<int> lata;
+    QDate najnowszy;
+    if (!przeczytano(odczyty_.lata(lata, najnowszy)))
         return;  // cancelled: the tree stays empty
-    najnowszy_ = *najnowszy;
+    najnowszy_ = najnowszy;
     const QSignalBlocker blokada(drzewo_);
     drzewo_->clear();
-    for (int r : std::as_const(*lata)) {
+    for (int r : std::as_const(lata)) {
         auto* w = new QTreeWidgetItem(drzewo_, {QString::number(r)});
         w->setData(0, kRodzaj, 1);
         w->setData(0, kNumer, r);
@@ -296,9 +284,8 @@ void TfprocesBrowser::PokazWybranyWezel()
             // What the view shows is read first: a cancel leaves the view before as it was,
             // and the node is read again when chosen again.
             if (rodzaj == 1) {
-                auto liczby = std::make_shared<QVector<QVector<int>>>();
-                if (rokWidoku_ != numer
-                    && !czytaj([liczby, numer](ProcessCalendar& k, DzienProcesow&) { *liczby = k.liczbyRoku(numer); }))
+                QVector<QVector<int>> liczby;
+                if (rokWidoku_ != numer && !przeczytano(odczyty_.liczbyRoku(numer, liczby)))
                     return;
                 zerujPaski(rok_);
                 kolor(prawy_, Qt::white);
@@ -306,24 +293,22 @@ void TfprocesBrowser::PokazWybranyWezel()
                 if (rokWidoku_ != numer) {
                     rok_->setVisible(false);
                     for (int m = 1; m <= 12; ++m)
-                        male_[m - 1]->WypelnijMiesiac(numer, m, (*liczby)[m - 1]);
+                        male_[m - 1]->WypelnijMiesiac(numer, m, liczby[m - 1]);
                 }
                 czekaj(animacja);
                 rok_->setVisible(true);
                 rokWidoku_ = numer;
             } else if (rodzaj == 2) {
-                auto dni = std::make_shared<QVector<DzienKalendarza>>();
+                QVector<DzienKalendarza> dni;
                 const bool nowy = miesiacWidoku_ != numer + 100 * rokW;
-                if (nowy && !czytaj([dni, rokW, numer](ProcessCalendar& k, DzienProcesow&) {
-                        *dni = k.dniMiesiaca(rokW, numer);
-                    }))
+                if (nowy && !przeczytano(odczyty_.dniMiesiaca(rokW, numer, dni)))
                     return;
                 zerujPaski(miesiac_);
                 kolor(prawy_, kolorPory(numer));
                 rok_->setVisible(false);
                 if (nowy) {
                     miesiac_->setVisible(false);
-                    duzy_->WypelnijMiesiacDuzy(rokW, numer, *dni);
+                    duzy_->WypelnijMiesiacDuzy(rokW, numer, dni);
                 }
                 kolor(miesiac_->widget(), kolorPory(numer));
                 kolor(miesiac_->viewport(), kolorPory(numer));
@@ -365,9 +350,9 @@ void TfprocesBrowser::WybranoDzien(QObject*, int rok, int miesiac, int dzien)
     // The day's cards are read on the worker while the window waits; the view stays until then.
     wTrakcie_ = true;
     const auto koniec = qScopeGuard([this] { wTrakcie_ = false; });
-    auto karty = std::make_shared<QList<KartaProcesu>>();
+    QList<KartaProcesu> karty;
     try {
-        if (!czytaj([karty, data](ProcessCalendar&, DzienProcesow& d) { *karty = d.karty(data); }))
+        if (!przeczytano(odczyty_.karty(data, karty)))
             return;  // cancelled: the view before stays
     } catch (const std::exception& e) {
         ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
@@ -375,7 +360,7 @@ void TfprocesBrowser::WybranoDzien(QObject*, int rok, int miesiac, int dzien)
     }
     rok_->setVisible(false);
     miesiac_->setVisible(false);
-    ZbudujStroneDnia(data, *karty);
+    ZbudujStroneDnia(data, karty);
     rodzaj_ = 3;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessCalendarReads.h"
 #include "vyx/history/ChartSettings.h"
 
 class QElapsedTimer;
@@ -21,7 +22,6 @@ class Tdm1;
 
 namespace vyx {
 
-class DatabaseWorker;
 class TfMiesiac;
 class Tfmiesiacduzy;
 class Tframeproces;
@@ -72,7 +72,7 @@ public:
     // The day the newest process started (invalid: no process).
     QDate najnowszy() const { return najnowszy_; }
     // The calendar's statements run so far (what a test watches to see a fill reused).
-    int odczyty() const { return odczyty_; }
+    int odczyty() const { return odczyty_.zapytania(); }
     int rodzajWidoku() const { return rodzaj_; }
     DatabaseWorker& watek() const { return *watek_; }
     bool zajety() const { return wTrakcie_; }
@@ -89,15 +89,15 @@ private:
     void FiltrujRamkiDnia(StronaDnia* s, int indeks);
     void pokazStrone(StronaDnia* s);
     void czekaj(const QElapsedTimer& animacja);
-    // Runs `odczyt` on the worker while the window waits; false when the wait was cancelled.
-    // A failure throws.
-    bool czytaj(const std::function<void(ProcessCalendar&, DzienProcesow&)>& odczyt);
+    // Whether a read of the window's is there to show: false when its wait was cancelled; a
+    // failure throws.
+    static bool przeczytano(const DatabaseWorker::Outcome& o);
 
     std::function<void(int)> otworzProces_;
     UstawieniaWykresu ustawienia_;
     std::unique_ptr<DatabaseWorker> watek_;
+    ProcessCalendarReads odczyty_;
     QDate najnowszy_;
-    int odczyty_ = 0;
     QTreeWidget* drzewo_;
     QWidget* prawy_;
     QProgressBar* animacja_;

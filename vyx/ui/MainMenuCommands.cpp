@@ -44,10 +44,10 @@
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
-#include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/core/history/ProcessList.h"
+#include "vyx/history/FValueRecalculation.h"
 #include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -532,12 +532,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     // The F-values of a process of many samples are written on a worker, the window waiting.
     std::shared_ptr<DatabaseWorker> watekF0 = m.procesy->nowyWatek();
     const auto przeliczF0 = [watekF0, paster](int idProces, bool wymus, QString* blad) {
-        auto wynik = std::make_shared<std::pair<bool, QString>>(false, QString());
-        const DatabaseWorker::Outcome o = watekF0->runAndWait(
-            [idProces, wymus, paster, wynik](Tdm1& w, const JobControl&) {
-                wynik->first = PrzeliczF0(w, idProces, wymus, paster, &wynik->second);
-            },
-            QCoreApplication::translate("vyx::MainMenuCommands", "Расчёт F0/P0"));
+        const DatabaseWorker::Outcome o = PrzeliczF0NaWatku(*watekF0, idProces, wymus, paster);
         if (o.cancelled) {
             // Left as it was (its transaction undone): counted again next time.
             if (blad)
@@ -545,8 +540,8 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
             return !wymus;
         }
         if (blad)
-            *blad = o.done ? wynik->second : o.error;
-        return o.done && wynik->first;
+            *blad = o.error;
+        return o.done;
     };
     m.procesy->przeliczF0 = [przeliczF0](int idProces) {
         QString blad;

@@ -221,8 +221,8 @@ private slots:
         QFETCH(QString, typ);
         QFETCH(bool, zamiana);
         const ProcesProbek p{typ, idProces, idProces, 3};
-        ProcessSamples probki(*dm_);
-        probki.otworz(p);
+        ProcessSamples probki(*dm_, std::make_unique<DatabaseWorker>(dm_->config()));
+        QVERIFY(probki.otworz(p));
         ChartSampleTable wszystkie, wykres, wszystkieWzor, wykresWzor;
         KopiujProbki(probki.liczba(),
                      [&](int r) {

@@ -177,28 +177,40 @@ private slots:
         QCOMPARE(lista.IBQueryMain.recordCount(), kProcesy);
     }
 
-    // The samples window's read on its worker against the read on a module itself (what a job
-    // on a worker's module reads).
-    void samplesAsReadOnAModule()
+    // The samples window's read on its worker against the read of a job under way on a
+    // worker's module (the detailed report's).
+    void samplesAsReadInAJob()
     {
         ProcessList lista(*dm_);
         QVERIFY(lista.otworz());
-        ProcessSamples atOnce(*dm_);
-        ProcessSamples onWorker(*dm_);
-        onWorker.uzyjWatku(lista.nowyWatek());
+        ProcessSamples onWorker(*dm_, lista.nowyWatek());
         const ProcesProbek p{QStringLiteral("hls2000"), 2, 101, 2};
-        QVERIFY(atOnce.otworz(p));
         QVERIFY(onWorker.otworz(p));
         QCOMPARE(onWorker.liczba(), kProcesProbek);
-        QCOMPARE(onWorker.liczba(), atOnce.liczba());
         QStringList pola = onWorker.IBQueryProcessData026.model().columnNames();
         pola << kolumnyWyliczaneProbek();
-        for (int r = 0; r < atOnce.liczba(); ++r)
-            for (const QString& pole : std::as_const(pola))
-                QVERIFY2(onWorker.tekst(r, pole) == atOnce.tekst(r, pole),
+        // The texts of every field, row by row, as the job's samples give them.
+        auto inJob = std::make_shared<QList<QStringList>>();
+        const DatabaseWorker::Outcome o = lista.nowyWatek()->runAndWait(
+            [p, pola, inJob](Tdm1& w, const JobControl& c) {
+                ProcessSamples probki(w, c);
+                probki.otworz(p);
+                for (int r = 0; r < probki.liczba(); ++r) {
+                    QStringList teksty;
+                    for (const QString& pole : pola)
+                        teksty << probki.tekst(r, pole);
+                    *inJob << teksty;
+                }
+            },
+            QStringLiteral("samples"));
+        QVERIFY2(o.done, qPrintable(o.error));
+        QCOMPARE(inJob->size(), onWorker.liczba());
+        for (int r = 0; r < onWorker.liczba(); ++r)
+            for (int i = 0; i < pola.size(); ++i)
+                QVERIFY2(onWorker.tekst(r, pola[i]) == (*inJob)[r][i],
                          qPrintable(QStringLiteral("row %1, %2: %3 against %4")
                                         .arg(r)
-                                        .arg(pole, onWorker.tekst(r, pole), atOnce.tekst(r, pole))));
+                                        .arg(pola[i], onWorker.tekst(r, pola[i]), (*inJob)[r][i])));
         // A cancelled read leaves them closed.
         WaitViews views;
         auto busy = std::make_unique<BusyWorker>(*onWorker.watek());

@@ -11,6 +11,7 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/catalog/DeviceProfile.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/history/ProcessList.h"
@@ -18,6 +19,8 @@
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/core/store/ProcessDeletion.h"
+#include "vyx/history/DetailedReport.h"
+#include "vyx/history/ProcessSamples.h"
 #include "vyx/history/SamplesExport.h"
 #include "vyx/history/SamplesModel.h"
 #include "vyx/history/TFormProbki.h"
@@ -304,21 +307,34 @@ private slots:
         UstawieniaKolumnProbek u;
         u.kanaly[0] = "Temp";
         UstawKolumnyProbek(kolumny, deviceProfile(u"hls-500"), u);
-        ProcessSamples probki(*dm_);
-        ProcesEksportu p10{
-            ProcesProbek{"hls-500", 1, 10, 1}, {"10", "Komora 1"}, identyfikatoryEksportu(*dm_, 1, {"L-1", "P7", " "})};
-        ProcesEksportu p13{
-            ProcesProbek{"hls-500", 1, 13, 1}, {"13", "Komora 1"}, identyfikatoryEksportu(*dm_, 1, {"L-1"})};
-        QCOMPARE(p10.identyfikatory.mid(0, 3), (QStringList{"L-1", "Szynka", ""}));
+        // The identifiers as stored: their names are looked up with the samples.
+        const QStringList ids10{"L-1", "P7", " "};
+        const QStringList ids13{"L-1"};
+        QCOMPARE(identyfikatoryEksportu(*dm_, 1, ids10).mid(0, 3), (QStringList{"L-1", "Szynka", ""}));
+        const ProcesEksportu p10{ProcesProbek{"hls-500", 1, 10, 1}, {"10", "Komora 1"}, {}};
+        const ProcesEksportu p13{ProcesProbek{"hls-500", 1, 13, 1}, {"13", "Komora 1"}, {}};
         // Three samples (the first three of process 10) and none.
         exec("delete from PROCES_DATA_026 where ID_PROCES = 10 and ID_DATA > 102");
+        // Written as the process list writes it: one job of a worker, the window waiting.
         const QString plik = dir_.filePath("raport.csv");
-        int postep = 0;
-        QString blad;
-        QVERIFY2(EksportSzczegolowy(
-                     plik, {"Процесс", "Камера"}, {p10, p13}, kolumny, probki, [&](int n) { postep = n; }, &blad),
-                 qPrintable(blad));
-        QCOMPARE(postep, 2);
+        DatabaseWorker watek(dm_->config());
+        const DatabaseWorker::Outcome o
+            = ZapiszRaportSzczegolowy(watek, {plik, {"Процесс", "Камера"}, {p10, p13}, {ids10, ids13}, kolumny});
+        QVERIFY2(o.done, qPrintable(o.error));
+        // The export tells each process done, on the samples of a job on a worker's module.
+        auto postep = std::make_shared<int>(0);
+        auto blad = std::make_shared<QString>();
+        const DatabaseWorker::Outcome e = watek.runAndWait(
+            [plik = dir_.filePath("raport2.csv"), p10, p13, kolumny, postep, blad](Tdm1& w, const JobControl& c) {
+                ProcessSamples probki(w, c);
+                if (!EksportSzczegolowy(
+                        plik, {"Процесс", "Камера"}, {p10, p13}, kolumny, probki, [=](int n) { *postep = n; },
+                        blad.get()))
+                    throw db::Error(*blad);
+            },
+            QStringLiteral("export"));
+        QVERIFY2(e.done, qPrintable(e.error));
+        QCOMPARE(*postep, 2);
         const QStringList linie = iconv1251(plik).split("\r\n");
         QCOMPARE(linie.size(), 5);
         QVERIFY2(linie[0].startsWith(QStringLiteral("Дата записи\tПроцесс\tКамера\tID 1\tID 2\t")),
