@@ -1,7 +1,10 @@
 #include "vyx/ui/details/Qvex700History.h"
 
+#include <memory>
+
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/logs/qvex700/Qvex700EventDecoder.h"
@@ -31,6 +34,20 @@ QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QD
     for (const WierszZdarzeniaQvex700& w : CzytajWierszeZdarzenQvex700(dm, idLoggera, start, koniec))
         wynik << ZdarzenieZWiersza(w.data, w.typ, w.opis, w.opis2, w.dane);
     return wynik;
+}
+
+DatabaseWorker::Outcome CzytajZdarzeniaQvex700(DatabaseWorker& worker, int idLoggera, const QDateTime& start,
+                                               const QDateTime& koniec, QList<ZdarzenieQvex700>& zdarzenia)
+{
+    auto wynik = std::make_shared<QList<ZdarzenieQvex700>>();
+    const DatabaseWorker::Outcome o = worker.runAndWait(
+        [wynik, idLoggera, start, koniec](Tdm1& w, const JobControl&) {
+            *wynik = CzytajZdarzeniaQvex700(w, idLoggera, start, koniec);
+        },
+        QCoreApplication::translate("TfHistoriaqvex700", "Чтение данных"));
+    if (o.done)
+        zdarzenia = *wynik;
+    return o;
 }
 
 Qvex700History::Qvex700History(QObject* parent)

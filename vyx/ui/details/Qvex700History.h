@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QList>
 
-class Tdm1;
+#include "vyx/core/background/DatabaseWorker.h"
 
 namespace vyx {
 
@@ -28,6 +28,10 @@ ZdarzenieQvex700 ZdarzenieZWiersza(const QDateTime& data, int typ, const QString
 // the main database module's shared read transaction. Database errors reach the caller.
 QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QDateTime& start,
                                                const QDateTime& koniec);
+// The same range read as one job of `worker` (the range may hold many events), while the
+// window waits with the progress window. When done, `zdarzenia` holds them.
+DatabaseWorker::Outcome CzytajZdarzeniaQvex700(DatabaseWorker& worker, int idLoggera, const QDateTime& start,
+                                               const QDateTime& koniec, QList<ZdarzenieQvex700>& zdarzenia);
 
 // The grid of the Qvex 700 event history: date and time, event code, description, details
 // and process number. "Only processes" hides the events of no process (0 or 65535)

@@ -1,7 +1,5 @@
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 
-#include <memory>
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -65,19 +63,15 @@ bool PokazHistorieQvex700(Tdm1& dm, int idLoggera, QWidget* parent, const OpcjeH
     if (!ok)
         return false;
     // The range may hold many events: read on a worker, the window answering meanwhile.
-    auto zdarzenia = std::make_shared<QList<ZdarzenieQvex700>>();
+    QList<ZdarzenieQvex700> zdarzenia;
     DatabaseWorker watek(dm.config());
-    const DatabaseWorker::Outcome o = watek.runAndWait(
-        [zdarzenia, idLoggera, start, koniec](Tdm1& w, const JobControl&) {
-            *zdarzenia = CzytajZdarzeniaQvex700(w, idLoggera, start, koniec);
-        },
-        QCoreApplication::translate("TfHistoriaqvex700", "Чтение данных"));
+    const DatabaseWorker::Outcome o = CzytajZdarzeniaQvex700(watek, idLoggera, start, koniec, zdarzenia);
     if (o.cancelled)
         return false;
     if (!o.done)
         throw db::Error(o.error);
     TfHistoriaqvex700 okno(parent);
-    okno.historia().ustawZdarzenia(*zdarzenia);
+    okno.historia().ustawZdarzenia(zdarzenia);
     if (opcje.pokaz)
         opcje.pokaz(okno);
     else

@@ -1,5 +1,7 @@
 #include "vyx/ui/events/TFormZdarzenia.h"
 
+#include <functional>
+
 #include <QHeaderView>
 #include <QIcon>
 #include <QTableView>
@@ -24,11 +26,7 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
     , transakcja_(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , zapytanie_(transakcja_)
     , watek_(std::make_unique<DatabaseWorker>(dm.config()))
-    , opisy_([&sterowniki](qint32 id) {
-        TSterownikUstawienia r;
-        sterowniki.CzytajSterownik(id, r, false);
-        return r.CAPTION_LOGGER;
-    })
+    , opisy_(std::bind_front(&Tdm1Sterowniki::PodpisSterownika, &sterowniki))
     , frame_(new TFrameOknoGrid(*watek_, kPartia, this))
     , model_(nullptr)
 {
