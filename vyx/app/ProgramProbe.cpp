@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/ui/PagesInRows.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
@@ -135,6 +136,18 @@ QByteArray ProgramProbe::answer(const QByteArray& question)
         if (button)
             QTimer::singleShot(0, button, [button] { button->click(); });
         return json({{"found", button != nullptr}});
+    }
+    if (question.startsWith("page ")) {
+        // The page whose class is named, of the active modal window's rows of pages, made
+        // current as a click on its name does, after the answer (entering a page may ask).
+        const QByteArray className = question.mid(5).trimmed();
+        for (ui::PagesInRows* pages : modal ? modal->findChildren<ui::PagesInRows*>() : QList<ui::PagesInRows*>())
+            for (int i = 0; i < pages->count(); ++i)
+                if (className == pages->widget(i)->metaObject()->className()) {
+                    QTimer::singleShot(0, pages, [pages, i] { pages->setCurrentIndex(i); });
+                    return json({{"found", true}});
+                }
+        return json({{"found", false}});
     }
     if (question == "accept") {
         // A question box's Yes (or OK), any other dialog's accept, after the answer.

@@ -21,6 +21,8 @@ class ProgramBody;
 //   trigger NAME   the main menu's item NAME is triggered after the answer: {"found": ...}
 //   click NAME     the active modal window's button NAME (object name) is clicked after the
 //                  answer: {"found": ...}
+//   page CLASS     the active modal window's page of class CLASS (of its rows of pages) made
+//                  current: {"found": ...}
 //   accept         the active question box's Yes (OK), or the active dialog accepted, after
 //                  the answer: {"found": ...}
 // VYX_PROBE_MAX_WAIT_MS, read only with the probe on, shortens the network copy's longest

@@ -63,6 +63,7 @@ ControllerListWindow::ControllerListWindow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     nowy_ = przycisk(this, QStyle::SP_FileIcon, tr("Добавить"));
     nowy_->setObjectName(QStringLiteral("sb_nowy"));
     auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
+    edycja->setObjectName(QStringLiteral("sb_edycja"));
     auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
     drukuj->setObjectName(QStringLiteral("sb_drukuj"));
     connect(drukuj, &QToolButton::clicked, this, &ControllerListWindow::DrukujListeSterownikow);

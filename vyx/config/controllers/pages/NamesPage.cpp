@@ -98,6 +98,7 @@ NamesPage::NamesPage(SettingsPageHost& okno)
     tytulKrokow_ = new QLabel(tr("Kroki"), this);
     tytulMycia_ = new QLabel(tr("Kroki mycie"), this);
     czytaj_ = new QPushButton(tr("Czytaj z urządzenia"), this);
+    czytaj_->setObjectName(QStringLiteral("czytajNazwy"));
     wskaznik_ = new QProgressBar(this);
     stop_ = new QPushButton(tr("Stop"), this);
     edycja_ = new QPushButton(tr("Edycja"), this);
