@@ -1,12 +1,17 @@
 // The real program at work, asked to end by a stop signal while it waits: for a modal window,
-// for the database tool of a backup whose server froze (gbak waits for it without end), and for
-// a worker's read of the process list on a server that answers every reply 300 ms late. The
-// process is gone soon after (bench/app/end_of_program measures how soon), with its normal
-// status; the tool, its gbak and the mail sender are gone with it and no temporary backup file
-// stays. The start-up's box and the stop while its attach waits are test_vyx_app_start_stop's.
+// for the database tool of a backup whose server froze (gbak waits for it without end), for a
+// worker's read of the process list on a server that answers every reply 300 ms late, for the
+// polling cycle's read of a simulated controller's long log, and for the controller settings
+// window's names read from a controller that does not answer. The process is gone soon after
+// (bench/app/end_of_program measures how soon), with its normal status; the tool, its gbak and
+// the mail sender are gone with it and no temporary backup file stays; the pages the log read
+// stored are stored once, and the run log does not take the broken read for a lost link. The
+// start-up's box and the stop while its attach waits are test_vyx_app_start_stop's.
 #include <csignal>
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QtTest>
@@ -15,7 +20,16 @@
 #include "RunningVyx.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
+#include "sim/FaultPlan.h"
+#include "sim/HlsPersonality.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
 #include "tests/vyx/core/db/PrivateServer.h"
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Transaction.h"
 #include "vyx/core/mail/MailSenderProcess.h"
 
 namespace {
@@ -42,6 +56,81 @@ QString modal(const RunningVyx& vyx)
     return askProbe(vyx.probe, "state").value("modal").toString();
 }
 
+// The administrator the rows with a controller log in as (the controller list is theirs).
+const char kAdmin[] = "szef";
+const char kAdminPassword[] = "Szef-2026";
+
+// The program folder of a row with a controller, as an installation makes it (vyxfolder): its
+// embedded databases, an administrator, and an HLS 2000 at address 1 of COM1, the simulated
+// line at `link`; the empty text, or what failed.
+QString installController(const QString& folder, const QString& link)
+{
+    const QJsonObject scenario{
+        {"lines",
+         QJsonArray{QJsonObject{
+             {"name", "COM1"},
+             {"link", link},
+             {"devices",
+              QJsonArray{QJsonObject{
+                  {"address", 1}, {"family", "hls2000"}, {"deviceTypeInt", 12}, {"caption", "Komora 1"}}}}}}}};
+    const QString scenarioPath = QDir(folder).filePath(QStringLiteral("scenario.json"));
+    QFile f(scenarioPath);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(scenario).toJson()) < 0)
+        return QStringLiteral("scenario.json not written");
+    f.close();
+    QProcess vyxfolder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VYX_ADMIN_PASSWORD"), QString::fromLatin1(kAdminPassword));
+    vyxfolder.setProcessEnvironment(env);
+    vyxfolder.setProcessChannelMode(QProcess::ForwardedChannels);
+    vyxfolder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"),
+                    {folder, scenarioPath, QStringLiteral("--admin"), QString::fromLatin1(kAdmin)});
+    if (!vyxfolder.waitForFinished(helpers::testLimitMs()) || vyxfolder.exitStatus() != QProcess::NormalExit
+        || vyxfolder.exitCode() != 0)
+        return QStringLiteral("vyxfolder failed");
+    return {};
+}
+
+// Runs `sql` on the program folder's main database (the program not running): a select's first
+// column of its first row; throws db::Error.
+QVariant onMainDatabase(const QString& folder, const QString& sql)
+{
+    db::Connection c(
+        db::ConnectionParams{QDir(folder).filePath(QStringLiteral("vyx3.gdb")), QStringLiteral("SYSDBA"), {}});
+    c.attach();
+    QVariant value;
+    {
+        db::Transaction t(c);
+        db::inTransaction(t, [&] {
+            db::Query q(t, {sql});
+            if (!sql.startsWith(QLatin1String("select"))) {
+                q.execSql();
+            } else {
+                q.open();
+                value = q.isEmpty() ? QVariant() : q.field(0);
+            }
+        });
+    }
+    c.detach();
+    return value;
+}
+
+// The log pages the controller was asked for ('D', 0x01).
+int logPagesAsked(const sim::SimBus& bus)
+{
+    int pages = 0;
+    for (const sim::JournalEntry& e : bus.journal().entries())
+        pages += e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2 && e.request[1] == 'D'
+            && quint8(e.request[2]) == 0x01;
+    return pages;
+}
+
+QString runLog(const QString& folder)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("raport_vyx.txt")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 }  // namespace
 
 class TestStopInWait : public QObject {
@@ -54,6 +143,7 @@ private slots:
     {
         QVERIFY(QFileInfo(qEnvironmentVariable("VYX_EXECUTABLE")).isExecutable());
         QVERIFY(QFileInfo(qEnvironmentVariable("MENDWELL_EXECUTABLE")).isExecutable());
+        QVERIFY(QFileInfo(qEnvironmentVariable("VYXFOLDER_EXECUTABLE")).isExecutable());
         QVERIFY(server_.start());
     }
     void cleanupTestCase() { server_.stop(); }
@@ -64,20 +154,61 @@ private slots:
         QTest::newRow("backup window open") << "window";
         QTest::newRow("backup on a frozen server") << "backup";
         QTest::newRow("process list read on a slow server") << "list";
+        QTest::newRow("log read of a controller's long log") << "log read";
+        QTest::newRow("names read, controller silent") << "names silent";
     }
     void endsWhileItWaits()
     {
         QFETCH(QString, wait);
+        // The rows with a controller run on embedded databases beside a simulated line; the
+        // others on the private server, behind a relay that can hold or slow its replies.
+        const bool controller = wait == QLatin1String("log read") || wait == QLatin1String("names silent");
         const pid_t server = server_.pid();
         QVERIFY(server > 0);
         const auto resume = qScopeGuard([&] { ::kill(server, SIGCONT); });
         dbtest::HoldingRelay relay;
-        QVERIFY(relay.start(server_.port(), server));
+        sim::SimBus bus;
+        sim::PtyEndpoint line(bus);
 
         RunningVyx vyx;
-        QVERIFY(QFile::copy(qEnvironmentVariable("MENDWELL_EXECUTABLE"), vyx.folder.filePath("Mendwell.exe")));
-        QVERIFY(
-            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(relay.port()).arg(server_.dir())));
+        if (controller) {
+            if (wait == QLatin1String("log read")) {
+                // A log of many pages not read yet, each page answered 100 ms late: the polling
+                // cycle is still reading it when the end comes.
+                bus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
+                QVERIFY(bus.withDevice<sim::HlsPersonality>(1, [](sim::HlsPersonality& h) {
+                    h.configure(QJsonObject{{QStringLiteral("log"),
+                                             QJsonArray{QJsonObject{{QStringLiteral("minutesAgo"), 600},
+                                                                    {QStringLiteral("pages"), 60},
+                                                                    {QStringLiteral("ends"), true}}}}});
+                }));
+                sim::FaultRule slowPages;
+                slowPages.letter = 'D';
+                slowPages.subCommand = 0x01;
+                slowPages.kind = sim::FaultKind::None;
+                slowPages.delayMs = 100;
+                bus.addFault(1, slowPages);
+            }
+            // Silent: no device at the controller's address.
+            QVERIFY2(line.start(), qPrintable(line.errorString()));
+            const QString failure = installController(vyx.folder.path(), line.slavePath());
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            if (wait == QLatin1String("names silent")) {
+                // Not polled: the line is the settings window's alone.
+                try {
+                    onMainDatabase(vyx.folder.path(), QStringLiteral("update LOGGERS set ACTIVE_STATUS = 0"));
+                } catch (const db::Error& e) {
+                    QFAIL(qPrintable(e.message()));
+                }
+            }
+            QVERIFY(vyx.start(QStringLiteral("Login=%1\r\nPassword=%2\r\n")
+                                  .arg(QLatin1String(kAdmin), QLatin1String(kAdminPassword))));
+        } else {
+            QVERIFY(relay.start(server_.port(), server));
+            QVERIFY(QFile::copy(qEnvironmentVariable("MENDWELL_EXECUTABLE"), vyx.folder.filePath("Mendwell.exe")));
+            QVERIFY(vyx.start(
+                QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(relay.port()).arg(server_.dir())));
+        }
         // At work, the box about a missing DATALOG.gdb (the first start) closed.
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -93,7 +224,25 @@ private slots:
         const QString tool = vyx.folder.filePath(QStringLiteral("Mendwell.exe"));
         const QString backups = vyx.folder.filePath(QStringLiteral("BACKUP"));
 
-        if (wait == QLatin1String("list")) {
+        if (wait == QLatin1String("log read")) {
+            // The cycle reads the log: the end comes between two of its pages.
+            QTRY_VERIFY_WITH_TIMEOUT(logPagesAsked(bus) >= 2, helpers::testLimitMs());
+        } else if (wait == QLatin1String("names silent")) {
+            // The controller's settings window, from the controller list as a user opens it;
+            // its names page reads from the controller, which never answers.
+            QVERIFY(askProbe(vyx.probe, "trigger Listasterownikw1").value("found").toBool());
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("vyx::ControllerListWindow"), helpers::testLimitMs());
+            QVERIFY(askProbe(vyx.probe, "click sb_edycja").value("found").toBool());
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("vyx::ControllerSettingsWindow"),
+                                      helpers::testLimitMs());
+            QVERIFY(askProbe(vyx.probe, "page vyx::NamesPage").value("found").toBool());
+            bus.journal().clear();
+            QVERIFY(askProbe(vyx.probe, "click czytajNazwy").value("found").toBool());
+            // "Read from the controller?"
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("QMessageBox"), helpers::testLimitMs());
+            QVERIFY(askProbe(vyx.probe, "accept").value("found").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(bus.journal().count() > 0, helpers::testLimitMs());
+        } else if (wait == QLatin1String("list")) {
             // The worker's attach and reads are new connections: every reply of theirs is late.
             relay.delayReplies(1, 300);
             QVERIFY(askProbe(vyx.probe, "trigger Procesy1").value("found").toBool());
@@ -129,6 +278,25 @@ private slots:
         QCOMPARE(QDir(backups).entryList({QStringLiteral("*.part")}), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("/proc/%1/exe").arg(sender)).symLinkTarget().isEmpty(),
                                  helpers::testLimitMs());
+        if (wait == QLatin1String("log read")) {
+            // The read the end broke off says nothing of the controller's link, and what it
+            // stored of the pages is stored once.
+            const QString log = runLog(vyx.folder.path());
+            QVERIFY2(!log.contains(QStringLiteral("controller link lost")), qPrintable(log));
+            try {
+                const int twice = onMainDatabase(vyx.folder.path(),
+                                                 QStringLiteral("select count(*) from (select ID_PROCES, SAMPLE_DT"
+                                                                " from PROCES_DATA_026 group by ID_PROCES, SAMPLE_DT"
+                                                                " having count(*) > 1)"))
+                                      .toInt();
+                const int stored
+                    = onMainDatabase(vyx.folder.path(), QStringLiteral("select count(*) from PROCES_DATA_026")).toInt();
+                qInfo("%d log pages asked, %d samples stored", logPagesAsked(bus), stored);
+                QCOMPARE(twice, 0);
+            } catch (const db::Error& e) {
+                QFAIL(qPrintable(e.message()));
+            }
+        }
     }
 };
 
