@@ -1,9 +1,8 @@
 #include "TestDatabase.h"
-#include "tests/common/platform/HelperPrograms.h"
 
 #include <QTest>
 
-#include "vyx/core/db/BaseSchema.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 
 std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
@@ -11,17 +10,11 @@ std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
     Tdm1Config config;
     config.databaseName = folder + QStringLiteral("/vyx3.gdb");
     config.login.user = QStringLiteral("SYSDBA");
-    {
-        db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
-        c.createDatabase();
-        db::createBaseSchema(c);
-        c.detach();
-        const helpers::HelperRun gfix
-            = helpers::run(helpers::program("gfix"),
-                           {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                            QStringLiteral("SYSDBA"), config.databaseName});
-        if (!gfix.ok)
-            qWarning("%s", qPrintable(gfix.failure));
+    // Forced writes off before the base schema: neither its making, the upgrade chain nor the
+    // test's own commits wait for the disk.
+    if (!makeBaseSchemaFile(config.databaseName)) {
+        QTest::qFail("the test database could not be made", __FILE__, __LINE__);
+        return nullptr;
     }
     // The start-up steps main() gives the module.
     bool ok = true;
