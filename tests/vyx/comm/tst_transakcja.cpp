@@ -184,10 +184,17 @@ private slots:
     {
         const QString trace = folder_.filePath("trans-invalid.txt");
         master_->ustawSlad(true, trace);
-        QCOMPARE(run(3), 5);
-        QCOMPARE(run(-2), 5);
+        // A frame no other row sends: a frame an earlier row's retry left on the line may still
+        // reach the simulator now.
+        const QByteArray frame = bus::buildFrame(1, 'F', 0x02);
+        for (const int expected : {3, -2}) {
+            QByteArray reply;
+            int count = -5;
+            QCOMPARE(master_->Transakcja(frame, reply, expected, count, com(3), false), 5);
+        }
         QTest::qWait(50);
-        QCOMPARE(bus_.journal().count(), 0);
+        for (const sim::JournalEntry& e : bus_.journal().entries())
+            QVERIFY(e.request != frame);
         QVERIFY(!QFile::exists(trace));
     }
 
