@@ -25,7 +25,6 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
@@ -653,9 +652,7 @@ void TFormWykres::UstawWidocznoscSerii(bool odswiez)
 
 void TFormWykres::UstawNazwyKanalow()
 {
-    ProcessListQuery& q = lista_.IBQueryMain;
-    if (q.isOpen() && !q.eof())
-        Tdm1Sterowniki(lista_.dm()).CzytajSterownik(q.field(QStringLiteral("ID_LOGGER")).toInt(), sterownik_, false);
+    // The controller's row came with the chart's read (a cancelled read leaves the default names).
     const auto p = podpisyWierszy(typ_, sterownik_);
     for (int i = 0; i < 13; ++i)
         podpisy_[size_t(i)]->setText(p[size_t(i)]);

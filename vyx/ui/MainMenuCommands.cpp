@@ -249,7 +249,7 @@ void MainMenuCommands::Listazdarze1Click()
     if (!sterowniki_)
         return;
     ModalPattern wzor(sterowanie_, WzorOkna::D);
-    TFormZdarzenia::PokazZdarzenia(dm_, *sterowniki_, &form_);
+    TFormZdarzenia::PokazZdarzenia(dm_, &form_);
 }
 
 void MainMenuCommands::Rodzajeidentyfikatorw1Click()

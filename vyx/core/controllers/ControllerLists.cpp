@@ -52,6 +52,16 @@ void ListaWszystkichSterownikow(Tdm1& dm, QStringList& klucze, QStringList& nazw
     ListaSterownikow(klucze, nazwy, zapytanie, QString());
 }
 
+QHash<qint32, QString> PodpisySterownikow(Tdm1& dm)
+{
+    QStringList klucze, nazwy;
+    ListaWszystkichSterownikow(dm, klucze, nazwy);
+    QHash<qint32, QString> podpisy;
+    for (int i = 0; i < klucze.size(); ++i)
+        podpisy.insert(klucze[i].toInt(), nazwy[i]);
+    return podpisy;
+}
+
 KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie)
 {
     return IBQuerySterownikiAllCalcFields(zapytanie, zapytanie.recNo());

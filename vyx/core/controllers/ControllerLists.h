@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
 #include "vyx/core/catalog/ControllerListColumns.h"
@@ -25,6 +26,8 @@ void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapyta
 // Every controller by CAPTION_LOGGER, read with a LOGGERS query of its own in the main
 // module's read transaction (the module's shared lists are left alone).
 void ListaWszystkichSterownikow(Tdm1& dm, QStringList& klucze, QStringList& nazwy);
+// Every controller's CAPTION_LOGGER by its key, read the same way.
+QHash<qint32, QString> PodpisySterownikow(Tdm1& dm);
 
 // The statement of the active controllers (ACTIVE_STATUS above 0) in name order.
 QStringList ZapytanieAktywnychSterownikow();

@@ -142,13 +142,6 @@ void Tdm1Sterowniki::CzytajSterownik(qint32 id, TSterownikUstawienia& r, bool zS
     CzytajSterownik(IBQuerySterownikGetItem, id, r, zSetup);
 }
 
-QString Tdm1Sterowniki::PodpisSterownika(qint32 id)
-{
-    TSterownikUstawienia r;
-    CzytajSterownik(id, r, false);
-    return r.CAPTION_LOGGER;
-}
-
 void Tdm1Sterowniki::CzytajSterownik(db::Query& zapytanie, qint32 id, TSterownikUstawienia& r, bool zSetup)
 {
     r.Wyczysc();

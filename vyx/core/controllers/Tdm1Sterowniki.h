@@ -37,9 +37,6 @@ public:
     // Short reader on its own pair of queries (usable while the full reader's are in use):
     // the common columns and the SETUP values; no icons, no channel defaults.
     void CzytajSterownikKrotko(qint32 id, TSterownikUstawienia& r);
-    // The controller's caption (CAPTION_LOGGER) as the full reader gives it, without SETUP;
-    // empty without a row. Database errors reach the caller.
-    QString PodpisSterownika(qint32 id);
 
     // Inserts a LOGGERS row from the record and stores the key the insert assigned in
     // `ID_LOGGER`. On any failure returns false and leaves the record as it was.

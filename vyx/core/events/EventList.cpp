@@ -42,30 +42,12 @@ QStringList ZapytanieZdarzen(int tag)
         "SELECT * FROM myevents c left join user_vyx d on c.id_operator=d.id_operator ORDER BY DT desc")};
 }
 
-EventList::EventList(NazwaSterownika nazwa)
-    : nazwa_(std::move(nazwa))
-{
-}
-
-QString EventList::opis(int kod, qint32 status)
+QString EventList::opis(int kod, qint32 status) const
 {
     if (!ZdarzenieSterownika(kod))
         return OpisZdarzenia(kod, status);
     const qint32 id = kod == kod_zdarzenia::AlarmEmail ? RozlozStatusAlarmuEmail(status).idLogger : status;
-    auto it = nazwy_.find(id);
-    if (it == nazwy_.end()) {
-        QString n;
-        if (nazwa_) {
-            ++odczyty_;
-            try {
-                n = nazwa_(id);
-            } catch (const std::exception&) {
-                n.clear();
-            }
-        }
-        it = nazwy_.insert(id, n);
-    }
-    return OpisZdarzenia(kod, status, it.value());
+    return OpisZdarzenia(kod, status, nazwy_.value(id));
 }
 
 }  // namespace vyx

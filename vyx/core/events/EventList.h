@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -27,20 +25,15 @@ QStringList ZapytanieZdarzen(int tag);
 
 // The description column of the events list: OpisZdarzenia with the controller's name for
 // the codes that name one (status, or for code 50 its low 16 bits, is the controller's
-// key). Each controller is read once per opening; a missing one, or one that cannot be
-// read, gives an empty name.
+// key). The names are every controller's caption by its key, read once per opening; a
+// missing controller, or names that could not be read, give an empty name.
 class EventList {
 public:
-    using NazwaSterownika = std::function<QString(qint32 idLogger)>;
-    explicit EventList(NazwaSterownika nazwa);
-
-    QString opis(int kod, qint32 status);
-    int odczytySterownikow() const { return odczyty_; }
+    void ustawNazwy(QHash<qint32, QString> nazwy) { nazwy_ = std::move(nazwy); }
+    QString opis(int kod, qint32 status) const;
 
 private:
-    NazwaSterownika nazwa_;
     QHash<qint32, QString> nazwy_;
-    int odczyty_ = 0;
 };
 
 }  // namespace vyx

@@ -1,7 +1,5 @@
 #include "vyx/ui/events/TFormZdarzenia.h"
 
-#include <functional>
-
 #include <QHeaderView>
 #include <QIcon>
 #include <QTableView>
@@ -11,7 +9,7 @@
 #include "common/ui/ContentColumns.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/background/DatabaseWorker.h"
-#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/events/EventPictures.h"
 #include "vyx/widgets/QueryColumnsModel.h"
@@ -19,14 +17,13 @@
 
 namespace vyx {
 
-TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent)
+TFormZdarzenia::TFormZdarzenia(Tdm1& dm, QWidget* parent)
     : QDialog(parent)
     // A read transaction of its own on the main connection: the open cursor of the rows
     // still to fetch is not cut by another window's commit.
     , transakcja_(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , zapytanie_(transakcja_)
     , watek_(std::make_unique<DatabaseWorker>(dm.config()))
-    , opisy_(std::bind_front(&Tdm1Sterowniki::PodpisSterownika, &sterowniki))
     , frame_(new TFrameOknoGrid(*watek_, kPartia, this))
     , model_(nullptr)
 {
@@ -102,6 +99,13 @@ QToolButton* TFormZdarzenia::DodajPrzyciskFiltru(const KategoriaZdarzen& k, int 
 
 void TFormZdarzenia::otworz()
 {
+    // Queued before the rows: its end reaches the window before the first of them.
+    auto podpisy = std::make_shared<QHash<qint32, QString>>();
+    watek_->post([podpisy](Tdm1& m, const JobControl&) { *podpisy = PodpisySterownikow(m); },
+                 [this, podpisy](const QString& blad) {
+                     if (blad.isEmpty())
+                         opisy_.ustawNazwy(*podpisy);
+                 });
     frame_->ustawTekst(ZapytanieZdarzen(1));
 }
 
@@ -119,9 +123,9 @@ void TFormZdarzenia::pokazBlad(const QString& tekst)
     ui::PokazBlad(tekst);
 }
 
-void TFormZdarzenia::PokazZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent)
+void TFormZdarzenia::PokazZdarzenia(Tdm1& dm, QWidget* parent)
 {
-    TFormZdarzenia okno(dm, sterowniki, parent);
+    TFormZdarzenia okno(dm, parent);
     okno.otworz();
     okno.exec();
 }

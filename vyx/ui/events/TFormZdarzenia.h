@@ -17,26 +17,25 @@ namespace vyx {
 class DatabaseWorker;
 class QueryColumnsModel;
 class TFrameOknoGrid;
-class Tdm1Sterowniki;
 
 // The events list: every MYEVENTS row, newest first, with its date, the text of its code
 // and status, and the user's name; four picture buttons filter by category (the active
 // one is disabled and shows its "_ON" picture); a title click sorts through the frame.
 // The rows are read on a worker of the window's (the window waits for the first ones with
 // the progress window; the sort of many events may take long), the next ones as the grid
-// scrolls to them.
+// scrolls to them; the controllers' names come once, on the same worker, before the rows.
 class TFormZdarzenia : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kPartia = 200;
 
-    TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent = nullptr);
+    explicit TFormZdarzenia(Tdm1& dm, QWidget* parent = nullptr);
     ~TFormZdarzenia() override;
 
     // PokazZdarzenia: opens the list on the main connection and shows it modally.
-    static void PokazZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent = nullptr);
+    static void PokazZdarzenia(Tdm1& dm, QWidget* parent = nullptr);
 
-    // Opens the query with every event.
+    // Reads the controllers' names, then opens the query with every event.
     void otworz();
     // The click of a filter button of the tag (1 to 4).
     void FiltrujZdarzenia(int tag);

@@ -12,7 +12,6 @@
 #include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/EventList.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/ui/events/TFormZdarzenia.h"
@@ -31,7 +30,6 @@ class TestEventsWindow : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
-    std::unique_ptr<Tdm1Sterowniki> st_;
     ui::ScriptedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> scoped_;
 
@@ -82,7 +80,6 @@ private slots:
         QVERIFY(dir_.isValid());
         dm_ = nowaBazaTestowa(dir_.path());
         QVERIFY(dm_);
-        st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values (12, 'Komora 12', 'hls2000')");
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values (5, 'Wędzarnia 5', 'hls-500')");
@@ -117,7 +114,6 @@ private slots:
     void cleanupTestCase()
     {
         scoped_.reset();
-        st_.reset();
         dm_.reset();
     }
 
@@ -135,7 +131,7 @@ private slots:
     {
         QFETCH(int, tag);
         QFETCH(QString, where);
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         QCOMPARE(w.windowTitle(), QStringLiteral("Рапорт случаи"));  // the menu item's, not the program's name
         QVERIFY(!w.przyciskFiltru(1)->isEnabled());
@@ -158,7 +154,7 @@ private slots:
 
     void buttonsAndColumns()
     {
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         const QStringList hints{"< все >", "Параметры", "Установка оборудования", "Уведомление по eMail"};
         for (int t = 1; t <= 4; ++t) {
             QToolButton* b = w.przyciskFiltru(t);
@@ -193,7 +189,7 @@ private slots:
     // of the grid.
     void datesShownWhole()
     {
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -221,7 +217,7 @@ private slots:
     void emptyListKeepsItsLayout()
     {
         QFETCH(bool, rowsFirst);
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         QTableView* g = w.frame()->FRxDBGrid;
         const auto widths = [g] { return QList<int>{g->columnWidth(0), g->columnWidth(1), g->columnWidth(2)}; };
         if (rowsFirst)
@@ -252,7 +248,7 @@ private slots:
 
     void userAndDescriptionColumns()
     {
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         fetchAll(w);
         const db::ResultTableModel& m = w.zapytanie().model();
@@ -291,13 +287,11 @@ private slots:
         }
         QCOMPARE(checked, 6);
         QVERIFY(!cell(w, 0, 0).isEmpty());
-        // Each controller was read once (12, 5 and the missing 40).
-        QCOMPARE(w.opisy().odczytySterownikow(), 3);
     }
 
     void titleSort()
     {
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         QHeaderView* h = w.frame()->FRxDBGrid->horizontalHeader();
         const QStringList newestFirst = isqlKeys(QString());
@@ -330,7 +324,7 @@ private slots:
 
     void screenshot()
     {
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         w.FiltrujZdarzenia(3);
         w.show();
@@ -347,7 +341,7 @@ private slots:
              "insert into MYEVENTS (DT, ID_EV, EVENT1, ID_OPERATOR, ID_STATUS) values "
              "(dateadd(:i second to timestamp '2025-01-01 00:00:00'), 1000 + :i, 36, 3, 0); i = i + 1; end end",
              true);
-        TFormZdarzenia w(*dm_, *st_);
+        TFormZdarzenia w(*dm_);
         w.otworz();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
