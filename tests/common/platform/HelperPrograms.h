@@ -14,6 +14,9 @@
 // work it may take many times as long as alone. A wait that is short on purpose (a device that
 // must stay silent, the program's own limit) keeps its number and says why.
 
+#include <algorithm>
+#include <chrono>
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,15 +41,25 @@ inline QString python()
     return program("python3");
 }
 
+// When the test's process started (set before main()).
+inline const std::chrono::steady_clock::time_point testProcessStart = std::chrono::steady_clock::now();
+
 // The bound of a wait with no reason of its own to be short: the test function's own limit
-// (QTEST_FUNCTION_TIMEOUT, which the test's CTest limit sets; Qt Test's 5 minutes when the test
-// runs without CTest). Such a wait never fails a test a slower machine would pass, and a hang
-// still ends the test with its function named.
+// (QTEST_FUNCTION_TIMEOUT, which the test's CTest limit sets 30 s under the test's; Qt Test's
+// 5 minutes when the test runs without CTest), and never past what is left of the whole
+// test's limit less those 30 s. Such a wait never fails a test a slower machine would pass,
+// and a hang ends the test with its step named before CTest ends the process, also in a test
+// whose earlier functions took most of its time.
 inline int testLimitMs()
 {
     bool ok = false;
     const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
-    return ok && limit > 0 ? limit : 5 * 60 * 1000;
+    if (!ok || limit <= 0)
+        return 5 * 60 * 1000;
+    const auto elapsed
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - testProcessStart)
+              .count();
+    return int(std::clamp<qint64>(qint64(limit) - elapsed, 5000, limit));
 }
 
 // What a helper run to its end gave: ok when it started and ended with exit code 0; otherwise

@@ -195,4 +195,21 @@ void endStarted()
     endTagged(::getpid());
 }
 
+std::vector<pid_t> running()
+{
+    std::vector<pid_t> found;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    const pid_t self = ::getpid();
+    while (const dirent* e = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (pid > 0 && *end == '\0' && pid != self && !ended(pid_t(pid)) && carriesTag(pid_t(pid)))
+            found.push_back(pid_t(pid));
+    }
+    ::closedir(proc);
+    return found;
+}
+
 }  // namespace testprocesses

@@ -10,6 +10,10 @@
 // watcher process outside the test's process tree waits for the test program to end and
 // then kills every process that carries the tag. Linked into every test program.
 
+#include <sys/types.h>
+
+#include <vector>
+
 namespace testprocesses {
 
 // The environment variable that carries the tag.
@@ -19,5 +23,8 @@ inline constexpr char kTagVariable[] = "VYX_TEST_RUN";
 // none is left (at most a few seconds). For a test whose later steps must not meet what an
 // earlier step left behind.
 void endStarted();
+
+// The processes this test program started, directly or not, that still run.
+std::vector<pid_t> running();
 
 }  // namespace testprocesses

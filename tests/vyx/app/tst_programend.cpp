@@ -14,8 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -26,13 +24,13 @@
 #include <QtTest>
 
 #include "NightChores.h"
+#include "SlowLongLog.h"
 #include "StartingDatabases.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/DialogDismissal.h"
 #include "common/ui/PagesInRows.h"
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
-#include "sim/FaultPlan.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
@@ -127,23 +125,8 @@ private slots:
                 h.sections().programBlocks = 2;
             }));
         }
-        if (wait == QLatin1String("log read")) {
-            // A log of many pages not read yet, each page answered 100 ms late: the polling
-            // cycle is still reading it when the end comes.
-            simBus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
-            QVERIFY(simBus.withDevice<sim::HlsPersonality>(1, [](sim::HlsPersonality& h) {
-                h.configure(QJsonObject{{QStringLiteral("log"),
-                                         QJsonArray{QJsonObject{{QStringLiteral("minutesAgo"), 600},
-                                                                {QStringLiteral("pages"), 60},
-                                                                {QStringLiteral("ends"), true}}}}});
-            }));
-            sim::FaultRule slowPages;
-            slowPages.letter = 'D';
-            slowPages.subCommand = 0x01;
-            slowPages.kind = sim::FaultKind::None;
-            slowPages.delayMs = 100;
-            simBus.addFault(1, slowPages);
-        }
+        if (wait == QLatin1String("log read"))
+            QVERIFY(addSlowLongLog(simBus, 1));
         auto& line = *new sim::PtyEndpoint(simBus);
         QVERIFY2(line.start(), qPrintable(line.errorString()));
         {

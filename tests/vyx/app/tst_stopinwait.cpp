@@ -18,11 +18,9 @@
 
 #include "AskProbe.h"
 #include "RunningVyx.h"
+#include "SlowLongLog.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
-#include "sim/FaultPlan.h"
-#include "sim/HlsPersonality.h"
-#include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/core/db/PrivateServer.h"
@@ -172,23 +170,8 @@ private slots:
 
         RunningVyx vyx;
         if (controller) {
-            if (wait == QLatin1String("log read")) {
-                // A log of many pages not read yet, each page answered 100 ms late: the polling
-                // cycle is still reading it when the end comes.
-                bus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
-                QVERIFY(bus.withDevice<sim::HlsPersonality>(1, [](sim::HlsPersonality& h) {
-                    h.configure(QJsonObject{{QStringLiteral("log"),
-                                             QJsonArray{QJsonObject{{QStringLiteral("minutesAgo"), 600},
-                                                                    {QStringLiteral("pages"), 60},
-                                                                    {QStringLiteral("ends"), true}}}}});
-                }));
-                sim::FaultRule slowPages;
-                slowPages.letter = 'D';
-                slowPages.subCommand = 0x01;
-                slowPages.kind = sim::FaultKind::None;
-                slowPages.delayMs = 100;
-                bus.addFault(1, slowPages);
-            }
+            if (wait == QLatin1String("log read"))
+                QVERIFY(addSlowLongLog(bus, 1));
             // Silent: no device at the controller's address.
             QVERIFY2(line.start(), qPrintable(line.errorString()));
             const QString failure = installController(vyx.folder.path(), line.slavePath());
