@@ -471,9 +471,9 @@
     </message>
 </context>
 <context>
-    <name>db::ServerWatch</name>
+    <name>db::CallBound</name>
     <message>
-        <location filename="../vyx/core/db/ServerWatch.cpp" line="+111"/>
+        <location filename="../vyx/core/db/CallBound.cpp" line="+92"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
     </message>

@@ -30,9 +30,9 @@
 
 #include "bench/common/BenchRelay.h"
 #include "bench/common/BenchServer.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/db/WindowStandStill.h"
@@ -216,11 +216,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the private server did not start\n");
         return 1;
     }
-    db::ServerWatch::instance().setLimitMs(10000);
+    db::CallBound::instance().setLimitMs(10000);
     const db::ConnectionParams direct = benchDatabase(server, server.port);
     try {
         // Made off the window's bound: the set-up's calls are no window's.
-        const db::ServerWatch::StartUp setUp;
+        const db::CallBound::StartUp setUp;
         db::Connection(direct).createDatabase();
         QStringList rows{QStringLiteral("create table ROWS_HELD (ID integer not null primary key, N integer)")};
         for (int id = 1; id <= kRows; ++id)
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     std::printf("four controllers' rows, %d s a phase%s\n", seconds, stress ? ", beside stress-ng" : "");
     WindowWrites window(benchDatabase(server, relay.port()));
     {
-        const db::ServerWatch::StartUp setUp;
+        const db::CallBound::StartUp setUp;
         window.attach();
     }
     phase("nothing held", window, std::min(seconds, 5), [] {});

@@ -7,7 +7,7 @@
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpGatewayStart.h"
@@ -27,7 +27,7 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
                                              const vyx::MainWindowSettings& settings)
 {
     // No call of the program waits without bound for a server that stopped answering.
-    db::ServerWatch::instance().setLimitMs(settings.main.DataBaseWaitSec * 1000);
+    db::CallBound::instance().setLimitMs(settings.main.DataBaseWaitSec * 1000);
     Tdm1Config config;
     config.login.user = settings.main.DataBaseUser;
     config.login.password = settings.main.DataBasePassword;
@@ -50,6 +50,7 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     }
 
     dm1_ = std::make_unique<Tdm1>(config, services, steps);
+    dm1_->IBDatabaseVyx.setRole(db::AttachmentRole::Window);
     dm1 = dm1_.get();
     if (dm1_->DataModuleCreate() != Tdm1::StartStatus::Connected) {
         closeMainDatabase();
@@ -71,8 +72,9 @@ bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, 
     config.password = settings.main.LogDataBasePassword;
     config.localIp = adresWDatalog.isEmpty() ? process.localIp : adresWDatalog;
     dm2_ = std::make_unique<Tdm2>(config);
+    dm2_->IBDatabaseLOG.setRole(db::AttachmentRole::Window);
     // Part of the program's start: the attach waits the whole limit.
-    const db::ServerWatch::StartUp startUp;
+    const db::CallBound::StartUp startUp;
     return dm2_->Polacz();
 }
 

@@ -17,7 +17,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/background/DatabaseWorker.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
 
@@ -36,13 +36,13 @@ ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
     if (options_.programFolder.isEmpty())
         options_.programFolder = platform::programFolder();
     // A program run before in this process (a test's) has ended.
-    db::ServerWatch::instance().endEnding();
+    db::CallBound::instance().endEnding();
     platform::newProgramRun();
 }
 
 void ProgramBody::beginEnding()
 {
-    db::ServerWatch::instance().beginEnding();
+    db::CallBound::instance().beginEnding();
     platform::beginProgramEnd();
 }
 

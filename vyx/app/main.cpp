@@ -18,7 +18,7 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
 #include "vyx/core/background/DatabaseWorker.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/ServerLiveness.h"
 
 int main(int argc, char** argv)
 {
@@ -57,12 +57,12 @@ int main(int argc, char** argv)
         [] { vyxapp::ProgramBody::beginEnding(); });
 
     const int status = ui::programExitCode(body.run());
-    db::ServerWatch& watch = db::ServerWatch::instance();
+    db::ServerLiveness& liveness = db::ServerLiveness::instance();
     // A worker still uses the bus port, or an attach to a database server that stopped
     // answering still waits for it on its helper thread (the client library's clean-up at exit
     // would wait for it too): end here, before anything they use is destroyed. What was
     // committed is stored; the server rolls back what was under way on those attachments.
-    if (body.workersStillRunning() || watch.attachesRunning() > 0 || watch.triesRunning() > 0
+    if (body.workersStillRunning() || liveness.attachesRunning() > 0 || liveness.triesRunning() > 0
         || vyx::DatabaseWorker::threadsRunning() > 0) {
         std::fflush(nullptr);
         std::quick_exit(status);

@@ -32,8 +32,8 @@
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // No window here to keep answering: the database work of this tool (making the databases
     // on a server included) has the program's whole limit, as at the program's start.
-    const db::ServerWatch::StartUp noWindow;
+    const db::CallBound::StartUp noWindow;
     QStringList args = QCoreApplication::arguments().mid(1);
     QString adminLogin;
     const qsizetype adminAt = args.indexOf(QStringLiteral("--admin"));

@@ -20,7 +20,7 @@
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/comm/link/PortOptions.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The simulated controller's log: kStrony pages.
@@ -33,7 +33,7 @@ inline constexpr int kProbki = 27 * (kStrony - 1) + 24;
 // program's start makes it: with the watch's whole limit, not the window's bound.
 inline std::unique_ptr<Tdm1> modulNaSerwerze(const dbtest::PrivateServer& serwer, int port)
 {
-    const db::ServerWatch::StartUp setUp;
+    const db::CallBound::StartUp setUp;
     Tdm1Config c;
     c.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(serwer.dir(), Tdm1::nazwaPlikuBazy());
     c.login.user = QStringLiteral("SYSDBA");
@@ -49,7 +49,7 @@ inline std::unique_ptr<Tdm1> modulNaSerwerze(const dbtest::PrivateServer& serwer
 inline bool nowySterownik(Tdm1& dm, int id, int adres, bool jedyny = true)
 {
     // The test's set-up: its writes have the watch's whole limit, not the window's bound.
-    const db::ServerWatch::StartUp setUp;
+    const db::CallBound::StartUp setUp;
     db::Query q(dm.IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
     db::Query w(dm.IBTransactionSet,
                 {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",

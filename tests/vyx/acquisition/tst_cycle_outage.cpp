@@ -15,7 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 
@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, przyStronie);
         QFETCH(int, id);
         // The set-up's attaches wait as long as a start may on a loaded machine.
-        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
@@ -117,7 +117,7 @@ private slots:
             Tdm2 dm2(c2);
             {
                 // The set-up's attach has the watch's whole limit, as the program's start has.
-                const db::ServerWatch::StartUp setUp;
+                const db::CallBound::StartUp setUp;
                 QVERIFY(dm2.Polacz());
             }
 
@@ -137,7 +137,7 @@ private slots:
             });
             // A held server is given up after 2 s without an answer and a try of 2 s (an attach
             // to a server that answers has 4 s, also on a loaded machine).
-            db::ServerWatch::instance().setLimitMs(4000);
+            db::CallBound::instance().setLimitMs(4000);
             zestaw.uruchom(cykl.timer);
             QCOMPARE(cykl.timer.interval(), 400);
 

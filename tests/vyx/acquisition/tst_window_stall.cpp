@@ -17,9 +17,9 @@
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
@@ -77,7 +77,7 @@ public:
     // The longest time beyond its 20 ms that the waiting thread got no core.
     qint64 opoznienieMaszyny() const { return maszyna_.load(); }
     // The window's bound, a half second, and what the machine itself kept from the process.
-    qint64 granica() const { return db::ServerWatch::kWindowLimitMs + 500 + opoznienieMaszyny(); }
+    qint64 granica() const { return db::CallBound::kWindowLimitMs + 500 + opoznienieMaszyny(); }
     QString opis(qint64 przestoj) const
     {
         return QStringLiteral("the window stood still %1 ms (limit %2 ms, of which the machine's own delay %3 ms)")
@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, id);
         // The set-up's attaches wait as long as a start may on a loaded machine; the held
         // server then meets the workers' limit below.
-        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
         dbtest::HoldingRelay relay;
@@ -203,7 +203,7 @@ private slots:
         };
         c.setBaza(baza);
         // The workers' limit; the window's bound is shorter.
-        db::ServerWatch::instance().setLimitMs(4000);
+        db::CallBound::instance().setLimitMs(4000);
         PomiarPrzestoju pomiar;
         cykl.zestaw->uruchom(cykl.timer);
 
@@ -266,7 +266,7 @@ private slots:
     // sample is stored once.
     void polaczenieBezOdpowiedzi()
     {
-        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         const int id = 52;
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);
@@ -279,7 +279,7 @@ private slots:
         CyklTestowy cykl(*dm, std::uint8_t(id - 40));
         const auto przepusc = qScopeGuard([&] { relay.passAgain(); });
         PollingCycle& c = cykl.zestaw->cykl();
-        db::ServerWatch::instance().setLimitMs(4000);
+        db::CallBound::instance().setLimitMs(4000);
         PomiarPrzestoju pomiar;
         cykl.zestaw->uruchom(cykl.timer);
 
@@ -303,7 +303,7 @@ private slots:
         }
         const qint64 czekalo = t.elapsed();
         pomiar.wywolanieTestuSkonczone();
-        QCOMPARE(blad, db::ServerWatch::windowCutText());
+        QCOMPARE(blad, db::CallBound::windowCutText());
         QVERIFY2(
             czekalo <= pomiar.granica(),
             qPrintable(
@@ -325,7 +325,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c.liczbaWizyt() >= wizyty + 2, helpers::testLimitMs());
         // The run log says why the connection was found lost.
         QVERIFY(liczLinie(QLatin1String(kRunLogFile),
-                          QStringLiteral("database connection lost: ") + db::ServerWatch::windowCutText())
+                          QStringLiteral("database connection lost: ") + db::CallBound::windowCutText())
                 >= 1);
         QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
         qInfo("the window's longest stand-still: %lld ms while the connections passed nothing, %lld ms in all (the "
@@ -355,7 +355,7 @@ private slots:
     {
         QFETCH(int, pierwszy);
         QFETCH(int, liczba);
-        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
         QVERIFY(dm);
         for (int i = 0; i < liczba; ++i)
@@ -388,7 +388,7 @@ private slots:
             return udany;
         };
         c.setBaza(baza);
-        db::ServerWatch::instance().setLimitMs(4000);
+        db::CallBound::instance().setLimitMs(4000);
         cykl.zestaw->uruchom(cykl.timer);
         QTRY_COMPARE_WITH_TIMEOUT(przeczytaneWszystkie(), liczba, helpers::testLimitMs());
 
@@ -467,7 +467,7 @@ private slots:
     // once the server runs again every log is read whole, every sample stored once.
     void zamrozonySerwerOsmiuSterownikow()
     {
-        db::ServerWatch::instance().setLimitMs(helpers::testLimitMs());
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         const int pierwszy = 61;
         const int liczba = 8;
         const pid_t serwerPid = serwer_.pid();
@@ -487,7 +487,7 @@ private slots:
                 n += cykl.przeczytane(std::uint8_t(pierwszy - 40 + i)) == kStrony ? 1 : 0;
             return n;
         };
-        db::ServerWatch::instance().setLimitMs(4000);
+        db::CallBound::instance().setLimitMs(4000);
         PomiarPrzestoju pomiar;
         pomiar.zacznij();
         cykl.zestaw->uruchom(cykl.timer);
@@ -519,7 +519,7 @@ private slots:
     // on with the server and reads the whole log in its one run without an error line.
     void pauzaPodczasWywolaniaOkna()
     {
-        db::ServerWatch::instance().setLimitMs(10000);
+        db::CallBound::instance().setLimitMs(10000);
         const int id = 51;
         const pid_t serwerPid = serwer_.pid();
         QVERIFY(serwerPid > 0);

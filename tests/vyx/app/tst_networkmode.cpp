@@ -20,9 +20,9 @@
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/StartedProcesses.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm2.h"
 
 // Network mode with two real copies of the program on one database of the private
@@ -43,7 +43,7 @@ class NetworkModeTest : public QObject {
 
     // The test's own calls to the server come from no window: they have the program's whole
     // limit (a loaded machine takes longer than a window's bound to make a database).
-    const db::ServerWatch::StartUp notAWindow_;
+    const db::CallBound::StartUp notAWindow_;
     const QString user_ = QStringLiteral("XVFLFQ");
     const QString password_ = QStringLiteral("pondicrew");
     const QString networkAddress_ = QStringLiteral("10.49.0.2");

@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "tests/vyx/core/background/WaitViews.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
-#include "tests/vyx/core/background/WaitViews.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/history/ProcessFilter.h"
 #include "vyx/core/history/ProcessFilterChoices.h"
@@ -231,7 +231,7 @@ private slots:
     {
         // The filter window's own reads of its choices run on the window thread; a loaded
         // machine must not cut them here, where the worker's cancelled reading is the point.
-        const db::ServerWatch::StartUp notCut;
+        const db::CallBound::StartUp notCut;
         testing::WaitViews views;
         ProcessList lista(*dm_);
         QStringList bledy;

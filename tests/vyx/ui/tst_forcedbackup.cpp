@@ -23,8 +23,8 @@
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/ui/TFormUstawKopia.h"
 
 using namespace vyx;
@@ -87,7 +87,7 @@ private slots:
                                     QStringLiteral("SYSDBA"), server_.password()};
         {
             // Made here by the test, not the window: the program's limit, not the window's.
-            const db::ServerWatch::StartUp programLimit;
+            const db::CallBound::StartUp programLimit;
             db::Connection c(params);
             c.createDatabase();
         }

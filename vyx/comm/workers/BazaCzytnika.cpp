@@ -33,7 +33,8 @@ std::unique_ptr<BazaCzytnika> ZapasBazCzytnikow::wez()
             return std::move(zachowana_);
         pokolenie = pokolenie_;
     }
-    auto modul = std::make_unique<TDataModule1>(parametry_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
+    auto modul = std::make_unique<TDataModule1>(parametry_, db::AttachmentRole::Worker,
+                                                [](const QString& t) { vyx::ZapiszRaportSystem(t); });
     modul->Polacz();
     auto baza = std::make_unique<BazaCzytnika>(std::move(modul));
     baza->pokolenie_ = pokolenie;

@@ -71,7 +71,8 @@ UchwytBazy TThreadVYXReadlog::otworzBaze() const
 {
     if (zapasBazy_)
         return UchwytBazy(zapasBazy_->wez().release(), ZwrotBazyCzytnika{zapasBazy_});
-    auto modul = std::make_unique<TDataModule1>(parametryBazy_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
+    auto modul = std::make_unique<TDataModule1>(parametryBazy_, db::AttachmentRole::Worker,
+                                                [](const QString& t) { vyx::ZapiszRaportSystem(t); });
     modul->Polacz();
     return UchwytBazy(new BazaCzytnika(std::move(modul)), ZwrotBazyCzytnika{});
 }

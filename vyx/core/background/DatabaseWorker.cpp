@@ -189,8 +189,10 @@ void DatabaseWorker::Core::run()
         bool cancelled = e.state->cancelled.load();
         if (!cancelled) {
             try {
-                if (!module)
+                if (!module) {
                     module = std::make_unique<Tdm1>(config);
+                    module->IBDatabaseVyx.setRole(db::AttachmentRole::Worker);
+                }
                 if (!module->isConnected()) {
                     module->IBDatabaseVyx.attach();
                     attachment.arm(module->IBDatabaseVyx);

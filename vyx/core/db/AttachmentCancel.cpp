@@ -1,7 +1,7 @@
 #include "vyx/core/db/AttachmentCancel.h"
 
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/ServerLiveness.h"
 
 namespace db {
 
@@ -12,7 +12,7 @@ void AttachmentCancel::arm(Connection& connection)
     std::lock_guard noAbort(aborting_);
     handle_ = *connection.handle();
     armedAs_.fetch_add(1);
-    remote_ = !ServerWatch::serverOf(connection.databaseName()).isEmpty();
+    remote_ = !ServerLiveness::serverOf(connection.databaseName()).isEmpty();
 }
 
 void AttachmentCancel::disarm()

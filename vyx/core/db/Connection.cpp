@@ -8,8 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/ServerLiveness.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/db/WindowStandStill.h"
@@ -57,8 +58,8 @@ QByteArray Connection::parameterBlock() const
     // The client's own bound on the connect: as long as the watch lets an attach to a server
     // at work wait. The watch ends waiting on a silent server after its limit; a server whose
     // process answers at its port may take a few rounds of it to answer the connect.
-    const int timeoutSec = kSlowAttachRounds * ServerWatch::instance().connectTimeoutSec();
-    if (timeoutSec > 0 && !ServerWatch::serverOf(params_.databaseName).isEmpty()) {
+    const int timeoutSec = kSlowAttachRounds * CallBound::instance().connectTimeoutSec();
+    if (timeoutSec > 0 && !ServerLiveness::serverOf(params_.databaseName).isEmpty()) {
         dpb.append(char(isc_dpb_connect_timeout));
         dpb.append(char(4));
         const qint32 v = timeoutSec;
@@ -97,8 +98,8 @@ std::shared_ptr<AttachUnderWay> startAttach(const ConnectionParams& params, Atta
 {
     auto pending = std::make_shared<AttachUnderWay>();
     pending->params = params;
-    pending->startedAt = ServerWatch::nowMs();
-    ServerWatch::instance().attachHelperStarted();
+    pending->startedAt = CallBound::nowMs();
+    ServerLiveness::instance().attachHelperStarted();
     std::thread([pending, call = std::move(call)] {
         ISC_STATUS_ARRAY s{};
         isc_db_handle h = 0;
@@ -117,7 +118,7 @@ std::shared_ptr<AttachUnderWay> startAttach(const ConnectionParams& params, Atta
             ISC_STATUS_ARRAY ignored;
             isc_detach_database(ignored, &late);
         }
-        ServerWatch::instance().attachHelperEnded();
+        ServerLiveness::instance().attachHelperEnded();
     }).detach();
     return pending;
 }
@@ -133,27 +134,28 @@ void abandon(const std::shared_ptr<AttachUnderWay>& pending)
 
 enum class AttachWait { Finished, GivenUp, Ending };
 
-// Waits for the attach within `boundMs`; while `extend`, a server that answered a try of the
-// watch within the bound is waited for on, `maxMs` at most in all.
+// Waits for the attach within `boundMs`; while `extend`, a server that answered a try within the
+// bound is waited for on, `maxMs` at most in all.
 AttachWait waitForAttach(AttachUnderWay& pending, const QString& server, int boundMs, bool extend, qint64 maxMs)
 {
-    ServerWatch& watch = ServerWatch::instance();
-    const qint64 start = ServerWatch::nowMs();
-    // The watch tries the server while the attach waits.
-    const ServerWatch::AttachWait tried(server, boundMs);
+    const CallBound& bounds = CallBound::instance();
+    ServerLiveness& liveness = ServerLiveness::instance();
+    const qint64 start = CallBound::nowMs();
+    // The server is tried while the attach waits.
+    const ServerLiveness::AttachWait tried(server, boundMs);
     qint64 deadline = start + boundMs;
     std::unique_lock lock(pending.mutex);
     for (;;) {
         if (pending.finished)
             return AttachWait::Finished;
-        if (watch.ending())
+        if (bounds.ending())
             return AttachWait::Ending;
-        const qint64 now = ServerWatch::nowMs();
+        const qint64 now = CallBound::nowMs();
         if (now >= deadline) {
             if (!extend)
                 return AttachWait::GivenUp;
             lock.unlock();
-            const qint64 from = std::max(start, watch.answeredAt(server));
+            const qint64 from = std::max(start, liveness.answeredAt(server));
             lock.lock();
             if (now - from >= boundMs || now - start >= maxMs)
                 return pending.finished ? AttachWait::Finished : AttachWait::GivenUp;
@@ -170,11 +172,12 @@ AttachWait waitForAttach(AttachUnderWay& pending, const QString& server, int bou
 void Connection::awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
                              bool keep)
 {
-    ServerWatch& watch = ServerWatch::instance();
-    const QString server = ServerWatch::serverOf(params_.databaseName);
-    const int bound = watch.boundMs();
-    const bool onWindow = ServerWatch::boundByWindow() || watch.ending();
-    const qint64 maxMs = qint64(kSlowAttachRounds) * watch.limitMs();
+    const CallBound& bounds = CallBound::instance();
+    ServerLiveness& liveness = ServerLiveness::instance();
+    const QString server = ServerLiveness::serverOf(params_.databaseName);
+    const int bound = bounds.boundMs(attachedAs_);
+    const bool onWindow = CallBound::windowBound(attachedAs_) || bounds.ending();
+    const qint64 maxMs = qint64(kSlowAttachRounds) * bounds.limitMs();
     switch (waitForAttach(*pending, server, bound, !onWindow, maxMs)) {
     case AttachWait::Finished: {
         std::lock_guard lock(pending->mutex);
@@ -195,21 +198,21 @@ void Connection::awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC
     case AttachWait::GivenUp:
         break;
     }
-    const bool answered = ServerWatch::nowMs() - watch.answeredAt(server) < bound;
+    const bool answered = CallBound::nowMs() - liveness.answeredAt(server) < bound;
     if (onWindow && keep) {
-        // Goes on off the window thread; the next attach takes it over.
+        // Goes on without holding the window; the next attach takes it over.
         pending_ = pending;
         if (!answered)
-            watch.markWindowSilent(server);
+            liveness.markWindowSilent(server);
     } else {
         abandon(pending);
         if (pending_ == pending)
             pending_.reset();
         if (!answered) {
             if (onWindow)
-                watch.markWindowSilent(server);
+                liveness.markWindowSilent(server);
             else
-                watch.markSilent(server);
+                liveness.markSilent(server);
         }
     }
     if (answered)
@@ -226,16 +229,25 @@ void Connection::abandonPendingAttach()
     pending_.reset();
 }
 
+AttachmentRole Connection::role() const
+{
+    if (handle_)
+        return attachedAs_;
+    return role_.value_or(CallBound::roleOfThisThread());
+}
+
 void Connection::attach()
 {
     detach();
     updateCharset();
-    ServerWatch& watch = ServerWatch::instance();
-    const QString server = ServerWatch::serverOf(params_.databaseName);
+    attachedAs_ = role();
+    const CallBound& bounds = CallBound::instance();
+    ServerLiveness& liveness = ServerLiveness::instance();
+    const QString server = ServerLiveness::serverOf(params_.databaseName);
     // A window whose stand-still has used its time attaches at its next event.
-    if (!server.isEmpty())
+    if (!server.isEmpty() && CallBound::windowBound(attachedAs_))
         WindowStandStill::check();
-    const int bound = watch.boundMs();
+    const int bound = bounds.boundMs(attachedAs_);
     const bool watched = !server.isEmpty() && bound > 0;
     ISC_STATUS_ARRAY status;
     const QByteArray name = params_.databaseName.toLocal8Bit();
@@ -250,9 +262,9 @@ void Connection::attach()
         // An attach given up before is taken over while it attaches the same and is young enough
         // to be waited for still (its client's connect time-out has not passed).
         if (pending_) {
-            const qint64 age = ServerWatch::nowMs() - pending_->startedAt;
+            const qint64 age = CallBound::nowMs() - pending_->startedAt;
             if (!sameParams(pending_->params, params_)
-                || age >= qint64(kSlowAttachRounds) * std::max(watch.limitMs(), bound))
+                || age >= qint64(kSlowAttachRounds) * std::max(bounds.limitMs(), bound))
                 abandonPendingAttach();
         }
         bool done = false;
@@ -260,7 +272,7 @@ void Connection::attach()
             std::lock_guard lock(pending_->mutex);
             done = pending_->finished;
         }
-        if (!done && watch.refuses(server))
+        if (!done && liveness.refuses(server, attachedAs_))
             throw Error(QStringLiteral("The database server %1 does not answer").arg(server), isc_network_error);
         const auto start = std::chrono::steady_clock::now();
         if (!pending_)
@@ -272,11 +284,11 @@ void Connection::attach()
                 = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                       .count();
             // The client's own connect time-out: no answer either.
-            if (waited >= bound - 200 && ServerWatch::noAnswer(status)) {
-                if (ServerWatch::boundByWindow())
-                    watch.markWindowSilent(server);
+            if (waited >= bound - 200 && ServerLiveness::noAnswer(status)) {
+                if (CallBound::windowBound(attachedAs_))
+                    liveness.markWindowSilent(server);
                 else
-                    watch.markSilent(server);
+                    liveness.markSilent(server);
                 throw Error(
                     QStringLiteral("The database server %1 did not answer within %2 ms").arg(server).arg(waited),
                     isc_network_error);
@@ -288,7 +300,7 @@ void Connection::attach()
         throw Error::fromStatus(status);
     }
     if (!server.isEmpty())
-        watched_ = watch.enter(params_, handle_);
+        watched_ = liveness.enter(params_, attachedAs_, handle_);
 }
 
 void Connection::createDatabase(const QString& defaultCharset, int pageSize)
@@ -296,6 +308,7 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     detach();
     abandonPendingAttach();
     updateCharset();
+    attachedAs_ = role();
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4")
                       .arg(sqlStringLiteral(params_.databaseName), sqlStringLiteral(params_.user),
                            sqlStringLiteral(params_.password))
@@ -314,8 +327,8 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     };
     // On a server the creation is bounded as an attach is: a server that stops answering
     // does not hold the first start without end.
-    const QString server = ServerWatch::serverOf(params_.databaseName);
-    if (server.isEmpty() || ServerWatch::instance().boundMs() <= 0)
+    const QString server = ServerLiveness::serverOf(params_.databaseName);
+    if (server.isEmpty() || CallBound::instance().boundMs(attachedAs_) <= 0)
         create(status, &handle_);
     else
         awaitAttach(startAttach(params_, create), status, QStringLiteral("the creation"), false);
@@ -334,13 +347,13 @@ void Connection::detach()
         return;
     {
         // A server that stopped answering holds the detach too, until the watch aborts it.
-        ServerWatch::Wait wait(watched_, ServerWatch::Call::CleanUp);
+        CallBound::Wait wait(watched_, CallBound::Call::CleanUp);
         releaseDependents();
         ISC_STATUS_ARRAY status;
         isc_detach_database(status, &handle_);
     }
     handle_ = 0;
-    ServerWatch::instance().leave(watched_);
+    ServerLiveness::instance().leave(watched_);
     watched_.reset();
 }
 
@@ -350,7 +363,7 @@ void Connection::dropDatabase()
         return;
     ISC_STATUS_ARRAY status;
     {
-        ServerWatch::Wait wait(watched_);
+        CallBound::Wait wait(watched_);
         releaseDependents();
         isc_drop_database(status, &handle_);
     }
@@ -360,7 +373,7 @@ void Connection::dropDatabase()
         throw e;
     }
     handle_ = 0;
-    ServerWatch::instance().leave(watched_);
+    ServerLiveness::instance().leave(watched_);
     watched_.reset();
 }
 

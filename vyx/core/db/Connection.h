@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
 
 #include <ibase.h>
+
+#include "vyx/core/db/AttachmentRole.h"
 
 namespace db {
 
@@ -29,13 +32,21 @@ struct ConnectionParams {
 // Any number of transactions (db::Transaction) run on it at once. Detaching rolls back
 // every transaction still active on it and releases the handles of its statements,
 // which prepare themselves again when used after a new attach. An attachment to a server
-// is watched (ServerWatch): no call on it waits without bound for a server that stopped
-// answering.
+// is watched (ServerLiveness): no call on it waits without bound for a server that stopped
+// answering, and each call waits as its attachment's role allows (CallBound).
+//
+// The role is given where the connection is made; a connection made without one takes, at each
+// attach, the role of the thread that attaches (the window's on the window thread).
 class Connection {
 public:
     Connection() = default;
     explicit Connection(ConnectionParams params)
         : params_(std::move(params))
+    {
+    }
+    Connection(ConnectionParams params, AttachmentRole role)
+        : params_(std::move(params))
+        , role_(role)
     {
     }
     ~Connection();
@@ -46,27 +57,31 @@ public:
     void setParams(const ConnectionParams& params) { params_ = params; }
     void setDatabaseName(const QString& name) { params_.databaseName = name; }
     const QString& databaseName() const { return params_.databaseName; }
+    // The role of the next attachments (the present one keeps its own).
+    void setRole(AttachmentRole role) { role_ = role; }
+    // The role of the present attachment (or of the next one, when not attached).
+    AttachmentRole role() const;
 
     // Attaches with the current parameters; throws db::Error (at once while the server is
-    // known not to answer, after the watch's bound when it does not answer now). The attach runs
-    // on a helper thread: one made on the window thread that the window's bound gave up goes on
-    // there, and the next attach() with the same parameters takes it over (waiting the bound
+    // known not to answer, after the bound of the attachment's role when it does not answer
+    // now). The attach runs on a helper thread: one of a window attachment that the window's
+    // bound gave up goes on there, and the next attach() with the same parameters takes it over (waiting the bound
     // again at most), so a slow server is reached without holding the window.
     void attach();
-    // Lets go of an attach given up on the window thread that may still be under way (its
+    // Lets go of an attach given up by the window's bound that may still be under way (its
     // attachment, should it come, is closed on its helper thread). The destructor does it too.
     void abandonPendingAttach();
     // Creates a new database file with the current parameters (user, page size, default
     // character set) and stays attached to it; throws db::Error.
     void createDatabase(const QString& defaultCharset = QStringLiteral("UTF8"), int pageSize = 8192);
-    // Detaches; never throws. Does nothing when not attached. An attach given up on the window
-    // thread and still under way is kept for the next attach().
+    // Detaches; never throws. Does nothing when not attached. An attach given up by the window's
+    // bound and still under way is kept for the next attach().
     void detach();
     // Deletes the attached database file and detaches; throws db::Error.
     void dropDatabase();
     bool isConnected() const { return handle_ != 0; }
     // The watch's record of this attachment (none for the embedded engine or when detached):
-    // a call on the attachment holds a ServerWatch::Wait on it.
+    // a call on the attachment holds a CallBound::Wait on it.
     const std::shared_ptr<WatchedAttachment>& watched() const { return watched_; }
 
     isc_db_handle* handle() { return &handle_; }
@@ -86,10 +101,10 @@ private:
     QByteArray parameterBlock() const;
     void updateCharset();
     void releaseDependents();
-    // Waits for the attach under way in `pending` within the watch's bound of this thread; on
+    // Waits for the attach under way in `pending` within the bound of the attachment's role; on
     // success its attachment (or the failure's status) goes to handle_ / status. Throws
-    // db::Error naming `what` when it is given up; `keep`: an attach given up on the window
-    // thread stays in pending_ for the next attach().
+    // db::Error naming `what` when it is given up; `keep`: an attach given up by the window's
+    // bound stays in pending_ for the next attach().
     void awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
                      bool keep);
 
@@ -98,6 +113,8 @@ private:
     bool utf8_ = true;
     std::vector<Transaction*> transactions_;
     std::vector<Statement*> statements_;
+    std::optional<AttachmentRole> role_;                  // none: the attaching thread's
+    AttachmentRole attachedAs_ = AttachmentRole::Worker;  // the role of the present attachment
     std::shared_ptr<WatchedAttachment> watched_;
     std::shared_ptr<AttachUnderWay> pending_;
 };

@@ -4,7 +4,7 @@
 
 namespace db {
 
-// Whether the Firebird server `server` ("host" or "host/port", as ServerWatch::serverOf gives
+// Whether the Firebird server `server` ("host" or "host/port", as ServerLiveness::serverOf gives
 // it) is at work behind its port: a connect request sent to it gets the wire protocol's reply
 // within `budgetMs`. A server whose process is held or frozen gets the connection from the
 // system but never reads it; a server that is down or out of reach refuses the connection or

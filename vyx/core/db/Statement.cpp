@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Transaction.h"
 
@@ -168,7 +168,7 @@ void Statement::releaseHandle() noexcept
     prepared_ = false;
     if (handle_) {
         ISC_STATUS_ARRAY status;
-        ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
+        CallBound::Wait wait(connection_.watched(), CallBound::Call::CleanUp);
         isc_dsql_free_statement(status, &handle_, DSQL_drop);
         handle_ = 0;
     }
@@ -185,7 +185,7 @@ void Statement::prepare(const QString& sql)
         throw Error(QStringLiteral("The statement's transaction is not active"));
 
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     if (!handle_) {
         isc_dsql_allocate_statement(status, connection_.handle(), &handle_);
         wait.check(status);
@@ -427,7 +427,7 @@ void Statement::clearParams()
 void Statement::writeBlob(Param& p)
 {
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     isc_blob_handle blob = 0;
     p.num.quad = ISC_QUAD{0, 0};
     isc_create_blob2(status, connection_.handle(), transaction_->handle(), &blob, &p.num.quad, 0, nullptr);
@@ -475,7 +475,7 @@ void Statement::execute()
     if (!transaction_->isActive())
         throw Error(QStringLiteral("The statement's transaction is not active"));
     close();
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     bindParams();
     ISC_STATUS_ARRAY status;
     XSQLDA* in = in_->sqld > 0 ? in_ : nullptr;
@@ -499,7 +499,7 @@ bool Statement::next()
     if (!cursorOpen_)
         return false;
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     const ISC_STATUS rc = isc_dsql_fetch(status, &handle_, kDialect, out_);
     if (rc == 100) {
         close();
@@ -518,7 +518,7 @@ void Statement::close() noexcept
     cursorOpen_ = false;
     if (handle_) {
         ISC_STATUS_ARRAY status;
-        ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
+        CallBound::Wait wait(connection_.watched(), CallBound::Call::CleanUp);
         isc_dsql_free_statement(status, &handle_, DSQL_close);
     }
 }
@@ -530,7 +530,7 @@ int Statement::affectedRows()
     char item = isc_info_sql_records;
     char info[64] = {};
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     isc_dsql_sql_info(status, &handle_, 1, &item, sizeof info, info);
     wait.check(status);
     if (info[0] != isc_info_sql_records)
@@ -653,7 +653,7 @@ QByteArray Statement::readBlob(const ISC_QUAD& id) const
 {
     ISC_STATUS_ARRAY status;
     isc_blob_handle blob = 0;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     ISC_QUAD quad = id;
     isc_open_blob2(status, connection_.handle(), transaction_->handle(), &blob, &quad, 0, nullptr);
     wait.check(status);

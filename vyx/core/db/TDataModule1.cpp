@@ -10,6 +10,12 @@ TDataModule1::TDataModule1(const db::ConnectionParams& params, ReportWriter rapo
 {
 }
 
+TDataModule1::TDataModule1(const db::ConnectionParams& params, db::AttachmentRole role, ReportWriter raportSystem)
+    : TDataModule1(params, std::move(raportSystem))
+{
+    IBDatabaseVyx.setRole(role);
+}
+
 TDataModule1::~TDataModule1()
 {
     IBTransactionSet.rollbackQuietly();

@@ -17,7 +17,9 @@ public:
     // The writer of "RaportSystem.txt" lines (WykonajSQL reports failed statements there).
     using ReportWriter = std::function<void(const QString&)>;
 
+    // Without a role, the connection takes the role of the thread that connects it (Connection).
     explicit TDataModule1(const db::ConnectionParams& params, ReportWriter raportSystem = {});
+    TDataModule1(const db::ConnectionParams& params, db::AttachmentRole role, ReportWriter raportSystem = {});
     ~TDataModule1();
     TDataModule1(const TDataModule1&) = delete;
     TDataModule1& operator=(const TDataModule1&) = delete;

@@ -7,8 +7,8 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/SqlText.h"
 
 Tdm1* dm1 = nullptr;
@@ -116,7 +116,7 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
 {
     // The program's start: its attach (and the creation sequence) waits the whole limit, also
     // on the window thread.
-    const db::ServerWatch::StartUp startUp;
+    const db::CallBound::StartUp startUp;
     RozlaczBaze();
     created_ = false;
     const db::ConnectionParams params = connectionParams(config_);
@@ -144,7 +144,7 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
     } catch (const std::exception& e) {
         const QString komunikat = db::errorText(e);
         // Asked to end while it waited: nothing to tell.
-        if (db::ServerWatch::instance().ending() && !IBDatabaseVyx.isConnected())
+        if (db::CallBound::instance().ending() && !IBDatabaseVyx.isConnected())
             return StartStatus::NoConnection;
         report(services_.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
         report(services_.zapiszErrorLog, komunikat);
@@ -234,7 +234,12 @@ db::ConnectionParams Tdm1::parametryMagazynu() const
 
 std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn() const
 {
-    auto store = std::make_unique<TDataModule1>(parametryMagazynu(), services_.zapiszRaportSystem);
+    return UtworzMagazyn(db::CallBound::roleOfThisThread());
+}
+
+std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn(db::AttachmentRole role) const
+{
+    auto store = std::make_unique<TDataModule1>(parametryMagazynu(), role, services_.zapiszRaportSystem);
     store->Polacz();
     return store;
 }

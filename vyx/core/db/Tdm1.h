@@ -91,9 +91,11 @@ public:
     void OtworzListeProgramow(const QString& pole);
 
     // Process stores: the connection parameters a new store takes (safe from any thread),
-    // and a new store connected to the same database (throws db::Error when it cannot connect).
+    // and a new store connected to the same database (throws db::Error when it cannot connect),
+    // of the given role or, without one, of the role of the thread that makes it.
     db::ConnectionParams parametryMagazynu() const;
     std::unique_ptr<TDataModule1> UtworzMagazyn() const;
+    std::unique_ptr<TDataModule1> UtworzMagazyn(db::AttachmentRole role) const;
 
     // The hint shown before the error text when the database cannot be opened: the server
     // advice for a database on a server, the file advice for a plain path.

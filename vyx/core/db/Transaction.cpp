@@ -2,8 +2,8 @@
 
 #include <QtEndian>
 
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Error.h"
 
 namespace db {
@@ -36,7 +36,7 @@ QByteArray Transaction::parameterBlock() const
         tpb.append(char(isc_tpb_concurrency));
         tpb.append(char(isc_tpb_wait));
         tpb.append(char(isc_tpb_write));
-        if (ServerWatch::boundByWindow()) {
+        if (CallBound::windowBound(connection_.role())) {
             tpb.append(char(isc_tpb_lock_timeout));
             tpb.append(char(sizeof kWindowLockTimeoutSec));
             const qint32 sec = qToLittleEndian(kWindowLockTimeoutSec);
@@ -72,7 +72,7 @@ void Transaction::start()
         throw Error(QStringLiteral("The database is not connected"));
     QByteArray tpb = parameterBlock();
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     isc_start_transaction(status, &handle_, 1, connection_.handle(), short(tpb.size()), tpb.data());
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
@@ -85,7 +85,7 @@ void Transaction::commit()
     if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched());
     isc_commit_transaction(status, &handle_);
     wait.check(status);
     handle_ = 0;
@@ -96,7 +96,7 @@ void Transaction::rollback()
     if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
+    CallBound::Wait wait(connection_.watched(), CallBound::Call::CleanUp);
     isc_rollback_transaction(status, &handle_);
     wait.check(status);
     handle_ = 0;
@@ -107,7 +107,7 @@ void Transaction::rollbackQuietly() noexcept
     if (!handle_)
         return;
     ISC_STATUS_ARRAY status;
-    ServerWatch::Wait wait(connection_.watched(), ServerWatch::Call::CleanUp);
+    CallBound::Wait wait(connection_.watched(), CallBound::Call::CleanUp);
     isc_rollback_transaction(status, &handle_);
     // A transaction whose connection broke cannot be rolled back; its handle is gone anyway.
     handle_ = 0;

@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QThread>
 
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 
 namespace db {
 
-static_assert(WindowStandStill::kBoundMs == ServerWatch::kWindowLimitMs);
+static_assert(WindowStandStill::kBoundMs == CallBound::kWindowLimitMs);
 
 namespace {
 
@@ -53,7 +53,7 @@ WindowStandStill::Record windowRecord;
 // The window thread outside a start-up scope: where the stand-still counts.
 bool counts()
 {
-    return ServerWatch::boundByWindow();
+    return CallBound::onWindowThread() && !CallBound::inStartUp();
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ WindowStandStill::WindowStandStill()
 {
     if (!counted_ || depth++ != 0)
         return;
-    since = ServerWatch::nowMs();
+    since = CallBound::nowMs();
     if (carried >= 0) {
         // Back to back with the last one: it goes on from the last one's time (what held the
         // window between them was not the database).
@@ -80,7 +80,7 @@ WindowStandStill::~WindowStandStill()
 {
     if (!counted_ || --depth != 0)
         return;
-    const qint64 length = ServerWatch::nowMs() - since;
+    const qint64 length = CallBound::nowMs() - since;
     carried = length;
     hooksSinceEnd = 0;
     hookDispatcher();
@@ -102,7 +102,7 @@ int WindowStandStill::boundLeftMs()
 {
     if (!active())
         return kBoundMs;
-    return int(std::clamp<qint64>(since + kBoundMs - ServerWatch::nowMs(), 0, kBoundMs));
+    return int(std::clamp<qint64>(since + kBoundMs - CallBound::nowMs(), 0, kBoundMs));
 }
 
 int WindowStandStill::leftMs()
@@ -113,7 +113,7 @@ int WindowStandStill::leftMs()
 void WindowStandStill::check()
 {
     if (active() && used())
-        throw Error(ServerWatch::windowCutText(), isc_cancelled);
+        throw Error(CallBound::windowCutText(), isc_cancelled);
 }
 
 WindowStandStill::Record WindowStandStill::record()

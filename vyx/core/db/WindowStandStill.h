@@ -7,7 +7,7 @@ namespace db {
 // The window's stand-still on the database. While one lives on the window thread (an event of
 // the polling cycle), the window's calls and attaches share one bound counted from its start
 // (the outermost one's, when they nest): the window's stand-still is bounded, not only each
-// call. Off the window thread, and within a ServerWatch::StartUp scope, it does nothing.
+// call. Off the window thread, and within a CallBound::StartUp scope, it does nothing.
 //
 // Of the bound, work (a statement, a fetch, a commit) gets all but the last kCleanUpReserveMs:
 // what a call cut at its end leaves to let go of (a cursor, a statement, a rollback, a detach)
@@ -47,7 +47,7 @@ public:
     static int boundLeftMs();
     // The present stand-still has too little time left to start another step of work.
     static bool used() { return leftMs() < kMinCallMs; }
-    // Throws db::Error (ServerWatch::windowCutText(), isc_cancelled) when a window attach or call
+    // Throws db::Error (CallBound::windowCutText(), isc_cancelled) when a window attach or call
     // of work would start once the present stand-still has used work's share.
     static void check();
     // A stand-still lives on the window thread (the calling one).

@@ -20,10 +20,11 @@
 #include "PrivateServer.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerLiveness.h"
 #include "vyx/core/db/ServerProbe.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/db/WindowStandStill.h"
@@ -78,10 +79,10 @@ private slots:
         QVERIFY(server_.start());
         // The set-up has a start's limit, not the window's, and as long as a new server beside
         // heavy disk work takes to create the database.
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         watch.setLimitMs(helpers::testLimitMs());
         const auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
-        const db::ServerWatch::StartUp programLimit;
+        const db::CallBound::StartUp programLimit;
         db::Connection c(params(server_.port()));
         c.createDatabase();
     }
@@ -103,24 +104,27 @@ private slots:
     {
         QFETCH(int, reply);
         QFETCH(bool, creating);
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         watch.setLimitMs(5000);
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), pid));
-        const int runningBefore = watch.attachesRunning();
+        const int runningBefore = db::ServerLiveness::instance().attachesRunning();
         {
             // Through the relay, unarmed, the attach works.
-            const db::ServerWatch::StartUp programLimit;
+            const db::CallBound::StartUp programLimit;
             db::Connection c(params(relay.port()));
             c.attach();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(db::ServerLiveness::instance().attachesRunning(), runningBefore,
+                                  helpers::testLimitMs());
 
         relay.holdAtReply(reply);
+        // A worker's attach: bounded by the watch's limit.
         db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
-                                  : params(relay.port()));
+                                  : params(relay.port()),
+                         db::AttachmentRole::Worker);
         std::atomic<bool> done{false};
         std::atomic<long> code{0};
         std::thread attaching([&] {
@@ -145,11 +149,12 @@ private slots:
         QCOMPARE(code.load(), long(isc_network_error));
         QVERIFY(!c.isConnected());
         // The attach given up still waits on its helper.
-        QCOMPARE(watch.attachesRunning(), runningBefore + 1);
+        QCOMPARE(db::ServerLiveness::instance().attachesRunning(), runningBefore + 1);
 
         QCOMPARE(::kill(pid, SIGCONT), 0);
         // The server makes the attachment late; it is let go of and never reaches c.
-        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, helpers::testLimitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(db::ServerLiveness::instance().attachesRunning(), runningBefore,
+                                  helpers::testLimitMs());
         QVERIFY(!c.isConnected());
 
         // Once the watch finds the server answering, attaches work again, and no attachment
@@ -163,7 +168,7 @@ private slots:
     // closed port and a listener that takes the connection and closes it do not.
     void serverAtWorkProbe()
     {
-        const QString server = db::ServerWatch::serverOf(params(server_.port()).databaseName);
+        const QString server = db::ServerLiveness::serverOf(params(server_.port()).databaseName);
         QVERIFY(db::serverAtWork(server, helpers::testLimitMs()));
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
@@ -218,7 +223,7 @@ private slots:
         QFETCH(int, fromReply);
         QFETCH(int, delayMs);
         QFETCH(bool, nextOnly);
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), server_.pid()));
         {
@@ -240,7 +245,7 @@ private slots:
         db::Connection c(params(relay.port()));
         // The program's start (or a worker): an attach the window made would go on off its
         // thread after the window's bound instead.
-        const db::ServerWatch::StartUp programLimit;
+        const db::CallBound::StartUp programLimit;
         try {
             c.attach();
         } catch (const db::Error& e) {
@@ -255,34 +260,28 @@ private slots:
     // takes it as slow and the call waits on, to the server's own answer.
     void slowAttachesOfAServerAtWork()
     {
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), server_.pid()));
-        db::Connection a(params(relay.port())), b(params(relay.port()));
+        // Workers' attachments: no call on them has the window's bound (a loaded machine may take
+        // longer than that), and the transaction of `b` has no lock time-out.
+        db::Connection a(params(relay.port()), db::AttachmentRole::Worker);
+        db::Connection b(params(relay.port()), db::AttachmentRole::Worker);
         QTRY_VERIFY_WITH_TIMEOUT(attached(a), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(attached(b), helpers::testLimitMs());
         db::Transaction ta(a), tb(b);  // both update the row: b waits for a
-        // The table, the row held by `a` and the worker's transaction of `b` (started off the
-        // window thread, it has no lock time-out) are made off the window thread too: they are
-        // no window's calls, and a loaded machine may take longer than the window's bound.
-        QString blad;
-        std::thread([&] {
-            try {
-                db::Transaction t(a);
-                t.start();
-                db::Statement(t, QStringLiteral("recreate table HELD (N integer)")).execute();
-                t.commit();
-                t.start();
-                db::Statement(t, QStringLiteral("insert into HELD values (1)")).execute();
-                t.commit();
-                ta.start();
-                db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
-                tb.start();
-            } catch (const db::Error& e) {
-                blad = e.message();
-            }
-        }).join();
-        QVERIFY2(blad.isEmpty(), qPrintable(blad));
+        {
+            db::Transaction t(a);
+            t.start();
+            db::Statement(t, QStringLiteral("recreate table HELD (N integer)")).execute();
+            t.commit();
+            t.start();
+            db::Statement(t, QStringLiteral("insert into HELD values (1)")).execute();
+            t.commit();
+        }
+        ta.start();
+        db::Statement(ta, QStringLiteral("update HELD set N = N + 1")).execute();
+        tb.start();
         // Each try's attach gets its answers after the connect 8 s late, against a try of 2 s (half
         // the limit: a server at work answers its port within a second, also beside heavy work
         // within two).
@@ -313,19 +312,19 @@ private slots:
     // the lock for 1 s at most, the server's own answer.
     void windowCallOnALockedRow()
     {
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         // The test's own attaches have a start's limit: only the window's calls under test meet
         // its bound, which a live server's answer beside heavy work could pass.
-        std::optional<db::ServerWatch::StartUp> setUp(std::in_place);
-        db::Connection holder(params(server_.port())), window(params(server_.port()));
+        // The holder is a worker's attachment: a loaded machine does not cut its calls.
+        std::optional<db::CallBound::StartUp> setUp(std::in_place);
+        db::Connection holder(params(server_.port()), db::AttachmentRole::Worker);
+        db::Connection window(params(server_.port()), db::AttachmentRole::Window);
         QTRY_VERIFY_WITH_TIMEOUT(attached(holder), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(attached(window), helpers::testLimitMs());
         setUp.reset();
-        // The set-up's and the holder's calls are no window's: a loaded machine does not cut them.
         {
-            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder);
             t.start();
             db::Statement(t, QStringLiteral("recreate table LOCKED (N integer)")).execute();
@@ -335,7 +334,6 @@ private slots:
             t.commit();
         }
         const auto value = [&] {
-            const db::ServerWatch::StartUp notWindow;
             db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
             t.start();
             db::Statement s(t, QStringLiteral("select N from LOCKED"));
@@ -344,19 +342,18 @@ private slots:
         };
         db::Transaction held(holder);
         const auto hold = [&] {
-            const db::ServerWatch::StartUp notWindow;
             held.start();
             db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
         };
-        const auto release = [&](bool commit) {
-            const db::ServerWatch::StartUp notWindow;
-            commit ? held.commit() : held.rollback();
-        };
+        const auto release = [&](bool commit) { commit ? held.commit() : held.rollback(); };
         hold();
 
-        // Started off the window thread: a transaction that waits for locks without end.
+        // Started during the start-up: a transaction that waits for locks without end.
         db::Transaction waiting(window);
-        std::thread([&] { waiting.start(); }).join();
+        {
+            const db::CallBound::StartUp noLockTimeOut;
+            waiting.start();
+        }
         QElapsedTimer t;
         t.start();
         long code = 0;
@@ -371,9 +368,9 @@ private slots:
             }
             const qint64 waited = t.elapsed();
             QCOMPARE(code, long(isc_cancelled));
-            QCOMPARE(text, db::ServerWatch::windowCutText());
-            QVERIFY2(waited >= db::WindowStandStill::kWorkMs - 2 * db::ServerWatch::kCancelAheadMs
-                         && waited <= db::ServerWatch::kWindowLimitMs + 500,
+            QCOMPARE(text, db::CallBound::windowCutText());
+            QVERIFY2(waited >= db::WindowStandStill::kWorkMs - 2 * db::CallBound::kCancelAheadMs
+                         && waited <= db::CallBound::kWindowLimitMs + 500,
                      qPrintable(QString::number(waited)));
             // The stand-still's time is used up to the end: a call of work fails at once.
             QTest::qSleep(db::WindowStandStill::leftMs() + 50);
@@ -388,12 +385,12 @@ private slots:
             }
             QCOMPARE(code, long(isc_cancelled));
             // At once: well before a call the server was asked would have been cut.
-            QVERIFY2(refused.elapsed() < db::ServerWatch::kWindowLimitMs - 2 * db::ServerWatch::kCancelAheadMs,
+            QVERIFY2(refused.elapsed() < db::CallBound::kWindowLimitMs - 2 * db::CallBound::kCancelAheadMs,
                      qPrintable(QString::number(refused.elapsed())));
         }
         // The attachment works on at the window's next event (its call not cut by a loaded machine).
         {
-            const db::ServerWatch::StartUp notWindow;
+            const db::CallBound::StartUp notWindow;
             db::Statement(waiting, QStringLiteral("select 1 from RDB$DATABASE")).execute();
             waiting.rollback();
         }
@@ -414,35 +411,42 @@ private slots:
             code = e.code();
         }
         QVERIFY(code != 0);
-        QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::ServerWatch::kCancelAheadMs,
+        QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::CallBound::kCancelAheadMs,
                  qPrintable(QString::number(t.elapsed())));
         own.rollback();
         release(false);
         QCOMPARE(value(), 1);
     }
 
-    // A call on the window thread gives a held server at most the window's limit, however long
-    // the limit of the other calls: the window goes on answering. A call on another thread
-    // waits on until the server runs again.
+    // A call on a window attachment gives a held server at most the window's bound, however long
+    // the limit of the other calls and whichever thread makes it: the window goes on answering. A
+    // call on a worker's attachment waits on until the server runs again, also on the window
+    // thread.
     void heldServerCall_data()
     {
-        QTest::addColumn<bool>("onWindow");
-        QTest::newRow("window thread") << true;
-        QTest::newRow("worker thread") << false;
+        QTest::addColumn<bool>("windowBound");
+        QTest::addColumn<bool>("onWindowThread");
+        QTest::newRow("window attachment, window thread") << true << true;
+        QTest::newRow("window attachment, worker thread") << true << false;
+        QTest::newRow("worker attachment, worker thread") << false << false;
+        QTest::newRow("worker attachment, window thread") << false << true;
     }
 
     void heldServerCall()
     {
-        QFETCH(bool, onWindow);
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        QFETCH(bool, windowBound);
+        QFETCH(bool, onWindowThread);
+        const db::AttachmentRole role = windowBound ? db::AttachmentRole::Window : db::AttachmentRole::Worker;
+        db::CallBound& watch = db::CallBound::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         const pid_t pid = server_.pid();
         QVERIFY(pid > 0);
         // An earlier row may have left the server taken as silent: attaches fail until the
         // watch finds it answering.
-        db::Connection c(params(server_.port()));
+        db::Connection c(params(server_.port()), role);
         QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
+        QCOMPARE(c.role(), role);
         db::Transaction t(c);
         t.start();
         std::atomic<bool> done{false};
@@ -460,35 +464,31 @@ private slots:
         };
         QCOMPARE(::kill(pid, SIGSTOP), 0);
         auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
-        if (onWindow) {
-            // The server runs again long after the window's limit: a call still waiting then
-            // would end with the server's answer.
-            std::mutex m;
-            std::condition_variable ended;
-            std::thread resumer([&] {
-                std::unique_lock lock(m);
-                if (!ended.wait_for(lock, std::chrono::seconds(30), [&] { return done.load(); }))
-                    ::kill(pid, SIGCONT);
-            });
+        // The server runs again long after the window's bound: a call still waiting then ends
+        // with the server's answer.
+        const auto runsAgainAfter
+            = windowBound ? std::chrono::seconds(30) : std::chrono::milliseconds(3 * db::CallBound::kWindowLimitMs);
+        std::mutex m;
+        std::condition_variable ended;
+        std::thread resumer([&] {
+            std::unique_lock lock(m);
+            if (!ended.wait_for(lock, runsAgainAfter, [&] { return done.load(); }))
+                ::kill(pid, SIGCONT);
+        });
+        if (onWindowThread)
             call();
-            {
-                std::lock_guard lock(m);
-                ended.notify_all();
-            }
-            resumer.join();
+        else
+            std::thread(call).join();
+        {
+            std::lock_guard lock(m);
+            ended.notify_all();
+        }
+        resumer.join();
+        if (windowBound) {
             // Given up while the server was held: the connection's error, not its answer.
             QVERIFY2(code.load() == isc_network_error || code.load() == isc_net_read_err,
                      qPrintable(QString::number(code.load())));
         } else {
-            std::thread worker(call);
-            auto join = qScopeGuard([&] {
-                ::kill(pid, SIGCONT);
-                worker.join();
-            });
-            QTest::qWait(3 * db::ServerWatch::kWindowLimitMs);
-            QVERIFY(!done.load());
-            QCOMPARE(::kill(pid, SIGCONT), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(done.load(), helpers::testLimitMs());
             QCOMPARE(code.load(), 0L);
         }
     }

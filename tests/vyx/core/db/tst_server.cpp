@@ -1,11 +1,9 @@
 #include <QtTest>
 
-#include <thread>
-
 #include "BlockedUpdate.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
-#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -48,7 +46,7 @@ private slots:
     // server's answer beside heavy work can pass, is the window tests' matter.
     void createsAndOpensThroughServer()
     {
-        const db::ServerWatch::StartUp programLimit;
+        const db::CallBound::StartUp programLimit;
         auto dm = openModule(connectionName());
         const Tdm1::StartStatus status = dm->DataModuleCreate();
         QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
@@ -77,7 +75,7 @@ private slots:
 
     void existingDatabaseReopened()
     {
-        const db::ServerWatch::StartUp programLimit;
+        const db::CallBound::StartUp programLimit;
         auto dm = openModule(connectionName());
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
         QVERIFY(!dm->bazaUtworzona());
@@ -89,23 +87,21 @@ private slots:
     // wait on.
     void slowCallOnAnAnsweringServerWaitsOn()
     {
-        db::ServerWatch& watch = db::ServerWatch::instance();
+        db::CallBound& watch = db::CallBound::instance();
         db::ConnectionParams p;
         p.databaseName = connectionName();
         p.user = DatabaseLogin::defaultUser();
         p.password = DatabaseLogin::defaultPassword();
-        // This thread's calls (the attachments, the transactions' set-up, the holder's) have the
-        // program's own limit, not the window's: only the waiting call, on a worker, is watched.
-        const db::ServerWatch::StartUp programLimit;
-        db::Connection a(p), b(p);
+        // Workers' attachments: their calls have the program's own limit, not the window's, and
+        // their transactions no lock time-out, whichever thread makes them.
+        db::Connection a(p, db::AttachmentRole::Worker), b(p, db::AttachmentRole::Worker);
         a.attach();
         b.attach();
         QVERIFY(b.watched());
         db::Transaction ta(a), tb(b);  // both wait for a lock
         ta.start();
         db::Statement(ta, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
-        // A worker's transaction: started off the window thread, it has no lock time-out.
-        std::thread([&] { tb.start(); }).join();
+        tb.start();
         // The watch tries the server after half the limit without an answer, and the try has the
         // other half to find it answering: a server at work answers its port within a second, also
         // beside heavy work within two.
