@@ -11,7 +11,8 @@ enum class AttachmentRole {
     // calling thread) they keep the whole limit.
     Window,
     // A worker's (measurements, log reads, background queries): its calls keep the whole limit,
-    // counted again from each answer of the server to a try.
+    // counted again from each answer of the server to a try; those the window thread makes on
+    // it still end within the window's bound.
     Worker,
 };
 

@@ -73,9 +73,16 @@ bool CallBound::inStartUp()
     return startUpDepth != 0;
 }
 
-bool CallBound::windowBound(AttachmentRole role)
+bool CallBound::windowAttachment(AttachmentRole role)
 {
     return role == AttachmentRole::Window && !inStartUp();
+}
+
+bool CallBound::windowBound(AttachmentRole role)
+{
+    // The window thread never waits longer on a worker's attachment it writes through (a
+    // reader's pooled store the polling cycle fills) than on its own.
+    return (role == AttachmentRole::Window || onWindowThread()) && !inStartUp();
 }
 
 int CallBound::boundMs(AttachmentRole role) const

@@ -14,7 +14,8 @@ namespace db {
 
 // How long a call on an attachment to a Firebird server may wait before it is cut: the client
 // library itself waits for a server that no longer answers without end. The bound follows the
-// attachment's role (AttachmentRole), not the thread that makes the call.
+// attachment's role (AttachmentRole), whichever thread makes the call, but for one guard: a
+// call of the window thread has the window's bound on any attachment.
 //
 // A call on a window attachment ends within the window's bound (kWindowLimitMs, or the limit if
 // shorter), counted from its own start whatever the server's port answers: shortly before the
@@ -62,8 +63,12 @@ public:
     // The parameter block's connect time-out in seconds (0: none).
     int connectTimeoutSec() const;
 
+    // Whether an attachment of `role` serves the window now (a window attachment outside a
+    // StartUp scope of this thread): its write transactions give up a held row soon.
+    static bool windowAttachment(AttachmentRole role);
     // Whether a call or attach made now on an attachment of `role` has the window's bound (a
-    // window attachment outside a StartUp scope of this thread).
+    // window attachment, or any call of the window thread, outside a StartUp scope of this
+    // thread).
     static bool windowBound(AttachmentRole role);
     // The bound of a call or attach made now on an attachment of `role`: the limit, the
     // window's bound (within a WindowStandStill, what is left of work's share), 1 s once the

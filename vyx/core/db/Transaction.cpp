@@ -36,7 +36,7 @@ QByteArray Transaction::parameterBlock() const
         tpb.append(char(isc_tpb_concurrency));
         tpb.append(char(isc_tpb_wait));
         tpb.append(char(isc_tpb_write));
-        if (CallBound::windowBound(connection_.role())) {
+        if (CallBound::windowAttachment(connection_.role())) {
             tpb.append(char(isc_tpb_lock_timeout));
             tpb.append(char(sizeof kWindowLockTimeoutSec));
             const qint32 sec = qToLittleEndian(kWindowLockTimeoutSec);

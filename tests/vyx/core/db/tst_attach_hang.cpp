@@ -419,9 +419,9 @@ private slots:
     }
 
     // A call on a window attachment gives a held server at most the window's bound, however long
-    // the limit of the other calls and whichever thread makes it: the window goes on answering. A
-    // call on a worker's attachment waits on until the server runs again, also on the window
-    // thread.
+    // the limit of the other calls and whichever thread makes it, and so does every call of the
+    // window thread: the window goes on answering. A worker's call on a worker's attachment waits
+    // on until the server runs again.
     void heldServerCall_data()
     {
         QTest::addColumn<bool>("windowBound");
@@ -437,6 +437,7 @@ private slots:
         QFETCH(bool, windowBound);
         QFETCH(bool, onWindowThread);
         const db::AttachmentRole role = windowBound ? db::AttachmentRole::Window : db::AttachmentRole::Worker;
+        const bool givenUp = windowBound || onWindowThread;
         db::CallBound& watch = db::CallBound::instance();
         watch.setLimitMs(600000);
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
@@ -467,7 +468,7 @@ private slots:
         // The server runs again long after the window's bound: a call still waiting then ends
         // with the server's answer.
         const auto runsAgainAfter
-            = windowBound ? std::chrono::seconds(30) : std::chrono::milliseconds(3 * db::CallBound::kWindowLimitMs);
+            = givenUp ? std::chrono::seconds(30) : std::chrono::milliseconds(3 * db::CallBound::kWindowLimitMs);
         std::mutex m;
         std::condition_variable ended;
         std::thread resumer([&] {
@@ -484,7 +485,7 @@ private slots:
             ended.notify_all();
         }
         resumer.join();
-        if (windowBound) {
+        if (givenUp) {
             // Given up while the server was held: the connection's error, not its answer.
             QVERIFY2(code.load() == isc_network_error || code.load() == isc_net_read_err,
                      qPrintable(QString::number(code.load())));
