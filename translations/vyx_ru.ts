@@ -331,17 +331,17 @@
 <context>
     <name>Tdm1</name>
     <message>
-        <location filename="../vyx/core/db/Tdm1.cpp" line="+98"/>
+        <location filename="../vyx/core/db/Tdm1.cpp" line="+113"/>
         <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
         <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-64"/>
         <source>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></source>
         <translation>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+71"/>
         <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
 Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
@@ -352,16 +352,21 @@
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
     </message>
+    <message>
+        <location line="+22"/>
+        <source>Сервер базы данных перестал отвечать во время запуска программы.</source>
+        <translation>Сервер базы данных перестал отвечать во время запуска программы.</translation>
+    </message>
 </context>
 <context>
     <name>TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+62"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+60"/>
         <source>Wybierz daty</source>
         <translation>Выберите даты</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+47"/>
         <source>Чтение данных</source>
         <translation>Чтение данных</translation>
     </message>
@@ -730,13 +735,13 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+70"/>
+        <location line="+44"/>
+        <location line="+75"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-13"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -746,12 +751,12 @@
         <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Не удалось записать названия тревог.</source>
         <translation>Не удалось записать названия тревог.</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-7"/>
         <source>чтение названий тревог 1-12</source>
         <translation>чтение названий тревог 1-12</translation>
     </message>
@@ -986,7 +991,7 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Распечатка</source>
         <translation>Распечатка</translation>
     </message>
@@ -1025,7 +1030,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+71"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+70"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1042,12 +1047,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+916"/>
+        <location line="+913"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-900"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-897"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1139,7 +1144,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+105"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1217,7 +1222,7 @@
     <message>
         <location line="+125"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+123"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+122"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
@@ -1367,8 +1372,8 @@
         <location line="+10"/>
         <location line="+37"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-130"/>
-        <location line="+86"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-129"/>
+        <location line="+85"/>
         <location line="+51"/>
         <location line="+22"/>
         <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
@@ -1543,12 +1548,12 @@
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-139"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-138"/>
         <source>Подключение изменилось во время передачи: прочитанная программа не сохранена.</source>
         <translation>Подключение изменилось во время передачи: прочитанная программа не сохранена.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+66"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1989,12 +1994,12 @@
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location filename="../vyx/history/FValueRecalculation.cpp" line="+19"/>
         <source>Расчёт F0/P0</source>
         <translation>Расчёт F0/P0</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+210"/>
         <source>Расчёт F0/P0 прерван.</source>
         <translation>Расчёт F0/P0 прерван.</translation>
     </message>
@@ -2156,7 +2161,7 @@
         <translation>Считывать</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -2182,7 +2187,7 @@
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+106"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
@@ -2533,7 +2538,7 @@
 <context>
     <name>vyx::ProcessSamples</name>
     <message>
-        <location filename="../vyx/history/ProcessSamples.cpp" line="+95"/>
+        <location filename="../vyx/history/ProcessSamples.cpp" line="+103"/>
         <source>Чтение записей процесса</source>
         <translation>Чтение записей процесса</translation>
     </message>
@@ -2673,7 +2678,7 @@
 <context>
     <name>vyx::Qvex700History</name>
     <message>
-        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+112"/>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+82"/>
         <source>Data i czas</source>
         <translation>Дата и время</translation>
     </message>
@@ -6185,7 +6190,7 @@
 <context>
     <name>vyx::TFormProbki</name>
     <message>
-        <location filename="../vyx/history/TFormProbki.cpp" line="+36"/>
+        <location filename="../vyx/history/TFormProbki.cpp" line="+35"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
@@ -6305,7 +6310,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+626"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+633"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -6316,41 +6321,41 @@
         <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-580"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-586"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+72"/>
+        <location line="+17"/>
+        <location line="+76"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-75"/>
         <source>Фильтр</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+75"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+66"/>
+        <location line="-69"/>
+        <location line="+70"/>
         <source>Распечатка записи</source>
         <translation>Распечатка записи</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+62"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-62"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
@@ -6386,22 +6391,22 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+430"/>
+        <location line="+433"/>
         <source>Удалить запись</source>
         <translation>Удалить запись</translation>
     </message>
     <message>
-        <location line="-427"/>
+        <location line="-430"/>
         <source>Przelicz F0/P0</source>
         <translation>Пересчитай F0/P0</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Установить свойства окна</source>
         <translation>Установить свойства окна</translation>
     </message>
@@ -6487,7 +6492,7 @@ Proszę czekać...</source>
         <translation>Процесс не удален: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
         <source>Распаковка архивов данных</source>
         <translation>Распаковка архивов данных</translation>
     </message>
@@ -6497,12 +6502,12 @@ Proszę czekać...</source>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location filename="../vyx/history/DetailedReport.cpp" line="+30"/>
         <source>Подробный отчёт</source>
         <translation>Подробный отчёт</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+181"/>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+183"/>
         <source>Архив не прочитан: %1</source>
         <translation>Архив не прочитан: %1</translation>
     </message>
@@ -6522,7 +6527,7 @@ Proszę czekać...</source>
         <translation>Распаковка прервана: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Файл не прочитан: %1</source>
         <translation>Файл не прочитан: %1</translation>
     </message>
@@ -7682,7 +7687,7 @@ Proszę czekać...</source>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location filename="../vyx/history/ChartRead.cpp" line="+60"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7710,7 +7715,7 @@ Proszę czekać...</source>
         <translation>Уведомление по eMail</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+37"/>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+35"/>
         <source>Рапорт случаи</source>
         <translation>Рапорт случаи</translation>
     </message>
@@ -7997,7 +8002,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-462"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-457"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -8100,7 +8105,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+196"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+203"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -8136,7 +8141,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfHistoriaqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-48"/>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-36"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
@@ -8154,7 +8159,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfMiesiac</name>
     <message>
-        <location filename="../vyx/history/TfMiesiac.cpp" line="+25"/>
+        <location filename="../vyx/history/TfMiesiac.cpp" line="+23"/>
         <source>Пон</source>
         <translation>Пон</translation>
     </message>
@@ -8338,17 +8343,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfprocesBrowser</name>
     <message>
-        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+80"/>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+81"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+334"/>
         <source>Все</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location filename="../vyx/core/history/ProcessCalendarReads.cpp" line="+25"/>
         <source>Чтение процессов</source>
         <translation>Чтение процессов</translation>
     </message>
@@ -8639,7 +8644,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
     <message>
         <location line="+12"/>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Не удалось прочитать названия программ.</source>
         <translation>Не удалось прочитать названия программ.</translation>
     </message>

@@ -35,6 +35,21 @@ db::ConnectionParams connectionParams(const Tdm1Config& config)
     p.charset = kCharset;
     return p;
 }
+
+// The watch gave the server up while a call waited on it: the attachment is aborted, and every
+// later call on it fails.
+bool serverGivenUp(const db::Connection& connection)
+{
+    const std::shared_ptr<db::WatchedAttachment>& watched = connection.watched();
+    return watched && watched->aborted.load();
+}
+
+QString silentServerHint()
+{
+    return QCoreApplication::translate("Tdm1",
+                                       "Сервер базы данных не ответил в установленное время (vyx3.ini, "
+                                       "DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.\r");
+}
 }  // namespace
 
 Tdm1Config Tdm1Config::fromProcessSettings(const DatabaseLogin& login)
@@ -99,9 +114,7 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
     // The start gave the attach up: the server took the connect but said nothing within the
     // limit (Connection::attach's own texts), as a server whose machine froze.
     if (komunikat.contains(QLatin1String("did not answer")) || komunikat.contains(QLatin1String("has not finished")))
-        return QCoreApplication::translate("Tdm1",
-                                           "Сервер базы данных не ответил в установленное время (vyx3.ini, "
-                                           "DataBaseWaitSec): проверьте, работает ли сервер и его компьютер.\r");
+        return silentServerHint();
     if (komunikat.contains(QLatin1String("Error while trying to open"))
         || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
         return QCoreApplication::translate("Tdm1",
@@ -125,6 +138,15 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         QMutexLocker lock(&storeMutex_);
         storeParams_ = params;
     }
+    // The start steps read what they can and go on without what they could not (the schema
+    // version, the generators): a server given up under one of them ends the start there, so
+    // that no later step works from what was not read.
+    const auto serverStillAnswers = [this] {
+        if (serverGivenUp(IBDatabaseVyx))
+            throw db::Error(
+                QCoreApplication::translate("Tdm1", "Сервер базы данных перестал отвечать во время запуска программы."),
+                isc_network_error);
+    };
     try {
         // An archive is only viewed: a missing one is an error, not a new database.
         if (config_.tylkoPodglad)
@@ -134,19 +156,31 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         IBTransactionSet.rollbackQuietly();
         IBTransactionGet.start();
         const int wersja = steps_.czytajWersjeBazy ? steps_.czytajWersjeBazy(*this) : 300;
-        if (!config_.tylkoPodglad && steps_.aktualizujSchemat)
+        serverStillAnswers();
+        if (!config_.tylkoPodglad && steps_.aktualizujSchemat) {
             steps_.aktualizujSchemat(*this, wersja);
-        if (steps_.synchronizujGeneratory)
+            serverStillAnswers();
+        }
+        if (steps_.synchronizujGeneratory) {
             steps_.synchronizujGeneratory(*this);
+            serverStillAnswers();
+        }
         IBQuerySterownikiAll.open();
         IBQuerySterownikiMonitor.open();
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
     } catch (const std::exception& e) {
         const QString komunikat = db::errorText(e);
+        // The server stopped answering after the attach: the attachment is dead, and the start
+        // fails as one whose attach got no answer.
+        const bool givenUp = serverGivenUp(IBDatabaseVyx);
+        if (givenUp)
+            RozlaczBaze();
         // Asked to end while it waited: nothing to tell.
         if (db::CallBound::instance().ending() && !IBDatabaseVyx.isConnected())
             return StartStatus::NoConnection;
-        report(services_.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
+        const QString podpowiedz
+            = givenUp ? silentServerHint() : podpowiedzBrakuPolaczenia(komunikat, params.databaseName);
+        report(services_.pokazKomunikat, podpowiedz + komunikat);
         report(services_.zapiszErrorLog, komunikat);
     }
     if (!IBDatabaseVyx.isConnected())
