@@ -118,9 +118,17 @@ class TestWindowStall : public QObject {
         return int(QString::fromUtf8(f.readAll()).count(tekst));
     }
 
+    // The test's own reads once a row's cycle has ended wait as a start's calls do: the window's
+    // 2 s bound is the program's to meet, not a check's beside heavy load.
+    struct OdczytTestu {
+        OdczytTestu() { db::CallBound::instance().setLimitMs(helpers::testLimitMs()); }
+        const db::CallBound::StartUp calaGranica;
+    };
+
     // The controller's samples stored, each once (-1 when one is stored twice).
     int probkiSterownika(Tdm1& dm, int id)
     {
+        const OdczytTestu odczyt;
         db::Query probki(dm.IBTransactionGet,
                          {"select count(*), count(distinct d.SAMPLE_DT) from PROCES_DATA_026 d",
                           " join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = :ID"});
@@ -453,6 +461,7 @@ private slots:
               "writes met the lock",
               qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), qlonglong(zapisPostojow.longestMs),
               zapisPostojow.count + zapisPostojow.carried, zapisPostojow.carried, nieudane.load());
+        const OdczytTestu odczyt;
         db::Query wiersz(dm->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
         for (int i = 0; i < liczba; ++i) {
             wiersz.setParam("ID", pierwszy + i);
