@@ -44,7 +44,6 @@ public:
     QToolButton* przyciskFiltru(int tag) const { return przyciski_.value(tag - 1); }
     db::Query& zapytanie() { return zapytanie_; }
     QueryColumnsModel* model() const { return model_; }
-    const EventList& opisy() const { return opisy_; }
 
 private:
     QToolButton* DodajPrzyciskFiltru(const KategoriaZdarzen& k, int lewa);
