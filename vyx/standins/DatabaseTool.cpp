@@ -81,15 +81,40 @@ db::ConnectionParams parametryDatalog(const Tdm2Config& c)
     return db::ConnectionParams{c.databaseName, c.user, c.password};
 }
 
-// ZAMYKANIE := wartosc on every row.
-void ustawWszystkie(db::Connection& polaczenie, int wartosc)
+void pauza(const std::function<void(int ms)>& czekaj, int ms)
 {
-    db::Transaction t(polaczenie, db::TransactionKind::Default);
-    db::inTransaction(t, [&] {
-        db::Query q(t, {QStringLiteral("update PROCESY set ZAMYKANIE = :Z")});
-        q.setParam(QStringLiteral("Z"), wartosc);
-        q.execSql();
-    });
+    if (czekaj)
+        czekaj(ms);
+    else
+        QThread::msleep(ms);
+}
+
+// ZAMYKANIE := wartosc on every row, in one transaction. Every copy writes its own row at each
+// of its checks (its heartbeat), so the update can meet a row a copy holds or has just written:
+// the whole update is tried again after a pause until `termin` passes. False when it never got
+// through (the last conflict logged); any other error is thrown.
+bool ustawWszystkie(db::Connection& polaczenie, int wartosc, const QDeadlineTimer& termin,
+                    const std::function<void(int ms)>& czekaj)
+{
+    while (true) {
+        try {
+            db::Transaction t(polaczenie, db::TransactionKind::ConcurrencyNoWait);
+            db::inTransaction(t, [&] {
+                db::Query q(t, {QStringLiteral("update PROCESY set ZAMYKANIE = :Z")});
+                q.setParam(QStringLiteral("Z"), wartosc);
+                q.execSql();
+            });
+            return true;
+        } catch (const db::Error& e) {
+            if (!e.isWriteConflict())
+                throw;
+            if (termin.hasExpired()) {
+                log(QStringLiteral("DATALOG.gdb: ZAMYKANIE = %1 not written: ").arg(wartosc) + e.message());
+                return false;
+            }
+        }
+        pauza(czekaj, 100);
+    }
 }
 
 // The rows that have not answered 2 yet.
@@ -123,10 +148,13 @@ Tdm2Config datalogProgramu(const QString& folderProgramu)
 bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::function<void(int ms)>& czekaj)
 {
     try {
+        QDeadlineTimer termin(czekajMs);
         db::Connection polaczenie(parametryDatalog(datalog));
         polaczenie.attach();
-        ustawWszystkie(polaczenie, 1);
-        QDeadlineTimer termin(czekajMs);
+        if (!ustawWszystkie(polaczenie, 1, termin, czekaj)) {
+            polaczenie.detach();
+            return false;
+        }
         while (true) {
             const int zostalo = nieodpowiedziane(polaczenie);
             if (zostalo == 0) {
@@ -138,10 +166,7 @@ bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::
                 polaczenie.detach();
                 return false;
             }
-            if (czekaj)
-                czekaj(500);
-            else
-                QThread::msleep(500);
+            pauza(czekaj, 500);
         }
     } catch (const std::exception& e) {
         log(QStringLiteral("DATALOG.gdb: ") + QString::fromLocal8Bit(e.what()));
@@ -149,14 +174,15 @@ bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::
     }
 }
 
-bool wznowKopieSieciowe(const Tdm2Config& datalog)
+bool wznowKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::function<void(int ms)>& czekaj)
 {
     try {
+        const QDeadlineTimer termin(czekajMs);
         db::Connection polaczenie(parametryDatalog(datalog));
         polaczenie.attach();
-        ustawWszystkie(polaczenie, 0);
+        const bool zapisane = ustawWszystkie(polaczenie, 0, termin, czekaj);
         polaczenie.detach();
-        return true;
+        return zapisane;
     } catch (const std::exception& e) {
         log(QStringLiteral("DATALOG.gdb: ") + QString::fromLocal8Bit(e.what()));
         return false;

@@ -30,12 +30,16 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
 
 // Before the sweep the network copies let go of the database through "DATALOG.gdb": every
 // PROCESY row gets ZAMYKANIE = 1, then the tool waits at most `czekajMs` until each row reads
-// 2 (`czekaj` sleeps between the looks; unset: 500 ms). True when every copy acknowledged;
-// false when some did not in time or the database could not be reached (the sweep goes on
+// 2 (`czekaj` sleeps between the looks; unset: the thread sleeps). A copy writes its row at
+// every check, so the request that meets a row being written is asked again after a pause
+// within the same `czekajMs`. True when every copy acknowledged; false when some did not in
+// time, the request never got through or the database could not be reached (the sweep goes on
 // all the same: a copy that never answers must not stop the maintenance).
 bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::function<void(int ms)>& czekaj = {});
-// After the sweep: ZAMYKANIE = 0 on every row, the copies connect again. False on an error.
-bool wznowKopieSieciowe(const Tdm2Config& datalog);
+// After the sweep: ZAMYKANIE = 0 on every row, the copies connect again; a row being written
+// is waited for as above, at most `czekajMs`. False on an error or when the time is up.
+bool wznowKopieSieciowe(const Tdm2Config& datalog, int czekajMs = 60000,
+                        const std::function<void(int ms)>& czekaj = {});
 
 // The database name the tools are given: "serwer:baza", or baza alone for an empty serwer.
 QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza);

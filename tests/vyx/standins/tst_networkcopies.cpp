@@ -100,6 +100,56 @@ private slots:
         QCOMPARE(requests(), QList<int>({0, 0}));
     }
 
+    // A copy writes its row (its heartbeat) at every check: a request that meets the row held by
+    // that write is asked again once the write is through, for the request and its withdrawal.
+    void rowBeingWrittenAskedAgain()
+    {
+        auto holdRow = [&] {
+            auto held = std::make_unique<db::Transaction>(*peer_, db::TransactionKind::Default);
+            held->start();
+            db::Query q(*held, {"update PROCESY set DATAWPISU = current_timestamp where IPPROCESU = '10.0.0.3'"});
+            q.execSql();
+            return held;
+        };
+        auto held = holdRow();
+        int looks = 0;
+        const bool ok = vyxtool::zatrzymajKopieSieciowe(config_, 120000, [&](int) {
+            ++looks;
+            if (held) {
+                held->commit();  // the heartbeat written: the tool's next try gets through
+                held.reset();
+            } else if (requests() == QList<int>({1, 1})) {
+                run("update PROCESY set ZAMYKANIE = 2");
+            }
+        });
+        QVERIFY(ok);
+        QVERIFY(!held);
+        QCOMPARE(requests(), QList<int>({2, 2}));
+
+        held = holdRow();
+        QVERIFY(vyxtool::wznowKopieSieciowe(config_, 120000, [&](int) {
+            if (held) {
+                held->commit();
+                held.reset();
+            }
+        }));
+        QVERIFY(!held);
+        QCOMPARE(requests(), QList<int>({0, 0}));
+    }
+
+    // A row held past the tool's bound: the request is not written, false, nothing thrown.
+    void rowHeldPastTheBound()
+    {
+        db::Transaction held(*peer_, db::TransactionKind::Default);
+        held.start();
+        db::Query q(held, {"update PROCESY set DATAWPISU = current_timestamp where IPPROCESU = '10.0.0.2'"});
+        q.execSql();
+        QVERIFY(!vyxtool::zatrzymajKopieSieciowe(config_, 300));
+        QVERIFY(!vyxtool::wznowKopieSieciowe(config_, 300));
+        held.commit();
+        QCOMPARE(requests(), QList<int>({0, 0}));
+    }
+
     // No DATALOG.gdb: false, nothing thrown.
     void unreachable()
     {
