@@ -80,6 +80,11 @@ function(vyx_add_test name)
   # it finds its folders when it runs (tests/common/platform/TestFolders.h), and __FILE__ (in
   # Qt Test's failure messages) names a source by its path below the source folder.
   target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  # Qt Test's waits bounded by the clock: part of the shared precompiled header, else included
+  # into every source of the test.
+  if(NOT VYX_PCH)
+    target_compile_options(${name} PRIVATE -include ${_VYX_TRY_WITHIN_TIME})
+  endif()
   set(_tests "")
   set(_part_functions "")
   if(T_ROWS)
@@ -212,7 +217,10 @@ set(_VYX_PCH_WIDGETS ${_VYX_PCH_CORE}
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QHBoxLayout> <QHeaderView>
   <QLabel> <QLineEdit> <QPainter> <QPushButton> <QSpinBox> <QTableView> <QTableWidget>
   <QToolButton> <QVBoxLayout> <QWidget>)
-set(_VYX_PCH_TEST ${_VYX_PCH_WIDGETS} <QtTest> <QTemporaryDir> <QProcess>)
+# After <QtTest>: its QTRY_* waits bounded by the clock (the header says why). Named below the
+# source folder, so that the precompiled header reads alike in every clone.
+set(_VYX_TRY_WITHIN_TIME tests/common/platform/TryWithinTime.h)
+set(_VYX_PCH_TEST ${_VYX_PCH_WIDGETS} <QtTest> <${_VYX_TRY_WITHIN_TIME}> <QTemporaryDir> <QProcess>)
 
 # Sets out to the Qt6 modules target links, directly or through other libraries.
 function(_vyx_qt_modules target out)
@@ -270,6 +278,7 @@ function(vyx_precompiled_headers)
   _vyx_pch_host(vyx_pch_core "${_VYX_PCH_CORE}" Qt6::Core)
   _vyx_pch_host(vyx_pch_widgets "${_VYX_PCH_WIDGETS}" Qt6::Widgets)
   _vyx_pch_host(vyx_pch_test "${_VYX_PCH_TEST}" Qt6::Test Qt6::Widgets Qt6::Network)
+  target_include_directories(vyx_pch_test PRIVATE ${PROJECT_SOURCE_DIR})
   # ccache caches a compilation that uses a precompiled header only with this sloppiness
   # (it still hashes the header itself); without it every such compilation is a miss.
   set(_launcher "")
