@@ -263,8 +263,10 @@ private slots:
         db::CallBound& watch = db::CallBound::instance();
         dbtest::HoldingRelay relay;
         QVERIFY(relay.start(server_.port(), server_.pid()));
-        // Workers' attachments: no call on them has the window's bound (a loaded machine may take
-        // longer than that), and the transaction of `b` has no lock time-out.
+        // Workers' attachments, and this thread's own calls (set-up, the holder's commit) made as a
+        // start's: none has the window's bound (a loaded machine may take longer than that), and
+        // the transaction of `b` has no lock time-out.
+        const db::CallBound::StartUp notWindow;
         db::Connection a(params(relay.port()), db::AttachmentRole::Worker);
         db::Connection b(params(relay.port()), db::AttachmentRole::Worker);
         QTRY_VERIFY_WITH_TIMEOUT(attached(a), helpers::testLimitMs());
