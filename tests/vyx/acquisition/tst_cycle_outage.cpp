@@ -91,11 +91,23 @@ private slots:
         QTest::newRow("server stopped at a page") << "stop" << true << 31;
         QTest::newRow("server killed at a page") << "kill" << true << 32;
         QTest::newRow("server hung at a page") << "hang" << true << 33;
+    }
+    void przerwaSerwera() { przerwa(); }
+
+    // The same between two visits (a test of its own, so that the rows run in two parts side
+    // by side).
+    void przerwaSerweraMiedzyWizytami_data()
+    {
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<bool>("przyStronie");
+        QTest::addColumn<int>("id");
         QTest::newRow("server killed between visits") << "kill" << false << 34;
         QTest::newRow("server hung between visits") << "hang" << false << 35;
     }
+    void przerwaSerweraMiedzyWizytami() { przerwa(); }
 
-    void przerwaSerwera()
+private:
+    void przerwa()
     {
         QFETCH(QString, sposob);
         QFETCH(bool, przyStronie);

@@ -166,6 +166,16 @@ private slots:
         QTest::newRow("live state write, its prepare") << "zapis" << 1 << 43;
         QTest::newRow("live state write, its commit") << "zapis" << 3 << 44;
         QTest::newRow("between visits") << "przerwa" << 0 << 45;
+    }
+    void przestojOkna() { przestoj(); }
+
+    // The same, held in the reconnect's attach or in a log read (a test of its own, so that the
+    // rows run in two parts side by side).
+    void przestojOknaPrzyPolaczeniuIOdczycie_data()
+    {
+        QTest::addColumn<QString>("gdzie");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("id");
         QTest::newRow("reconnect, at the connect") << "polaczenie" << 1 << 46;
         QTest::newRow("reconnect, after the connect's answer") << "polaczenie" << 2 << 47;
         QTest::newRow("log read, its next statement") << "odczyt" << 1 << 48;
@@ -173,7 +183,10 @@ private slots:
         QTest::newRow("log read, its commit") << "odczyt" << 8 << 50;
     }
 
-    void przestojOkna()
+    void przestojOknaPrzyPolaczeniuIOdczycie() { przestoj(); }
+
+private:
+    void przestoj()
     {
         QFETCH(QString, gdzie);
         QFETCH(int, n);
@@ -267,6 +280,7 @@ private slots:
         QCOMPARE(probkiSterownika(*dm, id), kProbki);
     }
 
+private slots:
     // A connection that stops passing bytes while the server answers new ones (a firewall that
     // lost it): the window's calls on it end within the bound (cancelled, then the attachment
     // closed), though every try of the server's port is answered; the window attaches again

@@ -146,18 +146,28 @@ private slots:
     }
     void cleanupTestCase() { server_.stop(); }
 
-    void endsWhileItWaits_data()
+    // The waits on the private server, and each of those on a simulated controller, as tests
+    // of their own that run side by side.
+    void endsWhileItWaitsOnTheServer_data()
     {
         QTest::addColumn<QString>("wait");
         QTest::newRow("backup window open") << "window";
         QTest::newRow("backup on a frozen server") << "backup";
         QTest::newRow("process list read on a slow server") << "list";
-        QTest::newRow("log read of a controller's long log") << "log read";
-        QTest::newRow("names read, controller silent") << "names silent";
     }
-    void endsWhileItWaits()
+    void endsWhileItWaitsOnTheServer()
     {
         QFETCH(QString, wait);
+        endsWhileItWaits(wait);
+    }
+    // A log read of a controller's long log.
+    void endsWhileItReadsALog() { endsWhileItWaits(QStringLiteral("log read")); }
+    // A names read from a controller that stays silent.
+    void endsWhileItReadsNamesFromASilentController() { endsWhileItWaits(QStringLiteral("names silent")); }
+
+private:
+    void endsWhileItWaits(const QString& wait)
+    {
         // The rows with a controller run on embedded databases beside a simulated line; the
         // others on the private server, behind a relay that can hold or slow its replies.
         const bool controller = wait == QLatin1String("log read") || wait == QLatin1String("names silent");

@@ -619,11 +619,18 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::newRow("controller row held") << "row";
         QTest::newRow("SETUP row held") << "setup";
-        QTest::newRow("program name refused") << "name";
     }
     void okStoresAllOrNothing()
     {
         QFETCH(QString, failure);
+        okAllOrNothing(failure);
+    }
+    // The same when the database refuses a program name (a test of its own, run side by side).
+    void okStoresAllOrNothingWhenANameIsRefused() { okAllOrNothing(QStringLiteral("name")); }
+
+private:
+    void okAllOrNothing(const QString& failure)
+    {
         Tdm1Sterowniki sterowniki(*dm_);
         TSterownikUstawienia nowy = NowySterownik();
         nowy.CAPTION_LOGGER = QStringLiteral("Stara");
@@ -722,6 +729,7 @@ private slots:
                  QStringList{QStringLiteral("Alarm trzy")});
     }
 
+private slots:
     // Each window holds its own technology records: what one controller's editor put into
     // them never shows in another window, and a change of the connection reads them again
     // from the row's file.
