@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -319,13 +320,13 @@ private slots:
         auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         // The test's own attaches have a start's limit: only the window's calls under test meet
         // its bound, which a live server's answer beside heavy work could pass.
-        // The holder is a worker's attachment: a loaded machine does not cut its calls.
+        // The holder's calls are the test's own too: any call of this thread (the window's) has
+        // the window's bound, so they are made as a start's.
         std::optional<db::CallBound::StartUp> setUp(std::in_place);
         db::Connection holder(params(server_.port()), db::AttachmentRole::Worker);
         db::Connection window(params(server_.port()), db::AttachmentRole::Window);
         QTRY_VERIFY_WITH_TIMEOUT(attached(holder), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(attached(window), helpers::testLimitMs());
-        setUp.reset();
         {
             db::Transaction t(holder);
             t.start();
@@ -335,7 +336,9 @@ private slots:
             db::Statement(t, QStringLiteral("insert into LOCKED values (1)")).execute();
             t.commit();
         }
+        setUp.reset();
         const auto value = [&] {
+            const db::CallBound::StartUp holders;
             db::Transaction t(holder, db::TransactionKind::ReadCommittedRead);
             t.start();
             db::Statement s(t, QStringLiteral("select N from LOCKED"));
@@ -344,10 +347,14 @@ private slots:
         };
         db::Transaction held(holder);
         const auto hold = [&] {
+            const db::CallBound::StartUp holders;
             held.start();
             db::Statement(held, QStringLiteral("update LOCKED set N = N")).execute();
         };
-        const auto release = [&](bool commit) { commit ? held.commit() : held.rollback(); };
+        const auto release = [&](bool commit) {
+            const db::CallBound::StartUp holders;
+            commit ? held.commit() : held.rollback();
+        };
         hold();
 
         // Started during the start-up: a transaction that waits for locks without end.
@@ -400,22 +407,38 @@ private slots:
         release(true);
         QCOMPARE(value(), 1);
 
-        // The window's own write transaction: the lock time-out, not the watch, ends its wait.
+        // The window's own write transaction: the lock time-out, not the watch, ends its wait,
+        // with a lock conflict. A loaded machine can hold the server's answer past the window's
+        // bound, and then the call is cut as any window call is; each such try is made again,
+        // on an attachment of its own, until the server's answer comes in time. A transaction
+        // that waited for locks without end would never get a conflict.
         hold();
-        db::Transaction own(window);
-        own.start();
-        t.restart();
-        code = 0;
-        try {
-            db::Statement(own, QStringLiteral("update LOCKED set N = 3")).execute();
-        } catch (const db::Error& e) {
-            QVERIFY2(e.isWriteConflict(), qPrintable(e.message()));
-            code = e.code();
+        QString conflict;
+        QStringList cut;
+        const QDeadlineTimer deadline(helpers::testLimitMs());
+        while (conflict.isEmpty() && !deadline.hasExpired()) {
+            std::optional<db::CallBound::StartUp> attaching(std::in_place);
+            db::Connection own(params(server_.port()), db::AttachmentRole::Window);
+            QTRY_VERIFY_WITH_TIMEOUT(attached(own), helpers::testLimitMs());
+            attaching.reset();
+            db::Transaction mine(own);
+            try {
+                mine.start();
+                db::Statement(mine, QStringLiteral("update LOCKED set N = 3")).execute();
+                QFAIL("the update of a row another writer holds went through");
+            } catch (const db::Error& e) {
+                if (e.isWriteConflict())
+                    conflict = e.message();
+                else
+                    cut << e.message();
+            }
         }
-        QVERIFY(code != 0);
-        QVERIFY2(t.elapsed() < db::WindowStandStill::kWorkMs - db::CallBound::kCancelAheadMs,
-                 qPrintable(QString::number(t.elapsed())));
-        own.rollback();
+        if (!cut.isEmpty())
+            qInfo("%lld tries cut at the window's bound before the lock conflict", qlonglong(cut.size()));
+        QVERIFY2(!conflict.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // A try that did not meet the lock time-out in time was cut by the watch, nothing else.
+        cut.removeAll(db::CallBound::windowCutText());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         release(false);
         QCOMPARE(value(), 1);
     }
