@@ -6,6 +6,7 @@
 
 #include "CyklTestowy.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/vyx/core/db/AttachHelpersEnded.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -78,7 +79,12 @@ private slots:
         QVERIFY(serwer_.start());
     }
 
-    void cleanupTestCase() { serwer_.stop(); }
+    void cleanupTestCase()
+    {
+        serwer_.stop();
+        // Attaches given up on the held server end here, not in the program's exit.
+        QVERIFY(dbtest::attachHelpersEnded(helpers::testLimitMs()));
+    }
 
     // How the server goes away: stopped by its script, killed, or held (SIGSTOP) so that it
     // takes every request and answers none; and whether a log reader is writing a page then

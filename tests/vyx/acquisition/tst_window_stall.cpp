@@ -11,6 +11,7 @@
 #include "CyklTestowy.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/core/db/HoldingRelay.h"
+#include "tests/vyx/core/db/AttachHelpersEnded.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -151,7 +152,12 @@ private slots:
         QVERIFY(serwer_.start());
     }
 
-    void cleanupTestCase() { serwer_.stop(); }
+    void cleanupTestCase()
+    {
+        serwer_.stop();
+        // Attaches given up on the held server end here, not in the program's exit.
+        QVERIFY(dbtest::attachHelpersEnded(helpers::testLimitMs()));
+    }
 
     // Where the server is held: at the n-th request the window sends from the start of the
     // connection check or of the live state's write, at the n-th request of the reconnect's
@@ -207,18 +213,21 @@ private:
         // Whatever fails below, the server runs again before the cycle ends.
         const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
         PollingCycle& c = cykl.zestaw->cykl();
-        // The window's own steps, where the relay is armed on the window thread itself.
+        // The window's own steps, where the relay is armed on the window thread itself, at
+        // each such step until it holds: on a loaded machine a step can be cut at the window's
+        // bound before its n-th request, and the window then goes on over a new connection,
+        // whose requests the earlier arming does not count.
         std::atomic<bool> uzbroj{false};
         BazaCyklu baza = c.baza();
         const auto sprawdzenie = baza.polaczenieZerwane;
         baza.polaczenieZerwane = [&, sprawdzenie](QString& przyczyna) {
-            if (gdzie == QLatin1String("sprawdzenie") && uzbroj.exchange(false))
+            if (gdzie == QLatin1String("sprawdzenie") && uzbroj.load() && !relay.held())
                 relay.holdAtRequest(n);
             return sprawdzenie(przyczyna);
         };
         const auto zapis = baza.zapiszStanBiezacy;
         baza.zapiszStanBiezacy = [&, zapis](const TDaneBiezace& d, const QDateTime& czas) {
-            if (gdzie == QLatin1String("zapis") && uzbroj.exchange(false))
+            if (gdzie == QLatin1String("zapis") && uzbroj.load() && !relay.held())
                 relay.holdAtRequest(n);
             return zapis(d, czas);
         };
@@ -257,6 +266,7 @@ private:
         }
         if (gdzie != QLatin1String("przerwa"))
             QTRY_VERIFY_WITH_TIMEOUT(relay.held(), helpers::testLimitMs());
+        uzbroj = false;
         // Held past the workers' limit: everything waiting on the server has been given up.
         QTest::qWait(6000);
         const qint64 przestoj = pomiar.najdluzszy();

@@ -20,6 +20,7 @@
 #include "common/ui/ProgressWaitView.h"
 #include "common/ui/TpasekPostepu.h"
 #include "tests/common/platform/TestFolders.h"
+#include "tests/vyx/core/db/AttachHelpersEnded.h"
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
@@ -68,7 +69,12 @@ private slots:
         QVERIFY(server_.start());
         ui::useProgressWindowForWaits();
     }
-    void cleanupTestCase() { server_.stop(); }
+    void cleanupTestCase()
+    {
+        server_.stop();
+        // Attaches given up on the held server end here, not in the program's exit.
+        QVERIFY(dbtest::attachHelpersEnded(helpers::testLimitMs()));
+    }
 
     void cancelledAgainstAFrozenServer_data()
     {

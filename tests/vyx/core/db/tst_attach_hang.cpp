@@ -18,6 +18,7 @@
 
 #include "BlockedUpdate.h"
 #include "HoldingRelay.h"
+#include "AttachHelpersEnded.h"
 #include "PrivateServer.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/common/platform/LoopbackListener.h"
@@ -88,7 +89,12 @@ private slots:
         c.createDatabase();
     }
 
-    void cleanupTestCase() { server_.stop(); }
+    void cleanupTestCase()
+    {
+        server_.stop();
+        // Attaches given up on the held server end here, not in the program's exit.
+        QVERIFY(dbtest::attachHelpersEnded(helpers::testLimitMs()));
+    }
 
     void stopDuringAttach_data()
     {
