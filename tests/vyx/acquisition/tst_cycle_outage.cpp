@@ -229,14 +229,22 @@ private:
             QCOMPARE(powroty(), utraty());
             QCOMPARE(liczLinie(QStringLiteral("controller link")), 0);
 
+            // The test's own reads wait as a start's calls do: the window's 2 s bound is the
+            // program's to meet, not a check's beside heavy load.
+            db::CallBound::instance().setLimitMs(helpers::testLimitMs());
+            const db::CallBound::StartUp odczyt;
             // The DATALOG module came back with the main database.
             QVERIFY(dm2.isConnected());
             db::Query procesy(dm2.IBTransactionLOG, {"select count(*) from PROCESY"});
             procesy.open();
             procesy.close();
 
-            // Every sample once: the page held at the outage was written after it.
-            db::Query probki(dm->IBTransactionGet,
+            // Every sample once: the page held at the outage was written after it. Read over an
+            // attachment of the test's own: the window's may have been cut in the cycle's last
+            // pass, and the cycle, ended, no longer makes it again.
+            const std::unique_ptr<Tdm1> odczytu = modulNaSerwerze(serwer_, serwer_.port());
+            QVERIFY(odczytu);
+            db::Query probki(odczytu->IBTransactionGet,
                              {"select count(*), count(distinct d.SAMPLE_DT), count(distinct m.ID_PROCES)",
                               " from PROCES_DATA_026 d join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES",
                               " where m.ID_LOGGER = :ID"});

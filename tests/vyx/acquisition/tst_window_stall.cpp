@@ -126,11 +126,16 @@ class TestWindowStall : public QObject {
         const db::CallBound::StartUp calaGranica;
     };
 
-    // The controller's samples stored, each once (-1 when one is stored twice).
-    int probkiSterownika(Tdm1& dm, int id)
+    // The controller's samples stored, each once (-1 when one is stored twice; -2 when the
+    // server cannot be reached). Read over an attachment of the test's own: the window's may
+    // have been cut in the cycle's last pass, and the cycle, ended, no longer makes it again.
+    int probkiSterownika(int id)
     {
         const OdczytTestu odczyt;
-        db::Query probki(dm.IBTransactionGet,
+        const std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, serwer_.port());
+        if (!dm)
+            return -2;
+        db::Query probki(dm->IBTransactionGet,
                          {"select count(*), count(distinct d.SAMPLE_DT) from PROCES_DATA_026 d",
                           " join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = :ID"});
         probki.setParam("ID", id);
@@ -287,7 +292,7 @@ private:
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
-        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+        QCOMPARE(probkiSterownika(id), kProbki);
     }
 
 private slots:
@@ -366,7 +371,7 @@ private slots:
         QVERIFY(cykl.zakoncz());
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
-        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+        QCOMPARE(probkiSterownika(id), kProbki);
     }
 
     // Another attachment holds the LOGGERS rows of every controller polled (one, or four) until
@@ -486,7 +491,10 @@ private slots:
               qlonglong(przestoj), qlonglong(pomiar.opoznienieMaszyny()), qlonglong(zapisPostojow.longestMs),
               zapisPostojow.count + zapisPostojow.carried, zapisPostojow.carried, nieudane.load());
         const OdczytTestu odczyt;
-        db::Query wiersz(dm->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
+        // Read over an attachment of the test's own, as the samples are.
+        const std::unique_ptr<Tdm1> odczytu = modulNaSerwerze(serwer_, serwer_.port());
+        QVERIFY(odczytu);
+        db::Query wiersz(odczytu->IBTransactionGet, {"select READ_LASTREADED from LOGGERS where ID_LOGGER = :ID"});
         for (int i = 0; i < liczba; ++i) {
             wiersz.setParam("ID", pierwszy + i);
             wiersz.open();
@@ -544,7 +552,7 @@ private slots:
               qlonglong(przestoj), qlonglong(pomiar.najdluzszy()), qlonglong(pomiar.opoznienieMaszyny()));
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         for (int i = 0; i < liczba; ++i)
-            QCOMPARE(probkiSterownika(*dm, pierwszy + i), kProbki);
+            QCOMPARE(probkiSterownika(pierwszy + i), kProbki);
     }
 
     // The server paused 3 s while a window call waits on it and a log read is under way: the
@@ -610,7 +618,7 @@ private slots:
         QCOMPARE(liczLinie(QStringLiteral("RaportSystem.txt"), QStringLiteral("Error")), 0);
         QCOMPARE(liczLinie(QLatin1String(kRunLogFile), QStringLiteral("controller link")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
-        QCOMPARE(probkiSterownika(*dm, id), kProbki);
+        QCOMPARE(probkiSterownika(id), kProbki);
     }
 };
 

@@ -112,6 +112,13 @@ class NetworkModeTest : public QObject {
             });
         } catch (const db::Error& e) {
             row = e.message();
+            // A look cut on a loaded machine (its attachment aborted) leaves the connection
+            // broken: the next look has a new one.
+            datalog_->detach();
+            try {
+                datalog_->attach();
+            } catch (const db::Error&) {
+            }
         }
         return row;
     }
@@ -348,6 +355,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work_.isValid());
+        // The test's own calls wait as long as the test may (not the program's 10 s).
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
         const QString serverDir = qEnvironmentVariable("VYX_FB_SERVER_DIR");
         QVERIFY2(!serverDir.isEmpty(), "VYX_FB_SERVER_DIR is not set");
         QFile portFile(serverDir + QStringLiteral("/port"));
