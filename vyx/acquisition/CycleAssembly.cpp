@@ -70,13 +70,10 @@ void CycleAssembly::uruchom(QTimer& timerMain, int szerokoscPanelu, int szerokos
     szerokoscPanelu_ = szerokoscPanelu;
     szerokoscKafelka_ = szerokoscKafelka;
     wysokoscKafelka_ = wysokoscKafelka;
-    try {
-        if (!lista_->otwarta())
-            lista_->otworz();
-    } catch (...) {
-        // The first pass opens it again.
-    }
-    zbudujKafelki();
+    // A database that does not answer within the window's bound keeps neither the window nor
+    // the start: the passes open the list and build the tiles once it answers.
+    if (!zbudujKafelkiZListy())
+        cykl_->zbudujKafelkiPrzyPrzebiegu([this] { return zbudujKafelkiZListy(); });
     cykl_->wyczyscRotacje();
     cykl_->przylaczTimer(timerMain);
     timerMain.start();
@@ -102,6 +99,20 @@ void CycleAssembly::odswiezListe()
 void CycleAssembly::usunKafelki()
 {
     kafelki_->OdlozKafelki();
+}
+
+bool CycleAssembly::zbudujKafelkiZListy()
+{
+    try {
+        if (!lista_->otwarta())
+            lista_->otworz();
+        if (!lista_->otwarta())
+            return false;
+        zbudujKafelki();
+        return lista_->otwarta();
+    } catch (...) {
+        return false;
+    }
 }
 
 void CycleAssembly::zbudujKafelki()

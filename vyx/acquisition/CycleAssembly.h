@@ -45,7 +45,8 @@ public:
     CycleAssembly& operator=(const CycleAssembly&) = delete;
 
     // Opens the list, builds the tiles for a tile panel of the given width and starts
-    // the timer (the cycle then switches it on and off itself).
+    // the timer (the cycle then switches it on and off itself). Never throws: what the
+    // database did not let it do now, the first pass that has the database does.
     void uruchom(QTimer& timerMain, int szerokoscPanelu = 1000, int szerokoscKafelka = 200, int wysokoscKafelka = 150);
 
     // What stopping the traffic around a modal window needs of the cycle: whether the
@@ -71,6 +72,10 @@ public:
     ListaSterownikowZapytanie& lista() { return *lista_; }
 
 private:
+    // Opens the list when it is not open and builds the tiles; false when the database did not
+    // let it (nothing thrown).
+    bool zbudujKafelkiZListy();
+
     // The tiles' hooks come before the tiles: they go after them.
     std::unique_ptr<FabrykaKafelkowNaModelu> wlasneKafelki_;
     std::unique_ptr<Tdm1Sterowniki> sterowniki_;

@@ -229,6 +229,14 @@ void PollingCycle::TimerMainTimer()
         } catch (...) {
             pozycjaListy_ = zapamietany;
         }
+        if (kafelkiDoZbudowania_ && lista_.otwarta()) {
+            try {
+                if (kafelkiDoZbudowania_())
+                    kafelkiDoZbudowania_ = nullptr;
+            } catch (...) {
+                // Tried again at the next pass.
+            }
+        }
         if (zapamietany != 0 && lista_.otwarta())
             lista_.przejdzDo(zapamietany);
         debug(QStringLiteral(" END dm1.IBQuerySterownikiMonitor.Open;"));

@@ -149,6 +149,11 @@ public:
     const ObowiazkiCyklu& obowiazki() const { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
     const OknoCyklu& okno() const { return okno_; }
+    // The tiles could not be built (the database did not answer in time): `zbuduj` builds them
+    // at the next pass that has the database and the list open, until it goes through
+    // (returns true).
+    void zbudujKafelkiPrzyPrzebiegu(std::function<bool()> zbuduj) { kafelkiDoZbudowania_ = std::move(zbuduj); }
+    bool kafelkiCzekaja() const { return bool(kafelkiDoZbudowania_); }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).
     void setDziennik(std::function<void(const QString&)> dziennik) { dziennik_ = std::move(dziennik); }
@@ -240,6 +245,7 @@ private:
     BazaCyklu baza_;
     ObowiazkiCyklu obowiazki_;
     OknoCyklu okno_;
+    std::function<bool()> kafelkiDoZbudowania_;
     std::function<QDateTime()> zegar_;
     std::function<void(const QString&)> dziennik_;
     std::function<void(bool)> timerWlacz_;  // the attached timer

@@ -146,6 +146,7 @@ private slots:
     void czasOknaMinal();
     void liniePolaczeniaSterownika();
     void listaNieOtwiera();
+    void kafelkiZbudowaneGdyBazaOdpowie();
     void odczytRejestracji();
     void odczytPoBledzieTransmisji_data();
     void odczytPoBledzieTransmisji();
@@ -464,6 +465,50 @@ void TestPollingCycle::listaNieOtwiera()
     s.lista.bladOtwarcia = false;
     s.przebieg();
     QCOMPARE(s.watki.wizyty.size(), size_t(1));
+}
+
+// Tiles the start could not build (the database did not answer in time) are built at the first
+// pass that has the database and the list, tried again at each pass until they are, and not
+// again after; the visits go on meanwhile.
+void TestPollingCycle::kafelkiZbudowaneGdyBazaOdpowie()
+{
+    Stanowisko s(2);
+    s.kafelki.UsunKafelki();
+    int proby = 0;
+    bool bazaOdpowiada = false;
+    s.cykl->zbudujKafelkiPrzyPrzebiegu([&] {
+        ++proby;
+        if (!bazaOdpowiada)
+            throw std::runtime_error("the database did not answer within 2 s");
+        s.kafelki.ZbudujKafelki(s.lista, 1000, 200, 150);
+        return true;
+    });
+    // No database: not tried.
+    s.polaczona = false;
+    s.serwerDziala = false;
+    s.przebieg();
+    QCOMPARE(proby, 0);
+    // The database back, the build still cut: tried once a pass, the visit made.
+    s.serwerDziala = true;
+    s.przebieg();
+    s.przebieg();
+    QCOMPARE(proby, 2);
+    QVERIFY(s.cykl->kafelkiCzekaja());
+    QCOMPARE(s.kafelki.liczbaKafelkow(), 0);
+    QCOMPARE(s.watki.wizyty.size(), size_t(2));
+    const int ostatni = s.watki.wizyty.back();
+    bazaOdpowiada = true;
+    s.przebieg();
+    QCOMPARE(proby, 3);
+    QVERIFY(!s.cykl->kafelkiCzekaja());
+    QCOMPARE(s.kafelki.liczbaKafelkow(), 2);
+    QVERIFY(s.kafelek(1) && s.kafelek(2));
+    // The rotation goes on from where it was, not from the list's top the build left.
+    QCOMPARE(s.watki.wizyty.size(), size_t(3));
+    QVERIFY(s.watki.wizyty.back() != ostatni);
+    s.przebieg();
+    QCOMPARE(proby, 3);
+    QCOMPARE(s.watki.wizyty.back(), ostatni);
 }
 
 void TestPollingCycle::odczytRejestracji()

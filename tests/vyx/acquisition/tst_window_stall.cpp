@@ -16,6 +16,7 @@
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/acquisition/PollingCycle.h"
+#include "vyx/acquisition/TileBoard.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/CallBound.h"
@@ -553,6 +554,60 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dm->isConnected(), helpers::testLimitMs());
         for (int i = 0; i < liczba; ++i)
             QCOMPARE(probkiSterownika(pierwszy + i), kProbki);
+    }
+
+    // The program's start meets a server that stops answering as the cycle starts: starting
+    // the cycle (the list opened and the tiles built on the window thread) gives up within the
+    // window's bound and throws nothing; the passes go on without the server, and once it
+    // answers again the first pass with the database builds the tiles and the log is read.
+    void startPrzyWstrzymanymSerwerze()
+    {
+        db::CallBound::instance().setLimitMs(helpers::testLimitMs());
+        const int id = 54;
+        const pid_t serwerPid = serwer_.pid();
+        QVERIFY(serwerPid > 0);
+        dbtest::HoldingRelay relay;
+        QVERIFY(relay.start(serwer_.port(), serwerPid));
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
+        std::unique_ptr<Tdm1> dm = modulNaSerwerze(serwer_, relay.port());
+        QVERIFY(dm);
+        QVERIFY(nowySterownik(*dm, id, id - 40));
+        CyklTestowy cykl(*dm, std::uint8_t(id - 40));
+        const auto wznow = qScopeGuard([&] { ::kill(serwerPid, SIGCONT); });
+        db::CallBound::instance().setLimitMs(4000);
+
+        // Held at the start's first request.
+        relay.holdAtRequest(1);
+        PomiarPrzestoju pomiar;
+        pomiar.zacznij();
+        QElapsedTimer t;
+        t.start();
+        QString blad;
+        try {
+            cykl.zestaw->uruchom(cykl.timer);
+        } catch (const std::exception& e) {
+            blad = QString::fromLocal8Bit(e.what());
+        }
+        const qint64 czekalo = t.elapsed();
+        pomiar.wywolanieTestuSkonczone();
+        QCOMPARE(blad, QString());
+        QVERIFY(relay.held());
+        QVERIFY2(czekalo <= pomiar.granica(),
+                 qPrintable(QStringLiteral("the start waited %1 ms (limit %2 ms)").arg(czekalo).arg(pomiar.granica())));
+        QCOMPARE(cykl.zestaw->kafelki().liczbaKafelkow(), 0);
+        QVERIFY(cykl.zestaw->cykl().kafelkiCzekaja());
+        QVERIFY(cykl.timer.isActive());
+        // The passes without the server.
+        QTest::qWait(5000);
+        QVERIFY2(pomiar.najdluzszy() <= pomiar.granica(), qPrintable(pomiar.opis(pomiar.najdluzszy())));
+
+        QCOMPARE(::kill(serwerPid, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!cykl.zestaw->cykl().kafelkiCzekaja(), helpers::testLimitMs());
+        QCOMPARE(cykl.zestaw->kafelki().liczbaKafelkow(), 1);
+        QVERIFY(cykl.zestaw->kafelki().kafelekSterownika(id));
+        QTRY_VERIFY_WITH_TIMEOUT(cykl.przeczytane() == kStrony, helpers::testLimitMs());
+        QVERIFY(cykl.zakoncz());
+        QCOMPARE(probkiSterownika(id), kProbki);
     }
 
     // The server paused 3 s while a window call waits on it and a log read is under way: the

@@ -377,9 +377,11 @@ private slots:
         line_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(line_->start(), qPrintable(line_->errorString()));
 
-        const QByteArray common
-            = "DataBasePath=" + QStringLiteral("localhost/%1:%2/").arg(port_).arg(dbFolder_).toUtf8()
-            + "\r\nLogDataBaseUser=" + user_.toUtf8() + "\r\nLogDataBasePassword=" + password_.toUtf8() + "\r\n";
+        // The server may take longer than the 10 s an installation gives it to a start on a
+        // loaded machine.
+        const QByteArray common = "DataBasePath="
+            + QStringLiteral("localhost/%1:%2/").arg(port_).arg(dbFolder_).toUtf8() + "\r\nLogDataBaseUser="
+            + user_.toUtf8() + "\r\nLogDataBasePassword=" + password_.toUtf8() + "\r\nDataBaseWaitSec=120\r\n";
         makeCopy(server_, QStringLiteral("server"), "[main]\r\n" + common);
         makeCopy(network_, QStringLiteral("network"), "[main]\r\nNetwork=True\r\n" + common);
 
