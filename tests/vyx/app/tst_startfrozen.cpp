@@ -50,8 +50,16 @@ private slots:
         // The database made and brought to the current schema, with a start's limit as long as
         // a new server beside heavy disk work takes to create it.
         ui::ScriptedPrompt prompt;
-        QVERIFY(open(server_.port(), helpers::testLimitMs() / 1000, prompt));
-        QVERIFY(prompt.calls().isEmpty());
+        const bool opened = open(server_.port(), helpers::testLimitMs() / 1000, prompt);
+        // Should it fail, what the start said and what the server logged tell why.
+        QStringList said;
+        for (const ui::ScriptedPrompt::Call& call : prompt.calls())
+            said << call.caption + QStringLiteral(": ") + call.text;
+        QFile log(server_.dir() + QStringLiteral("/server.log"));
+        if (!opened && log.open(QIODevice::ReadOnly))
+            said << QStringLiteral("server.log:") << QString::fromUtf8(log.readAll()).right(4000);
+        QVERIFY2(opened, qPrintable(said.join('\n')));
+        QVERIFY2(prompt.calls().isEmpty(), qPrintable(said.join('\n')));
     }
 
     void cleanupTestCase() { server_.stop(); }
