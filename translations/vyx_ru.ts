@@ -448,6 +448,14 @@
     </message>
 </context>
 <context>
+    <name>db::CallBound</name>
+    <message>
+        <location filename="../vyx/core/db/CallBound.cpp" line="+99"/>
+        <source>База данных не ответила в течение %1 с</source>
+        <translation>База данных не ответила в течение %1 с</translation>
+    </message>
+</context>
+<context>
     <name>db::ColumnTextCheck</name>
     <message>
         <location filename="../vyx/core/db/ColumnTextCheck.cpp" line="+202"/>
@@ -473,14 +481,6 @@
         <location line="+13"/>
         <source>Не удалось проверить тексты перед сохранением.</source>
         <translation>Не удалось проверить тексты перед сохранением.</translation>
-    </message>
-</context>
-<context>
-    <name>db::CallBound</name>
-    <message>
-        <location filename="../vyx/core/db/CallBound.cpp" line="+92"/>
-        <source>База данных не ответила в течение %1 с</source>
-        <translation>База данных не ответила в течение %1 с</translation>
     </message>
 </context>
 <context>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <location line="+44"/>
-        <location line="+75"/>
+        <location line="+71"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -807,7 +807,7 @@
 <context>
     <name>vyx::ControllerCodePage</name>
     <message>
-        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+74"/>
+        <location filename="../vyx/config/technology/ControllerCodePage.cpp" line="+82"/>
         <source>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</source>
         <translation>Не удалось прочитать язык контроллера (кодовую страницу его названий): %1.</translation>
     </message>
@@ -848,17 +848,22 @@
         <translation>PC852 (центральноевропейская)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <source>Предлагается «%1» — выбрана для этого контроллера пользователем, названия в ней уже были переданы успешно.</source>
+        <translation>Предлагается «%1» — выбрана для этого контроллера пользователем, названия в ней уже были переданы успешно.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.</source>
         <translation>Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Предлагается «%1» — собственная кодовая страница программы.</source>
         <translation>Предлагается «%1» — собственная кодовая страница программы.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Контроллер не сообщил свой язык, поэтому неизвестно, в какой кодовой странице его названия.</source>
         <translation>Контроллер не сообщил свой язык, поэтому неизвестно, в какой кодовой странице его названия.</translation>
     </message>
@@ -873,12 +878,12 @@
         <translation>Названия будут отправлены в кодовой странице, выбранной сейчас.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Выбор действует для этого контроллера, пока окно открыто.</source>
-        <translation>Выбор действует для этого контроллера, пока окно открыто.</translation>
+        <location line="+2"/>
+        <source>Выбор действует для этого контроллера, пока окно открыто; после удачной передачи он сохраняется с контроллером по OK и предлагается в следующий раз.</source>
+        <translation>Выбор действует для этого контроллера, пока окно открыто; после удачной передачи он сохраняется с контроллером по OK и предлагается в следующий раз.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Кодовая страница названий</source>
         <translation>Кодовая страница названий</translation>
     </message>
@@ -886,7 +891,7 @@
 <context>
     <name>vyx::ControllerKnowledge</name>
     <message>
-        <location filename="../vyx/config/technology/ZapisCzekajacy.cpp" line="+40"/>
+        <location filename="../vyx/config/technology/ZapisCzekajacy.cpp" line="+52"/>
         <source>названия программ и шагов</source>
         <translation>названия программ и шагов</translation>
     </message>
@@ -904,6 +909,11 @@
         <location line="+2"/>
         <source>название программы № %1</source>
         <translation>название программы № %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>названия шагов</source>
+        <translation>названия шагов</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1040,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+70"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+72"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1047,12 +1057,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+159"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+913"/>
+        <location line="+911"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-897"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-895"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1200,7 +1210,12 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+721"/>
+        <location line="+717"/>
+        <source>Настройки контроллера сохранены в базе данных, но файлы технологии не записаны (в них осталось прежнее содержимое):</source>
+        <translation>Настройки контроллера сохранены в базе данных, но файлы технологии не записаны (в них осталось прежнее содержимое):</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</source>
         <translation>Настройки контроллера не сохранены: ничего не записано, окно остаётся открытым.</translation>
     </message>
@@ -1210,7 +1225,7 @@
         <translation>Ждёт сохранения по OK: %1</translation>
     </message>
     <message>
-        <location line="-740"/>
+        <location line="-748"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1270,12 +1285,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+195"/>
+        <location line="+191"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-189"/>
         <source>Название программа</source>
         <translation>Название программы</translation>
     </message>
@@ -1324,7 +1339,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1339,7 +1354,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+236"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-62"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
@@ -1370,7 +1385,8 @@
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location line="+37"/>
+        <location line="+35"/>
+        <location line="+12"/>
         <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-129"/>
         <location line="+85"/>
@@ -1593,7 +1609,7 @@
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-33"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-43"/>
         <source>Этот адрес уже занят активным устройством управления:</source>
         <translation>Этот адрес уже занят активным устройством управления:</translation>
     </message>
@@ -2187,12 +2203,12 @@
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Подключение изменилось во время чтения названий: ничего не сохранено.</source>
         <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
     </message>
@@ -2342,7 +2358,7 @@
         <translation>Оператор %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>отправка операторов 1-15</source>
         <translation>отправка операторов 1-15</translation>
     </message>
@@ -2727,7 +2743,7 @@
 <context>
     <name>vyx::SetupFile</name>
     <message>
-        <location filename="../vyx/config/controllers/settings/SetupFile.cpp" line="+32"/>
+        <location filename="../vyx/config/controllers/settings/SetupFile.cpp" line="+34"/>
         <source>%1, строка %2: %3</source>
         <translation>%1, строка %2: %3</translation>
     </message>
@@ -2755,7 +2771,7 @@
 <context>
     <name>vyx::SetupPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+60"/>
+        <location filename="../vyx/config/controllers/pages/SetupPage.cpp" line="+61"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -2785,7 +2801,7 @@
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source> Наименование</source>
         <translation> Наименование</translation>
     </message>
@@ -2795,50 +2811,68 @@
         <translation> Значение</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+140"/>
+        <location line="+25"/>
+        <location line="+207"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-206"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+32"/>
-        <location line="+59"/>
-        <location line="+42"/>
-        <location line="+17"/>
+        <location line="+45"/>
+        <location line="+74"/>
+        <location line="+65"/>
+        <location line="+46"/>
+        <location line="+19"/>
         <location line="+21"/>
         <location line="+6"/>
-        <location line="+29"/>
-        <location line="+31"/>
-        <location line="+17"/>
+        <location line="+35"/>
+        <location line="+40"/>
+        <location line="+19"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-253"/>
-        <location line="+32"/>
+        <location line="-324"/>
+        <location line="+74"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="-19"/>
+        <source>Подключение изменилось: значения SETUP, отсчитанные с контроллера прежнего подключения, больше не показаны. Снова показаны значения, записанные для контроллера: %1.</source>
+        <translation>Подключение изменилось: значения SETUP, отсчитанные с контроллера прежнего подключения, больше не показаны. Снова показаны значения, записанные для контроллера: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Введённые и отправленные значения остаются.</source>
+        <translation>Введённые и отправленные значения остаются.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>чтение SETUP</source>
         <translation>чтение SETUP</translation>
     </message>
     <message>
+        <location line="-84"/>
+        <location line="+86"/>
         <location line="+6"/>
-        <location line="+87"/>
-        <location line="+31"/>
+        <location line="+95"/>
+        <location line="+30"/>
+        <location line="+11"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-141"/>
+        <source>Подключение изменилось во время чтения SETUP: прочитанные значения не показаны.</source>
+        <translation>Подключение изменилось во время чтения SETUP: прочитанные значения не показаны.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2848,7 +2882,7 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
         <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
     </message>
@@ -2858,7 +2892,7 @@
         <translation>%1: %2 (допустимо %3 .. %4)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
         <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
     </message>
@@ -2868,32 +2902,37 @@
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>чтение SETUP для сравнения</source>
         <translation>чтение SETUP для сравнения</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>Подключение изменилось во время чтения SETUP: сравнение не выполнено.</source>
+        <translation>Подключение изменилось во время чтения SETUP: сравнение не выполнено.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
         <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Файл SETUP не прочитан, значения не изменены.</source>
         <translation>Файл SETUP не прочитан, значения не изменены.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Файл SETUP не записан.</source>
         <translation>Файл SETUP не записан.</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-129"/>
         <source>SETUP не отправлен: линия не передаст значения:</source>
         <translation>SETUP не отправлен: линия не передаст значения:</translation>
     </message>
@@ -7540,7 +7579,7 @@ Proszę czekać...</source>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+271"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+270"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7715,7 +7754,7 @@ Proszę czekać...</source>
         <translation>Уведомление по eMail</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+35"/>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+32"/>
         <source>Рапорт случаи</source>
         <translation>Рапорт случаи</translation>
     </message>
@@ -8105,7 +8144,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+203"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+196"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -8113,7 +8152,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TechnologyFiles</name>
     <message>
-        <location filename="../vyx/config/technology/TechnologyFiles.cpp" line="+25"/>
+        <location filename="../vyx/config/technology/TechnologyFiles.cpp" line="+26"/>
         <source>Не удалось прочитать файл %1: %2</source>
         <translation>Не удалось прочитать файл %1: %2</translation>
     </message>
@@ -8133,7 +8172,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+98"/>
         <source>Файл %1 не был прочитан и не будет перезаписан.</source>
         <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
@@ -8394,7 +8433,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+595"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+603"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -8575,7 +8614,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tks2100StepsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/Tks2100StepsPage.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/pages/Tks2100StepsPage.cpp" line="+25"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -8914,6 +8953,26 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+58"/>
         <source>Подготовка печати</source>
         <translation>Подготовка печати</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ZapisPrzyOk</name>
+    <message>
+        <location filename="../vyx/config/technology/ZapisPrzyOk.cpp" line="+39"/>
+        <source>Не удалось создать папку %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+60"/>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Нет соединения с базой данных.</source>
+        <translation>Нет соединения с базой данных.</translation>
     </message>
 </context>
 <context>

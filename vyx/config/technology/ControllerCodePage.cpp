@@ -34,6 +34,14 @@ int ControllerCodePage::strona() const
 int ControllerCodePage::ustal(KierunekNazw kierunek, bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
                               const std::atomic<bool>* anuluj)
 {
+    pokolenie_ = wiedza_.pokolenie();
+    ustalona_ = ustalStrone(kierunek, odswiez, czytajJezyk, anuluj);
+    return ustalona_;
+}
+
+int ControllerCodePage::ustalStrone(KierunekNazw kierunek, bool odswiez,
+                                    const std::function<int(int& strona)>& czytajJezyk, const std::atomic<bool>* anuluj)
+{
     const QString typ = wiedza_.typ();
     if (!jezykZMenu(typ))
         return stronaBezJezyka(typ);
@@ -82,25 +90,44 @@ int ControllerCodePage::zapytaj(KierunekNazw kierunek)
     // The options in the order of the pages' numbers, from text::Cyrylica on.
     const QStringList strony{TekstyStronyKodowej::tr("Кириллица"), TekstyStronyKodowej::tr("Польская"),
                              TekstyStronyKodowej::tr("PC852 (центральноевропейская)")};
+    const auto jestStrona = [&strony](int s) { return s >= text::Cyrylica && s < text::Cyrylica + strony.size(); };
+    // What is known first: the page the user chose for this controller, then the one it last
+    // told, else the program's own.
+    const int wybrana = wiedza_.stronaWybranaWiersza();
     const int wiersza = wiedza_.stronaWiersza();
-    const bool zWiersza = wiersza >= text::Cyrylica && wiersza < text::Cyrylica + strony.size();
-    const int proponowana = (zWiersza ? wiersza : text::Cyrylica) - text::Cyrylica;
-    const QString skad = zWiersza
-        ? TekstyStronyKodowej::tr("Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.")
-        : TekstyStronyKodowej::tr("Предлагается «%1» — собственная кодовая страница программы.");
+    QString skad;
+    int proponowana = text::Cyrylica;
+    if (jestStrona(wybrana)) {
+        proponowana = wybrana;
+        skad = TekstyStronyKodowej::tr("Предлагается «%1» — выбрана для этого контроллера пользователем, "
+                                       "названия в ней уже были переданы успешно.");
+    } else if (jestStrona(wiersza)) {
+        proponowana = wiersza;
+        skad = TekstyStronyKodowej::tr(
+            "Предлагается «%1» — страница, которую этот контроллер использовал в последний раз.");
+    } else {
+        skad = TekstyStronyKodowej::tr("Предлагается «%1» — собственная кодовая страница программы.");
+    }
     const QString tekst = TekstyStronyKodowej::tr("Контроллер не сообщил свой язык, поэтому неизвестно, в какой "
                                                   "кодовой странице его названия.")
         + QLatin1Char('\n')
         + (kierunek == KierunekNazw::Odczyt
                ? TekstyStronyKodowej::tr("Названия будут прочитаны в кодовой странице, выбранной сейчас.")
                : TekstyStronyKodowej::tr("Названия будут отправлены в кодовой странице, выбранной сейчас."))
-        + QLatin1Char(' ') + TekstyStronyKodowej::tr("Выбор действует для этого контроллера, пока окно открыто.")
-        + QLatin1Char('\n') + skad.arg(strony[proponowana]);
+        + QLatin1Char(' ')
+        + TekstyStronyKodowej::tr("Выбор действует для этого контроллера, пока окно открыто; после удачной передачи "
+                                  "он сохраняется с контроллером по OK и предлагается в следующий раз.")
+        + QLatin1Char('\n') + skad.arg(strony[proponowana - text::Cyrylica]);
     const int wybor = prompt_.choice(TekstyStronyKodowej::tr("Кодовая страница названий"), tekst, strony);
     if (wybor < 0)
         return 0;
     wiedza_.ustawStroneWybrana(text::Cyrylica + wybor);
     return wiedza_.stronaWybrana();
+}
+
+void ControllerCodePage::udany()
+{
+    wiedza_.udanyTransfer(ustalona_, pokolenie_);
 }
 
 int CzytajJezykSterownika(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param,

@@ -26,9 +26,12 @@ enum class KierunekNazw { Odczyt, Wysylka };
 // when the language cannot be read and no page is known for this connection, the transfer
 // stops with the cause said; for a controller whose names travel over its direct link (its
 // language comes through a communication module it may lack) the user is asked which page
-// to use, the page the row kept (else the program's own, Cyrillic) proposed. That answer,
-// and that the controller did not tell its language, hold for the connection while the
-// window is open: its later transfers neither ask the controller nor the user again.
+// to use, what is known proposed: the page the user chose for this controller before, else
+// the one the row kept, else the program's own (Cyrillic), the question saying which. That
+// answer, and that the controller did not tell its language, hold for the connection while
+// the window is open: its later transfers neither ask the controller nor the user again.
+// Once a transfer in the page chosen went through (udany()), the row keeps it as the user's
+// choice on OK (ControllerKnowledge::stronaWybranaDoZapisu).
 class ControllerCodePage {
 public:
     ControllerCodePage(ControllerKnowledge& wiedza, ui::Prompt& prompt);
@@ -44,13 +47,19 @@ public:
     // 0: the transfer does not go on (nothing is said more when `anuluj` was set meanwhile).
     int ustal(KierunekNazw kierunek, bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
               const std::atomic<bool>* anuluj = nullptr);
+    // The transfer of names the last ustal() began went through in its page.
+    void udany();
 
 private:
+    int ustalStrone(KierunekNazw kierunek, bool odswiez, const std::function<int(int& strona)>& czytajJezyk,
+                    const std::atomic<bool>* anuluj);
     // The user's page for the names of this connection (0: cancelled), kept for it.
     int zapytaj(KierunekNazw kierunek);
 
     ControllerKnowledge& wiedza_;
     ui::Prompt& prompt_;
+    int ustalona_ = 0;   // the page the last ustal() gave
+    int pokolenie_ = 0;  // the knowledge's generation when it began
 };
 
 // The controller's language through its communication module: the menu descriptor handed

@@ -6,25 +6,6 @@
 
 namespace vyx {
 
-PolaczenieSterownika PolaczenieSterownika::zRekordu(const TSterownikUstawienia& r)
-{
-    PolaczenieSterownika p;
-    p.lan = r.LAN_ACTIVE > 0;
-    p.port = r.COM;
-    p.adres = r.ADDRESS485;
-    p.lanIp = r.LAN_IP.trimmed();
-    p.numerSeryjny = r.NUMER_SERYJNY;
-    p.typ = r.DEVICETYPE;
-    return p;
-}
-
-bool PolaczenieSterownika::operator==(const PolaczenieSterownika& o) const
-{
-    if (lan != o.lan || typ != o.typ)
-        return false;
-    return lan ? lanIp == o.lanIp && numerSeryjny == o.numerSeryjny : port == o.port && adres == o.adres;
-}
-
 ControllerKnowledge::ControllerKnowledge(int stronaWiersza, const PolaczenieSterownika& wiersz)
     : wiersz_(wiersz)
     , stronaWiersza_(stronaWiersza)
@@ -32,26 +13,33 @@ ControllerKnowledge::ControllerKnowledge(int stronaWiersza, const PolaczenieSter
 {
 }
 
+ControllerKnowledge::ControllerKnowledge(const TSterownikUstawienia& wiersz, const PolaczenieSterownika& polaczenie)
+    : ControllerKnowledge(wiersz.STRONA_KODOWA, polaczenie)
+{
+    stronaWybranaWiersza_ = wiersz.STRONA_WYBRANA;
+    setup_ = SetupKnowledge(wiersz.SETUP);
+}
+
 ControllerKnowledge::ControllerKnowledge(const TSterownikUstawienia& wiersz)
-    : ControllerKnowledge(wiersz.STRONA_KODOWA, PolaczenieSterownika::zRekordu(wiersz))
+    : ControllerKnowledge(wiersz, PolaczenieSterownika::zRekordu(wiersz))
 {
 }
 
-void ControllerKnowledge::ustawPolaczenie(const PolaczenieSterownika& p)
+QList<int> ControllerKnowledge::ustawPolaczenie(const PolaczenieSterownika& p)
 {
     const bool inne = !(p == polaczenie_);
     polaczenie_ = p;
-    if (inne)
-        zapomnij();
+    return inne ? zapomnij() : QList<int>();
 }
 
-void ControllerKnowledge::zapomnij()
+QList<int> ControllerKnowledge::zapomnij()
 {
     ++pokolenie_;
     strona_ = 0;
     stronaWybrana_ = 0;
+    wybranaPotwierdzona_ = false;
     jezykNieznany_ = false;
-    setup_.reset();
+    const QList<int> setup = setup_.ustawPolaczenie(polaczenie_);
     programy_.clear();
     // The pages show again what the row holds once nothing waits any more.
     std::vector<Zapis> porzucone;
@@ -59,6 +47,27 @@ void ControllerKnowledge::zapomnij()
     for (const Zapis& z : porzucone)
         if (z.poPorzuceniu)
             z.poPorzuceniu();
+    return setup;
+}
+
+void ControllerKnowledge::ustawStroneWybrana(int strona)
+{
+    if (strona != stronaWybrana_)
+        wybranaPotwierdzona_ = false;
+    stronaWybrana_ = strona;
+}
+
+void ControllerKnowledge::udanyTransfer(int strona, int pokolenieTransferu)
+{
+    if (pokolenieTransferu == pokolenie_ && strona != 0 && strona == stronaWybrana_)
+        wybranaPotwierdzona_ = true;
+}
+
+int ControllerKnowledge::stronaWybranaDoZapisu() const
+{
+    if (wybranaPotwierdzona_)
+        return stronaWybrana_;
+    return polaczenieWiersza() ? stronaWybranaWiersza_ : 0;
 }
 
 int ControllerKnowledge::stronaZnana() const

@@ -10,53 +10,44 @@
 #include <QString>
 
 #include "common/records/ProgramRecord.h"
+#include "vyx/config/technology/PolaczenieSterownika.h"
+#include "vyx/config/technology/SetupKnowledge.h"
 #include "vyx/config/technology/ZapisCzekajacy.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx {
 
-// The connection the settings window reaches a controller on: the link (the RS-485 port and
-// address, or the LAN address and serial number) and the device type. Two connections are
-// the same when they reach the same controller: the fields of the other link and the baud
-// rate do not count.
-struct PolaczenieSterownika {
-    bool lan = false;
-    int port = 0;  // COM number
-    int adres = 0;
-    QString lanIp;
-    qint32 numerSeryjny = 0;
-    QString typ;
-
-    static PolaczenieSterownika zRekordu(const TSterownikUstawienia& r);
-    bool operator==(const PolaczenieSterownika& o) const;
-};
-
 // What the settings window learned of the controller it talks to, and the connection it was
-// learned on: the code page of its names, the values as read (the SETUP values, the
-// programs the editors read) and what was read to be stored but is not stored yet. The
-// window, its pages and the editors it opens ask this object; nothing else keeps a page or
-// an as-read copy of its own.
+// learned on: the code page of its names, the SETUP values (SetupKnowledge: the row's, the
+// typed, the read and the sent ones apart), the programs the editors read, and what was read
+// to be stored but is not stored yet. The window, its pages and the editors it opens ask
+// this object; nothing else keeps a page, a SETUP copy or an as-read copy of its own.
 //
 // The row of the controller belongs to the connection it was opened with. What is learned
 // while the form names that connection is stored with the row at once; what is learned on
 // another one waits for OK (the row then takes the form's connection, in the one transaction
 // of OK) and Cancel drops it. A change of the form's connection forgets everything learned:
-// it may belong to another controller. A transfer notes pokolenie() as it starts and keeps
+// it may belong to another controller; of the SETUP values only what a Read brought goes
+// (what the user typed or sent stays). A transfer notes pokolenie() as it starts and keeps
 // nothing it brought when that changed meanwhile.
 class ControllerKnowledge {
 public:
-    using WartosciSetup = std::array<qint32, TSterownikUstawienia::kLiczbaSetup>;
+    using WartosciSetup = SetupKnowledge::Wartosci;
 
     // `stronaWiersza`: the code page kept with the row (0: none); `wiersz`: the row's own
     // connection, which the form names at first.
     ControllerKnowledge(int stronaWiersza, const PolaczenieSterownika& wiersz);
+    // A controller's row as it is stored (its code pages and SETUP values) and the row's own
+    // connection as the form names it.
+    ControllerKnowledge(const TSterownikUstawienia& wiersz, const PolaczenieSterownika& polaczenie);
     // A controller's row as it is stored (an editor opened outside the settings window).
     explicit ControllerKnowledge(const TSterownikUstawienia& wiersz);
     ControllerKnowledge(const ControllerKnowledge&) = delete;
     ControllerKnowledge& operator=(const ControllerKnowledge&) = delete;
 
-    // The connection the form names now; another one than before forgets everything.
-    void ustawPolaczenie(const PolaczenieSterownika& p);
+    // The connection the form names now; another one than before forgets everything learned.
+    // The SETUP positions whose shown value went back to the row's (SetupKnowledge).
+    QList<int> ustawPolaczenie(const PolaczenieSterownika& p);
     const PolaczenieSterownika& polaczenie() const { return polaczenie_; }
     const QString& typ() const { return polaczenie_.typ; }
     // The form names the row's own connection: what is learned is stored at once.
@@ -87,13 +78,23 @@ public:
     void ustawJezykNieznany() { jezykNieznany_ = true; }
     // The page the user chose for the names of the form's connection when its controller did
     // not tell its language (0: none). It serves that connection's transfers while the window
-    // is open and is never kept with the row: the controller did not say it.
+    // is open; once a transfer in it went through it is kept with the row on OK as the user's
+    // choice (stronaWybranaDoZapisu), never as the page the controller told.
     int stronaWybrana() const { return stronaWybrana_; }
-    void ustawStroneWybrana(int strona) { stronaWybrana_ = strona; }
+    void ustawStroneWybrana(int strona);
+    // The page the row keeps as the user's choice (0: none): the one the question proposes
+    // first.
+    int stronaWybranaWiersza() const { return stronaWybranaWiersza_; }
+    // A transfer begun at `pokolenieTransferu` in `strona` went through: a page the user
+    // chose on the form's connection is confirmed by it.
+    void udanyTransfer(int strona, int pokolenieTransferu);
+    // The user's choice the row gets on OK: the page confirmed on the form's connection, else
+    // the row's own choice while the form names the row's connection, else none.
+    int stronaWybranaDoZapisu() const;
 
-    // The SETUP values as last read from the controller (or sent to it): none before.
-    const std::optional<WartosciSetup>& setup() const { return setup_; }
-    void ustawSetup(const WartosciSetup& w) { setup_ = w; }
+    // The SETUP values: the row's, the typed, the read and the sent ones.
+    SetupKnowledge& setup() { return setup_; }
+    const SetupKnowledge& setup() const { return setup_; }
     // Program `numer` as the last read from the controller brought it (none before).
     const setup::TProgramProj* program(int numer) const;
     void ustawProgram(const setup::TProgramProj& p) { programy_[p.number] = p; }
@@ -121,16 +122,18 @@ private:
         ZapisCzekajacy zapis;
         std::function<void()> poPorzuceniu;
     };
-    void zapomnij();
+    QList<int> zapomnij();
 
     PolaczenieSterownika wiersz_;
     int stronaWiersza_;
     PolaczenieSterownika polaczenie_;
-    int strona_ = 0;         // read on polaczenie_
-    int stronaWybrana_ = 0;  // chosen by the user for polaczenie_
+    int strona_ = 0;                    // read on polaczenie_
+    int stronaWybrana_ = 0;             // chosen by the user for polaczenie_
+    bool wybranaPotwierdzona_ = false;  // a transfer in stronaWybrana_ went through
+    int stronaWybranaWiersza_ = 0;
     bool jezykNieznany_ = false;
     int pokolenie_ = 0;
-    std::optional<WartosciSetup> setup_;
+    SetupKnowledge setup_;
     std::map<int, setup::TProgramProj> programy_;
     std::vector<Zapis> zapisy_;
 };

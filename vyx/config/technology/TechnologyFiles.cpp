@@ -7,6 +7,7 @@
 
 #include "common/platform/ProgramFolder.h"
 #include "vyx/config/technology/TechnologyConversion.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 
 namespace vyx {
 
@@ -152,13 +153,41 @@ WynikPlikuTechnologii TechnologyFiles::ZapiszPlik2100(qint32 idLogger)
     return zapiszPrzeczytany(sciezka(idLogger, koncowka2100()), nieczytelny2100_, tks2100_.obraz());
 }
 
+PlikPrzyOk TechnologyFiles::PlikTechnologiczny(QStringView typ, qint32 idLogger) const
+{
+    const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
+    const TechnologyRecord& r = rekordy_[static_cast<int>(rodzaj)];
+    PlikPrzyOk p;
+    p.sciezka = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
+    if (nieczytelny(rodzaj))
+        p.odmowa = odmowaNieczytelnego(p.sciezka);
+    else
+        p.tresc = r.obrazDoPliku();
+    return p;
+}
+
+PlikPrzyOk TechnologyFiles::Plik2100(qint32 idLogger) const
+{
+    PlikPrzyOk p;
+    p.sciezka = sciezka(idLogger, koncowka2100());
+    if (nieczytelny2100_)
+        p.odmowa = odmowaNieczytelnego(p.sciezka);
+    else
+        p.tresc = tks2100_.obraz();
+    return p;
+}
+
+QString TechnologyFiles::odmowaNieczytelnego(const QString& plik)
+{
+    return QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
+        .arg(QDir::toNativeSeparators(plik));
+}
+
 WynikPlikuTechnologii TechnologyFiles::zapiszPrzeczytany(const QString& plik, bool nieczytelny,
                                                          const QByteArray& obraz) const
 {
     if (nieczytelny)
-        return {false,
-                QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
-                    .arg(QDir::toNativeSeparators(plik))};
+        return {false, odmowaNieczytelnego(plik)};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;

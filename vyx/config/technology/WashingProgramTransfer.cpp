@@ -208,8 +208,10 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& doWyslania, const
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();
-    if (ok)
+    if (ok) {
+        strona_.udany();
         prompt_.ownMessage(tekstProgramuWyslanego(program.number, program.number == kProgramMycia));
+    }
     if (ok && modul_)
         PytajOReset(kom_, adres_, param_, prompt_);
     return ok;
@@ -254,8 +256,10 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program, QString& nazwa
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();
-    if (ok)
+    if (ok) {
+        strona_.udany();
         prompt_.ownMessage(tekstProgramuOdczytanego(program.number, program.number == kProgramMycia));
+    }
     return ok;
 }
 

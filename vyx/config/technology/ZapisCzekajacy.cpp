@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "vyx/core/dictionaries/TksProgramNameRows.h"
+
 #include <QCoreApplication>
 
 #include "vyx/config/technology/TksProgramNames.h"
@@ -10,6 +12,12 @@
 #include "vyx/core/events/ProgramQvex700Store.h"
 
 namespace vyx {
+
+namespace {
+// False for every type: a kind the visits below do not name stops the build.
+template <typename>
+inline constexpr bool kZawsze = false;
+}  // namespace
 
 MiejsceZapisu Miejsce(const ZapisCzekajacy& z)
 {
@@ -25,8 +33,12 @@ MiejsceZapisu Miejsce(const ZapisCzekajacy& z)
                 return {R::ObrazQvex700, w.numer};
             else if constexpr (std::is_same_v<T, ZapisNazwyProgramuTks>)
                 return {R::NazwaProgramuTks, w.numer};
-            else
+            else if constexpr (std::is_same_v<T, ZapisNazwKrokowTks2100>)
+                return {R::NazwyKrokowTks2100};
+            else if constexpr (std::is_same_v<T, ZapisProgramowTks2100>)
                 return {R::ProgramyTks2100};
+            else
+                static_assert(kZawsze<T>, "a kind of store without its place");
         },
         z);
 }
@@ -44,6 +56,8 @@ QString OpisZapisu(const ZapisCzekajacy& z)
         return QCoreApplication::translate("vyx::ControllerKnowledge", "программа Qvex 700 № %1").arg(m.numer);
     case R::NazwaProgramuTks:
         return QCoreApplication::translate("vyx::ControllerKnowledge", "название программы № %1").arg(m.numer);
+    case R::NazwyKrokowTks2100:
+        return QCoreApplication::translate("vyx::ControllerKnowledge", "названия шагов");
     case R::ProgramyTks2100:
         break;
     }
@@ -64,9 +78,12 @@ QString ZapiszCzekajacy(db::Transaction& t, Tdm1& dm, const ZapisCzekajacy& z)
                 return ZapiszProgramQvex700(t, dm, w.idLogger, w.numer, w.program);
             } else if constexpr (std::is_same_v<T, ZapisNazwyProgramuTks>) {
                 return ZapiszNazweProgramuTks(t, dm, w.idLogger, w.numer, w.nazwa);
-            } else {
-                static_assert(std::is_same_v<T, ZapisProgramowTks2100>);
+            } else if constexpr (std::is_same_v<T, ZapisNazwKrokowTks2100>) {
+                return NazwyProgramowTks::ZapiszNazwyKrokow(t, dm, w.idLogger, w.nazwy);
+            } else if constexpr (std::is_same_v<T, ZapisProgramowTks2100>) {
                 return {};
+            } else {
+                static_assert(kZawsze<T>, "a kind of store without its statements");
             }
         },
         z);

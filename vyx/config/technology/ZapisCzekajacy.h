@@ -3,6 +3,7 @@
 #include <variant>
 
 #include <QString>
+#include <QStringList>
 
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/core/catalog/TProgramQvex700.h"
@@ -16,9 +17,10 @@ class Transaction;
 
 namespace vyx {
 
-// What the controller settings window keeps for OK (ControllerKnowledge): data read on
-// another connection than the row's, one type per kind, each with the controller row it
-// belongs to. A kept store is data, so the window can say what OK will store.
+// What the controller settings window stores with the controller's row, as data: what it
+// keeps for OK (ControllerKnowledge: data read on another connection than the row's) and
+// what its pages store on OK (ZapisPrzyOk), one type per kind, each with the controller row
+// it belongs to. A store is data to the end, so the window can say what OK will store.
 
 // The names page's grids (programs, steps, washing steps).
 struct ZapisNazwStrony {
@@ -47,13 +49,19 @@ struct ZapisNazwyProgramuTks {
     QString nazwa;
 };
 
+// The 12 step names of a TKS 2100 (its steps page), stored on OK.
+struct ZapisNazwKrokowTks2100 {
+    qint32 idLogger = 0;
+    QStringList nazwy;
+};
+
 // The TKS 2100 program record as a read of names on another connection changed it: no row
 // (the record is the controller's file, written after OK). It waits so that a change of the
 // connection gives the page the row's record again.
 struct ZapisProgramowTks2100 { };
 
-using ZapisCzekajacy
-    = std::variant<ZapisNazwStrony, ZapisNazwAlarmow, ZapisObrazuQvex700, ZapisNazwyProgramuTks, ZapisProgramowTks2100>;
+using ZapisCzekajacy = std::variant<ZapisNazwStrony, ZapisNazwAlarmow, ZapisObrazuQvex700, ZapisNazwyProgramuTks,
+                                    ZapisNazwKrokowTks2100, ZapisProgramowTks2100>;
 
 // Which store a kept one is and its place: a later store of the same kind and place replaces
 // the one kept before.
@@ -63,6 +71,7 @@ struct MiejsceZapisu {
         NazwyAlarmow,
         ObrazQvex700,      // `numer`: its place
         NazwaProgramuTks,  // `numer`: the program
+        NazwyKrokowTks2100,
         ProgramyTks2100,
     };
     Rodzaj rodzaj = Rodzaj::NazwyStrony;

@@ -67,18 +67,18 @@ QStringList KolumnySterownika(ZakresKolumn zakres)
         return QStringList{"ID_LOGGER"} + wspolne()
             + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"} + identyfikatory() + progi()
             + kanaly() + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan()
-            + QStringList{"STRONA_KODOWA"};
+            + QStringList{"STRONA_KODOWA", "STRONA_WYBRANA"};
     case ZakresKolumn::Krotki:
         return QStringList{"ID_LOGGER"} + wspolne() + identyfikatory();
     case ZakresKolumn::Watek:
         return QStringList{"ID_LOGGER"} + wspolne() + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG"}
         + identyfikatory() + progi() + lan();
     case ZakresKolumn::Wstawienie:
-        return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly() + QStringList{"STRONA_KODOWA"};
+        return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly() + QStringList{"STRONA_KODOWA", "STRONA_WYBRANA"};
     case ZakresKolumn::Zmiana:
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + identyfikatory() + progi() + kanaly()
             + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan()
-            + QStringList{"STRONA_KODOWA"};
+            + QStringList{"STRONA_KODOWA", "STRONA_WYBRANA"};
     }
     return {};
 }

@@ -107,6 +107,8 @@ Pole pole(TSterownikUstawienia& r, const QString& k)
         p.b = &r.TKS026;
     else if (is("STRONA_KODOWA"))
         p.i32 = &r.STRONA_KODOWA;
+    else if (is("STRONA_WYBRANA"))
+        p.i32 = &r.STRONA_WYBRANA;
     else if (int n = numer(k, QLatin1String("DLUGOSC_PODZIAL_"), TSterownikUstawienia::kLiczbaPodzialow))
         p.i32 = &r.DLUGOSC_PODZIAL[n - 1];
     else if (int n = numer(k, QLatin1String("ID_NAGLOWEK"), TSterownikUstawienia::kLiczbaIdentyfikatorow))

@@ -73,6 +73,11 @@ struct TSterownikUstawienia {
     // learns it (ZapiszStroneKodowa), and by the settings window's OK: 0 there once the port,
     // the address, the link or the type changed without a read since.
     qint32 STRONA_KODOWA = 0;
+    // The code page the user chose for the controller's names when it did not tell its
+    // language, once a transfer of names in it went through; 0 while none was chosen. Only a
+    // proposal for the next question: the controller did not say it. Written by the settings
+    // window's OK.
+    qint32 STRONA_WYBRANA = 0;
 
     void Wyczysc() { *this = TSterownikUstawienia{}; }
     bool operator==(const TSterownikUstawienia&) const = default;

@@ -518,6 +518,9 @@ QList<UpgradeStep> buildSteps()
                                                   {QStringLiteral("ID_LOGGER"), QStringLiteral("START_DT")}),
                     SchemaAction::index(QStringLiteral("DZIALANIA_OPER"), QStringLiteral("DZIALANIA_OPER_IDX1"),
                                         {QStringLiteral("ID_LOGGER"), QStringLiteral("DATA")})});
+    // The code page a user chose for a controller's names when the controller did not tell
+    // its language, once a transfer in it went through (null: never chosen).
+    steps << stepC(370, {addColumn(QStringLiteral("LOGGERS"), QStringLiteral("STRONA_WYBRANA"), kInteger)});
 
     return steps;
 }

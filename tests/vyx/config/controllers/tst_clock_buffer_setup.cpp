@@ -715,7 +715,7 @@ private slots:
         w.stronaSetup()->siatka()->item(rows - 1, 2)->setText(QStringLiteral("31"));
         w.stronaSetup()->przyWejsciu();
         QCOMPARE(cell(w, rows - 1, 2), QStringLiteral("     31 "));
-        QCOMPARE(w.kopia().SETUP[size_t(position + rows - 1)], 31);
+        QCOMPARE(w.wiedza().setup().wartosci()[size_t(position + rows - 1)], 31);
         // OK takes the grid into the record; a cell that is not a number keeps the window.
         TSterownikUstawienia out = zeros;
         w.stronaSetup()->siatka()->item(0, 2)->setText(QStringLiteral("  -8 "));
@@ -766,14 +766,14 @@ private slots:
         QCOMPARE(lastBox(QStringLiteral("Сообщение")), QStringLiteral("Setup - отсчитанный"));
         QCOMPARE(cell(w, 0, 2), QString::asprintf("%7d ", 3 + position));
         QCOMPARE(cell(w, 9, 2), QString::asprintf("%7d ", 12 + position));
-        QCOMPARE(w.kopia().SETUP[59], 62);
+        QCOMPARE(w.wiedza().setup().wartosci()[59], 62);
         // A failing read: the warning, the values stay.
         sim::FaultRule silent;
         bus_.addFault(kAddress, silent);
         w.stronaSetup()->przyciskOdczytu()->click();
         QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
                  OpisNieudanegoKroku(200, type, QStringLiteral("чтение SETUP")));
-        QCOMPARE(w.kopia().SETUP[59], 62);
+        QCOMPARE(w.wiedza().setup().wartosci()[59], 62);
         QVERIFY(w.stronaSetup()->przyciskOdczytu()->isEnabled());
     }
 
@@ -807,7 +807,7 @@ private slots:
         QCOMPARE(row,
                  (QStringList{"   F05", NazwaParametruSetup(catalogueRow, 4), "         7",
                               QString("%1").arg(factory[5], 10)}));
-        QCOMPARE(w.kopia().SETUP[5], factory[5]);  // the PC's values stay
+        QCOMPARE(w.wiedza().setup().wartosci()[5], factory[5]);  // the PC's values stay
 
         h.sections().setup[5] = factory[5];
         shown_.clear();
@@ -913,7 +913,10 @@ private slots:
         ParametrSetup p;
         ZakresParametruSetup(IndeksUrzadzenia(QStringLiteral("hls2000")), 3, p);
         QCOMPARE(cell(w, 3, 2), QString::asprintf("%7d ", p.maksimum));
-        QCOMPARE(w.kopia().SETUP[4], 55);  // in the copy only on OK
+        // The value edited is the user's at once; the row keeps 55 until OK.
+        QCOMPARE(w.wiedza().setup().wartosci()[4], p.maksimum);
+        QCOMPARE(w.wiedza().setup().skad(4), SetupKnowledge::Skad::Wpisana);
+        QCOMPARE(w.wiedza().setup().wiersza()[4], 55);
         // No row chosen, or too few rows: nothing opens.
         shown_.clear();
         w.stronaSetup()->siatka()->setCurrentCell(-1, -1);
@@ -956,7 +959,7 @@ private slots:
         w.stronaSetup()->przyciskOtwarcia()->click();
         QVERIFY2(lastBox(QStringLiteral("Предупреждение")).contains(QStringLiteral("bad.vxs, строка 2:")),
                  qPrintable(lastBox(QStringLiteral("Предупреждение"))));
-        QCOMPARE(w.kopia().SETUP[0], 0);
+        QCOMPARE(w.wiedza().setup().wartosci()[0], 0);
         QCOMPARE(cell(w, 0, 2), QStringLiteral("      0 "));
 
         QFile three(files.filePath(QStringLiteral("three.vxs")));
@@ -965,9 +968,9 @@ private slots:
         three.close();
         prompt_.answerPicker(three.fileName());
         w.stronaSetup()->przyciskOtwarcia()->click();
-        QCOMPARE(w.kopia().SETUP[0], 7);
-        QCOMPARE(w.kopia().SETUP[2], -9);
-        QCOMPARE(w.kopia().SETUP[3], 3);
+        QCOMPARE(w.wiedza().setup().wartosci()[0], 7);
+        QCOMPARE(w.wiedza().setup().wartosci()[2], -9);
+        QCOMPARE(w.wiedza().setup().wartosci()[3], 3);
         QCOMPARE(cell(w, 2, 2), QStringLiteral("     -9 "));
     }
 

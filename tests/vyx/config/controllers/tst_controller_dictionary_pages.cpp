@@ -677,7 +677,7 @@ private:
             open(w, Strona::AN);
             w.findChild<AlarmNamesPage*>()->siatka()->item(2, 1)->setText(QStringLiteral("Alarm trzy"));
             w.nazwa()->setText(QStringLiteral("Nowa nazwa"));
-            w.kopia().SETUP[5] = 77;
+            w.wiedza().setup().wpisz(5, 77);
             std::unique_ptr<db::Transaction> other;
             if (failure != QLatin1String("name")) {
                 other = std::make_unique<db::Transaction>(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
@@ -775,7 +775,8 @@ private slots:
     // known page serving. Nothing known and the read failed: the transfer stops with the
     // cause said, or, for a Qvex 500 on its direct link, the user picks the page, told that
     // the controller did not tell its language; the pick serves the connection's later
-    // transfers without asking the controller or the user again, and is not kept with the row.
+    // transfers without asking the controller or the user again, and is kept with the row (on
+    // OK) only once a transfer in it went through.
     void pageOfATransfer_data()
     {
         QTest::addColumn<QString>("type");
@@ -857,6 +858,9 @@ private slots:
         // After the question the controller is not asked again: a page picked serves the
         // later transfers at once; after a Cancel the next transfer asks the user only.
         if (prompt == QLatin1String("choice")) {
+            QCOMPARE(knowledge.stronaWybranaDoZapisu(), 0);
+            p.udany();
+            QCOMPARE(knowledge.stronaWybranaDoZapisu(), page);
             prompt_.clear();
             QCOMPARE(knowledge.stronaKodowa(), page);
             QCOMPARE(p.ustal(KierunekNazw::Wysylka, true, language), page);
@@ -867,6 +871,7 @@ private slots:
             other.adres = 9;
             knowledge.ustawPolaczenie(other);
             QCOMPARE(knowledge.stronaKodowa(), 0);
+            QCOMPARE(knowledge.stronaWybranaDoZapisu(), 0);
             prompt_.answerChoice(1);
             QCOMPARE(p.ustal(KierunekNazw::Wysylka, false, language), int(text::Polska));
             QCOMPARE(reads, 2);

@@ -133,6 +133,8 @@ class TestNameOrders : public QObject {
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::unique_ptr<TechnologyFiles> files_;
+    // Shows the window's small dialogs (the SETUP difference list); unset: modally.
+    std::function<int(QDialog&)> showDialog_;
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -213,6 +215,7 @@ class TestNameOrders : public QObject {
         k.oknoSterownika.kom = kom_.get();
         k.oknoSterownika.technologia = files_.get();
         k.oknoSterownika.pokaz = inside;
+        k.oknoSterownika.pokazOkno = showDialog_;
         Tdm1Sterowniki controllers(*dm_);
         ControllerListWindow list(*dm_, controllers, k);
         list.show();
@@ -531,10 +534,10 @@ private slots:
             w.adres()->setValue(kAddressB);
             toPage(w, Strona::Se);
             w.stronaSetup()->przyciskOdczytu()->click();
-            read = w.kopia().SETUP[59];
+            read = w.wiedza().setup().wartosci()[59];
             readInGrid = gridHolds(w, 4242);
             w.adres()->setValue(kAddressA);
-            back = w.kopia().SETUP[59];
+            back = w.wiedza().setup().wartosci()[59];
             readInGridAfter = gridHolds(w, 4242);
             return close(w, ok);
         });
@@ -547,6 +550,165 @@ private slots:
         QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));
         QVERIFY(hls(kAddressA).sections().setup == setupOfA);
         QVERIFY(hls(kAddressB).sections().setup == setupOfB);
+    }
+
+    // The SETUP values in the orders of actions around one turn of the address away and back,
+    // A's row holding F10 = 0 and F59 = 11, A holding F10 = 5 and F59 = 33: what the user typed
+    // or sent stays in the grid and reaches the row on OK; what a Read brought and nobody sent
+    // goes with the connection it came on, and a box names it.
+    void setupAcrossAConnectionChange_data()
+    {
+        QTest::addColumn<QStringList>("actions");  // before the change and back
+        QTest::addColumn<int>("f59");              // the grid's F59 after the change and back
+        QTest::addColumn<int>("f10");
+        QTest::addColumn<int>("onA");       // A's F59 afterwards
+        QTest::addColumn<bool>("dropped");  // a box names the values that went back to the row's
+        QTest::newRow("typed, Compare") << QStringList{"type 77", "compare"} << 77 << 0 << 33 << false;
+        QTest::newRow("Read, typed, Send") << QStringList{"read", "type 1", "send"} << 1 << 5 << 1 << false;
+        QTest::newRow("Read, typed") << QStringList{"read", "type 1"} << 1 << 0 << 33 << true;
+        QTest::newRow("typed, Read") << QStringList{"type 77", "read"} << 11 << 0 << 33 << true;
+    }
+    void setupAcrossAConnectionChange()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(int, f59);
+        QFETCH(int, f10);
+        QFETCH(int, onA);
+        QFETCH(bool, dropped);
+        addHls(kAddressA, 17, text::Cyrylica, kOnA);
+        addHls(kAddressB, 0, text::Polska, kOnB);
+        hls(kAddressA).sections().setup[10] = 5;
+        hls(kAddressA).sections().setup[59] = 33;
+        addRow(kA, kAddressA, QStringLiteral("hls2000"), 1);
+        exec(QStringLiteral("delete from SETUP where ID_LOGGER = :ID"), {kA});
+        exec(QStringLiteral("insert into SETUP (ID_LOGGER, F01, F10, F59) values (:ID, 6, 0, 11)"), {kA});
+        prompt_.clear();
+        showDialog_ = [](QDialog&) { return int(QDialog::Accepted); };
+        const auto cleanup = qScopeGuard([this] { showDialog_ = nullptr; });
+        const auto valueCell = [](ControllerSettingsWindow& w, int position) -> QTableWidgetItem* {
+            QTableWidget* g = w.stronaSetup()->siatka();
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (cell(g, r, 0).trimmed() == QStringLiteral("F%1").arg(position, 2, 10, QLatin1Char('0')))
+                    return g->item(r, 2);
+            return nullptr;
+        };
+        int shown59 = -1, shown10 = -1;
+        QStringList boxes;
+        openWindow(kA, [&](ControllerSettingsWindow& w) {
+            w.show();
+            toPage(w, Strona::Se);
+            for (const QString& a : actions) {
+                if (a.startsWith(QLatin1String("type ")))
+                    valueCell(w, 59)->setText(a.mid(5));
+                else if (a == QLatin1String("compare"))
+                    w.stronaSetup()->przyciskPorownania()->click();
+                else if (a == QLatin1String("read"))
+                    w.stronaSetup()->przyciskOdczytu()->click();
+                else if (a == QLatin1String("send")) {
+                    prompt_.answerQuestion(true);
+                    w.stronaSetup()->przyciskWysylki()->click();
+                }
+            }
+            prompt_.clear();
+            w.adres()->setValue(kAddressB);
+            w.adres()->setValue(kAddressA);
+            for (const auto& c : prompt_.calls())
+                boxes << c.text;
+            shown59 = valueCell(w, 59)->text().trimmed().toInt();
+            shown10 = valueCell(w, 10)->text().trimmed().toInt();
+            return close(w, true);
+        });
+        QCOMPARE(shown59, f59);
+        QCOMPARE(shown10, f10);
+        // What the grid showed is what the row holds.
+        QCOMPARE(rows(QStringLiteral("select F59 || '/' || F10 as R from SETUP where ID_LOGGER = %1").arg(kA)),
+                 QStringList{QStringLiteral("%1/%2").arg(f59).arg(f10)});
+        QCOMPARE(hls(kAddressA).sections().setup[59], onA);
+        QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));
+        if (!dropped) {
+            QCOMPARE(boxes, QStringList());
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes[0].startsWith(QStringLiteral("Подключение изменилось: значения SETUP, отсчитанные с "
+                                                        "контроллера прежнего подключения, больше не показаны.")),
+                     qPrintable(boxes[0]));
+            QVERIFY2(boxes[0].contains(QLatin1String("F10")), qPrintable(boxes[0]));
+            // F59 typed after the read stays: it is not among them.
+            QCOMPARE(boxes[0].contains(QLatin1String("F59")), f59 != 1);
+        }
+    }
+
+    // The page question of a controller that does not tell its language (a Qvex 500 on its
+    // direct link): the page chosen, once a read in it went through, is kept with the row on
+    // OK and proposed by the next window's question, which says it was chosen for this
+    // controller; a correction replaces it; a window closed with Cancel keeps nothing.
+    void pageChosenForAControllerThatTellsNone()
+    {
+        const QString polish = QStringLiteral("KIEŁBASA ŚL");
+        bus_.removeDevice(kAddressA);
+        bus_.clearFaults(kAddressA);
+        bus_.addDevice(kAddressA, sim::createPersonality(QStringLiteral("kon-vq-q500")));
+        hls(kAddressA).setModuleMode(false);  // no module to tell its language through
+        hls(kAddressA).sections().programs[4].name
+            = text::nazwaDoUrzadzenia(text::Polska, polish).leftJustified(14, ' ');
+        addRow(kA, kAddressA, QStringLiteral("kon-vq-q500"), 0);
+        files_->rekordTypu(u"kon-vq-q500").wyzeruj();
+        const QStringList pages{QStringLiteral("Кириллица"), QStringLiteral("Польская"),
+                                QStringLiteral("PC852 (центральноевропейская)")};
+        const auto chosenPage = [this] {
+            return rows(QStringLiteral("select coalesce(STRONA_WYBRANA, 0) as R from LOGGERS where ID_LOGGER = %1")
+                            .arg(kA))
+                .value(0)
+                .toInt();
+        };
+        // One window: program 5 read in the editor with `choice` at the question; the question
+        // and the name read are returned.
+        const auto readInWindow = [&](int choice, bool ok, QString& question, QString& name) {
+            prompt_.clear();
+            prompt_.answerChoice(choice);
+            openWindow(kA, [&](ControllerSettingsWindow& w) {
+                w.show();
+                toPage(w, Strona::PN);
+                w.stronaNazw()->siatkaProgramow()->setCurrentCell(4, 1);
+                onModal<TFProgramMycia>([&](TFProgramMycia& e) {
+                    e.przyciskCzytaj()->click();
+                    name = e.poleNazwy()->text();
+                    e.przyciskZapisz()->click();
+                });
+                w.stronaNazw()->przyciskProgramu()->click();
+                toPage(w, Strona::Tr);
+                return close(w, ok);
+            });
+            for (const auto& c : prompt_.calls())
+                if (c.kind == ui::ScriptedPrompt::Kind::Choice)
+                    question = c.text;
+        };
+        // The program's own page proposed and taken: the name comes garbled, the read went through.
+        QString question, name;
+        readInWindow(0, true, question, name);
+        QVERIFY2(
+            question.contains(QStringLiteral("Предлагается «Кириллица» — собственная кодовая страница программы.")),
+            qPrintable(question));
+        QVERIFY(name != polish);
+        QCOMPARE(chosenPage(), int(text::Cyrylica));
+
+        // Proposed as chosen for this controller; corrected: the name whole.
+        question.clear();
+        readInWindow(int(text::Polska - text::Cyrylica), true, question, name);
+        QVERIFY2(question.contains(QStringLiteral("Предлагается «Кириллица» — выбрана для этого контроллера")),
+                 qPrintable(question));
+        QCOMPARE(name, polish);
+        QCOMPARE(chosenPage(), int(text::Polska));
+
+        // The correction proposed; another choice in a window closed with Cancel keeps nothing.
+        for (int choice : {0, -1}) {
+            question.clear();
+            readInWindow(choice, false, question, name);
+            QVERIFY2(
+                question.contains(QStringLiteral("Предлагается «%1» — выбрана для этого контроллера").arg(pages[1])),
+                qPrintable(question));
+            QCOMPARE(chosenPage(), int(text::Polska));
+        }
     }
 
     void tksNameWithLettersOutsideItsPage_data()

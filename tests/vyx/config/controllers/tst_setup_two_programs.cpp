@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(vyxCell(page, 1, 2), QStringLiteral("      1 "));
         QCOMPARE(vyxCell(page, 6, 2), QStringLiteral("      1 "));
         // Within vyx's limits too, without the read's help.
-        const QList<WartoscSetupPozaZakresem> outside = WartosciSetupPozaZakresem(type, w.kopia().SETUP);
+        const QList<WartoscSetupPozaZakresem> outside = WartosciSetupPozaZakresem(type, w.wiedza().setup().wartosci());
         QVERIFY2(outside.isEmpty(),
                  qPrintable(outside.value(0).etykieta + QLatin1Char(' ') + QString::number(outside.value(0).wartosc)));
         vyxSend(w);
@@ -347,7 +347,8 @@ private slots:
         const auto window = vyxArrive(c, type);
         ControllerSettingsWindow& w = *window;
         QVERIFY(w.stronaSetup()->odczytane().has_value());
-        const QList<WartoscSetupPozaZakresem> held = WartosciSetupPozaZakresem(type, w.kopia().SETUP, nullptr);
+        const QList<WartoscSetupPozaZakresem> held
+            = WartosciSetupPozaZakresem(type, w.wiedza().setup().wartosci(), nullptr);
         QVERIFY(!held.isEmpty());  // the setup tool's limits are wider than vyx's here
 
         if (port)

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "tests/vyx/core/events/TestDatabase.h"
 
 #include "vyx/config/technology/ControllerKnowledge.h"
@@ -147,13 +151,145 @@ private slots:
         QCOMPARE(places(), kept);
 
         ZapisPrzyOk ok;
-        ok.dodaj([&](db::Transaction& t) { return wiedza.zapiszCzekajace(t, *dm_); });
-        QString blad;
-        QCOMPARE(ok.wykonaj(&dm_->IBTransactionSet, &blad), failing < 0);
-        QCOMPARE(blad.isEmpty(), failing < 0);
+        for (const ZapisCzekajacy& z : wiedza.czekajace())
+            ok.dodaj(z);
+        const WynikZapisuPrzyOk wynik = ok.wykonaj(&dm_->IBTransactionSet, dm_.get());
+        QCOMPARE(wynik.zapisane, failing < 0);
+        QCOMPARE(wynik.blad.isEmpty(), failing < 0);
         const QStringList all{"Program A", "Alarm A", "Qvex A", "Tks A"};
         QCOMPARE(stored(w), (failing < 0 ? all : QStringList{QString(), QString(), QString(), QString()}));
         QCOMPARE(places(), kept);
+    }
+
+    // The SETUP values apart by where they came from: a change of the connection takes back
+    // to the row's only what a Read brought on another connection (and forgets what was
+    // learned of the controller there); what was typed or sent stays, whichever way the
+    // connection goes; a Compare leaves what is shown.
+    void setupValuesKeepTheirOrigin()
+    {
+        using S = SetupKnowledge::Skad;
+        SetupKnowledge::Wartosci wiersz{};
+        wiersz[10] = 1;
+        wiersz[59] = 11;
+        ControllerKnowledge wiedza(TSterownikUstawienia{}, polaczenie(6));
+        wiedza.setup() = SetupKnowledge(wiersz);
+        SetupKnowledge& s = wiedza.setup();
+        SetupKnowledge::Wartosci sterownik{};
+        sterownik.fill(5);
+        s.wpisz(59, 77);
+        s.porownano(sterownik, polaczenie(6));
+        QCOMPARE(s.wartosci()[59], 77);
+        QCOMPARE(s.wartosci()[10], 1);
+        QVERIFY(s.sterownika().has_value());
+        QCOMPARE(wiedza.ustawPolaczenie(polaczenie(7)), QList<int>());
+        QVERIFY(!s.sterownika().has_value());
+        QCOMPARE(s.wartosci()[59], 77);
+
+        // Read on 7, one value typed over it: back on 6 the rest goes back to the row's.
+        s.odczytano(sterownik, polaczenie(7));
+        s.wpisz(59, 1);
+        QCOMPARE(s.wartosci()[10], 5);
+        const QList<int> zmienione = wiedza.ustawPolaczenie(polaczenie(6));
+        QCOMPARE(zmienione.size(), SetupKnowledge::kLiczba - 1);  // every value read but F59
+        QVERIFY(!zmienione.contains(59));
+        QCOMPARE(s.wartosci()[10], 1);
+        QCOMPARE(s.skad(10), S::Wiersz);
+        QCOMPARE(s.wartosci()[59], 1);
+        QCOMPARE(s.skad(59), S::Wpisana);
+
+        // Read and sent on 6: what went stays away and back, the values read back go.
+        s.odczytano(sterownik, polaczenie(6));
+        SetupKnowledge::Wartosci poszly = sterownik;
+        poszly[59] = 2;
+        poszly[98] = 900;
+        s.wyslano(poszly, polaczenie(6), 98);
+        QCOMPARE(s.skad(59), S::Wyslana);
+        QCOMPARE(s.skad(98), S::Odczytana);
+        QCOMPARE(wiedza.ustawPolaczenie(polaczenie(7)), (QList<int>{98, 99}));
+        QCOMPARE(wiedza.ustawPolaczenie(polaczenie(6)), QList<int>());
+        QCOMPARE(s.wartosci()[59], 2);
+        QCOMPARE(s.wartosci()[10], 5);
+        QCOMPARE(s.wartosci()[98], 0);
+    }
+
+    // OK's files are written beside their places before the commit and put in place after
+    // it: a refusal of the database or a file that cannot be written stores nothing and
+    // leaves the file as it was; a file that cannot be put in place, or was never read, is
+    // said while the rows are stored. No temporary file stays behind.
+    void okWritesFilesAroundTheCommit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("committed");   // the rows stored
+        QTest::addColumn<QString>("content");  // the file's content afterwards
+        QTest::addColumn<QString>("said");     // the start of what OK says (blad or the files not written)
+        QTest::newRow("written") << "written" << true << "new"
+                                 << "";
+        QTest::newRow("refused by the database") << "refused" << false << "old"
+                                                 << "refused";
+        QTest::newRow("folder cannot be made") << "no folder" << false << ""
+                                               << "Не удалось создать папку";
+        QTest::newRow("not put in place") << "in the way" << true << ""
+                                          << "Не удалось записать файл";
+        QTest::newRow("never read") << "unread" << true << "old"
+                                    << "not read";
+    }
+    void okWritesFilesAroundTheCommit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, committed);
+        QFETCH(QString, content);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const Wiersze w = freshRows();
+        QString target = folder.filePath(QStringLiteral("TechProg/%1.prg2").arg(w.nazwy));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        if (kind == QLatin1String("no folder")) {
+            // A file where the folder should be.
+            QFile blocker(folder.filePath(QStringLiteral("plik")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            target = folder.filePath(QStringLiteral("plik/%1.prg2").arg(w.nazwy));
+        } else if (kind == QLatin1String("in the way")) {
+            // A folder with something in it where the file should be.
+            QFile::remove(target);
+            QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        }
+        ZapisPrzyOk ok;
+        ok.dodaj(value(R::NazwyAlarmow, w, false));
+        ok.dodaj(value(R::NazwyStrony, w, kind == QLatin1String("refused")));
+        PlikPrzyOk plik{target, QByteArray("new"), {}};
+        if (kind == QLatin1String("unread")) {
+            plik.tresc.clear();
+            plik.odmowa = QStringLiteral("not read");
+        }
+        ok.plik(plik);
+        const WynikZapisuPrzyOk wynik = ok.wykonaj(&dm_->IBTransactionSet, dm_.get());
+        QCOMPARE(wynik.zapisane, committed);
+        const QString text = committed ? wynik.niezapisanePliki.join(QLatin1Char('\n')) : wynik.blad;
+        if (said.isEmpty())
+            QCOMPARE(text, QString());
+        else if (said == QLatin1String("refused"))
+            QVERIFY2(!text.isEmpty(), "the refusal");
+        else
+            QVERIFY2(text.startsWith(said), qPrintable(text));
+        QCOMPARE(stored(w).value(1), committed ? QStringLiteral("Alarm A") : QString());
+        QFile f(target);
+        if (content.isEmpty()) {
+            QVERIFY(!QFileInfo(target).isFile());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content.toUtf8());
+        }
+        // Nothing but the file (or what stood in its way) in its folder.
+        const QFileInfo place(target);
+        if (place.dir().exists())
+            QCOMPARE(place.dir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                     content.isEmpty() && kind != QLatin1String("in the way") ? QStringList()
+                                                                              : QStringList{place.fileName()});
     }
 
     // On the row's own connection a value is stored at once and nothing is kept; a change of

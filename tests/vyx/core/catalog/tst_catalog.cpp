@@ -664,8 +664,8 @@ void TestCatalog::columnRanges()
     const QStringList insert = KolumnySterownika(ZakresKolumn::Wstawienie);
     const QStringList update = KolumnySterownika(ZakresKolumn::Zmiana);
     // 1 key + 24 common + 3 + 18 identifier + 9 thresholds + 26 channels + 32 icons + 3 + 3 LAN
-    // + the code page
-    QCOMPARE(full.size(), 120);
+    // + the code page and the page a user chose
+    QCOMPARE(full.size(), 121);
     QCOMPARE(QSet<QString>(full.begin(), full.end()).size(), full.size());
     for (const QStringList* part : {&shortRead, &thread, &insert, &update}) {
         for (const QString& c : *part)
@@ -684,6 +684,7 @@ void TestCatalog::columnRanges()
     // A new controller keeps the page its window learned; an update writes the page the
     // window knows to be the controller's (none after a change of the connection).
     QVERIFY(insert.contains("STRONA_KODOWA") && update.contains("STRONA_KODOWA"));
+    QVERIFY(insert.contains("STRONA_WYBRANA") && update.contains("STRONA_WYBRANA"));
     for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"})
         QVERIFY2(!update.contains(c), c);
     QCOMPARE(update.size(), full.size() - 3);

@@ -145,13 +145,13 @@ private slots:
     {
         const QList<UpgradeStep>& steps = upgradeSteps();
         QCOMPARE(steps.first().version, 302);
-        QCOMPARE(lastSchemaVersion(), 369);
+        QCOMPARE(lastSchemaVersion(), 370);
         QList<int> versions;
         for (const UpgradeStep& step : steps)
             versions << step.version;
         QVERIFY(std::is_sorted(versions.begin(), versions.end()));
         QVERIFY(!versions.contains(331));
-        QCOMPARE(versions.size(), 369 - 302 + 1 - 1);
+        QCOMPARE(versions.size(), 370 - 302 + 1 - 1);
         auto find = [&](int v) {
             return *std::find_if(steps.begin(), steps.end(), [v](const UpgradeStep& s) { return s.version == v; });
         };
@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(find(367).warningText("x"), QStringLiteral("Error while updating database (367)! x"));
         QCOMPARE(find(368).warningText("x"), QStringLiteral("Error while updating database (368)! x"));
         QCOMPARE(find(369).warningText("x"), QStringLiteral("Error while updating database (369)! x"));
+        QCOMPARE(find(370).warningText("x"), QStringLiteral("Error while updating database (370)! x"));
     }
 };
 

@@ -55,7 +55,7 @@ void compareWithFixture(const QString& path)
         QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
     QCOMPARE(extract.exitCode, 0);
     const QString out = extract.output;
-    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/schema-369.txt"));
+    QFile file(helpers::testSourceDir() + QStringLiteral("/fixtures/schema-370.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SchemaListing expected = SchemaListing::fromFixture(QString::fromUtf8(file.readAll()));
     const SchemaListing actual = SchemaListing::fromIsqlExtract(out);
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(again.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 370);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
     }
 
@@ -486,7 +486,7 @@ private slots:
         SchemaTestDatabase d(restored);
         QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 370);
     }
 
     void mainModuleRunsTheChainAtCreation()
@@ -516,7 +516,7 @@ private slots:
             QVERIFY(module.IBQuerySterownikiAll.isOpen());
             Tdm1SchemaSession session(module);
             SettingsRows settings(session);
-            QCOMPARE(settings.CzytajWersjeBazy(), 369);
+            QCOMPARE(settings.CzytajWersjeBazy(), 370);
             QVERIFY(settings.ZapiszUstawienie(QStringLiteral("KANAL_WYKRES"), QString::number(start)));
             QCOMPARE(settings.CzytajUstawienie(QStringLiteral("KANAL_WYKRES")), QString::number(start));
             module.DataModuleDestroy();
@@ -565,7 +565,7 @@ private slots:
         QCOMPARE(next.warnings, QStringList());
         compareWithFixture(path);
         SchemaTestDatabase d(path);
-        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 369);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 370);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
         QCOMPARE(d.rows("select ID_OPERATOR from USER_VYX order by ID_OPERATOR"), (QList<QVariantList>{{1}, {2}, {3}}));
     }

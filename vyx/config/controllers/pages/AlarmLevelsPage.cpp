@@ -163,13 +163,9 @@ void AlarmNamesPage::zaladuj()
     }
 }
 
-ZapisWTransakcji AlarmNamesPage::zapis() const
+ZapisNazwAlarmow AlarmNamesPage::zapis() const
 {
-    // The grid as it is when OK runs the store.
-    return [this, id = okno_.kopia().ID_LOGGER](db::Transaction& t) {
-        ZapiszNazwyAlarmow(t, id, nazwy());
-        return QString();
-    };
+    return {okno_.kopia().ID_LOGGER, nazwy()};
 }
 
 bool AlarmNamesPage::zachowaj(QString* blad)

@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "vyx/config/controllers/pages/AlarmNames.h"
-#include "vyx/config/technology/ZapisPrzyOk.h"
+#include "vyx/config/technology/ZapisCzekajacy.h"
 #include "vyx/core/db/Query.h"
 
 class QProgressBar;
@@ -54,8 +54,8 @@ public:
     AlarmNamesPage(SettingsPageHost& okno, Tdm1& dm);
 
     void zaladuj();
-    // The store of the grid's names with the controller's row, for OK's transaction.
-    ZapisWTransakcji zapis() const;
+    // The grid's names as a store of the controller's row, for OK's transaction.
+    ZapisNazwAlarmow zapis() const;
     void domyslne();
     // "Считывать": parts 0 and 1 from the controller ("Нет связи" on a failure; "Стоп"
     // ends it and nothing is stored). Names read while the form names another connection

@@ -62,9 +62,11 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     : QDialog(parent)
     , kontekst_(std::move(kontekst))
     , kopia_(r)
-    , setupWiersza_(r.SETUP)
     , typ_(r.DEVICETYPE)
 {
+    // The SETUP values live in what the window knows of the controller (ControllerKnowledge):
+    // the row's, the typed, the read and the sent ones apart. The record keeps none.
+    kopia_.SETUP.fill(0);
     // The texts are the Polish sources; the program shows the Russian ones of
     // translations/vyx_ru.ts.
     setWindowTitle(tr("Ustawienia sterownika"));
@@ -186,7 +188,7 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     zaladuj(f);
     // The row belongs to the connection the form shows as it opens; the code page kept with
     // it serves its names until the form names another one.
-    wiedza_ = std::make_unique<ControllerKnowledge>(r.STRONA_KODOWA, polaczenieFormularza());
+    wiedza_ = std::make_unique<ControllerKnowledge>(r, polaczenieFormularza());
     wiedza_->zapiszStroneWiersza = [this](int strona) {
         if (kontekst_.dm && kopia_.ID_LOGGER > 0)
             ZapiszStroneKodowa(*kontekst_.dm, kopia_.ID_LOGGER, strona);
@@ -681,17 +683,13 @@ void ControllerSettingsWindow::odswiezPolaczenie()
     if (!wiedza_)
         return;
     const int pokolenie = wiedza_->pokolenie();
-    const bool setupZeSterownika = wiedza_->setup().has_value();
-    wiedza_->ustawPolaczenie(polaczenieFormularza());
+    const QList<int> setupZapomniany = wiedza_->ustawPolaczenie(polaczenieFormularza());
     if (wiedza_->pokolenie() == pokolenie)
         return;
-    // The SETUP values a read or a send brought are the other controller's: the copy and the
-    // grid show the row's own again (what was typed over them goes with them).
-    if (setupZeSterownika) {
-        kopia_.SETUP = setupWiersza_;
-        if (stronaSetup_)
-            stronaSetup_->pokazWartosci();
-    }
+    // The SETUP values a Read brought are the other controller's: the grid shows the row's
+    // there again and says which (what the user typed or sent stays).
+    if (stronaSetup_ && !setupZapomniany.isEmpty())
+        stronaSetup_->poZmianiePolaczenia(setupZapomniany);
     // Another controller: the password and the access code of the lock, and the technology
     // records an editor may have filled from it, are the old one's.
     blokada_->Reset();
@@ -869,16 +867,18 @@ StanFormularzaSterownika ControllerSettingsWindow::stan() const
 void ControllerSettingsWindow::UstawieniaZFormularza(TSterownikUstawienia& r) const
 {
     vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
-    r.SETUP = kopia_.SETUP;
+    r.SETUP = wiedza_->setup().wartosci();
     // Only a page known to be this controller's: after a change of the connection the row
     // keeps the one read on the new connection, or none (the next transfer asks).
     r.STRONA_KODOWA = wiedza_->stronaZnana();
+    // The page the user chose, once a transfer in it went through (a proposal next time).
+    r.STRONA_WYBRANA = wiedza_->stronaWybranaDoZapisu();
 }
 
 bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
 {
     const bool ok = vyx::UstawieniaDoTransmisji(stan(), kontekst_.idFtp, r, lan);
-    r.SETUP = kopia_.SETUP;
+    r.SETUP = wiedza_->setup().wartosci();
     return ok;
 }
 
@@ -1053,7 +1053,8 @@ bool ControllerSettingsWindow::zapiszPrzyOk()
     // What was read on a connection the row did not name first: the pages' own stores that
     // follow hold the newest grids of the same names.
     if (kontekst_.dm)
-        z.dodaj([this](db::Transaction& t) { return wiedza_->zapiszCzekajace(t, *kontekst_.dm); });
+        for (const ZapisCzekajacy& c : wiedza_->czekajace())
+            z.dodaj(c);
     for (const auto& krok : akcje_.poOk)
         krok(z);
     if (nazwyAlarmowZmienione_ && ZapisujeNazwyAlarmowPrzyOk(typ_) && akcje_.zapiszNazwyAlarmow)
@@ -1061,11 +1062,20 @@ bool ControllerSettingsWindow::zapiszPrzyOk()
     if (kontekst_.zapiszWiersz) {
         TSterownikUstawienia r = kopia_;
         UstawieniaZFormularza(r);
-        z.dodaj([this, r](db::Transaction& t) { return kontekst_.zapiszWiersz(t, r); });
+        z.wiersz(r);
     }
-    QString blad;
-    if (z.wykonaj(kontekst_.dm ? &kontekst_.dm->IBTransactionSet : nullptr, &blad))
+    const WynikZapisuPrzyOk wynik
+        = z.wykonaj(kontekst_.dm ? &kontekst_.dm->IBTransactionSet : nullptr, kontekst_.dm, kontekst_.zapiszWiersz);
+    if (wynik.zapisane) {
+        // The rows are stored; a file that could not take its new content keeps its old one.
+        if (!wynik.niezapisanePliki.isEmpty())
+            ui::PokazOstrzezenie(tr("Предупреждение"),
+                                 tr("Настройки контроллера сохранены в базе данных, но файлы технологии не записаны "
+                                    "(в них осталось прежнее содержимое):")
+                                     + QLatin1Char('\n') + wynik.niezapisanePliki.join(QLatin1Char('\n')));
         return true;
+    }
+    const QString blad = wynik.blad;
     // What waits for the next OK is named.
     QStringList czekajace;
     for (const ZapisCzekajacy& c : wiedza_->czekajace())

@@ -246,10 +246,8 @@ private:
     bool laczeZajete_ = false;
     bool przyciskiZablokowane_ = false;
     std::unique_ptr<ControllerKnowledge> wiedza_;
+    // The record as the window opened it, without SETUP values (the knowledge holds them).
     TSterownikUstawienia kopia_;
-    // The SETUP values the row held when the window opened: what the copy goes back to when
-    // the values a transfer brought belong to a connection the form no longer names.
-    std::array<qint32, TSterownikUstawienia::kLiczbaSetup> setupWiersza_{};
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
     StanFormularzaSterownika ukryte_;  // fields without a control of their own

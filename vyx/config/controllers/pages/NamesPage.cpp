@@ -244,14 +244,13 @@ void NamesPage::krokiPoOk(ZapisPrzyOk& z)
         if (okno_.uslugi().dm && zaladowana_) {
             const DaneStronyNazw d = dane();
             NazwyKrokowDoTechnologii(rekord(), d.kroki);
-            z.dodaj([dm = okno_.uslugi().dm, zapis = ZapisCzekajacy(zapisNazw(d))](db::Transaction& t) {
-                return ZapiszCzekajacy(t, *dm, zapis);
-            });
+            z.dodaj(zapisNazw(d));
         }
-        z.poZatwierdzeniu([this, typ, id] { pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, id).blad); });
+        // The record as it is now, with the step names of the grid.
+        z.plik(pliki().PlikTechnologiczny(typ, id));
     }
     if (deviceProfile(typ).programEditor == ProgramEditorFamily::Tks2100)
-        z.poZatwierdzeniu([this, id] { pokazBlad(pliki().ZapiszPlik2100(id).blad); });
+        z.plik(pliki().Plik2100(id));
 }
 
 void NamesPage::zaladujTechnologie()
@@ -374,6 +373,8 @@ void NamesPage::czytajZUrzadzenia()
                 wynik = odczyt.czytajKroki(true);
             if (wynik == 0 && !przerwij_)
                 wynik = odczyt.czytajKroki(false);
+            if (wynik == 0 && !przerwij_)
+                strona.udany();
         }
     }
     wskaznik_->setVisible(false);

@@ -54,8 +54,8 @@ public:
     // the technology record. While the form names another connection than the row's, the
     // names wait for OK instead (ControllerKnowledge).
     void zapisz();
-    // OK's steps: the names in OK's transaction and, after its commit, the technology file
-    // (the HLS group); the TKS 2100 file.
+    // OK's steps: the names in OK's transaction and the technology file as the record holds
+    // it now (the HLS group); the TKS 2100 file.
     void krokiPoOk(ZapisPrzyOk& z);
     // The controller's files, run by the layout.
     void zaladujTechnologie();

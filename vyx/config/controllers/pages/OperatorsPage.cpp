@@ -182,6 +182,7 @@ void OperatorsPage::wyslij()
     okno_.ustawLaczeZajete(false);
     QApplication::restoreOverrideCursor();
     if (wyslane == kCzesciOperatorow) {
+        strona.udany();
         ui::PokazKomunikat(QStringLiteral("OK"));
         return;
     }

@@ -72,8 +72,8 @@ struct AkcjeStron {
     std::function<void()> zaladujTechnologie;    // the controller's technology file
     std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
     std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
-    // What OK stores, in order: each adds its statements to OK's one transaction and what
-    // follows its commit (ZapisPrzyOk.h).
+    // What OK stores, in order: each adds its stores (as values) to OK's one transaction and
+    // the files written with it (ZapisPrzyOk.h).
     std::vector<std::function<void(ZapisPrzyOk&)>> poOk;
     std::function<void(ZapisPrzyOk&)> zapiszNazwyAlarmow;  // OK: the alarm names page's store
     // The fields of the form that the pages' own controls hold: loaded into them with the
@@ -113,7 +113,8 @@ public:
     virtual QDateTime teraz() const = 0;
     virtual platform::Timing& timing() const = 0;
 
-    // The record the window edits (its copy) and its device type.
+    // The record the window edits (its copy) and its device type. The copy holds no SETUP
+    // values: they are the knowledge's (wiedza().setup()).
     virtual const TSterownikUstawienia& kopia() const = 0;
     virtual TSterownikUstawienia& kopia() = 0;
     virtual const QString& typ() const = 0;
@@ -126,7 +127,7 @@ public:
     // The names pages were visited (their stores run on OK).
     virtual bool nazwyZmienione() const = 0;
     // What the window learned of the controller on the connection the form names: the code
-    // page of its names, the values as read, what waits for OK to be stored
+    // page of its names, the SETUP values, the values as read, what waits for OK to be stored
     // (ControllerKnowledge.h). Every page and editor asks it.
     virtual ControllerKnowledge& wiedza() = 0;
     // The technology records the window works on (the service's, else its own): one

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,6 +75,7 @@ SetupPage::SetupPage(SettingsPageHost& okno)
     for (QPushButton* b : przyciskiUrzadzenia())
         b->setEnabled(okno_.uslugi().kom != nullptr);
 
+    connect(siatka_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { komorkaZmieniona(i); });
     connect(edycja_, &QPushButton::clicked, this, [this] { edytuj(); });
     connect(siatka_, &QTableWidget::cellDoubleClicked, this, [this] { edytuj(); });
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
@@ -104,22 +106,26 @@ void SetupPage::przyWejsciu()
     siatka_->setColumnWidth(kKolumnaNumeru, 34);
     siatka_->setColumnWidth(kKolumnaNazwy, 262);
     siatka_->setColumnWidth(kKolumnaWartosci, 76);
-    const QList<WierszSiatkiSetup> wiersze = WierszeSiatkiSetup(typ, okno_.kopia().SETUP);
-    siatka_->clearContents();
-    siatka_->setRowCount(int(wiersze.size()));
-    for (int i = 0; i < wiersze.size(); ++i) {
-        for (int k : {kKolumnaNumeru, kKolumnaNazwy}) {
-            auto* item = new QTableWidgetItem(k == kKolumnaNumeru ? wiersze[i].etykieta : wiersze[i].nazwa);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            siatka_->setItem(i, k, item);
+    const SetupKnowledge& setup = okno_.wiedza().setup();
+    const QList<WierszSiatkiSetup> wiersze = WierszeSiatkiSetup(typ, setup.wartosci());
+    {
+        const QScopedValueRollback<bool> wypelnianie(wypelnianie_, true);
+        siatka_->clearContents();
+        siatka_->setRowCount(int(wiersze.size()));
+        for (int i = 0; i < wiersze.size(); ++i) {
+            for (int k : {kKolumnaNumeru, kKolumnaNazwy}) {
+                auto* item = new QTableWidgetItem(k == kKolumnaNumeru ? wiersze[i].etykieta : wiersze[i].nazwa);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                siatka_->setItem(i, k, item);
+            }
+            auto* wartosc = new QTableWidgetItem(wiersze[i].wartosc);
+            wartosc->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            siatka_->setItem(i, kKolumnaWartosci, wartosc);
         }
-        auto* wartosc = new QTableWidgetItem(wiersze[i].wartosc);
-        wartosc->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        siatka_->setItem(i, kKolumnaWartosci, wartosc);
     }
     bool zera = true;
     for (int r = 1; r <= wiersze.size(); ++r)
-        zera = zera && okno_.kopia().SETUP[size_t(PozycjaWiersza(typ, r))] == 0;
+        zera = zera && setup.wartosci()[size_t(PozycjaWiersza(typ, r))] == 0;
     if (zera
         && ui::PytanieTakNie(tr("Подтверждение"),
                              tr("Отсутствие записанных значений SETUP – отсчитать с контроллера?")))
@@ -143,12 +149,29 @@ QStringList SetupPage::nazwyWierszy() const
     return n;
 }
 
+void SetupPage::komorkaZmieniona(const QTableWidgetItem* item)
+{
+    if (wypelnianie_ || !item || item->column() != kKolumnaWartosci)
+        return;
+    bool ok = false;
+    const int wartosc = item->text().trimmed().toInt(&ok);
+    if (!ok)
+        return;  // named when the grid is taken
+    okno_.wiedza().setup().wpisz(PozycjaWiersza(okno_.typ(), item->row() + 1), wartosc);
+}
+
 bool SetupPage::wezSiatke()
 {
     const QStringList komorki = komorkiWartosci();
-    const std::optional<int> zly = WezWartosciZSiatki(okno_.typ(), komorki, okno_.kopia().SETUP);
-    if (!zly)
+    SetupKnowledge& setup = okno_.wiedza().setup();
+    WartosciSetup w = setup.wartosci();
+    const std::optional<int> zly = WezWartosciZSiatki(okno_.typ(), komorki, w);
+    if (!zly) {
+        for (int i = 0; i < SetupKnowledge::kLiczba; ++i)
+            if (w[size_t(i)] != setup.wartosci()[size_t(i)])
+                setup.wpisz(i, w[size_t(i)]);
         return true;
+    }
     siatka_->setCurrentCell(*zly, kKolumnaWartosci);
     ui::PokazOstrzezenie(tr("Предупреждение"),
                          tr("%1: \"%2\" не является целым числом")
@@ -159,6 +182,8 @@ bool SetupPage::wezSiatke()
 void SetupPage::pokazWartosci()
 {
     const QString typ = okno_.typ();
+    const WartosciSetup& w = okno_.wiedza().setup().wartosci();
+    const QScopedValueRollback<bool> wypelnianie(wypelnianie_, true);
     for (int i = 0; i < siatka_->rowCount() && PozycjaWiersza(typ, i + 1) < TSterownikUstawienia::kLiczbaSetup; ++i) {
         auto* item = siatka_->item(i, kKolumnaWartosci);
         if (!item) {
@@ -166,8 +191,48 @@ void SetupPage::pokazWartosci()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             siatka_->setItem(i, kKolumnaWartosci, item);
         }
-        item->setText(TekstWartosciSetup(okno_.kopia().SETUP[size_t(PozycjaWiersza(typ, i + 1))]));
+        item->setText(TekstWartosciSetup(w[size_t(PozycjaWiersza(typ, i + 1))]));
     }
+}
+
+void SetupPage::poZmianiePolaczenia(const QList<int>& pozycje)
+{
+    const QString typ = okno_.typ();
+    const WartosciSetup& w = okno_.wiedza().setup().wartosci();
+    QStringList funkcje;
+    const QScopedValueRollback<bool> wypelnianie(wypelnianie_, true);
+    for (int r = 1; r <= siatka_->rowCount(); ++r) {
+        const int pozycja = PozycjaWiersza(typ, r);
+        if (pozycja >= SetupKnowledge::kLiczba || !pozycje.contains(pozycja))
+            continue;
+        funkcje << EtykietaFunkcjiSetup(typ, r).trimmed();
+        QTableWidgetItem* item = siatka_->item(r - 1, kKolumnaWartosci);
+        // A cell typed over with what is no number keeps the user's text.
+        if (item && !item->text().trimmed().isEmpty()) {
+            bool liczba = false;
+            item->text().trimmed().toInt(&liczba);
+            if (!liczba)
+                continue;
+        }
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            siatka_->setItem(r - 1, kKolumnaWartosci, item);
+        }
+        item->setText(TekstWartosciSetup(w[size_t(pozycja)]));
+    }
+    if (funkcje.isEmpty())
+        return;
+    bool wpisane = false;
+    for (int i = 0; i < SetupKnowledge::kLiczba; ++i)
+        wpisane = wpisane || okno_.wiedza().setup().skad(i) == SetupKnowledge::Skad::Wpisana
+            || okno_.wiedza().setup().skad(i) == SetupKnowledge::Skad::Wyslana;
+    ui::PokazInformacje(
+        tr("Сообщение"),
+        tr("Подключение изменилось: значения SETUP, отсчитанные с контроллера прежнего подключения, больше не "
+           "показаны. Снова показаны значения, записанные для контроллера: %1.")
+                .arg(funkcje.join(QStringLiteral(", ")))
+            + (wpisane ? QLatin1Char('\n') + tr("Введённые и отправленные значения остаются.") : QString()));
 }
 
 void SetupPage::edytuj()
@@ -197,9 +262,12 @@ void SetupPage::edytuj()
         item->setText(TekstWartosciSetup(wartosc));
 }
 
-const std::optional<WartosciSetup>& SetupPage::odczytane() const
+std::optional<WartosciSetup> SetupPage::odczytane() const
 {
-    return okno_.wiedza().setup();
+    const auto& sterownika = okno_.wiedza().setup().sterownika();
+    if (!sterownika)
+        return std::nullopt;
+    return sterownika->wartosci;
 }
 
 int SetupPage::odczytaj(WartosciSetup& w)
@@ -238,13 +306,18 @@ void SetupPage::czytaj()
     okno_.ZablokujPrzyciski(true);
     WyczyscInformacjeSetup();
     informacja_->clear();
-    WartosciSetup w = okno_.kopia().SETUP;
+    // The values belong to the connection the read began on.
+    const PolaczenieSterownika polaczenie = okno_.wiedza().polaczenie();
+    const int pokolenie = okno_.wiedza().pokolenie();
+    WartosciSetup w = okno_.wiedza().setup().wartosci();
     const int wynik = odczytaj(w);
     if (wynik != 0) {
         ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP")));
+    } else if (okno_.wiedza().pokolenie() != pokolenie) {
+        ui::PokazInformacje(tr("Сообщение"),
+                            tr("Подключение изменилось во время чтения SETUP: прочитанные значения не показаны."));
     } else {
-        okno_.kopia().SETUP = w;
-        okno_.wiedza().ustawSetup(w);
+        okno_.wiedza().setup().odczytano(w, polaczenie);
         informacja_->setText(InformacjaSetup());
         pokazWartosci();
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отсчитанный"));
@@ -272,8 +345,10 @@ void SetupPage::wyslij()
     }
     // Nothing goes out while a value lies outside the limits its edit dialog keeps, unless
     // it is as the controller gave it.
+    const SetupKnowledge& setup = okno_.wiedza().setup();
+    const std::optional<WartosciSetup> sterownika = odczytane();
     const QList<WartoscSetupPozaZakresem> poza
-        = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP, odczytane() ? &*odczytane() : nullptr);
+        = WartosciSetupPozaZakresem(okno_.typ(), setup.wartosci(), sterownika ? &*sterownika : nullptr);
     if (!poza.isEmpty()) {
         QString tekst = tr("SETUP не отправлен: значения вне допустимого диапазона:");
         for (const WartoscSetupPozaZakresem& p : poza)
@@ -289,7 +364,9 @@ void SetupPage::wyslij()
     }
     TSterownikUstawienia u;
     okno_.UstawieniaDoTransmisji(u, false);
-    std::vector<int> wartosci(okno_.kopia().SETUP.begin(), okno_.kopia().SETUP.end());
+    const PolaczenieSterownika polaczenie = okno_.wiedza().polaczenie();
+    const int pokolenie = okno_.wiedza().pokolenie();
+    std::vector<int> wartosci(setup.wartosci().begin(), setup.wartosci().end());
     // Nor while a value cannot travel in its word.
     if (const setup::wire::Faults naLinii = SetupPozaLinia(TypSetup(u.DEVICETYPE), kOstatniIndeks, wartosci);
         !naLinii.isEmpty()) {
@@ -329,11 +406,15 @@ void SetupPage::wyslij()
     } else if (wynik != 0) {
         ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("отправка SETUP")));
     } else {
-        for (size_t i = size_t(PierwszyNieodczytanySetup(TypSetup(u.DEVICETYPE)));
-             i < okno_.kopia().SETUP.size() && i < wartosci.size(); ++i)
-            okno_.kopia().SETUP[i] = wartosci[i];
-        // The controller now holds what went out.
-        okno_.wiedza().ustawSetup(okno_.kopia().SETUP);
+        // The controller now holds what went out, the values read back before the send as it
+        // held them: what went is the user's, kept whatever the connection is later.
+        if (okno_.wiedza().pokolenie() == pokolenie) {
+            WartosciSetup poszly{};
+            for (size_t i = 0; i < poszly.size() && i < wartosci.size(); ++i)
+                poszly[i] = wartosci[i];
+            okno_.wiedza().setup().wyslano(poszly, polaczenie, PierwszyNieodczytanySetup(TypSetup(u.DEVICETYPE)));
+            pokazWartosci();
+        }
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
         if (okno_.uslugi().zapiszZdarzenie)
             okno_.uslugi().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
@@ -353,6 +434,8 @@ void SetupPage::porownaj()
         okno_.ZablokujPrzyciski(false);
         return;
     }
+    const PolaczenieSterownika polaczenie = okno_.wiedza().polaczenie();
+    const int pokolenie = okno_.wiedza().pokolenie();
     WartosciSetup sterownik{};
     const int wynik = odczytaj(sterownik);
     if (wynik != 0) {
@@ -361,9 +444,17 @@ void SetupPage::porownaj()
         okno_.ZablokujPrzyciski(false);
         return;
     }
-    okno_.wiedza().ustawSetup(sterownik);
+    if (okno_.wiedza().pokolenie() != pokolenie) {
+        ui::PokazInformacje(tr("Сообщение"),
+                            tr("Подключение изменилось во время чтения SETUP: сравнение не выполнено."));
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
+    // The grid keeps its values: the controller's are known apart.
+    okno_.wiedza().setup().porownano(sterownik, polaczenie);
     pokazWartosci();
-    const QList<RoznicaSetup> roznice = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.kopia().SETUP, sterownik);
+    const QList<RoznicaSetup> roznice
+        = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.wiedza().setup().wartosci(), sterownik);
     if (roznice.isEmpty()) {
         ui::PokazInformacje(tr("Сообщение"), tr("Setup на компьютере и в контроллере выглядят одинаково!"));
     } else {
@@ -384,7 +475,8 @@ void SetupPage::otworz()
     const QString sciezka = ui::prompt().openFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup));
     if (sciezka.isEmpty())
         return;
-    WartosciSetup w = okno_.kopia().SETUP;
+    SetupKnowledge& setup = okno_.wiedza().setup();
+    WartosciSetup w = setup.wartosci();
     const WynikPlikuSetup wynik = CzytajPlikSetup(sciezka, w);
     if (!wynik.ok) {
         ui::PokazOstrzezenie(tr("Предупреждение"),
@@ -392,7 +484,9 @@ void SetupPage::otworz()
                                  + QLatin1Char('\n') + wynik.blad);
         return;
     }
-    okno_.kopia().SETUP = w;
+    // The file's values are the user's, as typed.
+    for (int i = 0; i < wynik.wartosci && i < SetupKnowledge::kLiczba; ++i)
+        setup.wpisz(i, w[size_t(i)]);
     pokazWartosci();
 }
 
@@ -402,7 +496,7 @@ void SetupPage::zapisz()
         = ZRozszerzeniemSetup(ui::prompt().saveFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup)));
     if (sciezka.isEmpty() || !wezSiatke())
         return;
-    const WynikPlikuSetup wynik = ZapiszPlikSetup(sciezka, okno_.kopia().SETUP);
+    const WynikPlikuSetup wynik = ZapiszPlikSetup(sciezka, okno_.wiedza().setup().wartosci());
     if (!wynik.ok)
         ui::PokazOstrzezenie(tr("Предупреждение"),
                              tr("Файл SETUP не записан.") + QLatin1Char('\n') + sciezka + QLatin1Char('\n')

@@ -9,15 +9,18 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace vyx {
 
 class SettingsPageHost;
 
-// The SETUP page: the settings copy's SETUP values with their names in a grid, the edit
-// of one value within its range, the read from and the send to the controller, the
-// comparison with the controller, and the SETUP file. The values reach the record only
-// on OK (the window takes the grid then).
+// The SETUP page: the controller's SETUP values as the window knows them
+// (ControllerKnowledge::setup) with their names in a grid, the edit of one value within its
+// range, the read from and the send to the controller, the comparison with the controller,
+// and the SETUP file. A value typed into a cell goes to the knowledge as the user's at once
+// (a cell that is not an integer stays as typed and is named when the grid is taken); the
+// values reach the row on OK.
 class SetupPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,11 +29,16 @@ public:
     // Arriving at the page: the values typed before are taken, then the rows of the device
     // type, the question when the first n values are all 0 (Yes reads them), the values.
     void przyWejsciu();
-    // The grid's values into the settings copy; a cell that is not an integer is named in
-    // a message and nothing changes (false). True at once while the grid has no rows.
+    // The grid's values into the knowledge as typed where they differ from it; a cell that
+    // is not an integer is named in a message and nothing changes (false). True at once while
+    // the grid has no rows.
     bool wezSiatke();
-    // The settings copy's values into the grid.
+    // The knowledge's values into the grid.
     void pokazWartosci();
+    // The connection changed and the values at `pozycje`, which a Read brought from the
+    // controller of the connection before, are the row's again: the grid shows them (a cell
+    // typed over keeps the user's text) and a box names them.
+    void poZmianiePolaczenia(const QList<int>& pozycje);
 
     void edytuj();
     void czytaj();
@@ -39,11 +47,10 @@ public:
     void otworz();
     void zapisz();
 
-    // The values as last read from the controller (or sent to it), beside the working copy
-    // of the settings: what the window knows of the controller on the form's connection
-    // (ControllerKnowledge::setup); none before the first read or after a change of the
+    // The controller's values as the last Read, Compare or Send on the form's connection
+    // learned them (SetupKnowledge::sterownika); none before or after a change of the
     // connection. A send checks only what differs from them.
-    const std::optional<WartosciSetup>& odczytane() const;
+    std::optional<WartosciSetup> odczytane() const;
 
     QTableWidget* siatka() const { return siatka_; }
     QLabel* informacja() const { return informacja_; }
@@ -60,10 +67,13 @@ public:
 private:
     QStringList komorkiWartosci() const;
     QStringList nazwyWierszy() const;
+    // A cell the user changed: its integer goes to the knowledge as typed.
+    void komorkaZmieniona(const QTableWidgetItem* item);
     // Runs a read of the controller's values on a worker (read time-out 400 ms).
     int odczytaj(WartosciSetup& w);
 
     SettingsPageHost& okno_;
+    bool wypelnianie_ = false;  // the page writes the cells itself
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
     QPushButton* edycja_ = nullptr;

@@ -7,6 +7,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/TksProgramNames.h"
+#include "vyx/config/technology/ZapisPrzyOk.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 
@@ -62,9 +63,7 @@ void Tks2100StepsPage::doZapisu(ZapisPrzyOk& z) const
 {
     if (!zaladowana_)
         return;
-    z.dodaj([&dm = dm_, id = okno_.kopia().ID_LOGGER, n = nazwy()](db::Transaction& t) {
-        return NazwyProgramowTks::ZapiszNazwyKrokow(t, dm, id, n);
-    });
+    z.dodaj(ZapisNazwKrokowTks2100{okno_.kopia().ID_LOGGER, nazwy()});
 }
 
 }  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/settings/SetupFile.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +60,7 @@ WynikPlikuSetup CzytajPlikSetup(const QString& sciezka, WartosciSetup& w)
     }
     w = nowe;
     wynik.ok = true;
+    wynik.wartosci = std::min(int(linie.size()), int(nowe.size()));
     return wynik;
 }
 

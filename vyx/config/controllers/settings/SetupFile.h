@@ -15,6 +15,7 @@ inline constexpr char kRozszerzeniePlikuSetup[] = "vxs";
 struct WynikPlikuSetup {
     bool ok = false;
     int zlaLinia = 0;  // 1-based line that is not an integer; 0 when none
+    int wartosci = 0;  // a read: the values the file gave (F00 on)
     QString blad;      // what went wrong, for the message
 };
 
