@@ -682,7 +682,7 @@
 <context>
     <name>vyx::AlarmLevelsPage</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+43"/>
+        <location filename="../vyx/config/controllers/pages/AlarmLevelsPage.cpp" line="+45"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
     </message>
@@ -736,27 +736,71 @@
     </message>
     <message>
         <location line="+44"/>
-        <location line="+71"/>
+        <location line="+95"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-68"/>
+        <location line="+55"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Отсчитать из установки</source>
+        <translation>Отсчитать из установки</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+13"/>
+        <location line="+11"/>
+        <location line="+19"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-42"/>
         <source>Подключение изменилось во время чтения названий: ничего не сохранено.</source>
         <translation>Подключение изменилось во время чтения названий: ничего не сохранено.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Не удалось записать названия тревог.</source>
-        <translation>Не удалось записать названия тревог.</translation>
+        <location line="+12"/>
+        <source>Чтение названий тревог остановлено: ничего не сохранено.</source>
+        <translation>Чтение названий тревог остановлено: ничего не сохранено.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="+8"/>
+        <source>Все названия тревог в контроллере пустые. Заменить ими названия, записанные для контроллера?</source>
+        <translation>Все названия тревог в контроллере пустые. Заменить ими названия, записанные для контроллера?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Названия тревог не изменены.</source>
+        <translation>Названия тревог не изменены.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Названия тревог отсчитаны, но не сохранены.</source>
+        <translation>Названия тревог отсчитаны, но не сохранены.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Названия тревог отсчитаны и сохранены: %1</source>
+        <translation>Названия тревог отсчитаны и сохранены: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Названия тревог отсчитаны: %1</source>
+        <translation>Названия тревог отсчитаны: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</source>
+        <translation>Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по OK вместе с этим подключением.</translation>
+    </message>
+    <message>
+        <location line="-34"/>
         <source>чтение названий тревог 1-12</source>
         <translation>чтение названий тревог 1-12</translation>
     </message>

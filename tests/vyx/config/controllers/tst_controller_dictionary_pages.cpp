@@ -313,6 +313,14 @@ private slots:
         auto* p = w.findChild<AlarmNamesPage*>();
         QVERIFY(p->przyciskCzytaj()->isEnabled());
         bus_.journal().clear();
+        // The gauge shows the parts as they come (the module answers each at the third poll).
+        hls().setReadyAfterPolls(3);
+        QList<int> gauge;
+        p->miedzyOdpytaniami = [&] {
+            if (!p->wskaznik()->isHidden())
+                gauge << p->wskaznik()->value();
+        };
+        prompt_.answerQuestion(true);  // "Отсчитать из установки"
         p->przyciskCzytaj()->click();
         QCOMPARE(conversation(),
                  (QStringList{QStringLiteral("post0f/0"), QStringLiteral("poll"), QStringLiteral("collect"),
@@ -320,7 +328,14 @@ private slots:
         QCOMPARE(nameRow(*p, 2), QString::fromUtf8(iconv(cp866, "CP866", "UTF-8")));
         QCOMPARE(nameRow(*p, 13), QStringLiteral("Part one      "));
         QVERIFY(p->wskaznik()->isHidden());
+        QVERIFY(gauge.contains(0) && gauge.contains(1));
         QCOMPARE(ownTexts(), QStringList());
+        // Asked first, ended with what was read and stored.
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[0].kind, ui::ScriptedPrompt::Kind::Question);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Подтверждение"));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Отсчитать из установки"));
+        QCOMPARE(prompt_.calls()[1].text, QStringLiteral("Названия тревог отсчитаны и сохранены: 21"));
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
                  QStringList{QStringLiteral("21")});
         QCOMPARE(rows(QStringLiteral("select NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 and NR_ALARMU = 12")
@@ -354,6 +369,7 @@ private slots:
             open(w, Strona::AN);
             auto* p = w.findChild<AlarmNamesPage*>();
             w.adres()->setValue(kAddress);
+            prompt_.answerQuestion(true);
             p->przyciskCzytaj()->click();
             storedBeforeClosing
                 = rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId))
@@ -397,6 +413,7 @@ private slots:
             if (pending.size() > 4 && quint8(pending[1]) == 0x0F && quint8(pending[4]) == 1)
                 p->przyciskStop()->click();
         };
+        prompt_.answerQuestion(true);
         p->przyciskCzytaj()->click();
         QVERIFY(stopVisible);
         QCOMPARE(nameRow(*p, 1), QStringLiteral("Read zero     "));
@@ -416,6 +433,7 @@ private slots:
         {
             ControllerSettingsWindow w(record(QStringLiteral("hls-500")), context());
             auto* p = w.findChild<AlarmNamesPage*>();
+            prompt_.answerQuestion(true);
             p->przyciskCzytaj()->click();
             QCOMPARE(conversation(), (QStringList{QStringLiteral("direct0f/0"), QStringLiteral("direct0f/1")}));
             QCOMPARE(nameRow(*p, 5), QStringLiteral("Direct        "));
@@ -425,10 +443,76 @@ private slots:
         onBus(QStringLiteral("hls2000"));
         hls().state().panelSilent = true;
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        prompt_.answerQuestion(true);
         w.findChild<AlarmNamesPage*>()->przyciskCzytaj()->click();
         QCOMPARE(ownTexts(),
                  QStringList{QStringLiteral("Ошибка нр.-1: чтение названий тревог 1-12 (ответ не получен)")});
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
+    }
+
+    // The read asks before it replaces what the row holds: No reads nothing. A controller
+    // that holds only empty texts (as the demonstration's Qvex 500 does) is asked about once
+    // more before its blanks replace the names: No keeps the page and the row as they were,
+    // Yes stores the blanks with the end message.
+    void alarmNamesReadAsksFirst_data()
+    {
+        QTest::addColumn<bool>("read");    // the answer to "Отсчитать из установки"
+        QTest::addColumn<bool>("blanks");  // the answer to the question about the empty texts
+        QTest::newRow("No: nothing read") << false << false;
+        QTest::newRow("empty controller, No: the row kept") << true << false;
+        QTest::newRow("empty controller, Yes: the blanks stored") << true << true;
+    }
+    void alarmNamesReadAsksFirst()
+    {
+        QFETCH(bool, read);
+        QFETCH(bool, blanks);
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ninsert into NAZWY_ALARMOW values (%1, 0, 'Palnik');\n"
+                           "insert into NAZWY_ALARMOW values (%1, 1, 'Faza R');\ncommit;\n")
+                .arg(kId));
+        onBus(QStringLiteral("hls2000"));
+        hls().setModuleMode(false);
+        for (auto& a : hls().sections().alarms)
+            a.name = QByteArray(14, ' ');
+        const auto stored = [this] {
+            return rows(QStringLiteral("select NR_ALARMU || '|' || NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = "
+                                       "%1 order by NR_ALARMU")
+                            .arg(kId));
+        };
+        const QStringList before = stored();
+        ControllerSettingsWindow w(record(QStringLiteral("kon-vq-q500")), context());
+        open(w, Strona::AN);
+        auto* p = w.findChild<AlarmNamesPage*>();
+        QCOMPARE(nameRow(*p, 1), QStringLiteral("Palnik"));
+        bus_.journal().clear();
+        prompt_.clear();
+        prompt_.answerQuestion(read);
+        prompt_.answerQuestion(blanks);
+        p->przyciskCzytaj()->click();
+        QStringList said;
+        for (const auto& c : prompt_.calls())
+            said << c.text;
+        QCOMPARE(said.value(0), QStringLiteral("Отсчитать из установки"));
+        QCOMPARE(conversation().isEmpty(), !read);
+        if (!read) {
+            QCOMPARE(said.size(), 1);
+        } else {
+            QCOMPARE(said.size(), 3);
+            QCOMPARE(prompt_.calls()[1].kind, ui::ScriptedPrompt::Kind::Question);
+            QCOMPARE(said[1],
+                     QStringLiteral("Все названия тревог в контроллере пустые. Заменить ими названия, "
+                                    "записанные для контроллера?"));
+            QCOMPARE(said[2],
+                     blanks ? QStringLiteral("Названия тревог отсчитаны и сохранены: 21")
+                            : QStringLiteral("Названия тревог не изменены."));
+        }
+        QCOMPARE(nameRow(*p, 1), blanks ? QStringLiteral("              ") : QStringLiteral("Palnik"));
+        QCOMPARE(nameRow(*p, 3), blanks ? QStringLiteral("              ") : DomyslneNazwyAlarmow()[2]);
+        if (blanks) {
+            QCOMPARE(stored().size(), 21);
+            QCOMPARE(stored().value(0), QStringLiteral("0|"));  // isql cuts the blanks
+        } else {
+            QCOMPARE(stored(), before);
+        }
     }
 
     void alarmNamePartsAreCut()
@@ -516,19 +600,20 @@ private slots:
             if (changedDuringRead)
                 w.adres()->setValue(kAddress + 1);
         };
+        prompt_.answerQuestion(true);  // "Отсчитать из установки"
         p->przyciskCzytaj()->click();
         QVERIFY(seen);
         QCOMPARE(usableDuringRead, QStringList());
         QVERIFY(stopUsable);
         QCOMPARE(usable().size(), connectionControls(w).size() + w.strony()->count() - 1);
         QStringList said;
-        for (const auto& c : prompt_.calls())
+        for (const auto& c : prompt_.calls().mid(1))
             said << c.text;
         QCOMPARE(said,
                  changedDuringRead
                      ? QStringList{QStringLiteral("Подключение изменилось во время чтения названий: ничего не "
                                                   "сохранено.")}
-                     : QStringList());
+                     : QStringList{QStringLiteral("Названия тревог отсчитаны и сохранены: 21")});
         QCOMPARE(nameRow(*p, 2), changedDuringRead ? DomyslneNazwyAlarmow()[1] : QStringLiteral("Read here     "));
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
                  QStringList{changedDuringRead ? QStringLiteral("0") : QStringLiteral("21")});
@@ -1116,6 +1201,7 @@ private slots:
         read.times = -1;
         bus_.addFault(kAddress, read);
         ControllerSettingsWindow w(record(QStringLiteral("hls-500")), context());
+        prompt_.answerQuestion(true);
         w.findChild<AlarmNamesPage*>()->przyciskCzytaj()->click();
         bus_.clearFaults(kAddress);
         QCOMPARE(ownTexts(), QStringList{box});

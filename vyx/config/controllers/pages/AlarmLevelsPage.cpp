@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -185,6 +187,9 @@ void AlarmNamesPage::czytaj()
     TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom || okno_.laczeZajete())
         return;
+    // As the program names read: nothing replaces what the page holds unasked.
+    if (!ui::PytanieTakNie(tr("Подтверждение"), tr("Отсчитать из установки")))
+        return;
     stop_ = false;
     wskaznik_->setValue(0);
     wskaznik_->show();
@@ -203,7 +208,8 @@ void AlarmNamesPage::czytaj()
         const auto hak = miedzyOdpytaniami;
         o.miedzyOdpytaniami = [hak] { platform::runOnGuiThread(hak); };
     }
-    NazwyAlarmow n = nazwy();
+    const NazwyAlarmow przed = nazwy();
+    NazwyAlarmow n = przed;
     WynikOdczytuAlarmow wynik = WynikOdczytuAlarmow::BrakPolaczenia;
     NieudanyOdczytAlarmow blad;
     const int pokolenie = okno_.wiedza().pokolenie();
@@ -221,17 +227,46 @@ void AlarmNamesPage::czytaj()
                             tr("Подключение изменилось во время чтения названий: ничего не сохранено."));
         return;
     }
-    pokaz(n);
-    if (wynik == WynikOdczytuAlarmow::BrakPolaczenia)
+    if (wynik == WynikOdczytuAlarmow::BrakPolaczenia) {
+        pokaz(n);
         ui::PokazKomunikat(OpisNieudanegoKroku(blad.kod, okno_.typ(),
                                                blad.czesc == 0 ? tr("чтение названий тревог 1-12")
                                                                : tr("чтение названий тревог 13-21")));
-    else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
-        // Stored with the row at once while the form names its connection, else on OK; a
-        // change of the connection drops them and the page shows what the row holds.
-        if (QString b; zachowaj(&b) && !b.isEmpty())
-            ui::PokazOstrzezenie(tr("Предупреждение"),
-                                 tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + b);
+        return;
+    }
+    if (wynik != WynikOdczytuAlarmow::Odczytane || stop_) {
+        pokaz(n);
+        ui::PokazInformacje(tr("Сообщение"), tr("Чтение названий тревог остановлено: ничего не сохранено."));
+        return;
+    }
+    // A controller that holds only empty texts would blank every name: asked first, and
+    // the page keeps what it held on No.
+    const bool pusto = std::all_of(n.begin(), n.end(), [](const QString& t) { return t.trimmed().isEmpty(); });
+    if (pusto
+        && !ui::PytanieTakNie(tr("Подтверждение"),
+                              tr("Все названия тревог в контроллере пустые. Заменить ими названия, записанные для "
+                                 "контроллера?"))) {
+        pokaz(przed);
+        ui::PokazInformacje(tr("Сообщение"), tr("Названия тревог не изменены."));
+        return;
+    }
+    pokaz(n);
+    // Stored with the row at once while the form names its connection, else on OK; a change
+    // of the connection drops them and the page shows what the row holds.
+    QString b;
+    const bool zapisane = zachowaj(&b);
+    if (zapisane && !b.isEmpty()) {
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             tr("Названия тревог отсчитаны, но не сохранены.") + QLatin1Char('\n') + b);
+        return;
+    }
+    QString tekst = zapisane ? tr("Названия тревог отсчитаны и сохранены: %1").arg(kLiczbaNazwAlarmow)
+                             : tr("Названия тревог отсчитаны: %1").arg(kLiczbaNazwAlarmow);
+    if (!zapisane)
+        tekst += QLatin1Char('\n')
+            + tr("Окно указывает другое подключение, чем записанное для контроллера: названия будут сохранены по "
+                 "OK вместе с этим подключением.");
+    ui::PokazInformacje(tr("Сообщение"), tekst);
 }
 
 }  // namespace vyx

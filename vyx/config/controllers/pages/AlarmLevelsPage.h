@@ -57,9 +57,11 @@ public:
     // The grid's names as a store of the controller's row, for OK's transaction.
     ZapisNazwAlarmow zapis() const;
     void domyslne();
-    // "Считывать": parts 0 and 1 from the controller ("Нет связи" on a failure; "Стоп"
-    // ends it and nothing is stored). Names read while the form names another connection
-    // than the row's are stored only on OK.
+    // "Считывать", as the program names read: asked first ("Отсчитать из установки"), parts 0
+    // and 1 from the controller on the gauge ("Нет связи" on a failure; "Стоп" ends it and
+    // nothing is stored), ended with what was read and stored. A controller holding only
+    // empty texts is asked about before they replace the names (No keeps the page). Names
+    // read while the form names another connection than the row's are stored only on OK.
     void czytaj();
     void zatrzymaj() { stop_ = true; }
 
