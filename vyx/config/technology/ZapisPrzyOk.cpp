@@ -1,16 +1,13 @@
 #include "vyx/config/technology/ZapisPrzyOk.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include "vyx/core/events/DictionaryWrite.h"
 
@@ -22,34 +19,28 @@ struct TekstyZapisuPrzyOk {
     Q_DECLARE_TR_FUNCTIONS(vyx::ZapisPrzyOk)
 };
 
-// A file written whole under a temporary name in its own folder, on the disk, not yet in its
-// place: empty `tymczasowa` with `blad` when it could not be written.
-struct PlikTymczasowy {
-    QString tymczasowa;
-    QString blad;
-};
-
-PlikTymczasowy zapiszTymczasowy(const PlikPrzyOk& p)
+QString nieZapisany(const QString& sciezka, const QString& powod)
 {
-    const QString nazwa = QDir::toNativeSeparators(p.sciezka);
-    const QFileInfo cel(p.sciezka);
-    if (!QDir().mkpath(cel.absolutePath()))
-        return {
-            QString(),
-            TekstyZapisuPrzyOk::tr("Не удалось создать папку %1").arg(QDir::toNativeSeparators(cel.absolutePath()))};
-    QTemporaryFile plik(cel.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    plik.setAutoRemove(false);
-    if (!plik.open())
-        return {QString(), TekstyZapisuPrzyOk::tr("Не удалось записать файл %1: %2").arg(nazwa, plik.errorString())};
-    const bool zapisany = plik.write(p.tresc) == p.tresc.size() && plik.flush() && ::fsync(plik.handle()) == 0;
-    const QString blad = plik.errorString();
-    const QString tymczasowa = plik.fileName();
-    plik.close();
-    if (!zapisany) {
-        QFile::remove(tymczasowa);
-        return {QString(), TekstyZapisuPrzyOk::tr("Не удалось записать файл %1: %2").arg(nazwa, blad)};
+    return TekstyZapisuPrzyOk::tr("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(sciezka), powod);
+}
+
+// A file written whole and synced under a temporary name beside it (QSaveFile: the file's
+// mode is kept, a link is followed), not yet in its place: null with `blad` when it could not
+// be written. Dropped without its commit(), it leaves nothing behind.
+std::unique_ptr<QSaveFile> zapiszObok(const PlikPrzyOk& p, QString& blad)
+{
+    const QString folder = QFileInfo(p.sciezka).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        blad = TekstyZapisuPrzyOk::tr("Не удалось создать папку %1").arg(QDir::toNativeSeparators(folder));
+        return nullptr;
     }
-    return {tymczasowa, QString()};
+    auto plik = std::make_unique<QSaveFile>(p.sciezka);
+    if (!plik->open(QIODevice::WriteOnly) || plik->write(p.tresc) != p.tresc.size() || !plik->flush()
+        || ::fsync(plik->handle()) != 0) {
+        blad = nieZapisany(p.sciezka, plik->errorString());
+        return nullptr;
+    }
+    return plik;
 }
 
 }  // namespace
@@ -63,24 +54,17 @@ WynikZapisuPrzyOk ZapisPrzyOk::wykonaj(db::Transaction* t, Tdm1* dm, const Zapis
         return wynik;
     }
     // The files first, each beside its place: nothing is stored when one cannot be written.
-    std::vector<std::pair<QString, QString>> tymczasowe;  // temporary name, place
-    const auto usunTymczasowe = [&tymczasowe] {
-        for (const auto& [tymczasowa, cel] : tymczasowe)
-            QFile::remove(tymczasowa);
-    };
+    std::vector<std::unique_ptr<QSaveFile>> obok;
     QStringList odmowy;
     for (const PlikPrzyOk& p : pliki_) {
         if (!p.odmowa.isEmpty()) {
             odmowy << p.odmowa;
             continue;
         }
-        const PlikTymczasowy z = zapiszTymczasowy(p);
-        if (z.tymczasowa.isEmpty()) {
-            usunTymczasowe();
-            wynik.blad = z.blad;
+        std::unique_ptr<QSaveFile> plik = zapiszObok(p, wynik.blad);
+        if (!plik)
             return wynik;
-        }
-        tymczasowe.emplace_back(z.tymczasowa, p.sciezka);
+        obok.push_back(std::move(plik));
     }
     if (baza) {
         const bool zatwierdzone = zapiszWTransakcji(
@@ -94,22 +78,15 @@ WynikZapisuPrzyOk ZapisPrzyOk::wykonaj(db::Transaction* t, Tdm1* dm, const Zapis
                 return wiersz_ && zapiszWiersz ? zapiszWiersz(tr, *wiersz_) : QString();
             },
             &wynik.blad);
-        if (!zatwierdzone) {
-            usunTymczasowe();
-            return wynik;
-        }
+        if (!zatwierdzone)
+            return wynik;  // the files written beside their places go with `obok`
     }
     wynik.zapisane = true;
     wynik.blad.clear();
-    // POSIX rename replaces the file in one step: it holds the old content or the new one.
-    for (const auto& [tymczasowa, cel] : tymczasowe) {
-        if (std::rename(QFile::encodeName(tymczasowa).constData(), QFile::encodeName(cel).constData()) != 0) {
-            const QString powod = QString::fromLocal8Bit(std::strerror(errno));
-            QFile::remove(tymczasowa);
-            wynik.niezapisanePliki
-                << TekstyZapisuPrzyOk::tr("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(cel), powod);
-        }
-    }
+    // Each file replaced in one step (a rename): it holds its old content or the new one.
+    for (const std::unique_ptr<QSaveFile>& plik : obok)
+        if (!plik->commit())
+            wynik.niezapisanePliki << nieZapisany(plik->fileName(), plik->errorString());
     wynik.niezapisanePliki = odmowy + wynik.niezapisanePliki;
     return wynik;
 }

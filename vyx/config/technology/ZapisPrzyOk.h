@@ -39,10 +39,10 @@ struct WynikZapisuPrzyOk {
 // What the controller settings window's OK stores, as values to the end: the stores kept for
 // the row (what was kept for OK, the pages' own stores) and the row with its SETUP values
 // last, in one write transaction committed once; and the technology files, written whole to
-// temporary names beside them before the commit and put in their place after it. A refusal
-// or a database error, or a file that cannot be written, stores nothing and leaves every file
-// as it was; a file that cannot be put in place after the commit is said (the rows are
-// stored then).
+// temporary names beside them before the commit and put in their place after it, each keeping
+// the mode of the file it replaces. A refusal or a database error, or a file that cannot be
+// written, stores nothing and leaves every file as it was; a file that cannot be put in place
+// after the commit is said (the rows are stored then).
 class ZapisPrzyOk {
 public:
     // Stores the row with the transaction's statements (ControllerListOperations gives it):

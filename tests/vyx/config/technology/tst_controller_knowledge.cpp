@@ -213,9 +213,10 @@ private slots:
     }
 
     // OK's files are written beside their places before the commit and put in place after
-    // it: a refusal of the database or a file that cannot be written stores nothing and
-    // leaves the file as it was; a file that cannot be put in place, or was never read, is
-    // said while the rows are stored. No temporary file stays behind.
+    // it, each keeping the mode of the file it replaces: a refusal of the database or a file
+    // that cannot be written stores nothing and leaves the file as it was; a file that cannot
+    // be put in place, or was never read, is said while the rows are stored. No temporary file
+    // stays behind.
     void okWritesFilesAroundTheCommit_data()
     {
         QTest::addColumn<QString>("kind");
@@ -228,7 +229,9 @@ private slots:
                                                  << "refused";
         QTest::newRow("folder cannot be made") << "no folder" << false << ""
                                                << "Не удалось создать папку";
-        QTest::newRow("not put in place") << "in the way" << true << ""
+        QTest::newRow("a folder in its place") << "in the way" << false << ""
+                                               << "Не удалось записать файл";
+        QTest::newRow("not put in place") << "in the way after" << true << ""
                                           << "Не удалось записать файл";
         QTest::newRow("never read") << "unread" << true << "old"
                                     << "not read";
@@ -247,16 +250,22 @@ private slots:
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
+            // A mode neither a temporary file's nor a new file's.
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         }
+        const QFile::Permissions mode = QFileInfo(target).permissions();
+        // A folder with something in it where the file should be.
+        const auto obstacle = [&target] {
+            QFile::remove(target);
+            return QDir().mkpath(target + QStringLiteral("/inside"));
+        };
         if (kind == QLatin1String("no folder")) {
             // A file where the folder should be.
             QFile blocker(folder.filePath(QStringLiteral("plik")));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             target = folder.filePath(QStringLiteral("plik/%1.prg2").arg(w.nazwy));
         } else if (kind == QLatin1String("in the way")) {
-            // A folder with something in it where the file should be.
-            QFile::remove(target);
-            QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+            QVERIFY(obstacle());
         }
         ZapisPrzyOk ok;
         ok.dodaj(value(R::NazwyAlarmow, w, false));
@@ -267,7 +276,14 @@ private slots:
             plik.odmowa = QStringLiteral("not read");
         }
         ok.plik(plik);
-        const WynikZapisuPrzyOk wynik = ok.wykonaj(&dm_->IBTransactionSet, dm_.get());
+        // The row's store, last in the transaction: the obstacle comes after the file was
+        // written beside its place.
+        ok.wiersz(TSterownikUstawienia{});
+        const WynikZapisuPrzyOk wynik
+            = ok.wykonaj(&dm_->IBTransactionSet, dm_.get(), [&](db::Transaction&, const TSterownikUstawienia&) {
+                  return kind == QLatin1String("in the way after") && !obstacle() ? QStringLiteral("no obstacle")
+                                                                                  : QString();
+              });
         QCOMPARE(wynik.zapisane, committed);
         const QString text = committed ? wynik.niezapisanePliki.join(QLatin1Char('\n')) : wynik.blad;
         if (said.isEmpty())
@@ -283,13 +299,15 @@ private slots:
         } else {
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), content.toUtf8());
+            QCOMPARE(QFileInfo(target).permissions(), mode);
         }
         // Nothing but the file (or what stood in its way) in its folder.
         const QFileInfo place(target);
         if (place.dir().exists())
             QCOMPARE(place.dir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                     content.isEmpty() && kind != QLatin1String("in the way") ? QStringList()
-                                                                              : QStringList{place.fileName()});
+                     content.isEmpty() && !kind.startsWith(QLatin1String("in the way"))
+                         ? QStringList()
+                         : QStringList{place.fileName()});
     }
 
     // On the row's own connection a value is stored at once and nothing is kept; a change of
