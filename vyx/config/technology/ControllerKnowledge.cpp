@@ -137,14 +137,4 @@ QList<ZapisCzekajacy> ControllerKnowledge::czekajace() const
     return l;
 }
 
-QString ControllerKnowledge::zapiszCzekajace(db::Transaction& t, Tdm1& dm) const
-{
-    for (const Zapis& z : zapisy_) {
-        const QString odmowa = ZapiszCzekajacy(t, dm, z.zapis);
-        if (!odmowa.isEmpty())
-            return odmowa;
-    }
-    return {};
-}
-
 }  // namespace vyx

@@ -110,12 +110,9 @@ public:
     std::function<QString(const ZapisCzekajacy&)> zapiszOdrazu;
     // A store of that kind and place waits for OK.
     bool czeka(const MiejsceZapisu& miejsce) const;
-    // What waits for OK, in the order it was first kept.
+    // What waits for OK, in the order it was first kept (OK stores them in its transaction,
+    // ZapisPrzyOk). They stay kept: a failed OK leaves the window with what it holds.
     QList<ZapisCzekajacy> czekajace() const;
-    // OK: the kept stores in `t`, in the order they were first kept; the first refusal
-    // (the rest not run), else empty. A database error is thrown. They stay kept: a failed
-    // OK leaves the window with what it holds.
-    QString zapiszCzekajace(db::Transaction& t, Tdm1& dm) const;
 
 private:
     struct Zapis {

@@ -127,10 +127,7 @@ WynikPlikuTechnologii TechnologyFiles::CzytajPlikTechnologiczny(QStringView typ,
 
 WynikPlikuTechnologii TechnologyFiles::ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger)
 {
-    const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
-    const TechnologyRecord& r = rekord(rodzaj);
-    return zapiszPrzeczytany(sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie)), nieczytelny(rodzaj),
-                             r.obrazDoPliku());
+    return zapiszTeraz(PlikTechnologiczny(typ, idLogger));
 }
 
 WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)
@@ -150,7 +147,7 @@ WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)
 
 WynikPlikuTechnologii TechnologyFiles::ZapiszPlik2100(qint32 idLogger)
 {
-    return zapiszPrzeczytany(sciezka(idLogger, koncowka2100()), nieczytelny2100_, tks2100_.obraz());
+    return zapiszTeraz(Plik2100(idLogger));
 }
 
 PlikPrzyOk TechnologyFiles::PlikTechnologiczny(QStringView typ, qint32 idLogger) const
@@ -183,15 +180,14 @@ QString TechnologyFiles::odmowaNieczytelnego(const QString& plik)
         .arg(QDir::toNativeSeparators(plik));
 }
 
-WynikPlikuTechnologii TechnologyFiles::zapiszPrzeczytany(const QString& plik, bool nieczytelny,
-                                                         const QByteArray& obraz) const
+WynikPlikuTechnologii TechnologyFiles::zapiszTeraz(const PlikPrzyOk& p) const
 {
-    if (nieczytelny)
-        return {false, odmowaNieczytelnego(plik)};
+    if (!p.odmowa.isEmpty())
+        return {false, p.odmowa};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;
-    return zapiszCaly(plik, obraz);
+    return zapiszCaly(p.sciezka, p.tresc);
 }
 
 }  // namespace vyx

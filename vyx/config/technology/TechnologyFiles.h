@@ -54,16 +54,17 @@ public:
     // CzytajPlik2100 and ZapiszPlik2100: the TKS 2100 program file "_2100.prg".
     WynikPlikuTechnologii CzytajPlik2100(qint32 idLogger);
     WynikPlikuTechnologii ZapiszPlik2100(qint32 idLogger);
-    // The same files as the settings window's OK writes them (ZapisPrzyOk): the place and
-    // the image as the record holds it now, or the refusal of a file that could not be read.
+    // The files as the settings window's OK writes them (ZapisPrzyOk), and the two writes
+    // above: the place and the image as the record holds it now, or the refusal of a file
+    // that could not be read.
     PlikPrzyOk PlikTechnologiczny(QStringView typ, qint32 idLogger) const;
     PlikPrzyOk Plik2100(qint32 idLogger) const;
 
 private:
     bool zrobFolder(WynikPlikuTechnologii& w) const;
-    // A record's image to its file: refused for a file that could not be read (its
-    // contents would be lost), else the folder made and the file written whole.
-    WynikPlikuTechnologii zapiszPrzeczytany(const QString& plik, bool nieczytelny, const QByteArray& obraz) const;
+    // A file as OK would write it, written now: its refusal (a file that could not be read
+    // keeps its contents), else the folder made and the file written whole.
+    WynikPlikuTechnologii zapiszTeraz(const PlikPrzyOk& p) const;
     static QString odmowaNieczytelnego(const QString& plik);
 
     QString folderProgramu_;

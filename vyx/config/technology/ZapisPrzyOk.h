@@ -52,11 +52,6 @@ public:
     void dodaj(ZapisCzekajacy zapis) { zapisy_.push_back(std::move(zapis)); }
     void wiersz(const TSterownikUstawienia& r) { wiersz_ = r; }
     void plik(PlikPrzyOk p) { pliki_.push_back(std::move(p)); }
-    bool pusty() const { return zapisy_.empty() && !wiersz_ && pliki_.empty(); }
-
-    const std::vector<ZapisCzekajacy>& zapisy() const { return zapisy_; }
-    const std::optional<TSterownikUstawienia>& wiersz() const { return wiersz_; }
-    const std::vector<PlikPrzyOk>& pliki() const { return pliki_; }
 
     // Writes the files to their temporary names, runs the stores in `t` (started when
     // inactive) in the order they were added and the row last (through `zapiszWiersz`, unless

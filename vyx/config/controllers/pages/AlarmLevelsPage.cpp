@@ -174,7 +174,7 @@ bool AlarmNamesPage::zachowaj(QString* blad)
 {
     // A change of the connection drops them: the page shows what the row holds.
     return okno_.wiedza().zapisz(
-        ZapisNazwAlarmow{okno_.kopia().ID_LOGGER, nazwy()}, [this] { zaladuj(); }, blad);
+        zapis(), [this] { zaladuj(); }, blad);
 }
 
 void AlarmNamesPage::domyslne()
