@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -477,6 +479,90 @@ private slots:
             }
         w.strony()->setCurrentIndex(0);
         QVERIFY(testshots::save(w, QStringLiteral("settings-pages-%1").arg(type)));
+    }
+
+    // The page names by the keys of a tab list and to assistive technology, for every device
+    // type: Ctrl+Tab and Ctrl+PgDn go through every page shown and round to the first,
+    // Ctrl+Shift+Tab and Ctrl+PgUp the other way; the arrows move among the names, the focus
+    // with them. The rows are a page tab list, each name a page tab of the page's whole name.
+    void pagesByKeysAndToAssistiveTechnology_data() { everyPageNameWhole_data(); }
+    void pagesByKeysAndToAssistiveTechnology()
+    {
+        QFETCH(QString, type);
+        ControllerSettingsWindow w(record(type, 31), context());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ui::PagesInRows& pages = *w.strony();
+        QList<int> shown;
+        for (int i = 0; i < pages.count(); ++i)
+            if (pages.isPageVisible(i) && pages.isPageEnabled(i))
+                shown << i;
+        QVERIFY(!shown.isEmpty());
+        const auto press = [&w](Qt::Key key, Qt::KeyboardModifiers mods) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == &w ? focus : static_cast<QWidget*>(&w), key, mods);
+        };
+        struct Keys {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            bool forward;
+        };
+        for (const Keys& k :
+             {Keys{Qt::Key_Tab, Qt::ControlModifier, true}, Keys{Qt::Key_PageDown, Qt::ControlModifier, true},
+              Keys{Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, false},
+              Keys{Qt::Key_PageUp, Qt::ControlModifier, false}}) {
+            pages.setCurrentIndex(shown.first());
+            QList<int> expected;
+            QList<int> seen;
+            for (qsizetype n = 1; n <= shown.size(); ++n) {
+                expected << shown.at(k.forward ? n % shown.size() : (shown.size() - n) % shown.size());
+                press(k.key, k.mods);
+                seen << pages.currentIndex();
+                QVERIFY(pages.currentWidget()->isVisible());
+            }
+            QCOMPARE(seen, expected);
+        }
+        // Tab reaches the rows at the button of the page shown; the arrows go on from there.
+        pages.setCurrentIndex(shown.first());
+        QAbstractButton* first = pages.button(shown.first());
+        QCOMPARE(first->focusPolicy(), Qt::TabFocus);
+        for (int i = 0; i < pages.count(); ++i)
+            QVERIFY(i == shown.first() || pages.button(i)->focusPolicy() == Qt::NoFocus);
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        for (qsizetype n = 1; n < shown.size(); ++n) {
+            press(Qt::Key_Right, Qt::NoModifier);
+            QCOMPARE(pages.currentIndex(), shown.at(n));
+            QVERIFY(pages.button(shown.at(n))->hasFocus());
+        }
+        press(Qt::Key_Right, Qt::NoModifier);  // the last stays
+        QCOMPARE(pages.currentIndex(), shown.last());
+        press(Qt::Key_Home, Qt::NoModifier);
+        QCOMPARE(pages.currentIndex(), shown.first());
+        press(Qt::Key_End, Qt::NoModifier);
+        QCOMPARE(pages.currentIndex(), shown.last());
+        press(Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(pages.currentIndex(), shown.size() > 1 ? shown.at(shown.size() - 2) : shown.last());
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages.rows());
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::PageTabList);
+        int tabs = 0;
+        for (int i = 0; i < pages.count(); ++i) {
+            QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(pages.button(i));
+            QVERIFY(tab);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->parent(), list);
+            QVERIFY(list->indexOfChild(tab) >= 0);
+            QCOMPARE(tab->state().invisible, !pages.isPageVisible(i));
+            if (!pages.isPageVisible(i))
+                continue;
+            ++tabs;
+            QCOMPARE(tab->text(QAccessible::Name), pages.pageName(i));
+            QCOMPARE(bool(tab->state().selected), i == pages.currentIndex());
+        }
+        QCOMPARE(tabs, int(shown.size()));
     }
 
     // The page of a Qvex 700 at the window's first size on the smallest screen (1024 x 700):
