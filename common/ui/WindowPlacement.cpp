@@ -45,6 +45,28 @@ protected:
     }
 };
 
+// Keeps the window on the screen after each change of its size while it is shown.
+class GrowthWatch : public QObject {
+public:
+    explicit GrowthWatch(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            auto* window = static_cast<QWidget*>(watched);
+            // After the size is set: a dialog's own placement at its show comes first.
+            QMetaObject::invokeMethod(
+                this, [window] { keepWithinScreen(window); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void centreOnScreen(QWidget* window)
@@ -81,6 +103,30 @@ void placeWithinScreen(QWidget* window)
 void placeWithinScreenWhenFirstShown(QWidget* window)
 {
     new FirstShowPlacement(window);
+}
+
+void keepWithinScreen(QWidget* window)
+{
+    if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - kFrameWidth, area.height() - kFrameHeight);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room));
+    const QSize outer = window->size() + QSize(kFrameWidth, kFrameHeight);
+    const QPoint at = window->pos();
+    const int x = std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width()));
+    const int y = std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height()));
+    if (QPoint(x, y) != at)
+        window->move(x, y);
+}
+
+void keepWithinScreenAsItGrows(QWidget* window)
+{
+    new GrowthWatch(window);
 }
 
 namespace {

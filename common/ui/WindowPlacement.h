@@ -19,6 +19,14 @@ void placeWithinScreen(QWidget* window);
 // shown, at the size it then has, rather than wherever the desktop would put it.
 void placeWithinScreenWhenFirstShown(QWidget* window);
 
+// Moves a window that is shown back onto its screen's free area, frame and title bar
+// included, as little as it takes (a window larger than the area is cut to it first): for a
+// window that has grown where it stood.
+void keepWithinScreen(QWidget* window);
+// A window that grows while it is shown (a part of it shown or hidden, its size adjusted to
+// its contents) is kept within the screen (keepWithinScreen) after each change of its size.
+void keepWithinScreenAsItGrows(QWidget* window);
+
 // The window a box or file dialog of the prompt is shown over: the active window, or the
 // top modal window when there is no active one. A window that is hidden or frees itself
 // when closed (a progress window closed just before the message) gives way to the window

@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/WindowPlacement.h"
 #include "vyx/core/history/ProcessFilterChoices.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/history/TFPmocIdentyfikator.h"
@@ -25,7 +27,24 @@ namespace vyx {
 
 namespace {
 
-constexpr int kWysokoscStron = 349;
+// A page of the advanced options: it asks for its whole height and is scrolled where the
+// screen leaves the pages less room.
+class StronaPrzewijana : public QScrollArea {
+public:
+    explicit StronaPrzewijana(QWidget* strona)
+    {
+        setWidget(strona);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = QScrollArea::sizeHint();
+        s.setHeight(widget()->sizeHint().height() + 2 * frameWidth());
+        return s;
+    }
+};
 
 QSpinBox* liczba(QWidget* parent, const char* name)
 {
@@ -72,6 +91,7 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
     zakres->addWidget(dt_t2, 1, 2);
     layout->addWidget(panelZakres_);
     connect(cb_Zakres, &QCheckBox::toggled, panelZakres_, &QWidget::setVisible);
+    connect(cb_Zakres, &QCheckBox::toggled, this, &TFormFiltrProcesow::dopasujRozmiar, Qt::QueuedConnection);
 
     auto* sterownik = new QHBoxLayout;
     sterownik->addWidget(new QLabel(tr("устройство управления"), this));
@@ -93,6 +113,7 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
     panelProgram_->setVisible(false);
     layout->addWidget(panelProgram_);
     connect(cb_program, &QCheckBox::toggled, panelProgram_, &QWidget::setVisible);
+    connect(cb_program, &QCheckBox::toggled, this, &TFormFiltrProcesow::dopasujRozmiar, Qt::QueuedConnection);
 
     cb_numery = new QCheckBox(tr("Диапазон номеров процессов"), this);
     cb_numery->setObjectName(QStringLiteral("cb_numery"));
@@ -107,6 +128,7 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
     panelNumery_->setVisible(false);
     layout->addWidget(panelNumery_);
     connect(cb_numery, &QCheckBox::toggled, panelNumery_, &QWidget::setVisible);
+    connect(cb_numery, &QCheckBox::toggled, this, &TFormFiltrProcesow::dopasujRozmiar, Qt::QueuedConnection);
 
     cb_opcje = new QCheckBox(tr("Расширенные"), this);
     cb_opcje->setObjectName(QStringLiteral("cb_opcje"));
@@ -156,7 +178,7 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
     wyczyscB->setObjectName(QStringLiteral("but_cls"));
     siatka->addWidget(wyczyscB, 14, 0);
     connect(wyczyscB, &QPushButton::clicked, this, &TFormFiltrProcesow::wyczysc);
-    strony->addTab(ident, tr("Идентификация"));
+    strony->addTab(new StronaPrzewijana(ident), tr("Идентификация"));
 
     auto* kev = new QWidget;
     auto* kevL = new QGridLayout(kev);
@@ -184,8 +206,7 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
         kevL->addWidget(co_id[n], n + 1, 1);
     }
     kevL->setRowStretch(9, 1);
-    strony->addTab(kev, QStringLiteral("KEV-120"));
-    strony->setFixedHeight(kWysokoscStron);
+    strony->addTab(new StronaPrzewijana(kev), QStringLiteral("KEV-120"));
     strony->setVisible(false);
     layout->addWidget(strony);
     connect(cb_opcje, &QCheckBox::toggled, this, &TFormFiltrProcesow::cb_opcjeClick);
@@ -203,6 +224,9 @@ TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* pa
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
     layout->addStretch(1);
+    // The advanced pages and the panels grow the window downwards: OK and "аннулируй" stay
+    // on the screen.
+    ui::keepWithinScreenAsItGrows(this);
 }
 
 void TFormFiltrProcesow::ustawDatyArchiwum(const QDate& start, const QDate& koniec)
@@ -267,7 +291,16 @@ void TFormFiltrProcesow::cb_opcjeClick()
         if (lista_.pokazBlad)
             lista_.pokazBlad(QString::fromUtf8(e.what()));
     }
-    adjustSize();
+    dopasujRozmiar();
+}
+
+void TFormFiltrProcesow::dopasujRozmiar()
+{
+    if (!isVisible())
+        return;
+    const QSize chce = sizeHint();
+    ui::resizeWithinScreen(this, QSize(std::max(width(), chce.width()), chce.height()));
+    ui::keepWithinScreen(this);
 }
 
 UstawieniaFiltru TFormFiltrProcesow::ustawienia() const

@@ -72,6 +72,8 @@ public:
 
 private:
     void cb_opcjeClick();
+    // The size the shown parts ask, as far as the screen has room, the window on the screen.
+    void dopasujRozmiar();
     void wypelnijRodzaje();
     void rodzajZmieniony(int n);
     void wyczysc();

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -9,6 +11,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/core/background/WaitViews.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -34,6 +38,8 @@ Q_DECLARE_METATYPE(UstawieniaFiltru)
 class TestProcessFilter : public QObject {
     Q_OBJECT
 
+    // The height of a desktop's title bar, which the offscreen frame leaves out.
+    static constexpr int kTitleBar = 30;
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
 
@@ -360,6 +366,63 @@ private slots:
         QCOMPARE(k[0].szerokosc, 50);
         for (const KolumnaListy& c : k)
             QVERIFY(c.pole != "ID1");
+    }
+
+    // On the smallest screen (1024 x 700), as the list's filter button opens it: ticking
+    // "Расширенные" and then every other box grows the window, which stays on the screen,
+    // frame and title bar counted, with OK and "аннулируй" in sight.
+    void extendedFilterStaysOnTheScreen()
+    {
+        ProcessList lista(*dm_);
+        TFormFiltrProcesow filtr(*dm_, lista);
+        filtr.cb_Zakres->setChecked(true);
+        const auto onScreen = [&filtr](QString& where) {
+            const QRect room = filtr.screen()->availableGeometry();
+            const QRect frame = filtr.frameGeometry();
+            // A desktop's title bar above the client area (the offscreen frame has none).
+            const QRect outer(frame.topLeft(), frame.size() + QSize(0, kTitleBar));
+            where = QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                        .arg(outer.width())
+                        .arg(outer.height())
+                        .arg(outer.x())
+                        .arg(outer.y())
+                        .arg(room.width())
+                        .arg(room.height());
+            if (!room.contains(outer))
+                return false;
+            for (const char* name : {"BitBtn2", "BitBtn3"}) {
+                auto* b = filtr.findChild<QPushButton*>(QString::fromLatin1(name));
+                if (!b || !b->isVisible())
+                    return false;
+                const QRect shown(b->mapToGlobal(QPoint()), b->size());
+                if (!filtr.rect().contains(QRect(b->mapTo(&filtr, QPoint()), b->size())) || !room.contains(shown))
+                    return false;
+            }
+            return true;
+        };
+        QStringList steps;
+        QTimer::singleShot(0, &filtr, [&] {
+            QString where;
+            for (QCheckBox* box : {filtr.cb_opcje, filtr.cb_program, filtr.cb_numery}) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+                const bool fits = QTest::qWaitFor(
+                    [&] {
+                        QCoreApplication::processEvents();
+                        return onScreen(where);
+                    },
+                    helpers::testLimitMs());
+                steps << box->text() + QStringLiteral(": ") + where + (fits ? QString() : QStringLiteral(" OFF"));
+                if (box == filtr.cb_opcje)
+                    testshots::save(filtr, QStringLiteral("process-filter-advanced"));
+            }
+            QVERIFY(filtr.strony->isVisible());
+            testshots::save(filtr, QStringLiteral("process-filter-every-part"));
+            filtr.reject();
+        });
+        QCOMPARE(filtr.Wykonaj(), -1);
+        QCOMPARE(steps.size(), 3);
+        for (const QString& step : std::as_const(steps))
+            QVERIFY2(!step.endsWith(QLatin1String(" OFF")), qPrintable(steps.join(QLatin1Char('\n'))));
     }
 
     // Offscreen pictures: the list with its coloured cells and the filter's advanced pages.
