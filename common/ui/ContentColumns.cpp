@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -23,6 +25,24 @@ int cellMargins(const QTableView* view)
 {
     const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     return 2 * textMargin + (view->showGrid() ? 1 : 0);
+}
+
+// The lines a text takes in `room` pixels, broken as a view's item breaks it: at word
+// boundaries, inside a word only when it is wider than a line.
+int wrappedLines(const QString& text, const QFont& font, int room)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, room));
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
 }
 
 QString shownText(const QTableView* view, const QModelIndex& index)
@@ -142,9 +162,56 @@ void ContentColumns::fitNow()
     run();
 }
 
+void ContentColumns::wrapTextColumns(int lines)
+{
+    if (oneLineRow_ == 0)
+        oneLineRow_ = view_->verticalHeader()->defaultSectionSize();
+    wrapLines_ = std::max(1, lines);
+    view_->setWordWrap(wrapLines_ > 1);
+    schedule(false);
+}
+
+int ContentColumns::linesNeeded(const QList<int>& columns, const QList<int>& width) const
+{
+    const int rows = model_ ? model_->rowCount() : 0;
+    const int height = view_->viewport()->height();
+    if (rows == 0 || height <= 0 || columns.isEmpty())
+        return 1;
+    // The lines each row would take, over the rows in sight one line tall.
+    const int first = std::max(0, view_->rowAt(0));
+    const int lineHeight = QFontMetrics(view_->font()).height();
+    const int last = std::min(rows - 1, first + height / std::max(1, oneLineRow_));
+    const int margins = cellMargins(view_);
+    QList<int> rowLines;
+    for (int r = first; r <= last; ++r) {
+        int lines = 1;
+        for (int c : columns) {
+            const int room = width.value(c) - margins;
+            const QModelIndex index = model_->index(r, c);
+            const QString text = shownText(view_, index);
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFont f = font.canConvert<QFont>() ? font.value<QFont>() : view_->font();
+            if (QFontMetricsF(f).horizontalAdvance(text) > room)
+                lines = std::max(lines, wrappedLines(text, f, room));
+        }
+        rowLines << lines;
+    }
+    // The fewest lines that the rows in sight at that height ask no more than.
+    for (int lines = 1; lines < wrapLines_; ++lines) {
+        const int rowHeight = std::max(1, oneLineRow_ + (lines - 1) * lineHeight);
+        const qsizetype inSight = std::min<qsizetype>(rowLines.size(), height / rowHeight + 1);
+        if (*std::max_element(rowLines.begin(), rowLines.begin() + inSight) <= lines)
+            return lines;
+    }
+    return wrapLines_;
+}
+
 void ContentColumns::forgetMeasures()
 {
     content_.clear();
+    words_.clear();
     wordy_.clear();
     filled_.clear();
 }
@@ -168,6 +235,7 @@ void ContentColumns::measure()
         return;
     const int columns = model_->columnCount();
     content_.resize(columns);
+    words_.resize(columns);
     wordy_.resize(columns);
     filled_.resize(columns);
     // The rows in sight: what the view draws anyway, whatever a cell costs to work out; none
@@ -186,15 +254,18 @@ void ContentColumns::measure()
         if (view_->isColumnHidden(c))
             continue;
         double widest = 0;
+        double widestWord = 0;
         for (int r = first; r <= last; ++r) {
             const QModelIndex index = model_->index(r, c);
             const QString text = shownText(view_, index);
             if (text.isEmpty())
                 continue;
             const QVariant font = index.data(Qt::FontRole);
-            widest = std::max(widest,
-                              font.canConvert<QFont>() ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(text)
-                                                       : viewMetrics.horizontalAdvance(text));
+            const QFontMetricsF metrics = font.canConvert<QFont>() ? QFontMetricsF(font.value<QFont>()) : viewMetrics;
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+            if (wrapLines_ > 1)
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
             // Words, not a date, a time or a number (whatever month names or units the
             // locale gives them): more letters than digits.
             const auto letters = std::count_if(text.begin(), text.end(), [](QChar ch) { return ch.isLetter(); });
@@ -205,6 +276,8 @@ void ContentColumns::measure()
         }
         if (widest > 0)
             content_[c] = std::max(content_[c], int(std::ceil(widest)) + margins);
+        if (widestWord > 0)
+            words_[c] = std::max(words_[c], int(std::ceil(widestWord)) + margins);
     }
 }
 
@@ -221,10 +294,13 @@ void ContentColumns::layOut()
     for (int c = 0; c < count; ++c) {
         if (header_->isSectionHidden(c))
             continue;
-        // The header keeps no section narrower than its least size.
+        // The header keeps no section narrower than its least size; text broken over lines,
+        // none narrower than its widest word.
         title[c] = std::max(header_->titleWidth(c), header_->minimumSectionSize());
         need[c] = std::max(title.at(c), content_.value(c));
         const bool words = isTextColumn(c);
+        if (words && wrapLines_ > 1)
+            title[c] = std::max(title.at(c), std::min(words_.value(c), need.at(c)));
         if (chosen_.contains(c)) {
             width[c] = std::max({chosen_.value(c), title.at(c), words ? 0 : content_.value(c)});
         } else if (words) {
@@ -263,10 +339,24 @@ void ContentColumns::layOut()
                 break;
             }
     }
+    // Text cut short breaks over more lines, where the view lets it.
+    int lines = 1;
+    if (wrapLines_ > 1) {
+        QList<int> cut;
+        for (int c : std::as_const(text))
+            if (width.at(c) < need.at(c))
+                cut << c;
+        lines = linesNeeded(cut, width);
+    }
     laying_ = true;
     for (int c = 0; c < count; ++c)
         if (width.at(c) > 0 && header_->sectionSize(c) != width.at(c))
             header_->resizeSection(c, width.at(c));
+    if (wrapLines_ > 1 && lines != rowLines_) {
+        rowLines_ = lines;
+        view_->verticalHeader()->setDefaultSectionSize(oneLineRow_
+                                                       + (lines - 1) * QFontMetrics(view_->font()).height());
+    }
     laying_ = false;
 }
 

@@ -42,6 +42,14 @@ public:
     void forgetChosenWidths();
     // Measures and lays the columns out now rather than when the window's events next run.
     void fitNow();
+    // Where the view is short of room for the whole text of its text columns, their cells
+    // break over up to `lines` lines at word boundaries rather than being cut: a text column
+    // is then no narrower than its widest word, and the rows, all of one height, are as tall
+    // as the cells in sight ask (one line tall, the height the view had when this was
+    // called, while every text fits on one). Off (1) unless set.
+    void wrapTextColumns(int lines);
+    // The lines a row now gives its cells.
+    int rowLines() const { return rowLines_; }
 
     // What the columns are measured as, for a look from outside.
     bool isTextColumn(int column) const;
@@ -67,10 +75,16 @@ private:
     QAbstractItemModel* model_ = nullptr;
     QList<QMetaObject::Connection> modelConnections_;
     QList<int> content_;  // by logical column: the width its cells need
+    QList<int> words_;    // and the width of their widest word
     QList<int> wordy_;    // the cells measured that hold words
     QList<int> filled_;   // and those that hold anything
     QHash<int, int> chosen_;
     QSet<int> marked_;
+    int wrapLines_ = 1;
+    int rowLines_ = 1;
+    int oneLineRow_ = 0;  // the row height of one line
+    // The lines of the text columns' cells in sight at the widths given, up to wrapLines_.
+    int linesNeeded(const QList<int>& columns, const QList<int>& width) const;
     bool laying_ = false;    // the widths being set are the layout's own
     bool dragging_ = false;  // a mouse button is down on the header
     bool pending_ = false;

@@ -51,6 +51,11 @@
 
 namespace vyx {
 
+namespace {
+// The most lines a name of the list breaks over.
+constexpr int kWierszeNazw = 3;
+}  // namespace
+
 TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     : QDialog(parent)
     , lista_(lista)
@@ -137,6 +142,9 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setMinimumSectionSize(0);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // The controllers' and products' names break over lines where the window is too narrow
+    // for them beside the value columns, rather than being cut.
+    ui::ContentColumns::install(grid_)->wrapTextColumns(kWierszeNazw);
     // The window's properties (the column layout), for the rights level 100.
     ustawKolumnyA_ = new QAction(tr("Установить свойства окна"), this);
     ustawKolumnyA_->setObjectName(QStringLiteral("Ustawwaciwociokna1"));

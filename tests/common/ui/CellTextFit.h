@@ -6,8 +6,10 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QStyle>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 
 #include "common/ui/ContentColumns.h"
 
@@ -44,6 +46,54 @@ inline QStringList cutCells(const QTableView* view, int column, int rows = 200, 
                        .arg(text)
                        .arg(fm.horizontalAdvance(text))
                        .arg(textRoom(view, column));
+    }
+    return cut;
+}
+
+// "row n: text" for each cell of the column, of the rows in sight, that the view does not
+// show whole where it breaks its cells over lines (QTableView::wordWrap): a word wider than
+// the column, or more lines than the row's height holds.
+inline QStringList cutWrappedCells(const QTableView* view, int column)
+{
+    QStringList cut;
+    const QAbstractItemModel* m = view->model();
+    const QFontMetrics fm(view->font());
+    const int room = textRoom(view, column);
+    const int first = std::max(0, view->rowAt(0));
+    int last = view->rowAt(view->viewport()->height() - 1);
+    if (last < 0)
+        last = m->rowCount() - 1;
+    for (int r = first; r <= last; ++r) {
+        const QString text = shown(view, m->index(r, column));
+        if (text.isEmpty())
+            continue;
+        bool wordTooWide = false;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            wordTooWide = wordTooWide || fm.horizontalAdvance(word) > room;
+        int lines = 0;
+        if (view->wordWrap()) {
+            QTextLayout layout(text, view->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room);
+                ++lines;
+            }
+            layout.endLayout();
+        } else {
+            lines = fm.horizontalAdvance(text) > room ? 2 : 1;
+        }
+        const int height = view->rowHeight(r) - (view->showGrid() ? 1 : 0);
+        if (wordTooWide || lines * fm.height() > height)
+            cut << QStringLiteral("row %1: %2 (%3 lines of %4 px in %5 x %6 px)")
+                       .arg(r)
+                       .arg(text)
+                       .arg(lines)
+                       .arg(fm.height())
+                       .arg(room)
+                       .arg(height);
     }
     return cut;
 }

@@ -1,7 +1,11 @@
 #include <memory>
 
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,6 +18,7 @@
 #include "common/ini/IniFile.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/CellTextFit.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -460,6 +465,111 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("Не удалось открыть список процессов.\n")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("NO_SUCH_TABLE")), qPrintable(shown));
         QVERIFY(!lista.IBQueryMain.isOpen());
+    }
+
+    // The demonstration's controllers and products (scripts/run-simulators.json) in the list
+    // maximised on the smallest screen (1024 x 700), the calculated values in: every name
+    // whole (broken over lines where the value columns leave it too little room), every
+    // date and number whole, page after page.
+    void demonstrationNamesShownWholeWithTheValues()
+    {
+        QFile scenario(helpers::projectSourceDir() + QStringLiteral("/scripts/run-simulators.json"));
+        QVERIFY(scenario.open(QIODevice::ReadOnly));
+        const QJsonObject root = QJsonDocument::fromJson(scenario.readAll()).object();
+        const auto forget = qScopeGuard([&] {
+            exec("delete from PROCES_DATA_026 where ID_PROCES >= 1000");
+            exec("delete from PROCES_MAIN where ID_PROCES >= 1000");
+            exec("delete from NAZWY_PROGRAMOW where ID_LOGGER >= 100");
+            exec("delete from LOGGERS where ID_LOGGER >= 100");
+        });
+        int logger = 100;
+        int proces = 1000;
+        QStringList names;
+        const QDateTime t0(QDate(2026, 3, 1), QTime(6, 0));
+        for (const QJsonValue& line : root.value("lines").toArray())
+            for (const QJsonValue& deviceValue : line.toObject().value("devices").toArray()) {
+                const QJsonObject device = deviceValue.toObject();
+                if (!device.value("controller").toBool(true))
+                    continue;
+                const QString caption = device.value("caption").toString();
+                exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values (:ID, :CAPTION, :TYPE)",
+                     {logger, caption, device.value("family").toString()});
+                names << caption;
+                QJsonArray programs = device.value("state").toObject().value("programNames").toArray();
+                if (programs.isEmpty())
+                    programs.append(QString());
+                for (int n = 0; n < programs.size(); ++n) {
+                    const QString program = programs.at(n).toString();
+                    if (!program.isEmpty()) {
+                        exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                             "ID_PROCES) values (:A, :B, :C, 95, 5, 0)",
+                             {logger, n + 1, program});
+                        names << program;
+                    }
+                    const QDateTime start = t0.addSecs(600 * (proces - 1000));
+                    exec("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, END_DT, PROGRAM_NR) values (:ID, "
+                         ":LOGGER, :START, :KONIEC, :PROGRAM)",
+                         {proces, logger, start, start.addSecs(5400), n + 1});
+                    for (int i = 0; i < 3; ++i)
+                        exec("insert into PROCES_DATA_026 (ID_DATA, ID_PROCES, SAMPLE_DT, TEMPERATURE, TEMP_BAR, "
+                             "HUMIDITY) values (:A, :B, :C, :D, :E, :F)",
+                             {proces * 10 + i, proces, start.addSecs(60 * i), 700 + 35 * i, 540 + 20 * i, 45});
+                    ++proces;
+                }
+                ++logger;
+            }
+        QVERIFY(names.size() > 20);
+
+        // In the program's display language, its dates as short as they show there.
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        ProcessList lista(*dm_);
+        TFormProcesyLista okno(lista);
+        QVERIFY(lista.otworz());
+        okno.setWindowState(Qt::WindowMaximized);  // as the list opens
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTableView* g = okno.grid();
+        // The rows in sight came from the list's worker with their calculated columns, and
+        // the columns and rows were laid out for them.
+        const auto settle = [&] {
+            const bool in = QTest::qWaitFor(
+                [&] {
+                    for (int r = std::max(0, g->rowAt(0)); r < celltest::rowsInSight(g); ++r)
+                        if (!lista.IBQueryMain.model().wczytany(r) || !lista.wyliczonySiatki(r))
+                            return false;
+                    return true;
+                },
+                helpers::testLimitMs());
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            return in;
+        };
+        QVERIFY(settle());
+        QVERIFY(testshots::save(okno, QStringLiteral("process-list-demonstration-names")));
+        QStringList seen;
+        QStringList cut;
+        for (int page = 0; page < 50; ++page) {
+            for (const char* pole : {"CAPTION_LOGGER", "PRODUKT_NAME"}) {
+                const int c = okno.kolumna(QLatin1String(pole));
+                for (int r = std::max(0, g->rowAt(0)); r >= 0 && r <= celltest::rowsInSight(g) - 1; ++r)
+                    seen << g->model()->index(r, c).data().toString();
+                for (const QString& cell : celltest::cutWrappedCells(g, c))
+                    cut << QLatin1String(pole) + QStringLiteral(" ") + cell;
+            }
+            cut << celltest::cutOutsideTextColumns(g);
+            QScrollBar* bar = g->verticalScrollBar();
+            if (bar->value() >= bar->maximum())
+                break;
+            bar->setValue(bar->value() + bar->pageStep());
+            QVERIFY(settle());
+        }
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        for (const QString& name : std::as_const(names))
+            QVERIFY2(seen.contains(name), qPrintable(name));
+        okno.close();
     }
 };
 
