@@ -358,7 +358,23 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
             laterSectionsSkipped = true;
             continue;
         }
-        if (!runSection(section, false)) {
+        // A section that fails or is stopped leaves the project as it was before it (its
+        // records are cleared before each group is read): a failed read is never a value.
+        struct Before {
+            setup::TProjekt projekt;
+            setup::PidSet pids;
+            setup::RelayIcons relayIcons;
+        };
+        std::optional<Before> before;
+        if (!copy)
+            before = Before{m_.projekt, m_.pids, m_.relayIcons};
+        const bool ran = runSection(section, false);
+        if (before && (!ran || result(section) != RowResult::Ok)) {
+            m_.projekt = std::move(before->projekt);
+            m_.pids = before->pids;
+            m_.relayIcons = before->relayIcons;
+        }
+        if (!ran) {
             restore();
             return TransferOutcome::Cancelled;
         }
@@ -746,7 +762,8 @@ ProjectTransfer::Step ProjectTransfer::readInputTypes()
     start(S::InputTypes, 1);
     InputTypes types{};
     // A direct command on both links.
-    if (CzytajTypWejscPomiarowych(cmds_, types, connection_.adres, connection_.param) != bus::ResultOk)
+    if (passed(FailedStep::Command, CzytajTypWejscPomiarowych(cmds_, types, connection_.adres, connection_.param))
+        != Step::Ok)
         return Step::Failed;
     for (std::size_t i = 0; i < types.size(); ++i)
         if (types[i] >= kLowestInputType && types[i] <= kHighestInputType)

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -10,6 +12,8 @@
 #include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "setup/app/ProjectTransferDialog.h"
+#include "setup/link/bus/UnkeptEdits.h"
 #include "setup/app/SetupProgram.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/parameters/TFEdycjaParametru.h"
@@ -209,6 +213,79 @@ private slots:
                 QCOMPARE(prompt.shownAtBox, QStringList{setupWindow->parameters().TekstWartosci(kRestartWord, held)});
             });
         QCOMPARE(opened, QStringLiteral("setup::TFsetupKPX"));
+        w.close();
+    }
+
+    // A whole-project read that fails (the port names no line) leaves the project as it was
+    // (its sections' records are cleared before each group is read) and says why on every
+    // row; with the port put right, the read of a project nobody edited asks nothing.
+    void failedReadLeavesNoEdit()
+    {
+        const BuildProfile& profile = BuildProfile::setupQvex500();
+        QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+        const auto dropTranslations = qScopeGuard([] {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+                QCoreApplication::removeTranslator(t);
+        });
+        const QString device = sims_.lines().value(QStringLiteral("COM3"));
+        QVERIFY(!device.isEmpty());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir d(folder.path());
+        qputenv("PROGRAM_FOLDER", QFile::encodeName(folder.path()));
+        QVERIFY(writeText(d.filePath("ustawienia.ini"),
+                          "[Parametry]\r\nJestModul=0\r\n[Porty]\r\nCOM3=" + QFile::encodeName(device)
+                              + "\r\nCOM9=" + QFile::encodeName(d.filePath("no-such-line")) + "\r\n"));
+        QVERIFY(writeText(d.filePath("setupHLSust.ini"),
+                          "[Parametry]\r\nComboBoxPort.ItemIndex=8\r\nIntEditAdres.Value=1\r\n"));
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        SetupProgram program(profile, folder.path(), StartupOptions{});
+        SetupMainWindow& w = program.window();
+        w.show();
+        w.newProject();
+        QAction* read = w.findChild<QAction*>(QStringLiteral("OdczytajProjekt"));
+        QVERIFY(read && read->isEnabled());
+        const auto readAll = [&](QStringList& results) {
+            return controltest::modalOpenedBy(
+                [read] { read->trigger(); }, &w,
+                [&](QWidget* window) {
+                    auto* dialog = qobject_cast<ProjectTransferDialog*>(window);
+                    QVERIFY(dialog);
+                    dialog->selectAllButton()->click();
+                    dialog->startButton()->click();
+                    QVERIFY(QTest::qWaitFor([dialog] { return !dialog->running(); }, helpers::testLimitMs()));
+                    for (int s = 0; s <= int(setuplink::TransferSection::AnalogOutputs); ++s)
+                        if (QLabel* l = dialog->resultLabel(setuplink::TransferSection(s)); l && !l->text().isEmpty())
+                            results << l->text();
+                    dialog->reject();
+                });
+        };
+        const auto edited = [&w] {
+            QList<int> sections;
+            const setuplink::KeptCopies kept{w.shell().asRead(), w.document().onDisk()};
+            for (int s = 0; s <= int(setuplink::TransferSection::AnalogOutputs); ++s)
+                if (setuplink::sectionHoldsEdits(kept, setuplink::TransferSection(s), w.document().projekt(),
+                                                 w.document().pids()))
+                    sections << s;
+            return sections;
+        };
+        QVERIFY(edited().isEmpty());
+
+        QStringList failed;
+        QCOMPARE(readAll(failed), QStringLiteral("setup::TFProjektRSIn"));
+        QVERIFY(!failed.isEmpty());
+        for (const QString& r : std::as_const(failed))
+            QVERIFY2(r.contains(QStringLiteral("(kod 1)")), qPrintable(failed.join(QLatin1Char('|'))));
+        QCOMPARE(edited(), QList<int>{});
+
+        prompt.clear();
+        w.findChild<QComboBox*>(QStringLiteral("ComboBoxPort"))->setCurrentIndex(2);  // COM3
+        QStringList read2;
+        QCOMPARE(readAll(read2), QStringLiteral("setup::TFProjektRSIn"));
+        QCOMPARE(kindsOf(prompt), QList<ui::ScriptedPrompt::Kind>{ui::ScriptedPrompt::Kind::OwnMessage});
+        QVERIFY(read2.size() >= failed.size());
+        QCOMPARE(read2.count(QStringLiteral("OK")), read2.size());
         w.close();
     }
 
