@@ -335,6 +335,7 @@ FrameFormat terminalCurrentValues()
         QList<QByteArray> seeds;
         for (const QString& model : {QStringLiteral("kev120"), QStringLiteral("rav120"), QStringLiteral("fyn120")}) {
             sim::TerminalPersonality device(model);
+            device.state().clock.set(kTime);  // the seed is the same whatever the day
             seeds << device.reply(request('F', 0x00));
         }
         return seeds;
@@ -357,6 +358,7 @@ FrameFormat tksCurrentValues()
         QList<QByteArray> seeds;
         for (const QString& model : {QStringLiteral("tks026"), QStringLiteral("tks051n")}) {
             sim::TksPersonality device(model);
+            device.state().clock.set(kTime);
             sim::Request r;
             r.address = 4;
             r.frame = QByteArray::fromHex("0404020000800000");
@@ -401,6 +403,7 @@ FrameFormat currentValuesF00()
         QList<QByteArray> seeds;
         for (const QString& model : {QStringLiteral("hls2000"), QStringLiteral("vrl-500"), QStringLiteral("hls-500")}) {
             sim::HlsPersonality device(model);
+            device.state().clock.set(kTime);
             seeds << device.reply(request('F', 0x00));
         }
         sim::Tkr023Personality tkr;
