@@ -8,13 +8,14 @@
 namespace sim {
 
 // A device's clock: a wall-clock date and time that runs, as a controller's clock does,
-// from 01.01.2024 00:00:00 until it is set. A test that needs fixed times sets it stopped:
-// a stopped clock keeps the time it was set to; a running one advances with the host's
+// from the computer's time when the device is made (a plant's controllers keep the time
+// they were set to) until it is set. A test that needs fixed times sets it stopped: a
+// stopped clock keeps the time it was set to; a running one advances with the host's
 // steady clock from the moment it was set.
 class DeviceClock {
 public:
     DeviceClock()
-        : time_(QDate(2024, 1, 1), QTime(0, 0))
+        : time_(QDateTime::currentDateTime())
     {
     }
 

@@ -484,9 +484,10 @@ private slots:
         QVERIFY(sim::Scenario::withFixedTimes("[1]", now).isEmpty());
     }
 
-    // A simulated controller's clock runs as a controller's does: from 01.01.2024 00:00:00
-    // until set, from the time a controller's clock write or a scenario gives after that. A
-    // clock set stopped (a test's fixed time) keeps what is written to it.
+    // A simulated controller's clock runs as a controller's does: from the computer's time
+    // when the device is made until set, from the time a controller's clock write or a
+    // scenario gives after that. A clock set stopped (a test's fixed time) keeps what is
+    // written to it.
     void clocksRun()
     {
         const auto runsFrom = [](const sim::DeviceClock& c, const QDateTime& base) {
@@ -495,10 +496,11 @@ private slots:
                 return false;
             return QTest::qWaitFor([&] { return c.now() >= now.addSecs(1); }, helpers::testLimitMs());
         };
+        const QDateTime made = QDateTime::currentDateTime();
         sim::HlsPersonality h("hls2000");
         sim::DeviceClock& clock = h.state().clock;
-        QVERIFY(runsFrom(clock, QDateTime(QDate(2024, 1, 1), QTime(0, 0))));
-        QVERIFY(clock.now() < QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addMSecs(helpers::testLimitMs()));
+        QVERIFY(runsFrom(clock, made));
+        QVERIFY(clock.now() < QDateTime::currentDateTime().addSecs(60));  // not a time of its own
 
         // A write moves the base; the clock runs on from it. Fields that are no date change nothing.
         const QDateTime written(QDate(2027, 5, 6), QTime(7, 8, 9));

@@ -28,6 +28,7 @@
 #include "common/ui/WidgetPrompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "tests/common/platform/HelperPrograms.h"
+#include "tests/common/ui/CellTextFit.h"
 #include "tests/common/platform/TestFolders.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
@@ -37,7 +38,10 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
+#include "common/platform/WorkerThread.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/pages/ControllerClockLink.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
@@ -49,7 +53,13 @@
 #include "vyx/config/kev/TFormKev.h"
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/history/TFormFiltrProcesow.h"
+#include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/MainMenuCommands.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/TileBoardPanel.h"
+#include "vyx/ui/tiles/TVYXSimple2.h"
 
 using namespace vyxapp;
 
@@ -307,17 +317,38 @@ class DemoVyxTour : public QObject {
                 act(
                     who, QStringLiteral("date and time set"),
                     [&w](QString& detail) {
-                        // The send says nothing when it fails: the controller's clock read
-                        // again must show the PC's date.
+                        // The demonstration's controllers keep the computer's time: the clock
+                        // is put a day and three hours off first, so that the send is seen to
+                        // set it. The send says nothing when it fails: the controller's clock
+                        // read again must be the PC's, within the page's tolerance.
+                        vyx::TSterownikUstawienia u;
+                        if (!w.UstawieniaDoTransmisji(u, w.stronaLanAktywna())) {
+                            detail = QStringLiteral("no settings record ");
+                            return false;
+                        }
+                        const vyx::UslugiStron& k = w.uslugi();
+                        vyx::TFormLan& lan = k.lan ? *k.lan : vyx::TFormLan::instance();
+                        int off = -1;
+                        platform::runOnWorker(
+                            [&] { off = vyx::UstawZegarSterownika(k.kom, lan, u, w.teraz().addSecs(-27 * 3600)); });
+                        w.stronaZegara()->tik();
+                        w.stronaZegara()->timer().stop();
+                        const QString before = w.stronaZegara()->zegarSterownika()->text();
                         if (!click(w.stronaZegara()->wyslij())(detail))
                             return false;
                         w.stronaZegara()->tik();
                         w.stronaZegara()->timer().stop();
                         const auto date = [](const QLabel* l) { return l->text().section(QLatin1Char(' '), 0, -2); };
-                        detail = w.stronaZegara()->zegarSterownika()->text() + QStringLiteral(" / PC ")
-                            + w.stronaZegara()->zegarPc()->text() + QLatin1Char(' ');
-                        return !date(w.stronaZegara()->zegarPc()).isEmpty()
-                            && date(w.stronaZegara()->zegarSterownika()) == date(w.stronaZegara()->zegarPc());
+                        detail = QStringLiteral("put off (%1): %2, then %3 / PC %4 ")
+                                     .arg(off)
+                                     .arg(before, w.stronaZegara()->zegarSterownika()->text(),
+                                          w.stronaZegara()->zegarPc()->text());
+                        // Painted black: within the page's five minutes of the PC's clock.
+                        return off == 0 && before.section(QLatin1Char(' '), 0, -2) != date(w.stronaZegara()->zegarPc())
+                            && !date(w.stronaZegara()->zegarPc()).isEmpty()
+                            && date(w.stronaZegara()->zegarSterownika()) == date(w.stronaZegara()->zegarPc())
+                            && w.stronaZegara()->zegarSterownika()->palette().color(QPalette::WindowText)
+                            == QColor(Qt::black);
                     },
                     2);
             w.stronaZegara()->timer().stop();
@@ -575,6 +606,101 @@ class DemoVyxTour : public QObject {
             });
     }
 
+    // The polling's first pass over every tile: the demonstration's controllers keep the
+    // computer's time, so no tile's name turns red (a clock more than an hour off).
+    void firstPass(TMainForm* form)
+    {
+        QWidget* panel = form->tilePanel();
+        QMap<int, QString> seen;
+        const bool passed = QTest::qWaitFor(
+            [&] {
+                const auto tiles = panel ? panel->findChildren<vyx::TVYXSimple2*>(Qt::FindDirectChildrenOnly)
+                                         : QList<vyx::TVYXSimple2*>();
+                for (vyx::TVYXSimple2* t : tiles) {
+                    const vyx::TileModel& m = t->model();
+                    if (!m.PierwszeOdswiezenie && !m.online() && !m.online2())
+                        seen[t->tag()] = m.kolorNazwy == vyx::KolorNazwy::Czerwony
+                            ? t->EtykietaNazwa->text() + QStringLiteral(" red")
+                            : QString();
+                }
+                return !tiles.isEmpty() && seen.size() == tiles.size();
+            },
+            helpers::testLimitMs());
+        testshots::save(*form, QStringLiteral("demo-main-window-first-pass"));
+        act(QStringLiteral("tiles"), QStringLiteral("first pass, no name red"), [&](QString& detail) {
+            QStringList red;
+            for (const QString& r : std::as_const(seen))
+                if (!r.isEmpty())
+                    red << r;
+            detail = QStringLiteral("%1 tiles refreshed %2").arg(seen.size()).arg(red.join(QStringLiteral(", ")));
+            return passed && red.isEmpty();
+        });
+    }
+
+    // The process list after the read-out, maximised as it opens, its calculated values in:
+    // every controller's and product's name whole.
+    void processList(TMainForm* form, ProgramWiring& wiring)
+    {
+        QObject* item = nullptr;
+        for (QObject* c : controltest::commandControls(form))
+            if (controltest::controlName(c) == QLatin1String("Procesy1"))
+                item = c;
+        vyx::ProcessList* processes = wiring.menu().procesy.get();
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = controltest::modalWindow(form);
+            if (auto* filter = qobject_cast<vyx::TFormFiltrProcesow*>(w)) {
+                if (auto* ok = filter->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")))
+                    ok->click();
+                return;
+            }
+            auto* list = qobject_cast<vyx::TFormProcesyLista*>(w);
+            if (!list)
+                return;
+            watch.stop();
+            shown = true;
+            act(QStringLiteral("process list"), QStringLiteral("names whole with the values"), [&](QString& detail) {
+                QTableView* grid = list->grid();
+                const auto loaded = [&] {
+                    const int rows = grid->model()->rowCount();
+                    for (int r = 0; r < rows; ++r)
+                        if (!processes->IBQueryMain.model().wczytany(r) || !processes->wyliczonySiatki(r))
+                            return false;
+                    return rows > 0;
+                };
+                const bool in = QTest::qWaitFor(loaded, helpers::testLimitMs());
+                // Once the values are laid into the columns.
+                QTest::qWait(200);
+                QStringList cut;
+                for (const char* field : {"CAPTION_LOGGER", "PRODUKT_NAME"})
+                    for (const QString& c : celltest::cutWrappedCells(grid, list->kolumna(QLatin1String(field))))
+                        cut << QLatin1String(field) + QStringLiteral(" ") + c;
+                QStringList names;
+                for (int r = 0; r < grid->model()->rowCount(); ++r)
+                    names << grid->model()->index(r, list->kolumna(QStringLiteral("CAPTION_LOGGER"))).data().toString()
+                            + QStringLiteral(" / ")
+                            + grid->model()->index(r, list->kolumna(QStringLiteral("PRODUKT_NAME"))).data().toString();
+                detail = QStringLiteral("%1 rows (%2) %3 ")
+                             .arg(grid->model()->rowCount())
+                             .arg(names.join(QStringLiteral("; ")), cut.join(QStringLiteral("; ")));
+                testshots::save(*list, QStringLiteral("demo-process-list"));
+                return in && list->isMaximized() && cut.isEmpty();
+            });
+            list->reject();
+        });
+        watch.start();
+        if (item)
+            controltest::use(item);
+        watch.stop();
+        if (!shown)
+            act(QStringLiteral("process list"), QStringLiteral("window"), [item](QString& detail) {
+                detail = item ? QStringLiteral("no list after the filter's OK ") : QStringLiteral("no menu item ");
+                return false;
+            });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -628,6 +754,7 @@ private slots:
             }
             form->state().rightsLevel = 100;
             form->UstawUprawnienia();
+            firstPass(form);
             QObject* listItem = nullptr;
             for (QObject* c : controltest::commandControls(form))
                 if (controltest::controlName(c) == QLatin1String("Listasterownikw1"))
@@ -678,6 +805,7 @@ private slots:
                 problems << QStringLiteral("no controllers listed");
             kevConfiguration(form);
             manualReadOut(form);
+            processList(form, wiring);
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
