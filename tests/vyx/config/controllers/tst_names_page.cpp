@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QAbstractButton>
 #include <QTableWidget>
 
@@ -520,6 +521,9 @@ private slots:
                 press(k.key, k.mods);
                 seen << pages.currentIndex();
                 QVERIFY(pages.currentWidget()->isVisible());
+                // No page grows the window off the screen.
+                QVERIFY2(w.screen()->availableGeometry().contains(w.frameGeometry()),
+                         qPrintable(pages.pageName(pages.currentIndex())));
             }
             QCOMPARE(seen, expected);
         }
