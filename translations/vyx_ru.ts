@@ -157,6 +157,29 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <location filename="../vyx/core/db/StartFailure.cpp" line="+61"/>
+        <source>Основная база данных %1: запуск программы прерван на шаге «%2».<byte value="xd"/></source>
+        <translation>Основная база данных %1: запуск программы прерван на шаге «%2».<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>База данных DATALOG %1: запуск программы прерван на шаге «%2».<byte value="xd"/></source>
+        <translation>База данных DATALOG %1: запуск программы прерван на шаге «%2».<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec = %1 с): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></source>
+        <translation>Сервер базы данных не ответил в установленное время (vyx3.ini, DataBaseWaitSec = %1 с): проверьте, работает ли сервер и его компьютер.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сервер %1 принял подключение, а затем соединение с ним прервалось (сервер остановлен или перезапущен, сбой сети): проверьте сервер и сеть и запустите программу снова.<byte value="xd"/></source>
+        <translation>Сервер %1 принял подключение, а затем соединение с ним прервалось (сервер остановлен или перезапущен, сбой сети): проверьте сервер и сеть и запустите программу снова.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
     <name>TFDzialaniaOperatora</name>
     <message>
         <location filename="../vyx/ui/details/OperatorActions.cpp" line="+40"/>
@@ -331,7 +354,7 @@
 <context>
     <name>Tdm1</name>
     <message>
-        <location filename="../vyx/core/db/Tdm1.cpp" line="+113"/>
+        <location filename="../vyx/core/db/Tdm1.cpp" line="+106"/>
         <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
         <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
@@ -353,9 +376,49 @@
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Сервер базы данных перестал отвечать во время запуска программы.</source>
-        <translation>Сервер базы данных перестал отвечать во время запуска программы.</translation>
+        <location line="+7"/>
+        <source>подключение к базе данных</source>
+        <translation>подключение к базе данных</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>начало первой транзакции</source>
+        <translation>начало первой транзакции</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>чтение версии базы данных</source>
+        <translation>чтение версии базы данных</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>обновление структуры базы данных</source>
+        <translation>обновление структуры базы данных</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>проверка генераторов</source>
+        <translation>проверка генераторов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>чтение списков контроллеров и программ</source>
+        <translation>чтение списков контроллеров и программ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>чтение настроек терминалов</source>
+        <translation>чтение настроек терминалов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>чтение соединений FTP</source>
+        <translation>чтение соединений FTP</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Создание базы данных %1</source>
+        <translation>Создание базы данных %1</translation>
     </message>
 </context>
 <context>
@@ -450,9 +513,14 @@
 <context>
     <name>db::CallBound</name>
     <message>
-        <location filename="../vyx/core/db/CallBound.cpp" line="+99"/>
+        <location filename="../vyx/core/db/CallBound.cpp" line="+94"/>
         <source>База данных не ответила в течение %1 с</source>
         <translation>База данных не ответила в течение %1 с</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Соединение с сервером базы данных потеряно: сервер отвечает, но не получил запрос или его ответ не дошёл (vyx3.ini, DataBaseWaitSec)</source>
+        <translation>Соединение с сервером базы данных потеряно: сервер отвечает, но не получил запрос или его ответ не дошёл (vyx3.ini, DataBaseWaitSec)</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2117,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+329"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+327"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -8085,7 +8153,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-457"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-455"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
@@ -9022,22 +9090,40 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::schema::SchemaNotices</name>
     <message>
-        <location filename="../vyx/core/schema/SchemaNotices.h" line="+37"/>
+        <location filename="../vyx/core/schema/SchemaNotices.h" line="+45"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../vyx/core/schema/Tdm1SchemaSession.cpp" line="+32"/>
+        <source>Создание структуры базы данных</source>
+        <translation>Создание структуры базы данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Обновление структуры базы данных</source>
+        <translation>Обновление структуры базы данных</translation>
+    </message>
+</context>
+<context>
+    <name>vyxapp::FirebirdDatabaseParts</name>
+    <message>
+        <location filename="../vyx/app/FirebirdDatabaseParts.cpp" line="+89"/>
+        <source>первое чтение (таблица PROCESY)</source>
+        <translation>первое чтение (таблица PROCESY)</translation>
     </message>
 </context>
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+61"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+62"/>
         <source>Программа уже запущена.</source>
         <translation>Программа уже запущена.</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <source>Ошибка &quot;LOG&quot;</source>
-        <translation>Ошибка &quot;LOG&quot;</translation>
+        <location line="+100"/>
+        <source>вход пользователя из vyx3.ini</source>
+        <translation>вход пользователя из vyx3.ini</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
 inline bool storeProcessHistory(const db::ConnectionParams& params, int processes)
 {
     try {
-        db::Connection connection(params);
+        db::Connection connection(params, db::AttachmentRole::Worker);
         connection.attach();
         db::Transaction t(connection);
         t.start();

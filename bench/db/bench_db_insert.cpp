@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         // Every run gets a new database with the base schema (not timed), so no run inserts
         // into a table grown by the one before it.
         auto fresh = [&](auto run) {
-            db::Connection connection(params);
+            db::Connection connection(params, db::AttachmentRole::Worker);
             db::attachOrCreate(connection);
             const Clock::Rates r = run(connection, start);
             connection.dropDatabase();

@@ -58,7 +58,7 @@ struct Database {
 void fill(Database& d)
 {
     d.dm->DataModuleCreate();
-    auto module = d.dm->UtworzMagazyn();
+    auto module = d.dm->UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
     db::Transaction t(module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
     t.start();
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     // For scale: the largest keys read by whole-table MAX on the large database.
     large.dm->DataModuleCreate();
     {
-        auto module = large.dm->UtworzMagazyn();
+        auto module = large.dm->UtworzMagazyn(db::AttachmentRole::Worker);
         module->Polacz();
         db::Transaction t(module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
         t.start();

@@ -102,7 +102,7 @@ private:
 class WindowWrites {
 public:
     explicit WindowWrites(db::ConnectionParams params)
-        : connection_(std::move(params))
+        : connection_(std::move(params), db::AttachmentRole::Window)
     {
     }
     // One row in a write transaction of the window; a connection the watch closed is made again
@@ -141,7 +141,7 @@ private:
 
 void runSql(const db::ConnectionParams& params, const QStringList& statements)
 {
-    db::Connection c(params);
+    db::Connection c(params, db::AttachmentRole::Worker);
     c.attach();
     for (const QString& sql : statements) {
         db::Transaction t(c);
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
     try {
         // Made off the window's bound: the set-up's calls are no window's.
         const db::CallBound::StartUp setUp;
-        db::Connection(direct).createDatabase();
+        db::Connection(direct, db::AttachmentRole::Worker).createDatabase();
         QStringList rows{QStringLiteral("create table ROWS_HELD (ID integer not null primary key, N integer)")};
         for (int id = 1; id <= kRows; ++id)
             rows << QStringLiteral("insert into ROWS_HELD values (%1, 0)").arg(id);
@@ -256,7 +256,7 @@ int main(int argc, char** argv)
         std::atomic<bool> holds{false};
         holder = std::thread([&] {
             try {
-                db::Connection c(direct);
+                db::Connection c(direct, db::AttachmentRole::Worker);
                 c.attach();
                 db::Transaction t(c);
                 t.start();

@@ -156,7 +156,7 @@ int main(int argc, char** argv)
         if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected)
             return 1;
     }
-    auto module = dm.UtworzMagazyn();
+    auto module = dm.UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
 
     const std::vector<QByteArray> pages = buildPages(count);

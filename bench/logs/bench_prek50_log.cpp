@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     if (!database)
         return 1;
     Tdm1& dm = *database;
-    auto module = dm.UtworzMagazyn();
+    auto module = dm.UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
 
     QDateTime t(QDate(2026, 1, 5), QTime(6, 0));

@@ -156,7 +156,7 @@ int main(int argc, char** argv)
         if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected)
             return 1;
     }
-    auto module = dm.UtworzMagazyn();
+    auto module = dm.UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
     exec(*module,
          QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, "

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     if (!database)
         return 1;
     Tdm1& dm = *database;
-    auto module = dm.UtworzMagazyn();
+    auto module = dm.UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
 
     const std::vector<QByteArray> pages = buildPages(count);

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     if (!database)
         return 1;
     Tdm1& dm = *database;
-    auto module = dm.UtworzMagazyn();
+    auto module = dm.UtworzMagazyn(db::AttachmentRole::Worker);
     module->Polacz();
 
     const QString imageFile = QDir(folder).filePath(QStringLiteral("bench_tks_image.log"));

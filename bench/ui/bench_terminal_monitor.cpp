@@ -34,7 +34,7 @@ std::unique_ptr<Tdm1> nowaBaza(const QString& folder)
     config.databaseName = folder + QStringLiteral("/vyx3.gdb");
     config.login.user = QStringLiteral("SYSDBA");
     {
-        db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+        db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}}, db::AttachmentRole::Worker);
         c.createDatabase();
         db::createBaseSchema(c);
         c.detach();

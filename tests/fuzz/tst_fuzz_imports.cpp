@@ -198,7 +198,7 @@ void FuzzImports::initTestCase()
 {
     dm_ = readerdb::openDatabase(dir_);
     QVERIFY(dm_);
-    module_ = dm_->UtworzMagazyn();
+    module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
     QVERIFY(module_);
 }
 

@@ -45,7 +45,7 @@ FabrykaMagazynuPomiaru FabrykaMagazynuPomiaruBazy(const Tdm1& dm)
 {
     const Tdm1* modul = &dm;
     return [modul]() -> std::unique_ptr<MagazynPomiaru> {
-        return std::make_unique<MeasurementStore>(modul->UtworzMagazyn());
+        return std::make_unique<MeasurementStore>(modul->UtworzMagazyn(db::AttachmentRole::Worker));
     };
 }
 

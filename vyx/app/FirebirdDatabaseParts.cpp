@@ -1,5 +1,6 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "common/ui/MessageBoxes.h"
@@ -8,6 +9,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/CallBound.h"
+#include "vyx/core/db/StartFailure.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpGatewayStart.h"
@@ -38,6 +40,7 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     services.pokazKomunikat = [](const QString& text) { ui::PokazKomunikat(text); };
     services.zapiszErrorLog = [](const QString& text) { vyx::ZapiszErrorLog(text); };
     services.zapiszRaportSystem = [](const QString& text) { vyx::ZapiszRaportSystem(text); };
+    services.postep = startProgress;
 
     Tdm1StartSteps steps;
     schema::installSchemaStartSteps(steps, schema::programNotices([](const QString& caption, const QString& text) {
@@ -50,7 +53,6 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     }
 
     dm1_ = std::make_unique<Tdm1>(config, services, steps);
-    dm1_->IBDatabaseVyx.setRole(db::AttachmentRole::Window);
     dm1 = dm1_.get();
     if (dm1_->DataModuleCreate() != Tdm1::StartStatus::Connected) {
         closeMainDatabase();
@@ -72,10 +74,41 @@ bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, 
     config.password = settings.main.LogDataBasePassword;
     config.localIp = adresWDatalog.isEmpty() ? process.localIp : adresWDatalog;
     dm2_ = std::make_unique<Tdm2>(config);
-    dm2_->IBDatabaseLOG.setRole(db::AttachmentRole::Window);
-    // Part of the program's start: the attach waits the whole limit.
+    // Part of the program's start, as the main database: the attach and the first read wait the
+    // whole limit, and a failure of either ends the start with its box.
     const db::CallBound::StartUp startUp;
-    return dm2_->Polacz();
+    bool atAttach = true;
+    try {
+        dm2_->IBDatabaseLOG.attach();
+        atAttach = false;
+        dm2_->CzytajWpis();
+        return true;
+    } catch (const std::exception& e) {
+        const QString step = atAttach
+            ? Tdm1::nazwaKroku(Tdm1::StartStep::Attach)
+            : QCoreApplication::translate("vyxapp::FirebirdDatabaseParts", "первое чтение (таблица PROCESY)");
+        const StartFailure failure
+            = StartFailure::of(StartFailure::Database::Datalog, step, atAttach, dm2_->IBDatabaseLOG, e);
+        dm2_.reset();
+        if (!db::CallBound::instance().ending()) {
+            ui::PokazKomunikat(failure.text());
+            vyx::ZapiszErrorLog(failure.message);
+        }
+        return false;
+    }
+}
+
+void FirebirdDatabaseParts::reportStartFailure(const QString& step, const std::exception& failure)
+{
+    if (db::CallBound::instance().ending())
+        return;
+    if (!dm1_) {
+        DatabaseParts::reportStartFailure(step, failure);
+        return;
+    }
+    const StartFailure f = StartFailure::of(StartFailure::Database::Main, step, false, dm1_->IBDatabaseVyx, failure);
+    ui::PokazKomunikat(f.text());
+    vyx::ZapiszErrorLog(f.message);
 }
 
 void FirebirdDatabaseParts::closeDatalog()

@@ -20,6 +20,7 @@ public:
 
     bool openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) override;
     bool connectDatalog(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) override;
+    void reportStartFailure(const QString& step, const std::exception& failure) override;
     void closeDatalog() override;
     void closeMainDatabase() override;
 

@@ -18,6 +18,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/background/DatabaseWorker.h"
 #include "vyx/core/db/CallBound.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
 
@@ -78,11 +79,19 @@ int ProgramBody::run()
     form_->onCloseQuery = [this] { closeQuery(); };
     form_->onClose = [this] { state_.formClose(); };
 
-    // 6., 7. The splash, then the main database module; without it the program ends here.
+    // 6., 7. The splash, then the main database module, DATALOG and the login; without them
+    // the program ends here. The splash shows what the start does while it makes or upgrades
+    // the schema.
     Tfsplashscreen splash;
     if (options_.showSplash)
         splash.pokaz();
-    if (!database_.openMainDatabase(vyx::processSettings(), state_.settings)) {
+    database_.startProgress = [&splash](const QString& text, int done, int total) {
+        if (splash.isVisible())
+            splash.pokazPostep(text, done, total);
+    };
+    const bool started = openStartDatabases();
+    database_.startProgress = nullptr;
+    if (!started) {
         splash.ukryj();
         // The sender started with the window ends with this start.
         state_.stopMailSender();
@@ -122,26 +131,51 @@ int ProgramBody::run()
     return 0;
 }
 
+void DatabaseParts::reportStartFailure(const QString& step, const std::exception& failure)
+{
+    ui::PokazKomunikat(step + QLatin1Char('\r') + db::errorText(failure));
+}
+
+bool ProgramBody::openStartDatabases()
+{
+    if (!database_.openMainDatabase(vyx::processSettings(), state_.settings))
+        return false;
+    // DATALOG is part of the start as the main database is: a copy that cannot coordinate with
+    // the others does not run.
+    const auto closeDatabases = [this] {
+        database_.closeDatalog();
+        database_.closeMainDatabase();
+    };
+    if (!vyx::processSettings().TylkoPodglad && !database_.connectDatalog(vyx::processSettings(), state_.settings)) {
+        closeDatabases();
+        return false;
+    }
+    // The user stored in the ini file is logged in without a dialog; a read that fails is no
+    // refused login.
+    const vyx::MainSectionSettings& main = state_.settings.main;
+    state_.rightsLevel = 0;
+    if (!main.Login.isEmpty() && options_.login) {
+        try {
+            state_.rightsLevel = options_.login(main.Login, main.Password, state_.operatorId, state_.userName);
+        } catch (const std::exception& e) {
+            database_.reportStartFailure(
+                QCoreApplication::translate("vyxapp::ProgramBody", "вход пользователя из vyx3.ini"), e);
+            closeDatabases();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ProgramBody::startDatabaseDependents()
 {
     auto master
         = std::make_unique<vyx::TFkomunikacja>(state_.portOptions, options_.busPort ? options_.busPort() : nullptr);
     master->ustawSlad(frameTrace_, vyx::processSettings().programFolder() + kTraceFile);
     bus_.reset(std::move(master));
-
-    // The user stored in the ini file is logged in without a dialog.
-    const vyx::MainSectionSettings& main = state_.settings.main;
-    state_.rightsLevel = 0;
-    if (!main.Login.isEmpty() && options_.login)
-        state_.rightsLevel = options_.login(main.Login, main.Password, state_.operatorId, state_.userName);
     form_->UstawUprawnienia();
 
     // The polling timer stays off until the polling cycle is in place.
-
-    if (!vyx::processSettings().TylkoPodglad) {
-        if (!database_.connectDatalog(vyx::processSettings(), state_.settings))
-            ui::PokazKomunikat(QCoreApplication::translate("vyxapp::ProgramBody", "Ошибка \"LOG\""));
-    }
 }
 
 void ProgramBody::requestClose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -30,18 +31,28 @@ class DatabaseParts {
 public:
     virtual ~DatabaseParts() = default;
     // Creates the main database module: opens (or creates) "vyx3.gdb" and runs the
-    // upgrade chain. False without a connection; the module has shown its message.
+    // upgrade chain. False when any step of it failed (its connection lost in any way, or
+    // its own error): the module has shown the start's box, and the program ends.
     virtual bool openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) = 0;
-    // Connects "DATALOG.gdb"; false when it cannot be opened.
+    // Connects "DATALOG.gdb" and makes its first read; false when either failed: the parts
+    // have shown the start's box (as the main database's), and the program ends.
     virtual bool connectDatalog(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) = 0;
+    // A later read of the start on the main database failed (`step` names it, as the box
+    // does): shows the start's box for it.
+    virtual void reportStartFailure(const QString& step, const std::exception& failure);
     // At the end: deletes this computer's row of PROCESY and disconnects "DATALOG.gdb".
     virtual void closeDatalog() = 0;
     // At the end: closes the main database module.
     virtual void closeMainDatabase() = 0;
+
+    // What the start does while the database module makes or upgrades the schema (a text,
+    // done of total; total 0: no count); the body shows it on the splash window.
+    std::function<void(const QString& text, int done, int total)> startProgress;
 };
 
 // Logs the user stored in "vyx3.ini" in without a dialog. Returns the rights
-// level (0: nobody logged in) and fills the operator id and user name.
+// level (0: nobody logged in) and fills the operator id and user name; a failed read of the
+// database throws, and the start ends with it.
 using LoginRoutine
     = std::function<int(const QString& login, const QString& password, int& operatorId, QString& userName)>;
 
@@ -73,7 +84,7 @@ public:
 
     // Runs everything up to the end of the message loop and the shut-down.
     // Returns the exit status: 0 after a normal end and for a second copy,
-    // 1 when the main database cannot be opened.
+    // 1 when the start failed on its databases (the main one, DATALOG, the login's read).
     int run();
 
     Outcome outcome() const { return outcome_; }
@@ -97,6 +108,9 @@ public:
     vyx::MainWindowState& state() { return state_; }
 
 private:
+    // The start's databases: the main one, DATALOG (not in archive mode) and the login held
+    // in the ini file. False when one of them failed (its box shown).
+    bool openStartDatabases();
     void startDatabaseDependents();
     void closeQuery();
     void shutDown();

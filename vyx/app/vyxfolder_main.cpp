@@ -149,11 +149,21 @@ int main(int argc, char** argv)
 
     vyxapp::FirebirdDatabaseParts database;
     database.uruchamiajBrameFtp = false;
+    // What the making or the upgrade of the schema does, once per phase.
+    QString phase;
+    database.startProgress = [&phase](const QString& text, int, int) {
+        if (text == phase)
+            return;
+        phase = text;
+        std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(text));
+    };
     if (!database.openMainDatabase(process, settings)) {
         reportPrompt();
         return fail(QStringLiteral("the main database cannot be opened"));
     }
     reportPrompt();
+    if (database.mainModule()->bazaUtworzona())
+        std::printf("created %s\n", qPrintable(database.mainModule()->config().databaseName));
     try {
         if (!adminLogin.isEmpty()) {
             switch (vyxapp::addAdministrator(*database.mainModule(), adminLogin, adminPassword)) {

@@ -149,7 +149,7 @@ bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::
 {
     try {
         QDeadlineTimer termin(czekajMs);
-        db::Connection polaczenie(parametryDatalog(datalog));
+        db::Connection polaczenie(parametryDatalog(datalog), db::AttachmentRole::Worker);
         polaczenie.attach();
         if (!ustawWszystkie(polaczenie, 1, termin, czekaj)) {
             polaczenie.detach();
@@ -178,7 +178,7 @@ bool wznowKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::func
 {
     try {
         const QDeadlineTimer termin(czekajMs);
-        db::Connection polaczenie(parametryDatalog(datalog));
+        db::Connection polaczenie(parametryDatalog(datalog), db::AttachmentRole::Worker);
         polaczenie.attach();
         const bool zapisane = ustawWszystkie(polaczenie, 0, termin, czekaj);
         polaczenie.detach();

@@ -110,9 +110,7 @@ LoginPrompts programLoginPrompts(QWidget* parent)
 
 int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int& idOperatora, QString& nazwa)
 {
-    if (login.isEmpty())
-        return 0;
-    return ZalogujUzytkownika(dm, nazwa, idOperatora, login, haslo, programLoginPrompts());
+    return ZalogujPrzyStarcie(dm, nazwa, idOperatora, login, haslo, programLoginPrompts());
 }
 
 MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie,

@@ -33,7 +33,8 @@ class Tdm1Zdarzenia;
 LoginPrompts programLoginPrompts(QWidget* parent = nullptr);
 
 // The silent login of the start with the login and password of "vyx3.ini" (the
-// program body's login routine): the same check as a typed login.
+// program body's login routine): the same check as a typed login; a failed read of the
+// database throws (db::Error).
 int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int& idOperatora, QString& nazwa);
 
 // The main menu's commands of users, login and the process list, wired to the main

@@ -1,5 +1,7 @@
 #include "vyx/ui/Tfsplashscreen.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,6 +32,18 @@ void Tfsplashscreen::pokaz()
     show();
     QCoreApplication::processEvents();
     QThread::msleep(100);
+}
+
+void Tfsplashscreen::pokazPostep(const QString& tekst, int zrobione, int wszystkie)
+{
+    tekst_ = tekst;
+    zrobione_ = std::clamp(zrobione, 0, std::max(wszystkie, 0));
+    wszystkie_ = std::max(wszystkie, 0);
+    // Fully shown while the start works: the fade-in's timer does not run meanwhile.
+    alpha_ = 255;
+    timer_.stop();
+    setWindowOpacity(1.0);
+    repaint();
 }
 
 void Tfsplashscreen::ukryj()
@@ -75,6 +89,24 @@ void Tfsplashscreen::paintEvent(QPaintEvent*)
     f.setBold(false);
     p.setFont(f);
     p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QStringLiteral("3"));
+    if (tekst_.isEmpty())
+        return;
+    // What the start does, and how far it is.
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(QColor(0x10, 0x2F, 0x45));
+    const QRect line(16, height() - 58, width() - 32, 22);
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(tekst_, Qt::ElideRight, line.width()));
+    if (wszystkie_ > 0) {
+        const QRect bar(16, height() - 30, width() - 32, 10);
+        p.setPen(QColor(0x1F, 0x5F, 0x8B));
+        p.setBrush(Qt::white);
+        p.drawRect(bar.adjusted(0, 0, -1, -1));
+        p.fillRect(
+            bar.adjusted(1, 1, -1, -1).adjusted(0, 0, -(bar.width() - 2) * (wszystkie_ - zrobione_) / wszystkie_, 0),
+            QColor(0x1F, 0x5F, 0x8B));
+    }
 }
 
 void Tfsplashscreen::mousePressEvent(QMouseEvent*)

@@ -16,6 +16,10 @@ public:
     void pokaz();
     // Timer off, close.
     void ukryj();
+    // What the start does, under the picture, with a bar of how far it is (done of total;
+    // total 0: the text alone); painted at once, the start going on on this thread.
+    void pokazPostep(const QString& tekst, int zrobione, int wszystkie);
+    const QString& tekstPostepu() const { return tekst_; }
 
     // Current blend value, 0..255 (tests).
     int AlphaBlendValue() const { return alpha_; }
@@ -30,4 +34,7 @@ private:
 
     QTimer timer_;
     int alpha_ = 120;
+    QString tekst_;
+    int zrobione_ = 0;
+    int wszystkie_ = 0;
 };

@@ -37,7 +37,7 @@ class TestCycleDatabase : public QObject {
     // administrator would.
     void zerwijPolaczenia()
     {
-        db::Connection inne(dm_->parametryMagazynu());
+        db::Connection inne(dm_->parametryMagazynu(), db::AttachmentRole::Window);
         inne.attach();
         db::Transaction t(inne);
         t.start();

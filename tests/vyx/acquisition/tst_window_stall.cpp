@@ -436,7 +436,7 @@ private slots:
         // transaction began): it tries again in a new transaction until it holds the rows.
         std::thread inny([&] {
             try {
-                db::Connection polaczenie(dm->parametryMagazynu());
+                db::Connection polaczenie(dm->parametryMagazynu(), db::AttachmentRole::Worker);
                 polaczenie.attach();
                 db::Transaction t(polaczenie);
                 QElapsedTimer proby;

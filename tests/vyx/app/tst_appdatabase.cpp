@@ -89,7 +89,8 @@ class AppDatabaseTest : public QObject {
     // The number a counting query gives on DATALOG.gdb.
     static int countInDatalog(const QTemporaryDir& dir, const QStringList& sql)
     {
-        db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
+        db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")},
+                         db::AttachmentRole::Window);
         c.attach();
         db::Transaction t(c, db::TransactionKind::ReadCommittedRead);
         db::Query q(t, sql);

@@ -421,8 +421,8 @@ private slots:
             QVERIFY2(r.ok, qPrintable(r.failure));
         }
         try {
-            datalog_
-                = std::make_unique<db::Connection>(db::ConnectionParams{onServer(datalogFileName()), user_, password_});
+            datalog_ = std::make_unique<db::Connection>(
+                db::ConnectionParams{onServer(datalogFileName()), user_, password_}, db::AttachmentRole::Window);
             datalog_->attach();
         } catch (const db::Error& e) {
             QFAIL(qPrintable(e.message()));
@@ -702,7 +702,7 @@ private slots:
         if (line_)
             line_->stop();
         for (const QString& file : {QStringLiteral("vyx3.gdb"), datalogFileName()}) {
-            db::Connection c(db::ConnectionParams{onServer(file), user_, password_});
+            db::Connection c(db::ConnectionParams{onServer(file), user_, password_}, db::AttachmentRole::Worker);
             try {
                 c.attach();
                 c.dropDatabase();

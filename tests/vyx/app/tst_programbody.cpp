@@ -1,4 +1,5 @@
 #include <atomic>
+#include <stdexcept>
 #include <functional>
 
 #include <QDirIterator>
@@ -270,18 +271,57 @@ private slots:
         QVERIFY(c.acquire());
     }
 
-    void noDatabaseNoWindow()
+    // Whichever of the start's databases fails (the main one, DATALOG, the login's read of the
+    // main one), the start ends there: status 1, no window, no bus master, the databases
+    // opened so far closed, one box (the parts' own; the login's through the parts).
+    void startDatabasesFailing_data()
     {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("main database") << "main" << QStringList{"openMain"} << QStringList{};
+        QTest::newRow("DATALOG") << "datalog" << QStringList{"openMain", "connectDatalog", "closeDatalog", "closeMain"}
+                                 << QStringList{};
+        QTest::newRow("the login's read")
+            << "login" << QStringList{"openMain", "connectDatalog", "closeDatalog", "closeMain"}
+            << QStringList{QString::fromUtf8("вход пользователя из vyx3.ini\rconnection lost")};
+    }
+    void startDatabasesFailing()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, boxes);
+        writeFile(QStringLiteral("vyx3.ini"), "[main]\r\nLogin=jan\r\nPassword=x\r\n");
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
         FakeDatabase db;
-        db.mainOpens = false;
-        ProgramBody body(options(), db);
+        db.mainOpens = failing != QLatin1String("main");
+        db.datalogOpens = failing != QLatin1String("datalog");
+        ProgramOptions o = options();
+        int logins = 0;
+        o.login = [&](const QString&, const QString&, int&, QString&) -> int {
+            ++logins;
+            if (failing == QLatin1String("login"))
+                throw std::runtime_error("connection lost");
+            return 100;
+        };
+        ProgramBody body(o, db);
+        bool ran = false;
+        body.onRunning = [&](ProgramBody&) { ran = true; };
         QCOMPARE(body.run(), 1);
+        QVERIFY(!ran);
         QCOMPARE(body.outcome(), ProgramBody::Outcome::NoDatabase);
         QVERIFY(!body.mainForm());
+        QVERIFY(!body.busMaster());
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!w->isVisible());
         QCOMPARE(runLogTexts(runLog()), (QStringList{"START Vyx System 3.66"}));
-        QCOMPARE(db.calls, (QStringList{"openMain"}));
+        QCOMPARE(db.calls, calls);
+        QCOMPARE(logins, failing == QLatin1String("login") ? 1 : 0);
+        QStringList shown;
+        for (const ui::ScriptedPrompt::Call& call : prompt.calls())
+            shown << call.text;
+        QCOMPARE(shown, boxes);
     }
 
     void archiveModeWritesNothingAndSkipsDatalog()
@@ -344,24 +384,6 @@ private slots:
         QCOMPARE(body.run(), 0);
         QCOMPARE(boxes, 1);
         QVERIFY(splashSeen);
-    }
-
-    void datalogFailureIsReportedAndTheProgramRunsOn()
-    {
-        ui::ScriptedPrompt prompt;
-        ui::ScopedPrompt scoped(prompt);
-        FakeDatabase db;
-        db.datalogOpens = false;
-        ProgramBody body(options(), db);
-        bool ran = false;
-        body.onRunning = [&](ProgramBody& b) {
-            ran = true;
-            b.requestClose();
-        };
-        QCOMPARE(body.run(), 0);
-        QVERIFY(ran);
-        QCOMPARE(prompt.calls().size(), 1);
-        QCOMPARE(prompt.calls().first().text, QStringLiteral("Ошибка \"LOG\""));
     }
 
     void oversizedLogsAreMovedAtStart()

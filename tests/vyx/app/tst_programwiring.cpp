@@ -1319,7 +1319,8 @@ private slots:
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
 
-        db::Connection tool(db::ConnectionParams{datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
+        db::Connection tool(db::ConnectionParams{datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")},
+                            db::AttachmentRole::Window);
         tool.attach();
         // The row of this copy: ZAMYKANIE and POSTEP, or {-1, -1} when missing.
         const auto row = [&] {

@@ -26,6 +26,8 @@
 #include "tests/vyx/core/db/PrivateServer.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/CallBound.h"
+#include "vyx/core/db/Tdm2.h"
 #include "vyx/core/mail/MailSenderProcess.h"
 
 namespace {
@@ -71,8 +73,17 @@ class TestStartStop : public QObject {
 
     dbtest::PrivateServer server_{QStringLiteral("startstop")};
 
-    // The program at work on its database (made at the first start); the box about the missing
-    // DATALOG.gdb closed.
+    // The lines of "vyx3.ini" for the server reached at `port`: its folder, and DATALOG.gdb's
+    // login (the database made in initTestCase).
+    QString serverLines(int port) const
+    {
+        return QStringLiteral(
+                   "DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\nLogDataBasePassword=%3\r\n")
+            .arg(port)
+            .arg(server_.dir(), server_.password());
+    }
+
+    // The program at work on its database (made at the first start); a box closed.
     static bool atWork(RunningVyx& vyx)
     {
         const QJsonObject state = askProbe(vyx.probe, "state");
@@ -101,6 +112,11 @@ private slots:
     {
         QVERIFY(QFileInfo(qEnvironmentVariable("VYX_EXECUTABLE")).isExecutable());
         QVERIFY(server_.start());
+        // DATALOG.gdb as an installation has it: a program that cannot open it does not start.
+        const db::CallBound::StartUp noWindow;
+        createDatalogDatabase(
+            QStringLiteral("127.0.0.1/%1:%2/data/%3").arg(server_.port()).arg(server_.dir(), datalogFileName()),
+            QStringLiteral("SYSDBA"), server_.password());
     }
 
     void cleanupTestCase() { server_.stop(); }
@@ -137,10 +153,7 @@ private slots:
         const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
 
         RunningVyx vyx;
-        QVERIFY(vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\nDataBaseWaitSec=%3\r\n")
-                              .arg(port)
-                              .arg(server_.dir())
-                              .arg(waitSec)));
+        QVERIFY(vyx.start(serverLines(port) + QStringLiteral("DataBaseWaitSec=%1\r\n").arg(waitSec)));
         QElapsedTimer sinceStart;
         sinceStart.start();
         // The start line is written just before the database is opened, with the sender started.
@@ -186,8 +199,7 @@ private slots:
     void senderOfKilledProgramEnds()
     {
         RunningVyx vyx;
-        QVERIFY(
-            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
+        QVERIFY(vyx.start(serverLines(server_.port())));
         QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), helpers::testLimitMs());
         QTRY_VERIFY_WITH_TIMEOUT(vyx::MailSenderProcess::workingSender(vyx.senderFolder()) > 0, helpers::testLimitMs());
         const qint64 sender = vyx::MailSenderProcess::workingSender(vyx.senderFolder());
@@ -213,8 +225,7 @@ private slots:
         QVERIFY(pid > 0);
         const auto resume = qScopeGuard([&] { ::kill(pid, SIGCONT); });
         RunningVyx vyx;
-        QVERIFY(
-            vyx.start(QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(server_.port()).arg(server_.dir())));
+        QVERIFY(vyx.start(serverLines(server_.port())));
         QTRY_VERIFY_WITH_TIMEOUT(atWork(vyx), helpers::testLimitMs());
         QTest::qWait(2000);
 

@@ -24,9 +24,11 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/core/db/PrivateServer.h"
+#include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/Tdm2.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/mail/MailSenderProcess.h"
 
@@ -94,7 +96,8 @@ QString installController(const QString& folder, const QString& link)
 QVariant onMainDatabase(const QString& folder, const QString& sql)
 {
     db::Connection c(
-        db::ConnectionParams{QDir(folder).filePath(QStringLiteral("vyx3.gdb")), QStringLiteral("SYSDBA"), {}});
+        db::ConnectionParams{QDir(folder).filePath(QStringLiteral("vyx3.gdb")), QStringLiteral("SYSDBA"), {}},
+        db::AttachmentRole::Window);
     c.attach();
     QVariant value;
     {
@@ -143,6 +146,11 @@ private slots:
         QVERIFY(QFileInfo(qEnvironmentVariable("MENDWELL_EXECUTABLE")).isExecutable());
         QVERIFY(QFileInfo(qEnvironmentVariable("VYXFOLDER_EXECUTABLE")).isExecutable());
         QVERIFY(server_.start());
+        // DATALOG.gdb as an installation has it: a program that cannot open it does not start.
+        const db::CallBound::StartUp noWindow;
+        createDatalogDatabase(
+            QStringLiteral("127.0.0.1/%1:%2/data/%3").arg(server_.port()).arg(server_.dir(), datalogFileName()),
+            QStringLiteral("SYSDBA"), server_.password());
     }
     void cleanupTestCase() { server_.stop(); }
 
@@ -200,9 +208,12 @@ private:
             QVERIFY(relay.start(server_.port(), server));
             QVERIFY(QFile::copy(qEnvironmentVariable("MENDWELL_EXECUTABLE"), vyx.folder.filePath("Mendwell.exe")));
             QVERIFY(vyx.start(
-                QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\n").arg(relay.port()).arg(server_.dir())));
+                QStringLiteral(
+                    "DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\nLogDataBasePassword=%3\r\n")
+                    .arg(relay.port())
+                    .arg(server_.dir(), server_.password())));
         }
-        // At work, the box about a missing DATALOG.gdb (the first start) closed.
+        // At work, a box closed.
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 const QJsonObject state = askProbe(vyx.probe, "state");

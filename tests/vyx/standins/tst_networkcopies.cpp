@@ -44,7 +44,7 @@ private slots:
         config_.databaseName = dir_.filePath(datalogFileName());
         createDatalogDatabase(config_.databaseName, config_.user, config_.password);
         peer_ = std::make_unique<db::Connection>(
-            db::ConnectionParams{config_.databaseName, config_.user, config_.password});
+            db::ConnectionParams{config_.databaseName, config_.user, config_.password}, db::AttachmentRole::Window);
         peer_->attach();
     }
     void cleanupTestCase() { peer_->detach(); }

@@ -94,7 +94,7 @@ private slots:
         {
             // Made here by the test, not the window: the program's limit, not the window's.
             const db::CallBound::StartUp programLimit;
-            db::Connection c(params);
+            db::Connection c(params, db::AttachmentRole::Window);
             c.createDatabase();
         }
         QTemporaryDir program;

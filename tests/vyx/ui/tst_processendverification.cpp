@@ -115,7 +115,7 @@ private slots:
     {
         dm_ = readerdb::openDatabase(dir_);
         QVERIFY(dm_);
-        module_ = dm_->UtworzMagazyn();
+        module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
         readerdb::exec(*module_,
                        "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL, "
                        "DEVICETYPE, ACTIVE_STATUS) values (2, 'Komora 2', 1, 2, 19200, 1, 'tks2100', 1)");

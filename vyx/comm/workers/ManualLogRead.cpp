@@ -181,7 +181,8 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
     w.sciezka = sciezkaOdczytu(u.DEVICETYPE);
     std::unique_ptr<TDataModule1> baza;
     try {
-        baza = std::make_unique<TDataModule1>(z.baza, [](const QString& t) { ZapiszRaportSystem(t); });
+        baza = std::make_unique<TDataModule1>(z.baza, db::AttachmentRole::Worker,
+                                              [](const QString& t) { ZapiszRaportSystem(t); });
         baza->Polacz();
     } catch (const std::exception&) {
         w.bladBazy = true;

@@ -190,8 +190,9 @@ void DatabaseWorker::Core::run()
         if (!cancelled) {
             try {
                 if (!module) {
-                    module = std::make_unique<Tdm1>(config);
-                    module->IBDatabaseVyx.setRole(db::AttachmentRole::Worker);
+                    Tdm1Config workers = config;
+                    workers.role = db::AttachmentRole::Worker;
+                    module = std::make_unique<Tdm1>(workers);
                 }
                 if (!module->isConnected()) {
                     module->IBDatabaseVyx.attach();

@@ -160,7 +160,7 @@ void createWithSchema(Connection& connection)
 
 }  // namespace
 
-bool attachOrCreate(Connection& connection)
+bool attachOrCreate(Connection& connection, const std::function<void()>& creating)
 {
     const QString& name = connection.databaseName();
     if (!vyx::isServerDatabaseName(name)) {
@@ -168,16 +168,17 @@ bool attachOrCreate(Connection& connection)
             connection.attach();
             return false;
         }
-        createWithSchema(connection);
-        return true;
+    } else {
+        try {
+            connection.attach();
+            return false;
+        } catch (const Error& e) {
+            if (!e.isMissingFile())
+                throw;
+        }
     }
-    try {
-        connection.attach();
-        return false;
-    } catch (const Error& e) {
-        if (!e.isMissingFile())
-            throw;
-    }
+    if (creating)
+        creating();
     createWithSchema(connection);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 namespace db {
@@ -20,6 +22,7 @@ void createBaseSchema(Connection& connection);
 // when it does not exist yet: for a plain path when the file is missing, for a server when
 // the server reports that the file does not exist. A database that could not be given its
 // base schema is dropped again. Returns true when it was created. Throws db::Error.
-bool attachOrCreate(Connection& connection);
+// `creating` is called when the database is about to be made.
+bool attachOrCreate(Connection& connection, const std::function<void()>& creating = {});
 
 }  // namespace db

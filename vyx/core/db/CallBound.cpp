@@ -63,11 +63,6 @@ bool CallBound::onWindowThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-AttachmentRole CallBound::roleOfThisThread()
-{
-    return onWindowThread() ? AttachmentRole::Window : AttachmentRole::Worker;
-}
-
 bool CallBound::inStartUp()
 {
     return startUpDepth != 0;
@@ -98,6 +93,13 @@ QString CallBound::windowCutText()
 {
     return QCoreApplication::translate("db::CallBound", "База данных не ответила в течение %1 с")
         .arg(kWindowLimitMs / 1000);
+}
+
+QString CallBound::lostOnTheWayText()
+{
+    return QCoreApplication::translate("db::CallBound",
+                                       "Соединение с сервером базы данных потеряно: сервер отвечает, но не получил "
+                                       "запрос или его ответ не дошёл (vyx3.ini, DataBaseWaitSec)");
 }
 
 CallBound::StartUp::StartUp()
@@ -209,6 +211,8 @@ void CallBound::Wait::check(const ISC_STATUS* status) const
         if (call_ != 0 && attachment_->cancelled.load() == call_)
             throw Error(windowCutText(), isc_cancelled);
     }
+    if (attachment_ && call_ != 0 && attachment_->lostCall.load() == call_)
+        throw Error(lostOnTheWayText(), isc_network_error);
     throw Error::fromStatus(status);
 }
 
@@ -255,11 +259,23 @@ CallBound::Step CallBound::stepOf(WatchedAttachment& a, qint64 now, qint64 answe
         // program ends, the call's own attachment only).
         step.cut = true;
         step.silence = ending ? Step::Silence::ForWindow : Step::Silence::ForAll;
-    } else if (now - from >= bound / 2) {
+        return step;
+    }
+    if (now - from >= bound / 2) {
         step.tryBudgetMs = int(from + bound - now);
         dueAt(from + bound);
     } else {
         dueAt(from + bound / 2);
+    }
+    // The server answers its tries, yet the call has waited the limit: is the server working
+    // for it, or is its connection lost on the way? A look on the server tells, again after
+    // each further limit.
+    if (a.serverId > 0 && !a.looking.load()) {
+        const qint64 lookAt = std::max(since, a.lookedAt.load()) + bound;
+        if (now >= lookAt)
+            step.lookOnServer = true;
+        else
+            dueAt(lookAt);
     }
     return step;
 }

@@ -37,8 +37,14 @@ namespace db {
 //
 // The calls on a worker attachment keep the whole limit, counted again from each answer of the
 // server to a try (a server at work is only slow to them): only when one of them is given up is
-// the server taken as silent for everybody (ServerLiveness). Attaches (Connection::attach) are
-// bounded the same way, by the role of the attachment they make.
+// the server taken as silent for everybody (ServerLiveness). A worker's call that has waited the
+// limit from its own start while the server answers its tries is looked at on the server
+// (ServerLiveness::lookAtAttachment): when the server is not working for it (no statement of
+// the attachment under way there and no page work between two looks a second apart, or no
+// such attachment there any more), its connection is lost on the way (a firewall or a router
+// that dropped it) and only its own attachment is aborted; a call the server works on (a long
+// statement, a lock it waits for) waits on, looked at again after each further limit. Attaches
+// (Connection::attach) are bounded the same way, by the role of the attachment they make.
 //
 // Once the program ends (beginEnding()), every call and attach waits 1 s at most for a server
 // that does not answer, so the end is not held by it.
@@ -78,9 +84,6 @@ public:
     // before a stand-still shortens it.
     static int boundOf(int limit, bool onWindow, bool ending);
 
-    // The role of an attachment made now on this thread that was given none: the window's on
-    // the window thread, a worker's elsewhere.
-    static AttachmentRole roleOfThisThread();
     static bool onWindowThread();
     static qint64 nowMs();
 
@@ -114,7 +117,9 @@ public:
 
         // Throws db::Error when the status vector reports an error: windowCutText() when the watch
         // cut this call (isc_cancelled when only its statement was cancelled, isc_network_error
-        // when its attachment was aborted), otherwise the client library's own.
+        // when its attachment was aborted), lostOnTheWayText() (isc_network_error) for a worker's
+        // call whose connection a look on the server found lost, otherwise the client library's
+        // own.
         void check(const ISC_STATUS* status) const;
 
     private:
@@ -127,6 +132,9 @@ public:
     // The text of a window call that was cut: "the database did not answer within 2 s", in the
     // program's language.
     static QString windowCutText();
+    // The text of a worker's call whose connection a look on the server found lost on the way
+    // (the server answers, but got nothing of the call or its answer did not come back).
+    static QString lostOnTheWayText();
 
     // What is due for a call waiting on `a` now, the server's last answer to a try and the
     // start of its last try given.
@@ -136,6 +144,7 @@ public:
         Silence silence = Silence::None;  // what the cut says of the server
         bool cancel = false;              // cancel the call on the server
         int tryBudgetMs = -1;             // 0 or more: try the server, within that
+        bool lookOnServer = false;        // look whether the server works for the call
         qint64 dueAt = 0;                 // when the next step is due (0: none known)
     };
     Step stepOf(WatchedAttachment& a, qint64 now, qint64 answeredAt, qint64 triedAt) const;

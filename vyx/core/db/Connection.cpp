@@ -78,6 +78,7 @@ struct AttachUnderWay {
     std::condition_variable done;
     ConnectionParams params;
     qint64 startedAt = 0;
+    qint64 serverId = 0;  // the server's number of the attachment, when asked for
     bool finished = false;
     bool taken = false;
     bool abandoned = false;
@@ -94,19 +95,38 @@ bool sameParams(const ConnectionParams& a, const ConnectionParams& b)
     return a.databaseName == b.databaseName && a.user == b.user && a.password == b.password && a.charset == b.charset;
 }
 
-std::shared_ptr<AttachUnderWay> startAttach(const ConnectionParams& params, AttachCall call)
+// The server's number of the attachment (MON$ATTACHMENT_ID); 0 when it does not say.
+qint64 serverIdOf(isc_db_handle h)
+{
+    const char items[] = {isc_info_attachment_id, isc_info_end};
+    char buffer[32] = {};
+    ISC_STATUS_ARRAY s{};
+    if (isc_database_info(s, &h, short(sizeof items), items, short(sizeof buffer), buffer) != 0
+        || buffer[0] != isc_info_attachment_id)
+        return 0;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    if (length <= 0 || length > 8)
+        return 0;
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(buffer + 3), length);
+}
+
+// `askId`: the attachment's number on the server is asked for too (a worker's: the watch looks
+// at its calls on the server by it).
+std::shared_ptr<AttachUnderWay> startAttach(const ConnectionParams& params, AttachCall call, bool askId = false)
 {
     auto pending = std::make_shared<AttachUnderWay>();
     pending->params = params;
     pending->startedAt = CallBound::nowMs();
     ServerLiveness::instance().attachHelperStarted();
-    std::thread([pending, call = std::move(call)] {
+    std::thread([pending, askId, call = std::move(call)] {
         ISC_STATUS_ARRAY s{};
         isc_db_handle h = 0;
         call(s, &h);
         const bool attached = !(s[0] == 1 && s[1]) && h;
+        const qint64 id = attached && askId ? serverIdOf(h) : 0;
         std::unique_lock lock(pending->mutex);
         pending->finished = true;
+        pending->serverId = id;
         pending->handle = attached ? h : 0;
         std::copy(std::begin(s), std::end(s), std::begin(pending->status));
         pending->done.notify_all();
@@ -169,25 +189,27 @@ AttachWait waitForAttach(AttachUnderWay& pending, const QString& server, int bou
 
 }  // namespace
 
-void Connection::awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
-                             bool keep)
+qint64 Connection::awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
+                               bool keep)
 {
     const CallBound& bounds = CallBound::instance();
     ServerLiveness& liveness = ServerLiveness::instance();
     const QString server = ServerLiveness::serverOf(params_.databaseName);
-    const int bound = bounds.boundMs(attachedAs_);
-    const bool onWindow = CallBound::windowBound(attachedAs_) || bounds.ending();
+    const int bound = bounds.boundMs(role_);
+    const bool onWindow = CallBound::windowBound(role_) || bounds.ending();
     const qint64 maxMs = qint64(kSlowAttachRounds) * bounds.limitMs();
     switch (waitForAttach(*pending, server, bound, !onWindow, maxMs)) {
     case AttachWait::Finished: {
         std::lock_guard lock(pending->mutex);
         pending->taken = true;
         handle_ = pending->handle;
+        const qint64 serverId = pending->serverId;
         std::copy(std::begin(pending->status), std::end(pending->status), status);
         pending->done.notify_all();
+        // `pending` may be pending_ itself: nothing of it is used after this.
         if (pending_ == pending)
             pending_.reset();
-        return;
+        return serverId;
     }
     case AttachWait::Ending:
         abandon(pending);
@@ -229,27 +251,33 @@ void Connection::abandonPendingAttach()
     pending_.reset();
 }
 
-AttachmentRole Connection::role() const
+bool Connection::givenUp() const
 {
-    if (handle_)
-        return attachedAs_;
-    return role_.value_or(CallBound::roleOfThisThread());
+    return watched_ && watched_->aborted.load();
+}
+
+bool Connection::lostBy(const std::exception& e) const
+{
+    if (givenUp())
+        return true;
+    const auto* error = dynamic_cast<const Error*>(&e);
+    return error && error->isConnectionLoss();
 }
 
 void Connection::attach()
 {
     detach();
     updateCharset();
-    attachedAs_ = role();
     const CallBound& bounds = CallBound::instance();
     ServerLiveness& liveness = ServerLiveness::instance();
     const QString server = ServerLiveness::serverOf(params_.databaseName);
     // A window whose stand-still has used its time attaches at its next event.
-    if (!server.isEmpty() && CallBound::windowBound(attachedAs_))
+    if (!server.isEmpty() && CallBound::windowBound(role_))
         WindowStandStill::check();
-    const int bound = bounds.boundMs(attachedAs_);
+    const int bound = bounds.boundMs(role_);
     const bool watched = !server.isEmpty() && bound > 0;
     ISC_STATUS_ARRAY status;
+    qint64 serverId = 0;
     const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
     const auto call = [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
@@ -272,12 +300,12 @@ void Connection::attach()
             std::lock_guard lock(pending_->mutex);
             done = pending_->finished;
         }
-        if (!done && liveness.refuses(server, attachedAs_))
+        if (!done && liveness.refuses(server, role_))
             throw Error(QStringLiteral("The database server %1 does not answer").arg(server), isc_network_error);
         const auto start = std::chrono::steady_clock::now();
         if (!pending_)
-            pending_ = startAttach(params_, call);
-        awaitAttach(pending_, status, QStringLiteral("the attach"), true);
+            pending_ = startAttach(params_, call, role_ == AttachmentRole::Worker);
+        serverId = awaitAttach(pending_, status, QStringLiteral("the attach"), true);
         if (status[0] == 1 && status[1]) {
             handle_ = 0;
             const auto waited
@@ -285,7 +313,7 @@ void Connection::attach()
                       .count();
             // The client's own connect time-out: no answer either.
             if (waited >= bound - 200 && ServerLiveness::noAnswer(status)) {
-                if (CallBound::windowBound(attachedAs_))
+                if (CallBound::windowBound(role_))
                     liveness.markWindowSilent(server);
                 else
                     liveness.markSilent(server);
@@ -300,7 +328,7 @@ void Connection::attach()
         throw Error::fromStatus(status);
     }
     if (!server.isEmpty())
-        watched_ = liveness.enter(params_, attachedAs_, handle_);
+        watched_ = liveness.enter(params_, role_, handle_, serverId);
 }
 
 void Connection::createDatabase(const QString& defaultCharset, int pageSize)
@@ -308,7 +336,6 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     detach();
     abandonPendingAttach();
     updateCharset();
-    attachedAs_ = role();
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4")
                       .arg(sqlStringLiteral(params_.databaseName), sqlStringLiteral(params_.user),
                            sqlStringLiteral(params_.password))
@@ -328,7 +355,7 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     // On a server the creation is bounded as an attach is: a server that stops answering
     // does not hold the first start without end.
     const QString server = ServerLiveness::serverOf(params_.databaseName);
-    if (server.isEmpty() || CallBound::instance().boundMs(attachedAs_) <= 0)
+    if (server.isEmpty() || CallBound::instance().boundMs(role_) <= 0)
         create(status, &handle_);
     else
         awaitAttach(startAttach(params_, create), status, QStringLiteral("the creation"), false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <exception>
 #include <vector>
 
 #include <QByteArray>
@@ -35,15 +35,9 @@ struct ConnectionParams {
 // is watched (ServerLiveness): no call on it waits without bound for a server that stopped
 // answering, and each call waits as its attachment's role allows (CallBound).
 //
-// The role is given where the connection is made; a connection made without one takes, at each
-// attach, the role of the thread that attaches (the window's on the window thread).
+// The role is given where the connection is made and holds for every attachment it makes.
 class Connection {
 public:
-    Connection() = default;
-    explicit Connection(ConnectionParams params)
-        : params_(std::move(params))
-    {
-    }
     Connection(ConnectionParams params, AttachmentRole role)
         : params_(std::move(params))
         , role_(role)
@@ -57,10 +51,8 @@ public:
     void setParams(const ConnectionParams& params) { params_ = params; }
     void setDatabaseName(const QString& name) { params_.databaseName = name; }
     const QString& databaseName() const { return params_.databaseName; }
-    // The role of the next attachments (the present one keeps its own).
-    void setRole(AttachmentRole role) { role_ = role; }
-    // The role of the present attachment (or of the next one, when not attached).
-    AttachmentRole role() const;
+    // Whom the connection's attachments serve.
+    AttachmentRole role() const { return role_; }
 
     // Attaches with the current parameters; throws db::Error (at once while the server is
     // known not to answer, after the bound of the attachment's role when it does not answer
@@ -80,6 +72,12 @@ public:
     // Deletes the attached database file and detaches; throws db::Error.
     void dropDatabase();
     bool isConnected() const { return handle_ != 0; }
+    // The watch gave the server up while a call waited on this attachment, and closed it: every
+    // later call on it fails.
+    bool givenUp() const;
+    // Whether the failure `e` of a call on this connection left it without its attachment: the
+    // watch closed it, or the connection broke (db::Error::isConnectionLoss()).
+    bool lostBy(const std::exception& e) const;
     // The watch's record of this attachment (none for the embedded engine or when detached):
     // a call on the attachment holds a CallBound::Wait on it.
     const std::shared_ptr<WatchedAttachment>& watched() const { return watched_; }
@@ -102,19 +100,19 @@ private:
     void updateCharset();
     void releaseDependents();
     // Waits for the attach under way in `pending` within the bound of the attachment's role; on
-    // success its attachment (or the failure's status) goes to handle_ / status. Throws
-    // db::Error naming `what` when it is given up; `keep`: an attach given up by the window's
-    // bound stays in pending_ for the next attach().
-    void awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
-                     bool keep);
+    // success its attachment (or the failure's status) goes to handle_ / status, and the
+    // attachment's number on the server (0: not asked for) is returned. Throws db::Error
+    // naming `what` when it is given up; `keep`: an attach given up by the window's bound stays
+    // in pending_ for the next attach().
+    qint64 awaitAttach(const std::shared_ptr<AttachUnderWay>& pending, ISC_STATUS* status, const QString& what,
+                       bool keep);
 
     ConnectionParams params_;
     isc_db_handle handle_ = 0;
     bool utf8_ = true;
     std::vector<Transaction*> transactions_;
     std::vector<Statement*> statements_;
-    std::optional<AttachmentRole> role_;                  // none: the attaching thread's
-    AttachmentRole attachedAs_ = AttachmentRole::Worker;  // the role of the present attachment
+    AttachmentRole role_;
     std::shared_ptr<WatchedAttachment> watched_;
     std::shared_ptr<AttachUnderWay> pending_;
 };

@@ -81,6 +81,18 @@ bool Error::isWriteConflict() const
         || contains(isc_deadlock) || contains(isc_update_conflict);
 }
 
+bool Error::isConnectionLoss() const
+{
+    return contains(isc_network_error) || contains(isc_net_read_err) || contains(isc_net_write_err)
+        || contains(isc_lost_db_connection) || contains(isc_conn_lost) || contains(isc_att_shutdown)
+        || contains(isc_shutdown) || contains(isc_bad_db_handle);
+}
+
+bool Error::isUnknownTable() const
+{
+    return contains(isc_dsql_relation_err);
+}
+
 bool Error::contains(long code) const
 {
     for (long c : codes_)

@@ -31,6 +31,12 @@ public:
     // True when another writer holds the key or the row (a unique key taken, a lock
     // conflict, a deadlock, an update conflict): the write may succeed when tried again.
     bool isWriteConflict() const;
+    // True when the attachment is gone: the connection broke (a network error, the server reset
+    // or closed it, the watch closed it) or the server shut the database or the attachment down.
+    // Nothing more can be done on that attachment.
+    bool isConnectionLoss() const;
+    // True when the statement names a table the database does not have.
+    bool isUnknownTable() const;
 
 private:
     QString message_;

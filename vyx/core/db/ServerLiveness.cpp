@@ -7,6 +7,7 @@
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/ServerProbe.h"
+#include "vyx/core/db/ServerWork.h"
 
 namespace db {
 
@@ -67,11 +68,13 @@ ServerLiveness::AttachWait::~AttachWait()
 }
 
 std::shared_ptr<WatchedAttachment> ServerLiveness::enter(const ConnectionParams& params, AttachmentRole role,
-                                                         isc_db_handle handle)
+                                                         isc_db_handle handle, qint64 serverId)
 {
     auto a = std::make_shared<WatchedAttachment>();
     a->server = serverOf(params.databaseName);
     a->role = role;
+    a->params = params;
+    a->serverId = serverId;
     a->handle = handle;
     std::lock_guard lock(mutex_);
     attachments_.emplace(a->server, a);
@@ -152,6 +155,13 @@ qint64 ServerLiveness::answeredAt(const QString& server)
     return it == servers_.end() ? 0 : it->second.answeredAt;
 }
 
+bool ServerLiveness::isSilent(const QString& server)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = servers_.find(server);
+    return it != servers_.end() && (it->second.silent || it->second.windowSilent);
+}
+
 void ServerLiveness::updateTroubled()
 {
     // Called with mutex_ held.
@@ -230,6 +240,7 @@ void ServerLiveness::run()
         const bool ending = bounds.ending();
         std::vector<std::pair<std::shared_ptr<WatchedAttachment>, quint64>> toAbort;
         std::vector<std::pair<std::shared_ptr<WatchedAttachment>, quint64>> toCancel;
+        std::vector<std::pair<std::shared_ptr<WatchedAttachment>, quint64>> toLookAt;
         std::set<QString> silentNow;
         for (const auto& [server, a] : attachments_) {
             const quint64 call = a->call.load();
@@ -255,6 +266,8 @@ void ServerLiveness::run()
                 toCancel.emplace_back(a, call);
             if (step.tryBudgetMs >= 0)
                 startTry(server, step.tryBudgetMs);
+            if (step.lookOnServer && !step.cut)
+                toLookAt.emplace_back(a, call);
             if (step.dueAt > 0)
                 dueAt(step.dueAt);
         }
@@ -275,10 +288,32 @@ void ServerLiveness::run()
             WatchedAttachment::cancel(a, call);
         for (const auto& [a, call] : toAbort)
             a->abort(call);
+        for (const auto& [a, call] : toLookAt)
+            lookAtAttachment(a, call);
         for (const QString& server : silentNow)
             abortAll(server);
         lock.lock();
     }
+}
+
+void ServerLiveness::lookAtAttachment(const std::shared_ptr<WatchedAttachment>& a, quint64 call)
+{
+    if (a->looking.exchange(true))
+        return;
+    a->lookedAt.store(CallBound::nowMs());
+    attachHelperStarted();
+    std::thread([this, a, call] {
+        // Called off once the call has ended (or was given up) or the program ends.
+        const auto stop = [&] { return a->call.load() != call || a->aborted.load() || CallBound::instance().ending(); };
+        if (serverWorkFor(a->params, a->serverId, 1000, stop) == ServerWork::Nothing) {
+            a->lostCall.store(call);
+            a->abort(call);
+        }
+        a->lookedAt.store(CallBound::nowMs());
+        a->looking.store(false);
+        attachHelperEnded();
+        wake_.notify_all();
+    }).detach();
 }
 
 void ServerLiveness::abortAll(const QString& server)

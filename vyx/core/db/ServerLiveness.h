@@ -43,7 +43,10 @@ public:
     static bool noAnswer(const ISC_STATUS* status);
 
     // The attachment's bookkeeping (Connection): known from attach to detach.
-    std::shared_ptr<WatchedAttachment> enter(const ConnectionParams& params, AttachmentRole role, isc_db_handle handle);
+    // `serverId`: the server's number of the attachment (0: not known; its calls are not looked
+    // at on the server).
+    std::shared_ptr<WatchedAttachment> enter(const ConnectionParams& params, AttachmentRole role, isc_db_handle handle,
+                                             qint64 serverId = 0);
     void leave(const std::shared_ptr<WatchedAttachment>& a);
 
     // True while the server counts as silent for an attach of `role` (a window attach: also while
@@ -58,6 +61,8 @@ public:
     void markWindowSilent(const QString& server);
     // When a try last found the server answering (ms of the steady clock, 0: never).
     qint64 answeredAt(const QString& server);
+    // The server counts as silent for someone now (a call or attach got no answer from it).
+    bool isSilent(const QString& server);
     // Some server counts as silent for someone: calls look it up.
     bool troubled() const { return troubled_.load() != 0; }
 
@@ -76,6 +81,15 @@ public:
 
     // Tries of servers still under way (each ends within its budget; no client call).
     int triesRunning() const { return triesRunning_.load(); }
+
+    // Looks on the server whether it works for the call `call` waiting on `a` (a worker's call
+    // that has waited the limit while the server answers its tries), on a thread of its own:
+    // an attachment of the same parameters reads the server's monitoring tables twice, a
+    // second apart. No statement of the attachment under way there and no page work between
+    // the two looks, or no such attachment on the server: the call's connection is lost on the
+    // way, and the attachment is aborted (that call only, should it still wait). The looks
+    // count as attaches running.
+    void lookAtAttachment(const std::shared_ptr<WatchedAttachment>& a, quint64 call);
 
     // Attaches on helper threads (Connection::attach) not yet ended, including those their
     // caller gave up: each ends when the server answers or the connection breaks.

@@ -2,18 +2,12 @@
 
 #include "vyx/core/db/Error.h"
 
-TDataModule1::TDataModule1(const db::ConnectionParams& params, ReportWriter raportSystem)
-    : IBDatabaseVyx(params)
+TDataModule1::TDataModule1(const db::ConnectionParams& params, db::AttachmentRole role, ReportWriter raportSystem)
+    : IBDatabaseVyx(params, role)
     , IBTransactionGet(IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBTransactionSet(IBDatabaseVyx, db::TransactionKind::Default)
     , raportSystem_(std::move(raportSystem))
 {
-}
-
-TDataModule1::TDataModule1(const db::ConnectionParams& params, db::AttachmentRole role, ReportWriter raportSystem)
-    : TDataModule1(params, std::move(raportSystem))
-{
-    IBDatabaseVyx.setRole(role);
 }
 
 TDataModule1::~TDataModule1()

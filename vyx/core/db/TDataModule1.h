@@ -17,8 +17,8 @@ public:
     // The writer of "RaportSystem.txt" lines (WykonajSQL reports failed statements there).
     using ReportWriter = std::function<void(const QString&)>;
 
-    // Without a role, the connection takes the role of the thread that connects it (Connection).
-    explicit TDataModule1(const db::ConnectionParams& params, ReportWriter raportSystem = {});
+    // `role`: whom the store's attachment serves (the window's stores end their calls within
+    // the window's bound, a worker's keep the workers' limit).
     TDataModule1(const db::ConnectionParams& params, db::AttachmentRole role, ReportWriter raportSystem = {});
     ~TDataModule1();
     TDataModule1(const TDataModule1&) = delete;

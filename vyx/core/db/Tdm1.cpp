@@ -10,6 +10,7 @@
 #include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/SqlText.h"
+#include "vyx/core/db/StartFailure.h"
 
 Tdm1* dm1 = nullptr;
 
@@ -36,14 +37,6 @@ db::ConnectionParams connectionParams(const Tdm1Config& config)
     return p;
 }
 
-// The watch gave the server up while a call waited on it: the attachment is aborted, and every
-// later call on it fails.
-bool serverGivenUp(const db::Connection& connection)
-{
-    const std::shared_ptr<db::WatchedAttachment>& watched = connection.watched();
-    return watched && watched->aborted.load();
-}
-
 QString silentServerHint()
 {
     return QCoreApplication::translate("Tdm1",
@@ -63,7 +56,7 @@ Tdm1Config Tdm1Config::fromProcessSettings(const DatabaseLogin& login)
 }
 
 Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
-    : IBDatabaseVyx(connectionParams(config))
+    : IBDatabaseVyx(connectionParams(config), config.role)
     , IBTransactionGet(IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBTransactionSet(IBDatabaseVyx, db::TransactionKind::Default)
     , IBTransactionScript1(IBDatabaseVyx, db::TransactionKind::Default)
@@ -125,6 +118,29 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
     return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Firebird\r");
 }
 
+QString Tdm1::nazwaKroku(StartStep step)
+{
+    switch (step) {
+    case StartStep::Attach:
+        return QCoreApplication::translate("Tdm1", "подключение к базе данных");
+    case StartStep::FirstTransaction:
+        return QCoreApplication::translate("Tdm1", "начало первой транзакции");
+    case StartStep::VersionRead:
+        return QCoreApplication::translate("Tdm1", "чтение версии базы данных");
+    case StartStep::UpgradeChain:
+        return QCoreApplication::translate("Tdm1", "обновление структуры базы данных");
+    case StartStep::GeneratorCheck:
+        return QCoreApplication::translate("Tdm1", "проверка генераторов");
+    case StartStep::ResidentLists:
+        return QCoreApplication::translate("Tdm1", "чтение списков контроллеров и программ");
+    case StartStep::AfterConnect:
+        return QCoreApplication::translate("Tdm1", "чтение настроек терминалов");
+    case StartStep::FtpGateway:
+        return QCoreApplication::translate("Tdm1", "чтение соединений FTP");
+    }
+    return QString();
+}
+
 Tdm1::StartStatus Tdm1::DataModuleCreate()
 {
     // The program's start: its attach (and the creation sequence) waits the whole limit, also
@@ -138,57 +154,51 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         QMutexLocker lock(&storeMutex_);
         storeParams_ = params;
     }
-    // The start steps read what they can and go on without what they could not (the schema
-    // version, the generators): a server given up under one of them ends the start there, so
-    // that no later step works from what was not read.
-    const auto serverStillAnswers = [this] {
-        if (serverGivenUp(IBDatabaseVyx))
-            throw db::Error(
-                QCoreApplication::translate("Tdm1", "Сервер базы данных перестал отвечать во время запуска программы."),
-                isc_network_error);
-    };
+    // Each step gets what it needs or ends the start: the version read, the upgrade chain, the
+    // generator check and the lists throw rather than go on without what they did not read.
     try {
+        step_ = StartStep::Attach;
         // An archive is only viewed: a missing one is an error, not a new database.
         if (config_.tylkoPodglad)
             IBDatabaseVyx.attach();
         else
-            created_ = db::attachOrCreate(IBDatabaseVyx);
+            created_ = db::attachOrCreate(IBDatabaseVyx, [this] {
+                if (services_.postep)
+                    services_.postep(
+                        QCoreApplication::translate("Tdm1", "Создание базы данных %1").arg(config_.databaseName), 0, 0);
+            });
+        step_ = StartStep::FirstTransaction;
         IBTransactionSet.rollbackQuietly();
         IBTransactionGet.start();
+        step_ = StartStep::VersionRead;
         const int wersja = steps_.czytajWersjeBazy ? steps_.czytajWersjeBazy(*this) : 300;
-        serverStillAnswers();
-        if (!config_.tylkoPodglad && steps_.aktualizujSchemat) {
+        step_ = StartStep::UpgradeChain;
+        if (!config_.tylkoPodglad && steps_.aktualizujSchemat)
             steps_.aktualizujSchemat(*this, wersja);
-            serverStillAnswers();
-        }
-        if (steps_.synchronizujGeneratory) {
+        step_ = StartStep::GeneratorCheck;
+        if (steps_.synchronizujGeneratory)
             steps_.synchronizujGeneratory(*this);
-            serverStillAnswers();
-        }
+        step_ = StartStep::ResidentLists;
         IBQuerySterownikiAll.open();
         IBQuerySterownikiMonitor.open();
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
+        step_ = StartStep::AfterConnect;
+        if (steps_.poPolaczeniu)
+            steps_.poPolaczeniu(*this);
+        step_ = StartStep::FtpGateway;
+        if (steps_.uruchomBrameFtp)
+            steps_.uruchomBrameFtp(*this);
     } catch (const std::exception& e) {
-        const QString komunikat = db::errorText(e);
-        // The server stopped answering after the attach: the attachment is dead, and the start
-        // fails as one whose attach got no answer.
-        const bool givenUp = serverGivenUp(IBDatabaseVyx);
-        if (givenUp)
-            RozlaczBaze();
+        const StartFailure failure = StartFailure::of(StartFailure::Database::Main, nazwaKroku(step_),
+                                                      step_ == StartStep::Attach, IBDatabaseVyx, e);
+        RozlaczBaze();
         // Asked to end while it waited: nothing to tell.
-        if (db::CallBound::instance().ending() && !IBDatabaseVyx.isConnected())
+        if (db::CallBound::instance().ending())
             return StartStatus::NoConnection;
-        const QString podpowiedz
-            = givenUp ? silentServerHint() : podpowiedzBrakuPolaczenia(komunikat, params.databaseName);
-        report(services_.pokazKomunikat, podpowiedz + komunikat);
-        report(services_.zapiszErrorLog, komunikat);
-    }
-    if (!IBDatabaseVyx.isConnected())
+        report(services_.pokazKomunikat, failure.text());
+        report(services_.zapiszErrorLog, failure.message);
         return StartStatus::NoConnection;
-    if (steps_.poPolaczeniu)
-        steps_.poPolaczeniu(*this);
-    if (steps_.uruchomBrameFtp)
-        steps_.uruchomBrameFtp(*this);
+    }
     return StartStatus::Connected;
 }
 
@@ -264,11 +274,6 @@ db::ConnectionParams Tdm1::parametryMagazynu() const
 {
     QMutexLocker lock(&storeMutex_);
     return storeParams_;
-}
-
-std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn() const
-{
-    return UtworzMagazyn(db::CallBound::roleOfThisThread());
 }
 
 std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn(db::AttachmentRole role) const

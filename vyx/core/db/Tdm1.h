@@ -21,6 +21,9 @@ struct Tdm1Config {
     DatabaseLogin login;
     // Archive mode: the schema is not changed.
     bool tylkoPodglad = false;
+    // Whom the module's attachment serves: the program's main module is the window's; a
+    // database worker's module is a worker's.
+    db::AttachmentRole role = db::AttachmentRole::Window;
 
     // From the process-wide settings: "vyx3.gdb" in the database folder (an empty folder
     // becomes the program folder, so the embedded engine opens it) and the archive mode.
@@ -34,18 +37,24 @@ struct Tdm1Services {
     std::function<void(const QString&)> pokazKomunikat;      // the program's message box
     std::function<void(const QString&)> zapiszErrorLog;      // rewrites "ErrorLog.txt"
     std::function<void(const QString&)> zapiszRaportSystem;  // appends to "RaportSystem.txt"
+    // What the start does while it makes or upgrades the schema: a text, and how far it is
+    // (done of total; total 0: no count). Unset: nothing is shown.
+    std::function<void(const QString& text, int done, int total)> postep;
 };
 
 class Tdm1;
 
 // The steps of the creation sequence that other parts of the program supply: each one is
-// skipped while it is not set.
+// skipped while it is not set. A step that cannot do its work throws (db::Error): it never
+// goes on with a value it did not read, and the start ends there.
 struct Tdm1StartSteps {
-    // Reads the stored schema version (300 when not set).
+    // Reads the stored schema version (300 when not set); throws when it cannot be read.
     std::function<int(Tdm1&)> czytajWersjeBazy;
-    // The upgrade chain from the given version (not run in archive mode).
+    // The upgrade chain from the given version (not run in archive mode); a step that fails
+    // on a connection that is there warns and the start goes on, a lost connection throws.
     std::function<void(Tdm1&, int)> aktualizujSchemat;
-    // Raises the base generators that lag behind their keys (also in archive mode).
+    // Raises the base generators that lag behind their keys (also in archive mode); throws
+    // when a generator or a key cannot be read.
     std::function<void(Tdm1&)> synchronizujGeneratory;
     // Runs once the connection is up: the identifier lengths of the terminals.
     std::function<void(Tdm1&)> poPolaczeniu;
@@ -59,6 +68,19 @@ struct Tdm1StartSteps {
 class Tdm1 {
 public:
     enum class StartStatus { Connected, NoConnection };
+    // The steps of the start, in their order.
+    enum class StartStep {
+        Attach,
+        FirstTransaction,
+        VersionRead,
+        UpgradeChain,
+        GeneratorCheck,
+        ResidentLists,
+        AfterConnect,
+        FtpGateway,
+    };
+    // The step as the start's box names it.
+    static QString nazwaKroku(StartStep step);
 
     static QString nazwaPlikuBazy() { return QStringLiteral("vyx3.gdb"); }
 
@@ -69,10 +91,15 @@ public:
 
     // Connects (creating the database with its base schema when it is missing, except in
     // archive mode), runs the start steps and opens the resident lists: the program's start,
-    // whose attach and calls wait the server watch's whole limit, also on the window thread. Without a
-    // connection it shows the server hint with the error, rewrites "ErrorLog.txt" with the
-    // error and returns NoConnection: the program then ends with a non-zero status.
+    // whose attach and calls wait the server watch's whole limit, also on the window thread.
+    // Whatever step fails (its connection lost in any way, or its own error), the start ends
+    // there: one box names the database, the step and what happened (StartFailure), then the
+    // error; "ErrorLog.txt" is rewritten with the error, the module disconnected and
+    // NoConnection returned: the program then ends with a non-zero status. Failed steps of
+    // the upgrade chain on a connection that is there only warn (the chain's own boxes).
     StartStatus DataModuleCreate();
+    // The step the last DataModuleCreate() ended at (its last one when it succeeded).
+    StartStep krokStartu() const { return step_; }
     // Rolls back the module's transactions, closes the resident lists and disconnects.
     void DataModuleDestroy();
     // Disconnects; the main timer connects again.
@@ -91,10 +118,9 @@ public:
     void OtworzListeProgramow(const QString& pole);
 
     // Process stores: the connection parameters a new store takes (safe from any thread),
-    // and a new store connected to the same database (throws db::Error when it cannot connect),
-    // of the given role or, without one, of the role of the thread that makes it.
+    // and a new store of the given role connected to the same database (throws db::Error when
+    // it cannot connect).
     db::ConnectionParams parametryMagazynu() const;
-    std::unique_ptr<TDataModule1> UtworzMagazyn() const;
     std::unique_ptr<TDataModule1> UtworzMagazyn(db::AttachmentRole role) const;
 
     // The hint shown before the error text when the database cannot be opened: the server
@@ -136,6 +162,7 @@ private:
     Tdm1Services services_;
     Tdm1StartSteps steps_;
     bool created_ = false;
+    StartStep step_ = StartStep::Attach;
     mutable QMutex storeMutex_;
     db::ConnectionParams storeParams_;
 };

@@ -19,7 +19,7 @@ db::ConnectionParams params(const Tdm2Config& c)
 }  // namespace
 
 Tdm2::Tdm2(Tdm2Config config)
-    : IBDatabaseLOG(params(config))
+    : IBDatabaseLOG(params(config), db::AttachmentRole::Window)
     , IBTransactionLOG(IBDatabaseLOG, db::TransactionKind::ReadCommittedRead)
     , IBTransactionLOG_Set(IBDatabaseLOG, db::TransactionKind::Default)
     , qProcesyMoj(IBTransactionLOG, {QStringLiteral("select * from procesy where IPPROCESU = :IP")})
@@ -59,6 +59,16 @@ bool Tdm2::Rozlacz()
     qmaksnumerpr.close();
     IBDatabaseLOG.detach();
     return true;
+}
+
+void Tdm2::CzytajWpis()
+{
+    IBTransactionLOG.rollbackQuietly();
+    qProcesyMoj.close();
+    qProcesyMoj.setParam(QStringLiteral("IP"), config_.localIp);
+    qProcesyMoj.open();
+    qProcesyMoj.close();
+    IBTransactionLOG.rollbackQuietly();
 }
 
 bool Tdm2::Wykonaj(db::Query& query)
@@ -144,7 +154,7 @@ void createDatalogDatabase(const QString& databaseName, const QString& user, con
     config.databaseName = databaseName;
     config.user = user;
     config.password = password;
-    db::Connection connection(params(config));
+    db::Connection connection(params(config), db::AttachmentRole::Worker);
     connection.createDatabase(QStringLiteral("UNICODE_FSS"));
     db::Transaction t(connection, db::TransactionKind::Default);
     db::inTransaction(t, [&] {

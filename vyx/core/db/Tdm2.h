@@ -29,6 +29,9 @@ public:
     bool Polacz();
     // Disconnects; false on an error.
     bool Rozlacz();
+    // The start's first read: this copy's row of PROCESY (none is there yet at a first start);
+    // throws db::Error when the table cannot be read.
+    void CzytajWpis();
     bool isConnected() const { return IBDatabaseLOG.isConnected(); }
     // Runs a writing query in its transaction and commits; false (rolled back) on an error.
     bool Wykonaj(db::Query& query);

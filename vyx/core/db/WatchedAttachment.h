@@ -9,6 +9,7 @@
 #include <ibase.h>
 
 #include "vyx/core/db/AttachmentRole.h"
+#include "vyx/core/db/Connection.h"
 
 namespace db {
 
@@ -17,6 +18,13 @@ namespace db {
 struct WatchedAttachment {
     QString server;
     AttachmentRole role = AttachmentRole::Worker;
+    // How the attachment was made (a look at it on the server attaches with them), and the
+    // server's number of it (MON$ATTACHMENT_ID; 0: not known, no look).
+    ConnectionParams params;
+    qint64 serverId = 0;
+    std::atomic<bool> looking{false};          // a look at it on the server is under way
+    std::atomic<qint64> lookedAt{0};           // when the last look began (ms of the steady clock)
+    std::atomic<quint64> lostCall{0};          // the call a look found lost on the way (aborted for it)
     std::mutex mutex;                          // held while the attachment is aborted or let go of, and
                                                // while a call registers or ends (the fields below)
     isc_db_handle handle = 0;                  // 0 once let go of

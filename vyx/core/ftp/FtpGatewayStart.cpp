@@ -10,12 +10,8 @@ namespace vyx {
 
 bool UruchomBrameFtp(Tdm1& dm, const QString& folderProgramu)
 {
-    try {
-        if (BrakPolaczenFtp(dm))
-            return false;
-    } catch (const std::exception&) {
+    if (BrakPolaczenFtp(dm))
         return false;
-    }
     const QString program = QDir(folderProgramu).absoluteFilePath(QLatin1String(kProgramBramyFtp));
     if (!QFileInfo(program).isFile())
         return false;

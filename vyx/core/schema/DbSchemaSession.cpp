@@ -1,5 +1,6 @@
 #include "vyx/core/schema/DbSchemaSession.h"
 
+#include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -16,8 +17,27 @@ void setError(QString* error, const QString& text)
 
 }  // namespace
 
+bool DbSchemaSession::failed(const std::exception& e, QString* error)
+{
+    failure_ = std::current_exception();
+    lost_ = lost_ || read_.connection().lostBy(e);
+    setError(error, db::errorText(e));
+    return false;
+}
+
+void DbSchemaSession::rethrowFailure(const QString& otherwise) const
+{
+    if (failure_)
+        std::rethrow_exception(failure_);
+    throw db::Error(otherwise);
+}
+
 bool DbSchemaSession::write(const QList<SqlStatement>& statements, QString* error)
 {
+    if (lost_) {
+        setError(error, QStringLiteral("the connection to the database is lost"));
+        return false;
+    }
     write_.rollbackQuietly();
     try {
         write_.start();
@@ -30,13 +50,16 @@ bool DbSchemaSession::write(const QList<SqlStatement>& statements, QString* erro
         return true;
     } catch (const std::exception& e) {
         write_.rollbackQuietly();
-        setError(error, db::errorText(e));
+        return failed(e, error);
     }
-    return false;
 }
 
 bool DbSchemaSession::read(const SqlStatement& s, SqlRows* rows, QString* error)
 {
+    if (lost_) {
+        setError(error, QStringLiteral("the connection to the database is lost"));
+        return false;
+    }
     try {
         if (!read_.isActive())
             read_.start();
@@ -54,9 +77,8 @@ bool DbSchemaSession::read(const SqlStatement& s, SqlRows* rows, QString* error)
             *rows = result;
         return true;
     } catch (const std::exception& e) {
-        setError(error, db::errorText(e));
+        return failed(e, error);
     }
-    return false;
 }
 
 }  // namespace schema

@@ -27,34 +27,39 @@ bool isPlainIdentifier(const QString& name)
     return plain.match(name).hasMatch();
 }
 
-qint64 GeneratorCheck::readNumber(const QString& sql, const QVariantList& params)
+std::optional<qint64> GeneratorCheck::readNumber(const QString& sql, const QVariantList& params)
 {
     QVariant found;
     if (!session_.readValue(SqlStatement{sql, params}, &found, nullptr))
+        return std::nullopt;
+    // MAX() of an empty table is null: no key.
+    if (found.isNull())
         return 0;
     bool ok = false;
     const qint64 value = found.toLongLong(&ok);
-    return ok ? value : 0;
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
-qint64 GeneratorCheck::WartoscGeneratora(const QString& generator)
+std::optional<qint64> GeneratorCheck::WartoscGeneratora(const QString& generator)
 {
     if (!isPlainIdentifier(generator))
-        return 0;
+        return std::nullopt;
     return readNumber(QStringLiteral("select GEN_ID(%1, 0) as ILE from RDB$DATABASE").arg(generator));
 }
 
-qint64 GeneratorCheck::MaksimumKolumny(const QString& table, const QString& column)
+std::optional<qint64> GeneratorCheck::MaksimumKolumny(const QString& table, const QString& column)
 {
     if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
-        return 0;
+        return std::nullopt;
     return readNumber(QStringLiteral("select MAX(%1) as ILE from %2").arg(column, table));
 }
 
-qint64 GeneratorCheck::MaksimumPowyzej(const QString& table, const QString& column, qint64 above)
+std::optional<qint64> GeneratorCheck::MaksimumPowyzej(const QString& table, const QString& column, qint64 above)
 {
     if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
-        return 0;
+        return std::nullopt;
     // A range of the key's index: no rows to read when the generator is ahead of the keys.
     return readNumber(QStringLiteral("select coalesce(MAX(%1), ?) as ILE from %2 where %1 > ?").arg(column, table),
                       {above, above});
@@ -72,6 +77,9 @@ bool GeneratorCheck::UstawGenerator(const QString& generator, qint64 value)
         notices_.log(QStringLiteral("generator update: ") + generator + QLatin1Char('\t') + QString::number(value));
         return true;
     }
+    // A lost connection ends the start, which says so: no warning of its own.
+    if (session_.connectionLost())
+        return false;
     const QString text
         = QStringLiteral("Error while updating generator  (") + generator + QStringLiteral(")! ") + error;
     notices_.warn(warningCaption(), text);
@@ -79,16 +87,21 @@ bool GeneratorCheck::UstawGenerator(const QString& generator, qint64 value)
     return false;
 }
 
-void GeneratorCheck::SynchronizujGeneratory()
+bool GeneratorCheck::SynchronizujGeneratory()
 {
     for (const GeneratorOfKey& entry : kBaseGenerators) {
         const QString generator = QString::fromLatin1(entry.generator);
-        const qint64 current = WartoscGeneratora(generator);
-        const qint64 largest
-            = MaksimumPowyzej(QString::fromLatin1(entry.table), QString::fromLatin1(entry.column), current);
-        if (current < largest)
-            UstawGenerator(generator, largest);
+        const std::optional<qint64> current = WartoscGeneratora(generator);
+        if (!current)
+            return false;
+        const std::optional<qint64> largest
+            = MaksimumPowyzej(QString::fromLatin1(entry.table), QString::fromLatin1(entry.column), *current);
+        if (!largest)
+            return false;
+        if (*current < *largest && !UstawGenerator(generator, *largest) && session_.connectionLost())
+            return false;
     }
+    return true;
 }
 
 }  // namespace schema

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include <QString>
@@ -23,24 +24,25 @@ public:
 
     // Raises each of GEN_ID_DATA, GEN_ID_DATA_INFO, GEN_ID_PROCES, GEN_LOGGERS
     // and GEN_MYEVENTS that is below the largest key of its table; never
-    // lowers one. Each raise is logged, each failure warned and logged, and
-    // the check goes on with the next generator.
-    void SynchronizujGeneratory();
+    // lowers one. Each raise is logged, each failed raise warned and logged, and
+    // the check goes on with the next generator. A generator or key that cannot
+    // be read (or a connection lost) ends the check: false, nothing set from it.
+    bool SynchronizujGeneratory();
 
-    // GEN_ID(name, 0); 0 on any error.
-    qint64 WartoscGeneratora(const QString& generator);
-    // MAX(column) of the table; 0 for an empty table or on any error.
-    qint64 MaksimumKolumny(const QString& table, const QString& column);
-    // The largest key of the column above `above` (`above` when there is none, 0 on any
-    // error): the keys past the generator, read through the key's index.
-    qint64 MaksimumPowyzej(const QString& table, const QString& column, qint64 above);
+    // GEN_ID(name, 0); none when it cannot be read.
+    std::optional<qint64> WartoscGeneratora(const QString& generator);
+    // MAX(column) of the table; 0 for an empty table, none when it cannot be read.
+    std::optional<qint64> MaksimumKolumny(const QString& table, const QString& column);
+    // The largest key of the column above `above` (`above` when there is none, none when it
+    // cannot be read): the keys past the generator, read through the key's index.
+    std::optional<qint64> MaksimumPowyzej(const QString& table, const QString& column, qint64 above);
     // Sets the generator in its own write transaction and logs
     // "generator update: <name>\t<value>"; on an error warns, logs and
     // returns false.
     bool UstawGenerator(const QString& generator, qint64 value);
 
 private:
-    qint64 readNumber(const QString& sql, const QVariantList& params = {});
+    std::optional<qint64> readNumber(const QString& sql, const QVariantList& params = {});
 
     SchemaSession& session_;
     SchemaNotices notices_;

@@ -5,7 +5,7 @@ namespace schema {
 std::optional<SqlRows> SchemaCatalog::rows(const QString& sql, const QVariantList& params)
 {
     SqlRows result;
-    if (!session_.read(SqlStatement{sql, params}, &result, &error_))
+    if (!session_.read(SqlStatement{sql, params, true}, &result, &error_))
         return std::nullopt;
     return result;
 }

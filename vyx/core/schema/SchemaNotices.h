@@ -7,12 +7,15 @@
 
 namespace schema {
 
-// Where the schema code reports to: the program's warning box (caption, text)
-// and the run log (one line, the writer adds its time prefix). Either may be
-// empty, and then the report is dropped.
+// Where the schema code reports to: the program's warning box (caption, text),
+// the run log (one line, the writer adds its time prefix) and the chain's
+// progress. Any may be empty, and then the report is dropped.
 struct SchemaNotices {
     std::function<void(const QString& caption, const QString& text)> warning;
     std::function<void(const QString& line)> runLog;
+    // How far the chain is: before each step it runs, the steps done of those it runs and the
+    // step's version.
+    std::function<void(int done, int total, int version)> progress;
 
     void warn(const QString& caption, const QString& text) const
     {
@@ -23,6 +26,11 @@ struct SchemaNotices {
     {
         if (runLog)
             runLog(line);
+    }
+    void advance(int done, int total, int version) const
+    {
+        if (progress)
+            progress(done, total, version);
     }
 };
 

@@ -11,6 +11,9 @@ namespace schema {
 struct SqlStatement {
     QString sql;
     QVariantList params;
+    // A read of the catalogue (the RDB$ tables) only: it sees the definitions of its own
+    // transaction, none of a table's rows.
+    bool catalogue = false;
 };
 
 using SqlRows = QList<QVariantList>;
@@ -30,6 +33,10 @@ public:
     // and returns all its rows. Integers come back as integer variants, texts
     // as QString, NULL as a null variant.
     virtual bool read(const SqlStatement& statement, SqlRows* rows, QString* error) = 0;
+
+    // Whether a failure left the session without its connection (it broke, or the server was
+    // given up): nothing more can be done on it, and a failed step is not the step's fault.
+    virtual bool connectionLost() const { return false; }
 
     // Convenience forms.
     bool write(const SqlStatement& statement, QString* error) { return write(QList<SqlStatement>{statement}, error); }

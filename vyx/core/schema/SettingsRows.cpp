@@ -1,5 +1,7 @@
 #include "vyx/core/schema/SettingsRows.h"
 
+#include "vyx/core/schema/SchemaCatalog.h"
+
 namespace schema {
 
 QString SettingsRows::CzytajUstawienie(const QString& name) const
@@ -37,9 +39,24 @@ bool SettingsRows::ZapiszUstawienia(const QList<std::pair<QString, QString>>& ro
     return session_.write(statements, error);
 }
 
-int SettingsRows::CzytajWersjeBazy() const
+std::optional<int> SettingsRows::CzytajWersjeBazy(QString* error) const
 {
-    return parseSchemaVersion(CzytajUstawienie(QStringLiteral("DB_VERSION")));
+    // A base file has no MY_STRINGS yet: version 300. Any other failure is no version.
+    SchemaCatalog catalog(session_);
+    const std::optional<bool> table = catalog.tableExists(QStringLiteral("MY_STRINGS"));
+    if (!table) {
+        if (error)
+            *error = catalog.lastError();
+        return std::nullopt;
+    }
+    if (!*table)
+        return kBaseSchemaVersion;
+    const SqlStatement lookup{QStringLiteral("select VALUE_STR from MY_STRINGS where VALUE_NAME = ?"),
+                              {QStringLiteral("DB_VERSION")}};
+    QVariant value;
+    if (!session_.readValue(lookup, &value, error))
+        return std::nullopt;
+    return parseSchemaVersion(value.isNull() ? QString() : value.toString());
 }
 
 bool SettingsRows::ZapiszWersjeBazy(int version)

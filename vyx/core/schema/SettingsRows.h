@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include <QList>
@@ -33,9 +34,10 @@ public:
     // none; *error (when given) then gets the database's message.
     bool ZapiszUstawienia(const QList<std::pair<QString, QString>>& rows, QString* error);
 
-    // The schema version in DB_VERSION; 300 when the row is missing, empty or
-    // not a whole number.
-    int CzytajWersjeBazy() const;
+    // The schema version in DB_VERSION: 300 when MY_STRINGS or the row is missing,
+    // or its value empty or not a whole number; none when it could not be read
+    // (the database's message in *error): never a version it did not read.
+    std::optional<int> CzytajWersjeBazy(QString* error = nullptr) const;
 
     // Writes the version as decimal text; false when it could not be stored.
     bool ZapiszWersjeBazy(int version);

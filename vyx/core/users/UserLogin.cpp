@@ -30,8 +30,9 @@ bool noUserExists(Tdm1& dm)
 }
 
 // SprawdzHaslo: one check; `wynik` keeps its value unless the check settles it.
+// `przekazBlad`: a failed read of the database reaches the caller (db::Error) instead of -1.
 void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wynik, QString& nazwa, int& idOperatora,
-                  const LoginPrompts& prompts)
+                  const LoginPrompts& prompts, bool przekazBlad = false)
 {
     nazwa.clear();
     bool poprawne = false;
@@ -75,6 +76,8 @@ void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wyn
             bezUzytkownikow = noUserExists(dm);
         }
     } catch (const std::exception&) {
+        if (przekazBlad)
+            throw;
         wynik = -1;
         return;
     }
@@ -105,6 +108,16 @@ int ZalogujUzytkownika(Tdm1& dm, QString& nazwa, int& idOperatora, const QString
             break;
         sprawdzHaslo(dm, edLogin, edHaslo, wynik, nazwa, idOperatora, prompts);
     }
+    return wynik;
+}
+
+int ZalogujPrzyStarcie(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
+                       const LoginPrompts& prompts)
+{
+    if (login.isEmpty())
+        return 0;
+    int wynik = 0;
+    sprawdzHaslo(dm, login, haslo, wynik, nazwa, idOperatora, prompts, true);
     return wynik;
 }
 

@@ -41,6 +41,12 @@ struct LoginPrompts {
 int ZalogujUzytkownika(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
                        const LoginPrompts& prompts);
 
+// The silent login of the start with the login and password of the main settings file:
+// ZalogujUzytkownika with a login, except that a failed read of the database is no refused
+// login: it throws (db::Error), and the start ends with its cause. 0 for an empty login.
+int ZalogujPrzyStarcie(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
+                       const LoginPrompts& prompts);
+
 // The login item of the main menu (Logowanie1Click without the window): when nobody is
 // logged in (level 0 or less), runs the interactive login and writes event 1 (level above
 // 0) or 2 with the current operator id; otherwise logs out (level 0, no event).

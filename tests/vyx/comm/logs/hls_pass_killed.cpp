@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     params.databaseName = args[1];
     params.user = args[2];
     params.charset = args[3];
-    TDataModule1 module(params);
+    TDataModule1 module(params, db::AttachmentRole::Worker);
     module.Polacz();
     vyx::HlsWriter store(module);
     HlsReadIo io;

@@ -253,7 +253,7 @@ private slots:
     {
         dm_ = readerdb::openDatabase(dir_);
         QVERIFY(dm_);
-        module_ = dm_->UtworzMagazyn();
+        module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
     }
 
     void cleanupTestCase()
@@ -675,7 +675,7 @@ private slots:
         HlsParseOptions opt;
         int count = 0;
         {
-            auto own = dm_->UtworzMagazyn();
+            auto own = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
             own->Polacz();
             vyx::HlsWriter store(*own);
             LosingConnection losing(store, own->IBDatabaseVyx, lostAtCall);
@@ -687,7 +687,7 @@ private slots:
         QCOMPARE(headers().size(), 0);
         QCOMPARE(sampleCount(), 0);
 
-        auto again = dm_->UtworzMagazyn();
+        auto again = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
         again->Polacz();
         vyx::HlsWriter store(*again);
         const HlsReadOutcome out = czytajNastepnaStroneHLS(3, store, controller_, opt, io, count);

@@ -117,7 +117,7 @@ class TestStoreDb : public QObject {
         std::atomic<bool> ok{true};
         const auto worker = [&](int which) {
             try {
-                TDataModule1 module(params);
+                TDataModule1 module(params, db::AttachmentRole::Worker);
                 module.Polacz();
                 ProcessStore st(module);
                 ++ready;
@@ -149,7 +149,7 @@ private slots:
         schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
         dm_ = std::make_unique<Tdm1>(config, services, steps);
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
-        module_ = dm_->UtworzMagazyn();
+        module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
     }
 
     void cleanupTestCase()
@@ -358,7 +358,7 @@ private slots:
         const int byNumber = header(logger, at(1));
         const int newest = header(logger, at(1.5), 1, 8);
         {
-            db::Connection c(dm_->parametryMagazynu());
+            db::Connection c(dm_->parametryMagazynu(), db::AttachmentRole::Window);
             c.attach();
             db::Transaction t(c);
             t.start();

@@ -122,7 +122,7 @@ private slots:
     {
         dm_ = readerdb::openDatabase(dir_);
         QVERIFY(dm_);
-        module_ = dm_->UtworzMagazyn();
+        module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
     }
     void cleanupTestCase()
     {

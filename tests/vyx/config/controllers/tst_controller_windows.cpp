@@ -137,7 +137,8 @@ private slots:
         config.databaseName = dbPath();
         config.login.user = QStringLiteral("SYSDBA");
         {
-            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}},
+                             db::AttachmentRole::Window);
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();

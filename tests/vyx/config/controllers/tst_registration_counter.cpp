@@ -164,7 +164,7 @@ class TestRegistrationCounter : public QObject {
         k.lan = lan_.get();
         k.poziomUprawnien = [] { return 100; };
         k.sterowniki = st_.get();
-        k.utworzMagazyn = [this] { return dm_->UtworzMagazyn(); };
+        k.utworzMagazyn = [this] { return dm_->UtworzMagazyn(db::AttachmentRole::Window); };
         k.pokazOkno = std::move(shown);
         return k;
     }

@@ -90,7 +90,8 @@ private slots:
         config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
         config.login.user = QStringLiteral("SYSDBA");
         {
-            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}},
+                             db::AttachmentRole::Window);
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();
@@ -248,7 +249,7 @@ private slots:
             if (e.address == kQvex && e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x05)
                 blocks << quint8(e.request[5]) + 256 * quint8(e.request[6]);
         QCOMPARE(blocks, (QList<int>{0, 1, 1}));
-        std::unique_ptr<TDataModule1> m = dm_->UtworzMagazyn();
+        std::unique_ptr<TDataModule1> m = dm_->UtworzMagazyn(db::AttachmentRole::Window);
         QCOMPARE(ProcessStore(*m)
                      .select(QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = 3"), {})
                      .value(0)

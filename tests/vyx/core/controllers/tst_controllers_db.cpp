@@ -131,7 +131,8 @@ private slots:
         {
             // A test database needs no flush per commit: the upgrade chain then takes a
             // fraction of the time.
-            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}},
+                             db::AttachmentRole::Window);
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(k.READ_ADDRESSPREVREG, 0);
         QVERIFY(k.FTP_DIR.isEmpty());
 
-        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn();
+        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn(db::AttachmentRole::Window);
         TSterownikUstawienia t;
         CzytajUstawieniaSterownika(*store, edited.ID_LOGGER, t);
         QCOMPARE(t.CAPTION_LOGGER, edited.CAPTION_LOGGER);
@@ -499,7 +500,7 @@ private slots:
         QCOMPARE(st_->UstawPoziomRejestracji(id, 4095), 0);
         QCOMPARE(scalar("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = :I", {id}).toInt(), 4095);
 
-        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn();
+        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn(db::AttachmentRole::Window);
         QVERIFY(ZapiszWskaznikRejestracji(*store, 131071, id));
         QCOMPARE(scalar("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = :I", {id}).toInt(), 131071);
         TSterownikUstawienia r;

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include <QByteArray>
+
 #include "tests/common/platform/LoopbackListener.h"
 
 namespace dbtest {
@@ -23,9 +25,11 @@ namespace dbtest {
 // server (SIGSTOP) when a chosen request of the client or a chosen reply of the server reaches
 // it, and passes that request or reply on: the server has the request and answers nothing, or
 // the client has the answer and waits for the next one, as from a server whose machine froze
-// at that very step. It can also pass the server's replies on late, as a server at work on a
-// machine under heavy load, or stop passing the bytes of the connections open at a moment while
-// it passes those of new ones. What the client sends is counted in the pieces it arrives in (one
+// at that very step. It can instead reset a chosen request's connection on both sides, as a
+// server restart or a link that resets it (armAt: a request found by its text or operation
+// code, which needs a server whose wire is not encrypted). It can also pass the server's
+// replies on late, as a server at work on a machine under heavy load, or stop passing the bytes
+// of the connections open at a moment while it passes those of new ones. What the client sends is counted in the pieces it arrives in (one
 // request each as the client writes them), and so is what the server sends; the watch's probes
 // of the port are connections of their own.
 class HoldingRelay {
@@ -83,6 +87,30 @@ public:
     }
     // The relay held the server.
     bool held() const { return held_.load(); }
+
+    // What the relay does at the request it is armed for (armAt).
+    enum class Act {
+        Hold,   // the server is held (SIGSTOP) and gets the request
+        Reset,  // the connection is reset on both sides (RST), the request passed to none: a
+                // server restart, or a link or firewall that resets it
+    };
+    // The relay acts at the first request of the `attach`-th attach from now on (from 1: a new
+    // connection whose first request names a database; a probe of the port names none) that
+    // carries `marker` in its bytes (a statement's text, a parameter's value), or, with an
+    // empty marker, whose operation code is `op` (19: the attach, 29: a transaction's start).
+    void armAt(int attach, const QByteArray& marker, int op, Act act)
+    {
+        std::lock_guard lock(armMutex_);
+        held_ = false;
+        acted_ = false;
+        attachesSeen_ = 0;
+        armAttach_ = attach;
+        armMarker_ = marker;
+        armOp_ = op;
+        armAct_ = act;
+    }
+    // The armed act was done.
+    bool acted() const { return acted_.load(); }
 
     // Connections made from now on get the server's replies from number `reply` on (from 1)
     // `delayMs` late: the server is at work and answers a connect at once, but an attach
@@ -173,11 +201,44 @@ private:
         return ntohl(length) > 0;
     }
 
+    // Whether this connection is the armed attach: its first request names a database and it
+    // is the armed number among those since armAt.
+    bool armedAttach(const char* data, ssize_t n)
+    {
+        std::lock_guard lock(armMutex_);
+        if (armAttach_ <= 0 || !namesDatabase(data, n))
+            return false;
+        return ++attachesSeen_ == armAttach_;
+    }
+
+    // The armed request: its marker in its bytes, or its operation code; `act` gets what to do.
+    bool armedRequest(const char* data, ssize_t n, Act& act)
+    {
+        std::lock_guard lock(armMutex_);
+        act = armAct_;
+        if (acted_.load())
+            return false;
+        if (!armMarker_.isEmpty())
+            return QByteArray::fromRawData(data, int(n)).contains(armMarker_);
+        quint32 op = 0;
+        if (n < 4)
+            return false;
+        std::memcpy(&op, data, 4);
+        return int(ntohl(op)) == armOp_;
+    }
+
+    static void resetSocket(int fd)
+    {
+        linger l{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    }
+
     void relay(int client, int upstream, const Plan& plan)
     {
         int requests = 0;
         int replies = 0;
         bool attachWatched = false;
+        bool armed = false;
         char buf[65536];
         while (!ending_) {
             if (plan.number <= droppedUpTo_.load()) {
@@ -192,6 +253,20 @@ private:
                 if (n <= 0)
                     break;
                 ++requests;
+                if (requests == 1)
+                    armed = armedAttach(buf, n);
+                Act act = Act::Hold;
+                if (armed && armedRequest(buf, n, act)) {
+                    armed = false;
+                    if (act == Act::Reset) {
+                        acted_ = true;
+                        resetSocket(client);
+                        resetSocket(upstream);
+                        break;
+                    }
+                    hold();
+                    acted_ = true;
+                }
                 if (requests == 1 && attachCountdown_.load() > 0 && namesDatabase(buf, n)) {
                     int expected = attachCountdown_.load();
                     attachWatched = expected > 0 && attachCountdown_.compare_exchange_strong(expected, -expected);
@@ -237,6 +312,13 @@ private:
     std::atomic<int> accepted_{0};
     std::atomic<int> droppedUpTo_{0};  // connections numbered up to this pass nothing
     std::atomic<bool> ending_{false};
+    std::atomic<bool> acted_{false};
+    std::mutex armMutex_;  // guards armAt's state below
+    int attachesSeen_ = 0;
+    int armAttach_ = 0;
+    QByteArray armMarker_;
+    int armOp_ = 0;
+    Act armAct_ = Act::Hold;
     std::thread acceptor_;
     std::mutex mutex_;
     std::list<std::thread> relays_;

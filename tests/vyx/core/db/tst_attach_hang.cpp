@@ -85,7 +85,7 @@ private slots:
         watch.setLimitMs(helpers::testLimitMs());
         const auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
         const db::CallBound::StartUp programLimit;
-        db::Connection c(params(server_.port()));
+        db::Connection c(params(server_.port()), db::AttachmentRole::Window);
         c.createDatabase();
     }
 
@@ -121,7 +121,7 @@ private slots:
         {
             // Through the relay, unarmed, the attach works.
             const db::CallBound::StartUp programLimit;
-            db::Connection c(params(relay.port()));
+            db::Connection c(params(relay.port()), db::AttachmentRole::Window);
             c.attach();
         }
         QTRY_COMPARE_WITH_TIMEOUT(db::ServerLiveness::instance().attachesRunning(), runningBefore,
@@ -166,7 +166,7 @@ private slots:
 
         // Once the watch finds the server answering, attaches work again, and no attachment
         // of this process is left on the server but the one asking.
-        db::Connection again(params(relay.port()));
+        db::Connection again(params(relay.port()), db::AttachmentRole::Window);
         QTRY_VERIFY_WITH_TIMEOUT(attached(again), helpers::testLimitMs());
         QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, helpers::testLimitMs());
     }
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(relay.start(server_.port(), server_.pid()));
         {
             // An earlier test may have left the server taken as silent.
-            db::Connection c(params(server_.port()));
+            db::Connection c(params(server_.port()), db::AttachmentRole::Window);
             QTRY_VERIFY_WITH_TIMEOUT(attached(c), helpers::testLimitMs());
         }
         watch.setLimitMs(2000);
@@ -249,7 +249,7 @@ private slots:
         });
         QElapsedTimer t;
         t.start();
-        db::Connection c(params(relay.port()));
+        db::Connection c(params(relay.port()), db::AttachmentRole::Window);
         // The program's start (or a worker): an attach the window made would go on off its
         // thread after the window's bound instead.
         const db::CallBound::StartUp programLimit;

@@ -73,7 +73,7 @@ private slots:
         db::ConnectionParams p;
         p.databaseName = dir_.filePath(QStringLiteral("charsets.fdb"));
         p.user = QStringLiteral("SYSDBA");
-        db_ = std::make_unique<db::Connection>(p);
+        db_ = std::make_unique<db::Connection>(p, db::AttachmentRole::Window);
         QCOMPARE(db_->params().charset, QStringLiteral("UNICODE_FSS"));
         db_->createDatabase(QStringLiteral("UTF8"));
         exec(QStringLiteral("create table T (U5 varchar(5), F5 varchar(5) character set UNICODE_FSS, "
@@ -81,7 +81,7 @@ private slots:
                             "C5 varchar(5) character set WIN1251, N5 varchar(5) character set NONE)"));
         db::ConnectionParams utf8 = db_->params();
         utf8.charset = QStringLiteral("UTF8");
-        utf8_ = std::make_unique<db::Connection>(utf8);
+        utf8_ = std::make_unique<db::Connection>(utf8, db::AttachmentRole::Window);
         utf8_->attach();
     }
 

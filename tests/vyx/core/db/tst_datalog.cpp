@@ -46,7 +46,8 @@ private slots:
         createDatalogDatabase(c.databaseName, c.user, c.password);
         dm2_ = std::make_unique<Tdm2>(c);
         QVERIFY(dm2_->Polacz());
-        tool_ = std::make_unique<db::Connection>(db::ConnectionParams{c.databaseName, c.user, c.password});
+        tool_ = std::make_unique<db::Connection>(db::ConnectionParams{c.databaseName, c.user, c.password},
+                                                 db::AttachmentRole::Window);
         tool_->attach();
     }
     void cleanupTestCase()

@@ -38,7 +38,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        db_ = std::make_unique<db::Connection>(params("layer.fdb"));
+        db_ = std::make_unique<db::Connection>(params("layer.fdb"), db::AttachmentRole::Window);
         db_->createDatabase();
         QVERIFY(db_->isConnected());
         db::Transaction t(*db_);
@@ -339,7 +339,7 @@ private slots:
 
     void twoConnectionsOneFile()
     {
-        db::Connection second(params("layer.fdb"));
+        db::Connection second(params("layer.fdb"), db::AttachmentRole::Window);
         second.attach();
         db::Transaction t(second);
         t.start();
@@ -355,7 +355,7 @@ private slots:
 
     void missingDatabase()
     {
-        db::Connection c(params("nothing-here.fdb"));
+        db::Connection c(params("nothing-here.fdb"), db::AttachmentRole::Window);
         try {
             c.attach();
             QFAIL("attached to a missing file");

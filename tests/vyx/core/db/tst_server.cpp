@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(dm->IBQuerySterownikiAll.field("CAPTION_LOGGER").toString(), QString::fromUtf8("Sieć 'it''s'; --"));
 
         // A process store reaches the same database through the server.
-        auto store = dm->UtworzMagazyn();
+        auto store = dm->UtworzMagazyn(db::AttachmentRole::Window);
         QCOMPARE(store->IBDatabaseVyx.databaseName(), connectionName());
         db::Query q(store->IBTransactionSet, {"update LOGGERS set COM = :COM"});
         q.setParam("COM", 7);
@@ -132,7 +132,8 @@ private slots:
         auto dm = openModule(connectionName(), login);
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::NoConnection);
         QCOMPARE(errorLog_.size(), 1);
-        QVERIFY(shown_.first().startsWith(QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n")));
+        QVERIFY2(shown_.first().contains(QString::fromUtf8("\rПроверьте, запущенный ли сервер Interbase.\r\n")),
+                 qPrintable(shown_.first()));
         QVERIFY(shown_.first().endsWith(errorLog_.first()));
         shown_.clear();
         errorLog_.clear();
@@ -144,7 +145,7 @@ private slots:
         p.databaseName = connectionName();
         p.user = DatabaseLogin::defaultUser();
         p.password = DatabaseLogin::defaultPassword();
-        db::Connection c(p);
+        db::Connection c(p, db::AttachmentRole::Window);
         try {
             c.attach();
             c.dropDatabase();

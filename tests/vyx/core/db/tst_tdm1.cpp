@@ -168,20 +168,27 @@ private slots:
         QCOMPARE(made, calls);
     }
 
-    void failureAfterConnectingKeepsConnection()
+    void failureAfterConnectingEndsTheStart()
     {
         Tdm1StartSteps steps;
         steps.synchronizujGeneratory = [](Tdm1&) { throw db::Error(QStringLiteral("generator trouble")); };
+        bool after = false;
+        steps.poPolaczeniu = [&](Tdm1&) { after = true; };
         Tdm1Config config;
         config.databaseName = dbPath();
         Tdm1 dm(config, services(), steps);
-        QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::Connected);
-        QVERIFY(dm.isConnected());
+        QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::NoConnection);
+        QVERIFY(!dm.isConnected());
+        QCOMPARE(dm.krokStartu(), Tdm1::StartStep::GeneratorCheck);
         QCOMPARE(errorLog_, QStringList{"generator trouble"});
-        QCOMPARE(shown_.size(), 1);
-        QVERIFY(shown_.first().endsWith("\rgenerator trouble"));
-        // The items after the failure were skipped.
+        // One box: the database, the step, then the error (the embedded engine: no hint).
+        QCOMPARE(shown_,
+                 QStringList{QString::fromUtf8("Основная база данных %1: запуск программы прерван на шаге "
+                                               "«проверка генераторов».\rgenerator trouble")
+                                 .arg(dbPath())});
+        // Nothing after the failed step ran.
         QVERIFY(!dm.IBQuerySterownikiAll.isOpen());
+        QVERIFY(!after);
         shown_.clear();
         errorLog_.clear();
     }
@@ -281,7 +288,7 @@ private slots:
         }
         QVERIFY(found);
         // The same text through a process store and through isql-fb.
-        auto store = dm_->UtworzMagazyn();
+        auto store = dm_->UtworzMagazyn(db::AttachmentRole::Window);
         db::Query get(store->IBTransactionGet, {"select CAPTION_LOGGER from LOGGERS where ID_LOGGER = :ID"});
         get.setParam("ID", 100);
         get.open();
@@ -293,7 +300,7 @@ private slots:
 
     void processStoreLogsFailedStatement()
     {
-        auto store = dm_->UtworzMagazyn();
+        auto store = dm_->UtworzMagazyn(db::AttachmentRole::Window);
         QVERIFY(store->IBDatabaseVyx.isConnected());
         QCOMPARE(store->IBDatabaseVyx.databaseName(), dbPath());
         db::Query q(store->IBTransactionSet,
@@ -320,7 +327,7 @@ private slots:
         // writes through its own connection while the main thread reads.
         std::atomic<int> written{0};
         auto work = [&](int base) {
-            auto store = dm_->UtworzMagazyn();
+            auto store = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
             db::Query q(store->IBTransactionSet, {"insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:L, :P)"});
             for (int i = 0; i < 50; ++i) {
                 q.setParam("L", base);
@@ -424,7 +431,11 @@ private slots:
         QCOMPARE(errorLog_.size(), 1);
         QVERIFY2(errorLog_.first().contains("Failed to establish a connection"), qPrintable(errorLog_.first()));
         QCOMPARE(shown_.size(), 1);
-        QCOMPARE(shown_.first(), QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r") + errorLog_.first());
+        QCOMPARE(shown_.first(),
+                 QString::fromUtf8("Основная база данных %1: запуск программы прерван на шаге «подключение к базе "
+                                   "данных».\rПроверьте, запущенный ли сервер Firebird\r")
+                         .arg(dm->config().databaseName)
+                     + errorLog_.first());
         shown_.clear();
         errorLog_.clear();
     }

@@ -55,7 +55,7 @@ bool setUpEmbeddedFirebird(const QString& folder, QString* error)
 }
 
 SchemaTestDatabase::SchemaTestDatabase(const QString& path)
-    : connection_(paramsFor(path))
+    : connection_(paramsFor(path), db::AttachmentRole::Window)
     , read_(connection_, db::TransactionKind::ReadCommittedRead)
     , write_(connection_, db::TransactionKind::Default)
     , session_(read_, write_)
@@ -68,7 +68,7 @@ void SchemaTestDatabase::createBase(const QString& path)
     // Owned by the program's database user, as the program creates it.
     db::ConnectionParams params = paramsFor(path);
     params.user = DatabaseLogin().user;
-    db::Connection connection(params);
+    db::Connection connection(params, db::AttachmentRole::Window);
     connection.createDatabase();
     db::createBaseSchema(connection);
     connection.detach();

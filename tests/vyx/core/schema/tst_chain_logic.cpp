@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/UpgradeChain.h"
 #include "vyx/core/schema/UpgradeSteps.h"
@@ -8,15 +9,32 @@ using namespace schema;
 
 namespace {
 
-// Keeps MY_STRINGS in memory; every other statement is refused.
+// Keeps MY_STRINGS in memory and answers whether the catalogue has it; every other statement
+// is refused. `readsFail`: every read fails, as on a connection that broke (`lost` then says
+// so); `loseAfterWrites`: the connection breaks after that many writes went through.
 class SettingsOnlySession : public SchemaSession {
 public:
     QMap<QString, QString> rows;
     bool tablePresent = true;
+    bool readsFail = false;
+    bool lost = false;
+    int loseAfterWrites = -1;
+    QStringList reads;
+
+    bool connectionLost() const override { return lost; }
 
     bool write(const QList<SqlStatement>& statements, QString* error) override
     {
+        if (loseAfterWrites == 0)
+            lost = true;
+        if (loseAfterWrites > 0)
+            --loseAfterWrites;
         for (const SqlStatement& s : statements) {
+            if (lost) {
+                if (error)
+                    *error = QStringLiteral("Error reading data from the connection.");
+                return false;
+            }
             if (!tablePresent || !s.sql.startsWith(QLatin1String("update or insert into MY_STRINGS"))) {
                 if (error)
                     *error = QStringLiteral("refused");
@@ -33,6 +51,18 @@ public:
     }
     bool read(const SqlStatement& statement, SqlRows* result, QString* error) override
     {
+        reads << statement.sql;
+        if (readsFail || lost) {
+            if (error)
+                *error = QStringLiteral("Error reading data from the connection.");
+            return false;
+        }
+        if (statement.sql.startsWith(QLatin1String("select 1 from RDB$RELATIONS"))) {
+            result->clear();
+            if (tablePresent && statement.params.value(0).toString() == QLatin1String("MY_STRINGS"))
+                result->append(QVariantList{1});
+            return true;
+        }
         if (!tablePresent || !statement.sql.startsWith(QLatin1String("select VALUE_STR from MY_STRINGS"))) {
             if (error)
                 *error = QStringLiteral("refused");
@@ -126,6 +156,58 @@ private slots:
         QVERIFY(third.ok());
         QVERIFY(third.stepsRun.isEmpty());
         QVERIFY(ran.isEmpty());
+        QVERIFY(warnings.isEmpty());
+    }
+
+    // A version that was not read is no version: no step runs, nothing is warned (the start
+    // that asked says what failed); a connection lost in a step ends the chain there, again
+    // without a step's warning.
+    void failedReadsRunNoStep()
+    {
+        SettingsOnlySession session;
+        session.rows["DB_VERSION"] = QStringLiteral("302");
+        session.readsFail = true;
+        QString error;
+        QVERIFY(!SettingsRows(session).CzytajWersjeBazy(&error));
+        QCOMPARE(error, QStringLiteral("Error reading data from the connection."));
+        QList<int> ran;
+        QSet<int> failing;
+        QList<UpgradeStep> steps{routineStep(303, &ran, &failing), routineStep(304, &ran, &failing)};
+        QStringList warnings;
+        SchemaNotices notices;
+        notices.warning = [&](const QString& caption, const QString& text) { warnings << caption + '|' + text; };
+        const ChainResult unread = UpgradeChain(session, notices, steps).run();
+        QVERIFY(unread.stopped);
+        QVERIFY(!unread.ok());
+        QVERIFY(ran.isEmpty());
+        QVERIFY(warnings.isEmpty());
+
+        // Step 303 does its work; the connection breaks as it records its version.
+        session.readsFail = false;
+        session.loseAfterWrites = 0;
+        const ChainResult lost = UpgradeChain(session, notices, steps).run();
+        QCOMPARE(lost.storedVersion, 302);
+        QVERIFY(lost.stopped);
+        QCOMPARE(lost.failedStep, 303);
+        QCOMPARE(ran, QList<int>{303});
+        QVERIFY(warnings.isEmpty());
+        QCOMPARE(session.rows.value("DB_VERSION"), QStringLiteral("302"));
+    }
+
+    // A generator or key that cannot be read sets nothing: a failed read never lowers (or
+    // raises) a generator to a default.
+    void unreadGeneratorIsNotSet()
+    {
+        SettingsOnlySession session;
+        session.readsFail = true;
+        QStringList warnings;
+        SchemaNotices notices;
+        notices.warning = [&](const QString& caption, const QString& text) { warnings << caption + '|' + text; };
+        GeneratorCheck check(session, notices);
+        QVERIFY(!check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES")));
+        QVERIFY(!check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), 10));
+        QVERIFY(!check.SynchronizujGeneratory());
+        QCOMPARE(session.reads.size(), 3);  // the two above, then the check's first read: it stops there
         QVERIFY(warnings.isEmpty());
     }
 

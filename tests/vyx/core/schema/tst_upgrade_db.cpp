@@ -138,19 +138,29 @@ private slots:
         QTest::newRow("empty base") << QStringLiteral("base") << 300;
         QTest::newRow("populated base") << QStringLiteral("populated") << 300;
         QTest::newRow("version 357 with step names") << QStringLiteral("at357") << 357;
+        // The program's first start makes the database: its schema in a few transactions.
+        QTest::newRow("made by the first start") << QStringLiteral("none") << 300;
     }
     void upgradeRunsEveryStepOnce()
     {
         QFETCH(QString, templateName);
         QFETCH(int, fromVersion);
+        const bool made = templateName == "none";
         const QString source = templateName == "base" ? base_ : templateName == "populated" ? populated_ : at357_;
-        const QString path = copyOf(source, QStringLiteral("upgrade-") + templateName);
+        const QString path = made ? dir_.filePath(QStringLiteral("made.fdb"))
+                                  : copyOf(source, QStringLiteral("upgrade-") + templateName);
 
         StartOutcome first = startProgram(path);
         QVERIFY2(first.result.ok(), qPrintable(QString::number(first.result.failedStep) + ' ' + first.result.error));
         QCOMPARE(first.result.storedVersion, fromVersion);
         QCOMPARE(first.result.stepsRun, stepVersionsAbove(fromVersion));
         QCOMPARE(first.warnings, QStringList());
+        // A change that needs what another made committed waits for a commit, no other does.
+        if (made)
+            QVERIFY2(first.result.transactions > 0 && first.result.transactions <= 10,
+                     qPrintable(QString::number(first.result.transactions)));
+        else
+            QCOMPARE(first.result.transactions, 0);
         {
             SchemaTestDatabase d(path);
             QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), lastSchemaVersion());
@@ -432,7 +442,7 @@ private slots:
         QCOMPARE(check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), 5000), qint64(5000));
         QCOMPARE(check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), -7), qint64(5000));
         QCOMPARE(check.MaksimumPowyzej(QStringLiteral("ALARM_SET"), QStringLiteral("ID_LOGGER"), -7), qint64(-7));
-        QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES; drop table X")), qint64(0));
+        QVERIFY(!check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES; drop table X")));
         QVERIFY(d.exec("insert into PROCES_MAIN (ID_LOGGER) values (1)"));
         QCOMPARE(d.scalar("select max(ID_PROCES) from PROCES_MAIN").toInt(), 5001);
     }

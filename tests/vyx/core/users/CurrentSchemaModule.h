@@ -30,7 +30,7 @@ inline std::unique_ptr<Tdm1> currentSchemaModule(const QString& path)
 inline bool makeBaseSchemaFile(const QString& path)
 {
     try {
-        db::Connection c(db::ConnectionParams{path, QStringLiteral("SYSDBA"), {}});
+        db::Connection c(db::ConnectionParams{path, QStringLiteral("SYSDBA"), {}}, db::AttachmentRole::Window);
         c.createDatabase();
         c.detach();
         const helpers::HelperRun gfix = helpers::run(helpers::program("gfix"),

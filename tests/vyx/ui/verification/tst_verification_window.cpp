@@ -89,7 +89,7 @@ private slots:
     {
         dm_ = readerdb::openDatabase(dir_);
         QVERIFY(dm_);
-        module_ = dm_->UtworzMagazyn();
+        module_ = dm_->UtworzMagazyn(db::AttachmentRole::Worker);
         for (int id : {1, 2})
             readerdb::exec(*module_,
                            "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL, "

@@ -223,7 +223,7 @@ bool ControllerListWindow::edytuj(bool nowy, TSterownikUstawienia& r, const Zapi
     if (!k.sterowniki)
         k.sterowniki = &st_;
     if (!k.utworzMagazyn)
-        k.utworzMagazyn = [this] { return dm_.UtworzMagazyn(); };
+        k.utworzMagazyn = [this] { return dm_.UtworzMagazyn(db::AttachmentRole::Window); };
     if (!k.dm)
         k.dm = &dm_;
     // The database pages (alarms, operators, identifiers) on the list's module, then what

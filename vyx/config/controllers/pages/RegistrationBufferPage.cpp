@@ -170,7 +170,7 @@ void AnalizaZOkna(SettingsPageHost& okno)
     naWatku(okno, [&] {
         // The private process store lives on the worker that uses it.
         try {
-            TDataModule1 magazyn(baza, [](const QString& t) { ZapiszRaportSystem(t); });
+            TDataModule1 magazyn(baza, db::AttachmentRole::Worker, [](const QString& t) { ZapiszRaportSystem(t); });
             magazyn.Polacz();
             w = serwis::AnalizujStrony(folder, u, magazyn, postep);
         } catch (const std::exception& e) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QtGlobal>
+
+#include "vyx/core/db/Connection.h"
+
+namespace db {
+
+// What a Firebird server does for one of its attachments, as its monitoring tables show it.
+enum class ServerWork {
+    Working,  // a statement of the attachment is under way there, or it did page work meanwhile
+    Nothing,  // the server holds no such attachment, or does nothing for it
+    Unknown,  // the server could not be asked (or the look was called off)
+};
+
+// Looks twice at the attachment `attachmentId` (MON$ATTACHMENT_ID) through an attachment of its
+// own made with `params`, `pauseMs` apart: Working when a statement of it runs on the server at
+// either look (a long statement, a lock it waits for) or its page counts moved between them (a
+// commit writing its pages), Nothing when the server holds no such attachment or did nothing for
+// it. `stop` is asked before each look: true calls it off (Unknown).
+ServerWork serverWorkFor(const ConnectionParams& params, qint64 attachmentId, int pauseMs,
+                         const std::function<bool()>& stop);
+
+}  // namespace db
