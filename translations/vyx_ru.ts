@@ -2117,7 +2117,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+327"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+328"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -2127,7 +2127,7 @@
         <translation>Расчёт F0/P0</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+210"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+219"/>
         <source>Расчёт F0/P0 прерван.</source>
         <translation>Расчёт F0/P0 прерван.</translation>
     </message>
@@ -5852,7 +5852,7 @@
 <context>
     <name>vyx::TFormKev</name>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="+293"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+313"/>
         <source>Установки KEV не сохранены в базе данных, ничего не отправлено.</source>
         <translation>Установки KEV не сохранены в базе данных, ничего не отправлено.</translation>
     </message>
@@ -5918,7 +5918,7 @@
         <translation>Считывание установок KEV </translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/TFormKev.cpp" line="-261"/>
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="-281"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -5997,7 +5997,13 @@
         <translation>&lt;Выберите устройство&gt;</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+77"/>
+        <location line="+11"/>
+        <source>Установки KEV не прочитаны из базы данных; они не будут сохранены.</source>
+        <translation>Установки KEV не прочитаны из базы данных; они не будут сохранены.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Текущая задача:</source>
         <translation>Текущая задача:</translation>
     </message>
@@ -6029,7 +6035,8 @@
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-131"/>
+        <location line="+72"/>
         <location line="+23"/>
         <location line="+29"/>
         <location line="+30"/>
@@ -8153,7 +8160,7 @@ Proszę czekać...</source>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-455"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-464"/>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>

@@ -7,6 +7,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
+#include "vyx/core/db/Error.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ReportPreview.h"
 #include "common/ui/MenuCommand.h"
@@ -319,6 +320,15 @@ void MainMenuCommands::Ustawieniaprogramu2Click()
         {
             schema::Tdm1SchemaSession session(dm_);
             u.offlineQvex700 = schema::SettingsRows(session).CzytajUstawienie(klucz) == QLatin1String("1");
+            // A switch that could not be read is not shown as off, to be stored over the real one.
+            if (session.anyFailure()) {
+                try {
+                    session.rethrowFailure(QString());
+                } catch (const std::exception& e) {
+                    ui::prompt().message(ui::MessageIcon::Error, QString(), db::errorText(e));
+                }
+                return;
+            }
         }
         const TKonfigUstaw przed = u;
         if (EdytujKonfiguracje(u, &form_)) {
@@ -342,7 +352,13 @@ void MainMenuCommands::Ustawieniapocztyelektronicznej1Click()
     MainWindowState& s = form_.state();
     ModalPattern wzor(sterowanie_, WzorOkna::D);
     TMailUstaw u;
-    CzytajUstawieniaPoczty(dm_, u);
+    // Settings that could not be read are not shown as empty ones, to be stored over the others.
+    try {
+        CzytajUstawieniaPoczty(dm_, u);
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), db::errorText(e));
+        return;
+    }
     OpcjeOknaPoczty o;
     o.folderProgramu = s.programFolder;
     o.tylkoPodglad = processSettings().TylkoPodglad;
@@ -362,9 +378,12 @@ void MainMenuCommands::Poziomypowiadamianiaoalarmach1Click()
 void MainMenuCommands::Bdyrealizacjiprocesu1Click()
 {
     UstawieniaAlarmuProcesu u;
+    // Settings that could not be read are not shown as defaults, to be stored over the others.
     try {
         u = CzytajAlarmProcesu(dm_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), db::errorText(e));
+        return;
     }
     if (!EdytujAlarmProcesu(u, &form_))
         return;

@@ -227,11 +227,31 @@ void TFormKev::ustawPola(const UstawieniaKev& u)
 void TFormKev::WczytajUstawieniaKev()
 {
     schema::Tdm1SchemaSession session(dm_);
-    ustawPola(vyx::WczytajUstawieniaKev(schema::SettingsRows(session)));
+    const UstawieniaKev u = vyx::WczytajUstawieniaKev(schema::SettingsRows(session));
+    // Settings that could not be read are not shown as empty ones, nor stored over the others.
+    odczytane_ = !session.anyFailure();
+    if (!odczytane_) {
+        QString blad;
+        try {
+            session.rethrowFailure(QString());
+        } catch (const std::exception& e) {
+            blad = db::errorText(e);
+        }
+        ui::prompt().message(ui::MessageIcon::Warning, tr("Предупреждение"),
+                             tr("Установки KEV не прочитаны из базы данных; они не будут сохранены.")
+                                 + QLatin1Char('\n') + blad);
+        return;
+    }
+    ustawPola(u);
 }
 
 bool TFormKev::ZapiszUstawieniaKev(QString* blad)
 {
+    if (!odczytane_) {
+        if (blad)
+            *blad = tr("Установки KEV не прочитаны из базы данных; они не будут сохранены.");
+        return false;
+    }
     schema::Tdm1SchemaSession session(dm_);
     schema::SettingsRows wiersze(session);
     return vyx::ZapiszUstawieniaKev(wiersze, pola(), blad);

@@ -38,8 +38,11 @@ public:
     TFormKev(Tdm1& dm, KontekstKev kontekst, QWidget* parent = nullptr);
     ~TFormKev() override;
 
+    // The settings rows into the fields; a read that fails shows a warning, leaves the fields
+    // empty and keeps the rows from being stored (ZapiszUstawieniaKev refuses).
     void WczytajUstawieniaKev();
-    // The fields into the settings rows, all or none; `blad` gets the database's message.
+    // The fields into the settings rows, all or none; `blad` gets the database's message. False
+    // without a store when the rows could not be read at the window's opening.
     bool ZapiszUstawieniaKev(QString* blad = nullptr);
     UstawieniaKev pola() const;
     void ustawPola(const UstawieniaKev& u);
@@ -80,6 +83,7 @@ private:
     Tdm1& dm_;
     KontekstKev kontekst_;
     bool trwa_ = false;
+    bool odczytane_ = false;  // the settings rows were read
 };
 
 // PokazKonfiguracjeKev: creates the window, shows it modally and frees it.

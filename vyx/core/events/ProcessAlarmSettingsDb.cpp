@@ -9,7 +9,12 @@ UstawieniaAlarmuProcesu CzytajAlarmProcesu(Tdm1& dm)
 {
     schema::Tdm1SchemaSession session(dm);
     const schema::SettingsRows wiersze(session);
-    return CzytajAlarmProcesu([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); });
+    const UstawieniaAlarmuProcesu u
+        = CzytajAlarmProcesu([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); });
+    // A row that could not be read is no setting.
+    if (session.anyFailure())
+        session.rethrowFailure(QStringLiteral("the process alarm settings could not be read"));
+    return u;
 }
 
 void ZapiszAlarmProcesu(Tdm1& dm, const UstawieniaAlarmuProcesu& u)

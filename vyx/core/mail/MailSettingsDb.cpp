@@ -9,7 +9,12 @@ void CzytajUstawieniaPoczty(Tdm1& dm, TMailUstaw& u)
 {
     schema::Tdm1SchemaSession session(dm);
     const schema::SettingsRows wiersze(session);
-    CzytajUstawieniaPoczty([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); }, u);
+    TMailUstaw odczytane = u;
+    CzytajUstawieniaPoczty([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); }, odczytane);
+    // A row that could not be read is no setting: nothing of this read is taken.
+    if (session.anyFailure())
+        session.rethrowFailure(QStringLiteral("the mail settings could not be read"));
+    u = odczytane;
 }
 
 void ZapiszUstawieniaPoczty(Tdm1& dm, const TMailUstaw& u)

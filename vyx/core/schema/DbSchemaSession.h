@@ -27,6 +27,9 @@ public:
     bool write(const QList<SqlStatement>& statements, QString* error) override;
     bool read(const SqlStatement& statement, SqlRows* rows, QString* error) override;
     bool connectionLost() const override { return lost_; }
+    // A call of this session failed (reads that turn a failure into an empty value, such as
+    // SettingsRows::CzytajUstawienie, are told apart from a row that is not there by it).
+    bool anyFailure() const { return bool(failure_); }
 
     // Throws the last failure again, the database's own error (db::Error with `otherwise` when
     // none was kept): a caller that cannot go on without what failed passes it up.

@@ -212,6 +212,29 @@ private slots:
         QCOMPARE(messages()[0].caption, QStringLiteral("Предупреждение"));
     }
 
+    // Settings the window could not read (the connection gone as it read them, back since) are
+    // not stored as the empty fields it shows: OK says so and stores nothing.
+    void unreadSettingsAreNotStoredOver()
+    {
+        const QString before = setting(QStringLiteral("KEV120_USERNAME"));
+        TFormKev f(*dm_, kontekst());
+        f.EditFirma->clear();
+        dm_->RozlaczBaze();
+        f.WczytajUstawieniaKev();
+        dm_->IBDatabaseVyx.attach();
+        dm_->IBTransactionGet.start();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(f.EditFirma->text().isEmpty());
+        f.EditNazwaId[0]->setText(QStringLiteral("Nowy"));
+        QSignalSpy ok(&f, &QDialog::accepted);
+        f.BtnOK->click();
+        QCOMPARE(ok.count(), 0);
+        QCOMPARE(messages().size(), 2);
+        QVERIFY2(messages()[1].text.contains(QString::fromUtf8("не прочитаны")), qPrintable(messages()[1].text));
+        QCOMPARE(setting(QStringLiteral("KEV120_USERNAME")), before);
+        QVERIFY(setting(QStringLiteral("KEV120_ID1_NAME")) != QStringLiteral("Nowy"));
+    }
+
     void networkModeKeepsSendDisabled_data()
     {
         QTest::addColumn<bool>("network");
