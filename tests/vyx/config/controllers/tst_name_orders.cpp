@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -498,8 +499,9 @@ private slots:
     void addressChangedSends() { runOrder(); }
 
     // A SETUP read on B's connection brings B's values into A's window; with the address set
-    // back to A's they go with B's connection: the grid shows A's stored values again, and
-    // neither OK nor Cancel stores B's values under A. Nothing is written to either
+    // back to A's they go with B's connection: the grid shows A's stored values again, the
+    // label above it no longer B's information text, and neither OK nor Cancel stores B's
+    // values under A. Nothing is written to either
     // controller.
     void setupReadOnAnotherConnection_data()
     {
@@ -514,6 +516,7 @@ private slots:
         addHls(kAddressB, 0, text::Polska, kOnB);
         hls(kAddressA).sections().setup[59] = 33;
         hls(kAddressB).sections().setup[59] = 4242;
+        hls(kAddressB).sections().setup[98] = 4711;  // the read's information text
         const auto setupOfA = hls(kAddressA).sections().setup;
         const auto setupOfB = hls(kAddressB).sections().setup;
         addRow(kA, kAddressA, QStringLiteral("hls2000"), 1);
@@ -529,6 +532,7 @@ private slots:
         };
         qint32 read = 0, back = 0;
         bool readInGrid = false, readInGridAfter = true;
+        QString information, informationAfter;
         openWindow(kA, [&](ControllerSettingsWindow& w) {
             w.show();
             w.adres()->setValue(kAddressB);
@@ -536,15 +540,20 @@ private slots:
             w.stronaSetup()->przyciskOdczytu()->click();
             read = w.wiedza().setup().wartosci()[59];
             readInGrid = gridHolds(w, 4242);
+            information = w.stronaSetup()->informacja()->text();
             w.adres()->setValue(kAddressA);
             back = w.wiedza().setup().wartosci()[59];
             readInGridAfter = gridHolds(w, 4242);
+            informationAfter = w.stronaSetup()->informacja()->text();
             return close(w, ok);
         });
         QCOMPARE(read, 4242);
         QVERIFY(readInGrid);
+        QCOMPARE(information, QStringLiteral("4711"));
         QCOMPARE(back, 11);
         QVERIFY(!readInGridAfter);
+        // B's information text goes with B's values.
+        QCOMPARE(informationAfter, QString());
         QCOMPARE(rows(QStringLiteral("select F59 as R from SETUP where ID_LOGGER = %1").arg(kA)),
                  QStringList{QStringLiteral("11")});
         QCOMPARE(rowConnection(kA), QStringLiteral("6/1"));

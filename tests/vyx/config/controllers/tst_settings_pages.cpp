@@ -37,6 +37,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/FtpGatewayTest.h"
+#include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/controllers/pages/TFormTestFtp.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -485,6 +486,68 @@ private slots:
         QCOMPARE(out.DEVICETYPE, QStringLiteral("qvex700"));
         QCOMPARE(out.ACTIVE_STATUS, 1);
         QCOMPARE(out.KANAL_NAZWA[0], QStringLiteral("mine"));
+    }
+
+    // A test that finds another type after the SETUP page was laid out. The two types show a
+    // block position in different grid rows (an HLS 2000's row r is position r, numbered F01
+    // on; a TKS 150's row r is position r - 1, numbered F00 on; a Qvex 700 has no SETUP page):
+    // every value stays at its position, the stored ones and the one typed, whether the page
+    // is seen again under the new type's rows or the window is closed at once.
+    void setupValuesAcrossATypeChange_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<bool>("again");  // the SETUP page seen again before OK
+        QTest::newRow("HLS 2000 found as TKS 150, the page again") << "hls2000"
+                                                                   << "tks150" << true;
+        QTest::newRow("HLS 2000 found as TKS 150, OK at once") << "hls2000"
+                                                               << "tks150" << false;
+        QTest::newRow("TKS 150 found as HLS 2000, the page again") << "tks150"
+                                                                   << "hls2000" << true;
+        QTest::newRow("HLS 2000 found as Qvex 700, OK at once") << "hls2000"
+                                                                << "qvex700" << false;
+    }
+    void setupValuesAcrossATypeChange()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, found);
+        QFETCH(bool, again);
+        onBus(sim::createPersonality(found));
+        // Position k holds 1000 + k; the user types 77 at F59, position 59 in both numberings.
+        TSterownikUstawienia r = record(before);
+        QStringList expected;
+        for (int k = 0; k < TSterownikUstawienia::kLiczbaSetup; ++k) {
+            r.SETUP[size_t(k)] = 1000 + k;
+            expected << QString::number(k == 59 ? 77 : 1000 + k);
+        }
+        ControllerSettingsWindow w(r, context());
+        QTableWidget* grid = w.stronaSetup()->siatka();
+        const auto valueCell = [grid](int number) -> QTableWidgetItem* {
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (grid->item(row, 0)->text().trimmed() == QStringLiteral("F%1").arg(number, 2, 10, QLatin1Char('0')))
+                    return grid->item(row, 2);
+            return nullptr;
+        };
+        w.strony()->setCurrentWidget(w.strona(Strona::Se));
+        QVERIFY(valueCell(59));
+        valueCell(59)->setText(QStringLiteral("77"));
+        w.strony()->setCurrentWidget(w.strona(Strona::Tr));
+        prompt_.answerQuestion(true);  // "Тип контроллера изменился! ... Вы принимаете изменение?"
+        w.przyciskTestRs()->click();
+        QCOMPARE(w.typ(), found);
+        if (again) {
+            w.strony()->setCurrentWidget(w.strona(Strona::Se));
+            QCOMPARE(valueCell(59)->text().trimmed(), QStringLiteral("77"));
+            QCOMPARE(valueCell(10)->text().trimmed(), QStringLiteral("1010"));
+        }
+        w.accept();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        TSterownikUstawienia out = r;
+        w.UstawieniaZFormularza(out);
+        QStringList stored;
+        for (const qint32 v : out.SETUP)
+            stored << QString::number(v);
+        QCOMPARE(stored, expected);
     }
 
     // A failing serial-number read still passes, without the S/N text.

@@ -687,8 +687,9 @@ void ControllerSettingsWindow::odswiezPolaczenie()
     if (wiedza_->pokolenie() == pokolenie)
         return;
     // The SETUP values a Read brought are the other controller's: the grid shows the row's
-    // there again and says which (what the user typed or sent stays).
-    if (stronaSetup_ && !setupZapomniany.isEmpty())
+    // there again and says which (what the user typed or sent stays), and the read's
+    // information text goes with them.
+    if (stronaSetup_)
         stronaSetup_->poZmianiePolaczenia(setupZapomniany);
     // Another controller: the password and the access code of the lock, and the technology
     // records an editor may have filled from it, are the old one's.

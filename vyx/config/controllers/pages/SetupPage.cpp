@@ -97,10 +97,12 @@ QList<QPushButton*> SetupPage::przyciskiUrzadzenia() const
 
 void SetupPage::przyWejsciu()
 {
-    // Values typed into the grid before the page was left are kept.
+    // Values typed into the grid before the page was left are kept, each at the position its
+    // row showed (a device test may have changed the type since).
     if (siatka_->rowCount() > 0)
         wezSiatke();
     const QString typ = okno_.typ();
+    typSiatki_ = typ;
     siatka_->setColumnCount(3);
     siatka_->setHorizontalHeaderLabels({QString(), tr(" Наименование"), tr(" Значение")});
     siatka_->setColumnWidth(kKolumnaNumeru, 34);
@@ -157,7 +159,7 @@ void SetupPage::komorkaZmieniona(const QTableWidgetItem* item)
     const int wartosc = item->text().trimmed().toInt(&ok);
     if (!ok)
         return;  // named when the grid is taken
-    okno_.wiedza().setup().wpisz(PozycjaWiersza(okno_.typ(), item->row() + 1), wartosc);
+    okno_.wiedza().setup().wpisz(PozycjaWiersza(typSiatki_, item->row() + 1), wartosc);
 }
 
 bool SetupPage::wezSiatke()
@@ -165,7 +167,7 @@ bool SetupPage::wezSiatke()
     const QStringList komorki = komorkiWartosci();
     SetupKnowledge& setup = okno_.wiedza().setup();
     WartosciSetup w = setup.wartosci();
-    const std::optional<int> zly = WezWartosciZSiatki(okno_.typ(), komorki, w);
+    const std::optional<int> zly = WezWartosciZSiatki(typSiatki_, komorki, w);
     if (!zly) {
         for (int i = 0; i < SetupKnowledge::kLiczba; ++i)
             if (w[size_t(i)] != setup.wartosci()[size_t(i)])
@@ -175,13 +177,13 @@ bool SetupPage::wezSiatke()
     siatka_->setCurrentCell(*zly, kKolumnaWartosci);
     ui::PokazOstrzezenie(tr("Предупреждение"),
                          tr("%1: \"%2\" не является целым числом")
-                             .arg(EtykietaFunkcjiSetup(okno_.typ(), *zly + 1).trimmed(), komorki[*zly].trimmed()));
+                             .arg(EtykietaFunkcjiSetup(typSiatki_, *zly + 1).trimmed(), komorki[*zly].trimmed()));
     return false;
 }
 
 void SetupPage::pokazWartosci()
 {
-    const QString typ = okno_.typ();
+    const QString& typ = typSiatki_;
     const WartosciSetup& w = okno_.wiedza().setup().wartosci();
     const QScopedValueRollback<bool> wypelnianie(wypelnianie_, true);
     for (int i = 0; i < siatka_->rowCount() && PozycjaWiersza(typ, i + 1) < TSterownikUstawienia::kLiczbaSetup; ++i) {
@@ -197,7 +199,9 @@ void SetupPage::pokazWartosci()
 
 void SetupPage::poZmianiePolaczenia(const QList<int>& pozycje)
 {
-    const QString typ = okno_.typ();
+    // The information text of a read is that controller's: it goes with the connection.
+    informacja_->clear();
+    const QString& typ = typSiatki_;
     const WartosciSetup& w = okno_.wiedza().setup().wartosci();
     QStringList funkcje;
     const QScopedValueRollback<bool> wypelnianie(wypelnianie_, true);
@@ -248,15 +252,15 @@ void SetupPage::edytuj()
     if (!ok) {
         ui::PokazOstrzezenie(
             tr("Предупреждение"),
-            tr("%1: \"%2\" не является целым числом").arg(EtykietaFunkcjiSetup(okno_.typ(), i + 1).trimmed(), tekst));
+            tr("%1: \"%2\" не является целым числом").arg(EtykietaFunkcjiSetup(typSiatki_, i + 1).trimmed(), tekst));
         return;
     }
-    const int wiersz = IndeksUrzadzenia(TypSetup(okno_.typ()));
+    const int wiersz = IndeksUrzadzenia(TypSetup(typSiatki_));
     const QStringList opcje = OpcjeParametruSetup(wiersz, i);
     ParametrSetup opis;
     ZakresParametruSetup(wiersz, i, opis);
     const QString nazwa = siatka_->item(i, kKolumnaNazwy) ? siatka_->item(i, kKolumnaNazwy)->text() : QString();
-    EdytujWartoscSetup(NumerFunkcjiWiersza(okno_.typ(), i + 1), nazwa, opcje, opis.rodzaj, opis.minimum, opis.maksimum,
+    EdytujWartoscSetup(NumerFunkcjiWiersza(typSiatki_, i + 1), nazwa, opcje, opis.rodzaj, opis.minimum, opis.maksimum,
                        kMiejscaDziesietne, wartosc, this, okno_.uslugi().pokazOkno);
     if (auto* item = siatka_->item(i, kKolumnaWartosci))
         item->setText(TekstWartosciSetup(wartosc));
@@ -454,7 +458,7 @@ void SetupPage::porownaj()
     okno_.wiedza().setup().porownano(sterownik, polaczenie);
     pokazWartosci();
     const QList<RoznicaSetup> roznice
-        = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.wiedza().setup().wartosci(), sterownik);
+        = RozniceSetup(typSiatki_, nazwyWierszy(), okno_.wiedza().setup().wartosci(), sterownik);
     if (roznice.isEmpty()) {
         ui::PokazInformacje(tr("Сообщение"), tr("Setup на компьютере и в контроллере выглядят одинаково!"));
     } else {

@@ -35,9 +35,10 @@ public:
     bool wezSiatke();
     // The knowledge's values into the grid.
     void pokazWartosci();
-    // The connection changed and the values at `pozycje`, which a Read brought from the
-    // controller of the connection before, are the row's again: the grid shows them (a cell
-    // typed over keeps the user's text) and a box names them.
+    // The connection changed: the information text of a read before is gone, and the values
+    // at `pozycje` (none or more), which a Read brought from the controller of the connection
+    // before, are the row's again: the grid shows them (a cell typed over keeps the user's
+    // text) and a box names them.
     void poZmianiePolaczenia(const QList<int>& pozycje);
 
     void edytuj();
@@ -73,6 +74,9 @@ private:
     int odczytaj(WartosciSetup& w);
 
     SettingsPageHost& okno_;
+    // The device type the grid's rows were laid out for: a row is read and written at the
+    // position it showed, whatever the window's type became after a device test.
+    QString typSiatki_;
     bool wypelnianie_ = false;  // the page writes the cells itself
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
