@@ -148,6 +148,12 @@ struct DeviceProfile {
     QString code;  // LOGGERS.DEVICETYPE; empty for a code the catalogue does not hold
     EraseBuffer eraseBuffer = EraseBuffer::Off;
     LogReaderFamily logReader = LogReaderFamily::Generic;
+    // The log reader keeps the controller's read position in LOGGERS.READ_ADDRESSPREVREG
+    // (committed with the rows it read): nothing else writes that column for the type.
+    bool readPositionInLoggers() const
+    {
+        return logReader == LogReaderFamily::Qvex700 || logReader == LogReaderFamily::Tkr023;
+    }
     ProgramEditorFamily programEditor = ProgramEditorFamily::None;
     SettingsPagesProfile settingsPages;
     DefaultChannelNames channelNames;

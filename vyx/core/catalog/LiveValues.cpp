@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -86,7 +87,8 @@ QList<KolumnaStanu> KolumnyStanuBiezacego(const TDaneBiezace& d, const QDateTime
     // All 32 relay bits, kept as the column's signed bit pattern.
     dodaj("READ_RELAYS32", int(qint32(d.Przekazniki)));
     if (d.StatusTransmisji == 0) {
-        dodaj("READ_ADDRESSPREVREG", d.AdresPoprzedniejStrony);
+        if (!deviceProfile(d.TypUrzadzenia).readPositionInLoggers())
+            dodaj("READ_ADDRESSPREVREG", d.AdresPoprzedniejStrony);
         dodaj("READ_ADDRESSLASTREG", d.AdresOstatniejStrony);
     }
     dodaj("READ_ALARM", d.Alarm ? 1 : 0);

@@ -40,7 +40,10 @@ constexpr int kDlugoscReadKevId = 128;
 // outside a column's range as NULL, READ_OPERATOR_LOGGED and READ_ID1..READ_ID8 NULL,
 // READ_LASTREADED = `teraz`. READ_ADDRESSPREVREG and READ_ADDRESSLASTREG are included
 // only for a successful poll (StatusTransmisji 0): any other result keeps the stored
-// read pointers.
+// read pointers. READ_ADDRESSPREVREG is left out for a type whose log reader keeps its
+// read position there (DeviceProfile::readPositionInLoggers): the reader alone moves it,
+// with the rows it stored, and a poll's copy of it (read before the reader's last commit,
+// or 0xFFFF for a counter that did not answer) must never set the position back.
 QList<KolumnaStanu> KolumnyStanuBiezacego(const TDaneBiezace& d, const QDateTime& teraz);
 
 }  // namespace vyx

@@ -4,6 +4,8 @@
 
 #include "vyx/core/catalog/ControllerColumns.h"
 #include "vyx/core/catalog/ControllerRecordIo.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/catalog/LiveValues.h"
 #include "vyx/core/controllers/ControllerReading.h"
 #include "vyx/core/db/Error.h"
@@ -52,11 +54,13 @@ QStringList tekstSetup()
             QStringLiteral("where ID_LOGGER = :ID_LOGGER")};
 }
 
-// The live write's columns for a successful (0) or any other poll result.
-QStringList tekstStanu(int status)
+// The live write's columns for a successful (0) or any other poll result of a controller of
+// the type.
+QStringList tekstStanu(int status, const QString& typ = QString())
 {
     TDaneBiezace wzor;
     wzor.StatusTransmisji = status;
+    wzor.TypUrzadzenia = typ;
     QStringList przypisania;
     for (const KolumnaStanu& k : KolumnyStanuBiezacego(wzor, QDateTime()))
         przypisania << k.nazwa + QStringLiteral(" = :") + k.nazwa;
@@ -128,6 +132,7 @@ Tdm1Sterowniki::Tdm1Sterowniki(Tdm1& dm)
     , IBQ_SetupUpdate(dm.IBTransactionSet, tekstSetup())
     , IBQuerySterownikDelete(dm.IBTransactionSet)
     , ibsqlupdate(dm.IBTransactionSet, tekstStanu(0))
+    , ibsqlupdateReaderPosition(dm.IBTransactionSet, tekstStanu(0, QString(kTypeTkr023)))
     , ibsqlupdate_ERR(dm.IBTransactionSet, tekstStanu(1))
     , IBQueryUpdLoggersRegVyxLevel(dm.IBTransactionSet,
                                    {QStringLiteral("update LOGGERS"), QStringLiteral("SET"),
@@ -281,7 +286,9 @@ std::optional<bool> Tdm1Sterowniki::MaProcesy(qint32 id, QString& blad)
 
 bool Tdm1Sterowniki::ZapiszStanBiezacy(const TDaneBiezace& d, const QDateTime& teraz)
 {
-    db::Query& q = d.StatusTransmisji == 0 ? ibsqlupdate : ibsqlupdate_ERR;
+    db::Query& q = d.StatusTransmisji != 0                       ? ibsqlupdate_ERR
+        : deviceProfile(d.TypUrzadzenia).readPositionInLoggers() ? ibsqlupdateReaderPosition
+                                                                 : ibsqlupdate;
     try {
         wTransakcji(q.transaction(), [&] {
             q.clearParams();

@@ -67,7 +67,8 @@ public:
 
     // Writes one poll's live state into the controller's READ_* columns (see
     // KolumnyStanuBiezacego()); READ_LASTREADED gets `teraz`. A failed poll keeps the stored
-    // read pointers. On an error the write is rolled back and the row keeps the previous
+    // read pointers, and so does every poll of a type whose log reader keeps its read position
+    // in the row. On an error the write is rolled back and the row keeps the previous
     // poll's values; false is returned, nothing is shown.
     bool ZapiszStanBiezacy(const TDaneBiezace& d, const QDateTime& teraz = QDateTime::currentDateTime());
 
@@ -86,6 +87,8 @@ public:
     db::Query IBQ_SetupUpdate;
     db::Query IBQuerySterownikDelete;
     db::Query ibsqlupdate;
+    // The live write of a successful poll of a type whose log reader keeps the read position.
+    db::Query ibsqlupdateReaderPosition;
     db::Query ibsqlupdate_ERR;
     db::Query IBQueryUpdLoggersRegVyxLevel;
 

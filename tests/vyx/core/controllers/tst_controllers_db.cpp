@@ -443,25 +443,35 @@ private slots:
         QVERIFY(v[16].isNull());
     }
 
+    // The poll's pointers are stored after a successful poll only; the read position of a
+    // type whose log reader keeps it in the row is the reader's alone (a poll's copy of it may
+    // be older than the reader's last commit, or 0xFFFF when the counter did not answer).
     void liveWriteKeepsPointersOnFailedPoll_data()
     {
+        QTest::addColumn<QString>("type");
         QTest::addColumn<int>("result");
+        QTest::addColumn<int>("polledPrev");
         QTest::addColumn<int>("prev");
         QTest::addColumn<int>("last");
-        QTest::newRow("result 0 overwrites") << 0 << 31 << 32;
-        QTest::newRow("result 4 keeps") << 4 << 10 << 20;
-        QTest::newRow("result 200 keeps") << 200 << 10 << 20;
+        QTest::newRow("hls2000, result 0 overwrites") << "hls2000" << 0 << 31 << 31 << 32;
+        QTest::newRow("qvex700, result 0 keeps the reader's position") << "qvex700" << 0 << 31 << 10 << 32;
+        QTest::newRow("tkr023, counter not read") << "tkr023" << 0 << 0xFFFF << 10 << 32;
+        QTest::newRow("result 4 keeps") << "hls2000" << 4 << 31 << 10 << 20;
+        QTest::newRow("result 200 keeps") << "qvex700" << 200 << 31 << 10 << 20;
     }
 
     void liveWriteKeepsPointersOnFailedPoll()
     {
+        QFETCH(QString, type);
         QFETCH(int, result);
-        const qint32 id = addController(QStringLiteral("pointers"), QStringLiteral("qvex700"));
+        QFETCH(int, polledPrev);
+        const qint32 id = addController(QStringLiteral("pointers"), type);
         exec("update LOGGERS set READ_ADDRESSPREVREG = 10, READ_ADDRESSLASTREG = 20 where ID_LOGGER = :I", {id});
         TDaneBiezace d;
         d.IdLoggera = id;
+        d.TypUrzadzenia = type;
         d.StatusTransmisji = result;
-        d.AdresPoprzedniejStrony = 31;
+        d.AdresPoprzedniejStrony = polledPrev;
         d.AdresOstatniejStrony = 32;
         d.Kanaly[0] = 50.0f;
         QVERIFY(st_->ZapiszStanBiezacy(d));
