@@ -8557,6 +8557,16 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Считывание </translation>
     </message>
     <message>
+        <source>Журнал не записан</source>
+        <translation>Журнал не записан</translation>
+    </message>
+    <message>
+        <source>Считанные регистрации не записаны в базу данных; считывание будет повторено.
+%1</source>
+        <translation>Считанные регистрации не записаны в базу данных; считывание будет повторено.
+%1</translation>
+    </message>
+    <message>
         <location filename="../vyx/acquisition/TileModel.cpp" line="+25"/>
         <location line="+9"/>
         <source> В Р У Ч Н У Ю </source>

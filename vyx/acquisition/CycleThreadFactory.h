@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
@@ -17,7 +19,9 @@ public:
     using KoniecPomiaru = std::function<void(const TDaneBiezace& wynik, int status)>;
     // The end of a read: `zapisano` when the reader stored what it read (it ended
     // with result 0); false for a failed read or write, or no reader at all.
-    using KoniecOdczytu = std::function<void(bool zapisano)>;
+    // `bladZapisu`: what the reader read but could not store, and why (empty when no store
+    // failed).
+    using KoniecOdczytu = std::function<void(bool zapisano, const QString& bladZapisu)>;
     // Read progress: percent, and > 0 while the reader writes to the database.
     using PostepOdczytu = std::function<void(int procent, int zapis)>;
 

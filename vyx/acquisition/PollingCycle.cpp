@@ -524,6 +524,10 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
         if (kafelek) {
             debugWizyty(QStringLiteral(" : przed wypisaniem panela"));
             kafelek->odswiez(dane_);
+            // A tile made anew since (the tiles rebuilt) says it too.
+            const auto blad = bledyZapisu_.find(dane_.IdLoggera);
+            if (blad != bledyZapisu_.end())
+                kafelek->setBladZapisu(blad->second);
         }
         if (opcje_.trybSieciowy) {
             if (kafelek && lista_.otwarta())
@@ -610,13 +614,13 @@ void PollingCycle::InitReadLog()
     try {
         watki_.uruchomOdczyt(
             rekord_, dane_, [this](int procent, int zapis) { PostepOdczytu(procent, zapis); },
-            [this](bool zapisano) { LogsDone(zapisano); });
+            [this](bool zapisano, const QString& bladZapisu) { LogsDone(zapisano, bladZapisu); });
     } catch (...) {
         LogsDone(false);
     }
 }
 
-void PollingCycle::LogsDone(bool zapisano)
+void PollingCycle::LogsDone(bool zapisano, const QString& bladZapisu)
 {
     ZmniejszLicznik koniec(watkiDzialajace_);
     const std::shared_ptr<void> postoj = baza_.postojOkna ? baza_.postojOkna() : nullptr;
@@ -638,8 +642,11 @@ void PollingCycle::LogsDone(bool zapisano)
                                .arg(opcje_.odczyt.przerwaPoNieudanymWymuszeniuSek / 60));
     }
     odczytWymuszony_ = false;
+    zapamietajBladZapisu(rekord_.IdSterownika, zapisano, bladZapisu);
     try {
         if (KafelekCyklu* k = kafelki_.kafelekSterownika(rekord_.IdSterownika)) {
+            const auto blad = bledyZapisu_.find(rekord_.IdSterownika);
+            k->setBladZapisu(blad != bledyZapisu_.end() ? blad->second : QString());
             k->setZapelnienieBufora(0);
             k->setReadlogProcent(-1);
             k->setOnline2(false);
@@ -647,6 +654,20 @@ void PollingCycle::LogsDone(bool zapisano)
     } catch (...) {
     }
     debugOdczytu(QStringLiteral(" : koniec logs done ") + QString::number(rekord_.IdSterownika));
+}
+
+void PollingCycle::zapamietajBladZapisu(int idLoggera, bool zapisano, const QString& bladZapisu)
+{
+    const auto byl = bledyZapisu_.find(idLoggera);
+    if (!bladZapisu.isEmpty()) {
+        if (byl == bledyZapisu_.end())
+            zapiszDziennik(QStringLiteral("log not stored: %1: %2; the read is tried again")
+                               .arg(lacza_[idLoggera].nazwa, bladZapisu.simplified()));
+        bledyZapisu_[idLoggera] = bladZapisu;
+    } else if (zapisano && byl != bledyZapisu_.end()) {
+        bledyZapisu_.erase(byl);
+        zapiszDziennik(QStringLiteral("log stored again: %1").arg(lacza_[idLoggera].nazwa));
+    }
 }
 
 void PollingCycle::PostepOdczytu(int procent, int zapis)

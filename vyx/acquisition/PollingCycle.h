@@ -178,8 +178,10 @@ public:
     // LogsDone: the reader ended; `zapisano` when it stored what it read. Only such a
     // read moves the controller's last-read time (to the time the read started). A
     // forced read that failed holds off the controller's next forced read (one run-log
-    // line until a read succeeds).
-    void LogsDone(bool zapisano);
+    // line until a read succeeds). `bladZapisu`: what the reader read but could not store,
+    // and why; the first such read of a controller leaves one run-log line, and the
+    // controller's tile says it until a read stores what it read (one more line then).
+    void LogsDone(bool zapisano, const QString& bladZapisu = QString());
     // Progress message of the reader (WM_POSTEP_ODCZYTU).
     void PostepOdczytu(int procent, int zapis);
 
@@ -199,6 +201,8 @@ public:
     int liczbaPonownychPolaczen() const { return ponownePolaczenia_; }
     // The database connection was lost and is not back yet.
     bool bazaUtracona() const { return bazaUtracona_; }
+    // Controllers whose log read could not store what it read, and why (until one stores).
+    const std::map<int, QString>& bledyZapisu() const { return bledyZapisu_; }
     // Live states and read times kept for a later pass.
     int liczbaOczekujacychZapisow() const { return int(stanyDoZapisu_.size() + czasyDoZapisu_.size()); }
 
@@ -218,6 +222,9 @@ private:
     void pokazBrakBazy();
     // The run-log line of a controller whose link failed or answers again.
     void sledzLacze(const TDaneBiezace& wynik);
+    // The end of a controller's log read: a store that failed is noted (its first failure
+    // logged), one that went through after it clears the note (logged too).
+    void zapamietajBladZapisu(int idLoggera, bool zapisano, const QString& bladZapisu);
     void zapiszDziennik(const QString& linia) const;
     bool czasMinal() const { return baza_.czasOknaMinal && baza_.czasOknaMinal(); }
     // The run-log line of a lost connection, with why when known.
@@ -275,6 +282,9 @@ private:
     // its log removes the entry. Kept in memory only: the last-read time in LOGGERS
     // still says when the log was last read.
     std::map<int, QDateTime> nieudaneWymuszenia_;
+    // Controllers whose log read could not store what it read, with why; a read that stores
+    // removes the entry.
+    std::map<int, QString> bledyZapisu_;
     // The link of each visited controller: its name as the list gives it and
     // whether its last measurement failed.
     struct StanLacza {

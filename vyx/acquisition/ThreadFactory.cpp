@@ -73,7 +73,7 @@ void ThreadFactory::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBieza
         : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), port_, rekord, parametryBazy_);
     if (!czytnik) {
         // No reader for this family yet: the read ends at once.
-        QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false); });
+        QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false, QString()); });
         return;
     }
     czytnik->setZapasBazy(zapasBazy_);
@@ -81,9 +81,13 @@ void ThreadFactory::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBieza
     connect(
         watek, &TThreadVYXReadlog::postepOdczytu, this,
         [postep = std::move(postep)](int licznik, int faza) { postep(licznik, faza); }, Qt::QueuedConnection);
+    // The store's failure comes first (queued in the order the thread sent them).
+    auto blad = std::make_shared<QString>();
     connect(
-        watek, &TThreadVYX::koniecWatku, this, [koniec = std::move(koniec)](int wynik) { koniec(wynik == 0); },
-        Qt::QueuedConnection);
+        watek, &TThreadVYXReadlog::zapisNieudany, this, [blad](const QString& b) { *blad = b; }, Qt::QueuedConnection);
+    connect(
+        watek, &TThreadVYX::koniecWatku, this,
+        [blad, koniec = std::move(koniec)](int wynik) { koniec(wynik == 0, *blad); }, Qt::QueuedConnection);
     watek->uruchom();
 }
 

@@ -23,6 +23,9 @@ public:
     virtual void setZapis(bool v) = 0;          // the reader writes to the database
     virtual void setLiniaCzasu(const QString& v) = 0;
     virtual void setZapelnienieBufora(int v) = 0;
+    // What the controller's log read could not store, and why (empty: its last read stored
+    // what it read); shown on the tile until a store goes through.
+    virtual void setBladZapisu(const QString& blad) = 0;
     virtual void setPolozenie(int left, int top) = 0;
     // OdswiezKafelek: the tile takes the live state of one measurement (and may
     // complete the record, which is stored after it).
@@ -106,6 +109,7 @@ public:
     void setZapis(bool v) override { zapis = v; }
     void setLiniaCzasu(const QString& v) override { liniaCzasu = v; }
     void setZapelnienieBufora(int v) override { zapelnienieBufora = v; }
+    void setBladZapisu(const QString& v) override { bladZapisu = v; }
     void setPolozenie(int l, int t) override
     {
         left = l;
@@ -122,6 +126,7 @@ public:
     bool zapis = false;
     QString liniaCzasu;
     int zapelnienieBufora = 0;
+    QString bladZapisu;
     int left = 0, top = 0;
     TDaneBiezace dane;
     int odswiezenia = 0;

@@ -121,6 +121,23 @@ void TileModel::UstawWidok(int n)
     zmieniono();
 }
 
+void TileModel::setBladZapisu(const QString& blad)
+{
+    if (blad == bladZapisu_)
+        return;
+    bladZapisu_ = blad;
+    EtykietaZapisu.widoczna = !blad.isEmpty();
+    EtykietaZapisu.tekst
+        = blad.isEmpty() ? QString() : QCoreApplication::translate("vyx::TileModel", "Журнал не записан");
+    podpowiedzZapisu = blad.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("vyx::TileModel",
+                                      "Считанные регистрации не записаны в базу данных; считывание будет "
+                                      "повторено.\n%1")
+              .arg(blad);
+    zmieniono();
+}
+
 void TileModel::setTransmitStatus(int v)
 {
     if (v == transmitStatus_)

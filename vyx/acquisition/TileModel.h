@@ -72,6 +72,9 @@ public:
     void setLiniaCzasu(const QString& v);
     void setTypSterownika(const QString& v);
     void setReadlogProcent(int v) { ReadlogProcent = v; }
+    // The controller's log read could not store what it read (`blad`: what and why; empty
+    // once a store went through): EtykietaZapisu shows it, its tip the whole text.
+    void setBladZapisu(const QString& blad);
 
     bool online() const { return online_; }
     bool online2() const { return online2_; }
@@ -84,6 +87,7 @@ public:
     const QString& liniaStanu() const { return liniaStanu_; }
     const QString& liniaCzasu() const { return liniaCzasu_; }
     const QString& typSterownika() const { return typ_; }
+    const QString& bladZapisu() const { return bladZapisu_; }
 
     // Shows panel n: 1 value table, 3 alarm, 4 trend chart.
     void UstawWidok(int n);
@@ -137,6 +141,9 @@ public:
     std::array<EtykietaKafelka, 6> EtykietaWiersza;  // rows 1..6 at [0..5]
     std::array<EtykietaKafelka, 4> Zadana, Biezaca;  // values 1..4 at [0..3]
     EtykietaKafelka NumerKrokuEtykieta, NazwaKrokuEtykieta;
+    // The log store failed: a red line beside the tile's buttons, and its tip.
+    EtykietaKafelka EtykietaZapisu{QString(), false};
+    QString podpowiedzZapisu;
     bool wierszeDoLewej = false;  // kev120-style rows: left-aligned at left 10
     bool bladAnimowany = false;   // the error glyph runs
     // The controller did not answer the last poll: the values shown are the last ones
@@ -172,6 +179,7 @@ private:
     bool alarmJest_ = false;
     int stan_ = -1;
     QString liniaWyrobu_, liniaStanu_, liniaCzasu_, typ_;
+    QString bladZapisu_;
 };
 
 }  // namespace vyx

@@ -63,6 +63,11 @@ void TileModelAdapter::setZapelnienieBufora(int v)
     zmien([v](TileModel& m) { m.ZapelnienieBufora = v; });
 }
 
+void TileModelAdapter::setBladZapisu(const QString& blad)
+{
+    zmien([&blad](TileModel& m) { m.setBladZapisu(blad); });
+}
+
 void TileModelAdapter::setPolozenie(int left, int top)
 {
     przesun(left, top);

@@ -29,6 +29,7 @@ public:
     void setZapis(bool v) override;
     void setLiniaCzasu(const QString& v) override;
     void setZapelnienieBufora(int v) override;
+    void setBladZapisu(const QString& blad) override;
     void setPolozenie(int left, int top) override;
     void odswiez(TDaneBiezace& dane) override;
     double ostatniOdczyt() const override { return model().OstatniOdczyt; }

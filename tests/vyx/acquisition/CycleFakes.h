@@ -101,13 +101,14 @@ public:
         --dzialajace;
         p.koniec(p.dane, status);
     }
-    // Ends the oldest running read; `zapisano`: the reader stored what it read.
-    void zakonczOdczyt(bool zapisano = true)
+    // Ends the oldest running read; `zapisano`: the reader stored what it read; `bladZapisu`:
+    // what it read but could not store.
+    void zakonczOdczyt(bool zapisano = true, const QString& bladZapisu = QString())
     {
         Odczyt o = std::move(odczyty.front());
         odczyty.erase(odczyty.begin());
         --dzialajace;
-        o.koniec(zapisano);
+        o.koniec(zapisano, bladZapisu);
     }
 
     std::vector<int> wizyty;

@@ -70,9 +70,9 @@ public:
         rodzaje.push_back("odczyt");
         odczytyId.push_back(r.IdSterownika);
         zacznij();
-        w_.uruchomOdczyt(r, d, p, [this, k](bool zapisano) {
+        w_.uruchomOdczyt(r, d, p, [this, k](bool zapisano, const QString& blad) {
             --dzialajace;
-            k(zapisano);
+            k(zapisano, blad);
         });
     }
     std::vector<QString> rodzaje;                 // "pomiar" or "odczyt", in start order

@@ -148,6 +148,7 @@ private slots:
     void listaNieOtwiera();
     void kafelkiZbudowaneGdyBazaOdpowie();
     void odczytRejestracji();
+    void bladZapisuRejestracji();
     void odczytPoBledzieTransmisji_data();
     void odczytPoBledzieTransmisji();
     void watekBezKonca();
@@ -560,6 +561,51 @@ void TestPollingCycle::odczytRejestracji()
     QCOMPARE(s.watki.wizyty.size(), wizyty + 1);
     QVERIFY(s.watki.odczyty.empty());
     QCOMPARE(s.watki.najwiecejNaraz, 1);
+}
+
+// A read whose store failed: one run-log line and the tile's note, kept over further failed
+// reads (a line each time would fill the log) and over a read that failed on the link; a read
+// that stores clears the note with one more line. A tile made anew meanwhile shows the note at
+// the controller's next visit.
+void TestPollingCycle::bladZapisuRejestracji()
+{
+    Stanowisko s(1);
+    s.lista.wiersze[0]["CAPTION_LOGGER"] = "Komora TKR";
+    s.lista.otworz();
+    const auto nowe = [](TDaneBiezace& d) {
+        d.AdresPoprzedniejStrony = 3;
+        d.AdresOstatniejStrony = 5;
+    };
+    const auto odczyt = [&](bool zapisano, const QString& blad) {
+        for (int i = 0; i < 20 && s.watki.odczyty.empty(); ++i)
+            s.przebieg(0, nowe);
+        QCOMPARE(s.watki.odczyty.size(), size_t(1));
+        s.watki.zakonczOdczyt(zapisano, blad);
+    };
+    const QString blad = "TKR 023 record not stored: lock conflict on no wait transaction";
+    odczyt(false, blad);
+    QCOMPARE(s.dziennik, QStringList{"log not stored: Komora TKR: " + blad + "; the read is tried again"});
+    QCOMPARE(s.kafelek(1)->bladZapisu, blad);
+    QCOMPARE(s.cykl->bledyZapisu().at(1), blad);
+    QVERIFY(s.stemple.empty());
+    odczyt(false, blad + " (again)");
+    odczyt(false, QString());
+    QCOMPARE(s.dziennik.size(), 1);
+    QCOMPARE(s.kafelek(1)->bladZapisu, blad + " (again)");
+
+    s.kafelki.UsunKafelki();
+    s.kafelki.ZbudujKafelki(s.lista, 1000, 200, 150);
+    QVERIFY(s.kafelek(1)->bladZapisu.isEmpty());
+    s.przebieg(0, nowe);
+    QCOMPARE(s.kafelek(1)->bladZapisu, blad + " (again)");
+    if (!s.watki.odczyty.empty())
+        s.watki.zakonczOdczyt(false, blad);
+
+    odczyt(true, QString());
+    QCOMPARE(s.dziennik, (QStringList{s.dziennik.first(), "log stored again: Komora TKR"}));
+    QVERIFY(s.kafelek(1)->bladZapisu.isEmpty());
+    QVERIFY(s.cykl->bledyZapisu().empty());
+    QCOMPARE(s.stemple.size(), size_t(1));
 }
 
 void TestPollingCycle::odczytPoBledzieTransmisji_data()

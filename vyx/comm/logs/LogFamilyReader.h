@@ -33,6 +33,9 @@ struct LogReadRun {
     std::function<void(int licznik, int faza)> postep;
     // A line for the debug log.
     std::function<void(const QString& linia)> debug;
+    // Set by the reader when what it read could not be stored: what was not stored and
+    // why (the store's own message), for the run log and the controller's tile.
+    QString bladZapisu;
 
     // The transaction parameters of the controller's line (UstawParametryTransmisji).
     TParamTrans parametry() const { return UstawParametryTransmisji(numerCom, predkosc); }
@@ -53,12 +56,15 @@ public:
     virtual QString znacznikSladu() const { return {}; }
 
 protected:
-    // The debug line of a run whose rows were rolled back (" : <co> not stored: <blad> ");
-    // none when `blad` is empty.
-    static void sladBledu(const LogReadRun& run, const QString& co, const QString& blad)
+    // A run whose rows were rolled back: the debug line (" : <co> not stored: <blad> ") and
+    // the run's bladZapisu ("<co> not stored: <blad>"); nothing when `blad` is empty.
+    static void sladBledu(LogReadRun& run, const QString& co, const QString& blad)
     {
-        if (!blad.isEmpty() && run.debug)
-            run.debug(QStringLiteral(" : ") + co + QStringLiteral(" not stored: ") + blad + QLatin1Char(' '));
+        if (blad.isEmpty())
+            return;
+        run.bladZapisu = co + QStringLiteral(" not stored: ") + blad;
+        if (run.debug)
+            run.debug(QStringLiteral(" : ") + run.bladZapisu + QLatin1Char(' '));
     }
 };
 

@@ -36,8 +36,12 @@ void LogStore::zacznij()
 void LogStore::zatwierdz()
 {
     // The one place a failed statement of the run is looked at: none is kept.
-    if (store_.failed())
-        throw LogStoreFailure(std::string("process store: a statement of ") + co_ + " failed");
+    if (store_.failed()) {
+        std::string tekst = std::string("process store: a statement of ") + co_ + " failed";
+        if (!store_.failureText().isEmpty())
+            tekst += ": " + store_.failureText().toStdString();
+        throw LogStoreFailure(tekst, store_.failureTransient());
+    }
     if (!przebieg_)
         throw LogStoreFailure(std::string("process store: no transaction for ") + co_);
     przebieg_->commit();

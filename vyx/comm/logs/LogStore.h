@@ -14,9 +14,16 @@ class Transaction;
 namespace vyx {
 
 // What every log store throws when a run's rows cannot be kept: a statement of the
-// run failed (the commit is refused) or a row the run needs was not given.
+// run failed (the commit is refused) or a row the run needs was not given. `transient`:
+// every statement that failed met a row another writer held or had just changed, so the
+// run's rows written again in a new transaction may go through.
 struct LogStoreFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit LogStoreFailure(const std::string& what, bool transient = false)
+        : std::runtime_error(what)
+        , transient(transient)
+    {
+    }
+    bool transient = false;
 };
 
 // The rows of one log run (a page, a record, a whole log) in one transaction of a
@@ -43,8 +50,9 @@ public:
     void zacznij();
     // A statement of the run failed: the run must be rolled back.
     bool failed() const { return store_.failed(); }
-    // Commits the run; throws LogStoreFailure (nothing committed) when a statement failed
-    // or no run was started, db::Error when the commit failed.
+    // Commits the run; throws LogStoreFailure (nothing committed, the statement's message in
+    // its text) when a statement failed or no run was started, db::Error when the commit
+    // failed.
     void zatwierdz();
     void wycofaj() noexcept;
 

@@ -26,7 +26,9 @@ public:
         if (!watek_.importTKS_)
             return bus::ResultNoImage;
         KontekstImportu k{run.port, watek_.polaczenie(), run.magazyny.modul(), run.rekord, run.postep};
-        return watek_.importTKS_(k);
+        const int wynik = watek_.importTKS_(k);
+        sladBledu(run, QStringLiteral("TKS register image"), k.bladZapisu);
+        return wynik;
     }
     bool wynikWRekordzie() const override { return true; }
     QString znacznikSladu() const override { return QStringLiteral("Rejestracje"); }
@@ -63,7 +65,8 @@ int TThreadVYXReadlog::CzytajObrazTKS(KontekstImportu& k)
     o.eraseBuffer = ustawienia.EraseBuffer.load();
     int wynik = 0;
     CzytajRejestracjeTKS(k.port, k.polaczenie.NumerCom, k.polaczenie.AdresRS, k.polaczenie.Predkosc, wynik, k.postep,
-                         k.polaczenie.Protokol, k.rekord.IdSterownika, k.polaczenie.TypUrzadzenia, k.baza, o);
+                         k.polaczenie.Protokol, k.rekord.IdSterownika, k.polaczenie.TypUrzadzenia, k.baza, o,
+                         &k.bladZapisu);
     return wynik;
 }
 
@@ -100,8 +103,14 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
     UchwytBazy baza;
     try {
         baza = otworzBaze();
-    } catch (...) {
+    } catch (const std::exception& e) {
         Wynik = bus::ResultNotStored;  // no store: nothing is read
+        bladZapisu_ = QStringLiteral("no connection to the database: ") + QString::fromUtf8(e.what()).simplified();
+        oddajWRekordzie();
+        return;
+    } catch (...) {
+        Wynik = bus::ResultNotStored;
+        bladZapisu_ = QStringLiteral("no connection to the database");
         oddajWRekordzie();
         return;
     }
@@ -116,8 +125,13 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
                    [this](const QString& linia) { zapiszDebug(linia); }};
     try {
         Wynik = czytnik_->czytaj(run);
+        bladZapisu_ = run.bladZapisu;
+    } catch (const std::exception& e) {
+        Wynik = bus::ResultNotStored;
+        bladZapisu_ = QString::fromUtf8(e.what()).simplified();
     } catch (...) {
         Wynik = bus::ResultNotStored;
+        bladZapisu_ = QStringLiteral("the log read failed");
     }
     if (Wynik == bus::ResultNotStored)
         baza->odrzuc();  // a store that failed is not kept for the next run
@@ -131,6 +145,8 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
 
 void TThreadVYXReadlog::oddajWynik(int wynik)
 {
+    if (!bladZapisu_.isEmpty())
+        emit zapisNieudany(bladZapisu_);
     emit odczytZakonczony(rekord_, wynik);
 }
 

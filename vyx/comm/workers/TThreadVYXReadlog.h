@@ -24,8 +24,9 @@ namespace vyx {
 // and hands the record back. Everything reaches the main thread as queued signals:
 // postepOdczytu during the read (in place of the progress window message: the running
 // count and the phase, 0 reading from the controller, 1 writing to the database, 2 the
-// generic import finished) and odczytZakonczony at the end, with the record and the
-// thread's result. No store: result 200 and nothing is read.
+// generic import finished), zapisNieudany when what was read could not be stored (with the
+// store's error) and odczytZakonczony at the end, with the record and the thread's result.
+// No store: result 200, nothing is read, and zapisNieudany says why.
 //
 // Without a family reader the thread is the generic reader, which serves every device
 // type without a reader of its own (the TKS-type controllers and the other codes of
@@ -45,6 +46,8 @@ public:
         TDataModule1& baza;
         TRekordOdczytu& rekord;
         std::function<void(int licznik, int faza)> postep;
+        // Set by the import when the image's rows could not be stored: why.
+        QString bladZapisu = {};
     };
     using ImportTKS = std::function<int(KontekstImportu&)>;
 
@@ -74,9 +77,15 @@ public:
     const vyx::logread::LogFamilyReader& czytnik() const { return *czytnik_; }
     // The read record as the reader hands it back (valid once the thread has finished).
     TRekordOdczytu Dane() const { return rekord_; }
+    // What the run read but could not store, and why (empty when nothing failed to be
+    // stored; valid once the thread has finished).
+    QString bladZapisu() const { return bladZapisu_; }
 
 signals:
     void postepOdczytu(int licznik, int faza);
+    // Before odczytZakonczony, only when the run read something it could not store (or could
+    // not open its store): bladZapisu().
+    void zapisNieudany(const QString& blad);
     void odczytZakonczony(const TRekordOdczytu& dane, int wynik);
 
 protected:
@@ -92,6 +101,7 @@ private:
     void zglosPostep(int licznik, int faza);
 
     TRekordOdczytu rekord_;
+    QString bladZapisu_;
     db::ConnectionParams parametryBazy_;
     std::shared_ptr<ZapasBazCzytnikow> zapasBazy_;
     std::unique_ptr<vyx::logread::LogFamilyReader> czytnik_;

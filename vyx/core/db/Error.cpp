@@ -93,6 +93,11 @@ bool Error::isUnknownTable() const
     return contains(isc_dsql_relation_err);
 }
 
+bool Error::isRowConflict() const
+{
+    return contains(isc_lock_conflict) || contains(isc_deadlock) || contains(isc_update_conflict);
+}
+
 bool Error::contains(long code) const
 {
     for (long c : codes_)

@@ -37,6 +37,10 @@ public:
     bool isConnectionLoss() const;
     // True when the statement names a table the database does not have.
     bool isUnknownTable() const;
+    // True when another writer's transaction holds the row or changed it meanwhile (a lock
+    // conflict, a deadlock, an update conflict): the same change made again in a new
+    // transaction, once that writer is done, goes through. Not a key taken for good.
+    bool isRowConflict() const;
 
 private:
     QString message_;

@@ -72,7 +72,14 @@ void ProcessStore::setTransaction(db::Transaction* transaction)
     }
     page_ = transaction;
     pageNow_ = transaction ? text::toDelphiDate(QDateTime::currentDateTime()) : 0;
+    clearFailed();
+}
+
+void ProcessStore::clearFailed()
+{
     failed_ = false;
+    failureText_.clear();
+    failureTransient_ = false;
 }
 
 void ProcessStore::follow(store::PageRowsFollower* follower)
@@ -155,11 +162,15 @@ std::optional<QVariantMap> ProcessStore::selectFirst(const QString& sql, const Q
     return rows.first();
 }
 
-void ProcessStore::statementFailed(const QString& sql, const QString& message)
+void ProcessStore::statementFailed(const QString& sql, const QString& message, bool rowConflict)
 {
     // A statement that fails inside a page leaves the page undecided: it must not be kept.
-    if (page_)
+    if (page_) {
+        failureTransient_ = (failed_ ? failureTransient_ : true) && rowConflict;
+        if (!failed_)
+            failureText_ = message.simplified();
         failed_ = true;
+    }
     // The main-thread twins log nothing.
     if (report_)
         report_(WpisBleduZapytania(sql.split(QLatin1Char('\n')), message));
@@ -213,7 +224,7 @@ bool ProcessStore::change(const QString& sql, const std::function<void(db::State
         if (retryable)
             *retryable = conflict;
         if (logFailure || !conflict)
-            statementFailed(sql, e.message());
+            statementFailed(sql, e.message(), e.isRowConflict());
         return false;
     } catch (const std::exception& e) {
         if (!page_)

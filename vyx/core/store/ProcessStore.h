@@ -88,7 +88,13 @@ public:
     void unfollow(store::PageRowsFollower* follower);
     // True when a statement failed since the last setTransaction() or clearFailed().
     bool failed() const { return failed_; }
-    void clearFailed() { failed_ = false; }
+    void clearFailed();
+    // The database's message of the first statement that failed since then (empty when none),
+    // and whether every one that failed met a row another writer held or had just changed
+    // (db::Error::isRowConflict): the same rows written again in a new transaction may go
+    // through.
+    const QString& failureText() const { return failureText_; }
+    bool failureTransient() const { return failed_ && failureTransient_; }
 
     // The clock the 7-day limits are measured against (day serial); tests move it. Inside a
     // caller's transaction the time it was set is used.
@@ -197,8 +203,9 @@ public:
     bool change(const QString& sql, const std::function<void(db::Statement&)>& bind,
                 const std::function<void(const db::Statement&)>& returned, bool* retryable = nullptr,
                 bool logFailure = true);
-    // Marks the page failed (inside a caller's transaction) and logs the statement.
-    void statementFailed(const QString& sql, const QString& message);
+    // Marks the page failed (inside a caller's transaction) and logs the statement;
+    // `rowConflict`: it met a row another writer held (db::Error::isRowConflict).
+    void statementFailed(const QString& sql, const QString& message, bool rowConflict = false);
 
 private:
     // The newest stored start of the record's controller, program and process number when
@@ -259,6 +266,8 @@ private:
     std::function<double()> now_;
     double pageNow_ = 0;
     bool failed_ = false;
+    QString failureText_;
+    bool failureTransient_ = false;
 };
 
 template <typename Entry, typename Keep>

@@ -179,6 +179,10 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
     wartoscProgram_ = etykieta(this, 70, 23, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
     wartoscProdukt_ = etykieta(this, 70, 36, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
     EtykietaStanu = etykieta(this, 6, 27, 233, 20, 12, true, Qt::black, Qt::AlignHCenter);
+    EtykietaZapisu = etykieta(this, 41, 167, 63, 30, 7, true, Qt::red, Qt::AlignHCenter);
+    EtykietaZapisu->setObjectName(QStringLiteral("EtykietaZapisu"));
+    EtykietaZapisu->setWordWrap(true);
+    EtykietaZapisu->hide();
 
     model_.poZmianie = [this] { pokaz(); };
     pokaz();
@@ -248,6 +252,8 @@ void TVYXSimple2::pokaz()
     }
     ustaw(numerKroku_, m.NumerKrokuEtykieta);
     ustaw(nazwaKroku_, m.NazwaKrokuEtykieta);
+    ustaw(EtykietaZapisu, m.EtykietaZapisu);
+    EtykietaZapisu->setToolTip(m.podpowiedzZapisu);
     const bool nieaktualne = m.valuesNotCurrent;
     for (int i = 0; i < 4; ++i) {
         setTextColour(zadane_[i], nieaktualne ? kNotCurrentColour : kKolorZadanej);

@@ -40,6 +40,9 @@ public:
     QLabel* EtykietaStanu = nullptr;
     QLabel* EtykietaAlarmu = nullptr;
     QLabel* ObrazekBledu = nullptr;
+    // The controller's log read could not store what it read: a red line between the chart
+    // and the detail buttons, the whole text in its tip.
+    QLabel* EtykietaZapisu = nullptr;
     QToolButton* PrzyciskWykres = nullptr;
     QToolButton* PrzyciskSzczegoly = nullptr;
     QToolButton* IkonaWartosci = nullptr;

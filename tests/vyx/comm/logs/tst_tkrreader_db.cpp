@@ -84,6 +84,8 @@ class TkrReaderDbTest : public QObject {
         QStringList debug;
         QList<QPair<int, int>> progress;
         int pageAsked = -1;
+        int pagesAsked = 0;
+        QStringList notStored;  // what the thread said it could not store
     };
 
     // One run from the stored read position, as the measurement hands it on.
@@ -106,6 +108,7 @@ class TkrReaderDbTest : public QObject {
         QObject receiver;
         connect(tkr, &TThreadVYXReadlog::postepOdczytu, &receiver,
                 [&](int count, int phase) { run.progress << qMakePair(count, phase); });
+        connect(tkr, &TThreadVYXReadlog::zapisNieudany, &receiver, [&](const QString& b) { run.notStored << b; });
         connect(tkr, &TThreadVYXReadlog::odczytZakonczony, &receiver, [&](const TRekordOdczytu&, int w) {
             run.result = w;
             done = true;
@@ -118,8 +121,10 @@ class TkrReaderDbTest : public QObject {
         tkr->wait();
         run.outcome = rodzina->przebieg();
         for (const auto& e : bus_.journal().entries())
-            if (e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x02)
+            if (e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x02) {
                 run.pageAsked = quint8(e.request[5]) << 8 | quint8(e.request[6]);
+                ++run.pagesAsked;
+            }
         return run;
     }
 
@@ -273,9 +278,69 @@ private slots:
         QCOMPARE(failed.result, bus::ResultNotStored);
         QCOMPARE(position(), 0);
         QCOMPARE(headers().size(), 0);
+        // Said with the database's own message, once: a refused row is not a held one, so it
+        // is not written again within the run.
+        QCOMPARE(failed.notStored.size(), 1);
+        QVERIFY2(failed.notStored[0].startsWith("TKR 023 record not stored: ") && failed.notStored[0].contains("lost"),
+                 qPrintable(failed.notStored[0]));
+        QVERIFY(failed.debug.join('\n').contains(failed.notStored[0]));
 
         QCOMPARE(read().result, 0);
         QCOMPARE(position(), 1);
+        QCOMPARE(headers().size(), 1);
+        QCOMPARE(samples().size(), 1);
+    }
+
+    // Another writer holds the controller's row (the window's live write of it, a settings
+    // window's OK) while the record is stored: the record's rows are written again after a
+    // pause, within the same run, once the row is free; held past every try, the run says why
+    // and keeps the position, and the next run stores the record. The record is asked for
+    // once a run.
+    void heldRowIsWaitedFor_data()
+    {
+        QTest::addColumn<int>("heldTries");
+        QTest::addColumn<int>("result");
+        QTest::newRow("held at the first try") << 1 << 0;
+        QTest::newRow("held at four tries") << 4 << 0;
+        QTest::newRow("held at every try") << 99 << int(bus::ResultNotStored);
+    }
+    void heldRowIsWaitedFor()
+    {
+        QFETCH(int, heldTries);
+        QFETCH(int, result);
+        device().state().pages[1] = record(2, kStart).page();
+        db::Transaction holder(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+        holder.start();
+        db::Statement hold(holder, "update LOGGERS set CAPTION_LOGGER = CAPTION_LOGGER where ID_LOGGER = ?");
+        hold.setValues({controller_});
+        hold.execute();
+        // The pauses between the tries, on the port's clock: the holder lets go at the one
+        // after the last held try.
+        QList<int> pauses;
+        zegar_.onWait = [&](const platform::ManualTiming::Wait& w) {
+            pauses << w.ms;
+            if (pauses.size() == heldTries && holder.isActive())
+                holder.commit();
+        };
+        const Run run = read();
+        zegar_.onWait = {};
+        if (holder.isActive())
+            holder.commit();
+        QCOMPARE(run.result, result);
+        QCOMPARE(run.pagesAsked, 1);
+        if (result == 0) {
+            QCOMPARE(pauses, (QList<int>{100, 200, 400, 800}.mid(0, heldTries)));
+            QVERIFY(run.notStored.isEmpty());
+            QCOMPARE(position(), 1);
+        } else {
+            QCOMPARE(pauses, (QList<int>{100, 200, 400, 800}));
+            QCOMPARE(run.notStored.size(), 1);
+            QVERIFY2(run.notStored[0].contains("conflict"), qPrintable(run.notStored[0]));
+            QCOMPARE(position(), 0);
+            QCOMPARE(samples().size(), 0);
+            QCOMPARE(read().result, 0);
+            QCOMPARE(position(), 1);
+        }
         QCOMPARE(headers().size(), 1);
         QCOMPARE(samples().size(), 1);
     }

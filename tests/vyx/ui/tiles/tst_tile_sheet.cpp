@@ -34,6 +34,11 @@ bool isResultRed(const QColor& c)  // the transfer result
     return c.red() > 110 && c.green() < 50 && c.blue() < 50;
 }
 
+bool isNoteRed(const QColor& c)  // the note of a log not stored
+{
+    return c.red() > 180 && c.green() < 80 && c.blue() < 80;
+}
+
 bool isGreyed(const QColor& c)  // values that are not current
 {
     return qAbs(c.red() - c.green()) < 20 && qAbs(c.green() - c.blue()) < 20 && c.red() > 110 && c.red() < 200;
@@ -188,6 +193,51 @@ private slots:
             p.drawImage(int(i) * (t.width() + 4), 0, obrazy[i]);
         p.end();
         QVERIFY(testshots::save(pasek, QStringLiteral("tile-no-answer-%1").arg(typ)));
+    }
+
+    // A log read that could not store what it read: a red note between the chart and the
+    // detail buttons, the store's message in its tip, over the values as they are (the
+    // controller still answers); gone once a store goes through. The picture goes to
+    // tile-log-not-stored.png: the note, then without it.
+    void logNotStored()
+    {
+        QLocale::setDefault(QLocale::c());
+        UslugiProbne f;
+        f.ust = ustawieniaProbne("tkr023");
+        TVYXSimple2 t(f.uslugi());
+        t.setTag(1);
+        t.model().setTypSterownika("tkr023");
+        t.model().setNazwaSterownika(QStringLiteral("Komora TKR"));
+        t.model().ReadlogProcent = -1;
+        TDaneBiezace d = rekordProbny("tkr023");
+        OdswiezKafelek(&t.model(), d, {}, false);
+        const QRect miejsce(42, 166, 62, 32);
+        QCOMPARE(countPixels(t.grab().toImage(), miejsce, isNoteRed), 0);
+
+        const QString blad = QStringLiteral("TKR 023 record not stored: lock conflict on no wait transaction");
+        t.model().setBladZapisu(blad);
+        const QImage z = t.grab().toImage();
+        QVERIFY(t.EtykietaZapisu->isVisibleTo(&t));
+        QCOMPARE(t.EtykietaZapisu->text(), QStringLiteral("Журнал не записан"));
+        QVERIFY(t.EtykietaZapisu->toolTip().endsWith(blad));
+        QVERIFY(countPixels(z, miejsce, isNoteRed) > 20);
+        // The note stays within its place, clear of the buttons.
+        QVERIFY(t.EtykietaZapisu->geometry().right() < t.PrzyciskSzczegoly->geometry().left());
+        QVERIFY(t.EtykietaZapisu->geometry().left() > t.PrzyciskWykres->geometry().right());
+        QVERIFY(t.PanelWartosci->isVisibleTo(&t));
+
+        t.model().setBladZapisu(QString());
+        const QImage bez = t.grab().toImage();
+        QVERIFY(!t.EtykietaZapisu->isVisibleTo(&t));
+        QCOMPARE(countPixels(bez, miejsce, isNoteRed), 0);
+
+        QImage pasek(2 * (t.width() + 4), t.height(), QImage::Format_RGB32);
+        pasek.fill(Qt::darkGray);
+        QPainter p(&pasek);
+        p.drawImage(0, 0, z);
+        p.drawImage(t.width() + 4, 0, bez);
+        p.end();
+        QVERIFY(testshots::save(pasek, QStringLiteral("tile-log-not-stored")));
     }
 
     void widgetsFollowTheModel()

@@ -22,6 +22,9 @@ public:
     virtual void zacznij() = 0;
     virtual void zatwierdz() = 0;
     virtual void wycofaj() noexcept = 0;
+    // The page is written again from the start (its last try rolled back): nothing the store
+    // learned in that try is kept.
+    virtual void startJob() { }
 
     // The newest stored process of the controller, program and controller process
     // number that started less than 30 days before `czasStartu`: kontynuacja := 1 and

@@ -41,7 +41,7 @@ HlsReadOutcome czytajNastepnaStroneHLS(int readPage, HlsPageStore& store, int id
         return out;
 
     out.zapisana = logread::zapiszWTransakcji(
-        store, [&] { out.podsumowanie = PrzetworzStroneHLS(bytes, store, idSterownika, options); }, out.blad);
+        store, [&] { out.podsumowanie = PrzetworzStroneHLS(bytes, store, idSterownika, options); }, out.blad, io.pauza);
     if (!out.zapisana)
         return out;
 
@@ -66,6 +66,7 @@ int HlsReader::czytaj(logread::LogReadRun& run)
     io.potwierdzStrone = [&](int strona) { return ZapiszStroneOdczytu(run.port, strona, run.adresRS, p); };
     io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
     io.postep = run.postep;
+    io.pauza = logread::pauzaPortu(run.port);
 
     przebieg_ = czytajNastepnaStroneHLS(run.rekord.WskaznikOdczytu, run.magazyny.writer<HlsWriter>(), id, opcje, io,
                                         licznik_);

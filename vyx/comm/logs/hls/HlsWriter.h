@@ -15,6 +15,7 @@ public:
     void zacznij() override { LogStore::zacznij(); }
     void zatwierdz() override { LogStore::zatwierdz(); }
     void wycofaj() noexcept override { LogStore::wycofaj(); }
+    void startJob() override { LogStore::startJob(); }
 
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override;
     int procesPoStarcie(int idSterownika, const QDateTime& start) override;

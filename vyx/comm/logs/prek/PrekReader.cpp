@@ -60,6 +60,7 @@ PrekReadOutcome czytajRejestracjePrek(PrekWriter& store, int idSterownika, const
     out.zapisana = logread::zapiszWTransakcji(
         store,
         [&] {
+            out.probki = 0;
             for (size_t k = 0; k < blocks.size() && !store.failed(); ++k)
                 for (const PrekRecord& r : prekBlockRecords(blocks[k], int(k), out.rekordy)) {
                     if (!r.isSample())
@@ -70,7 +71,7 @@ PrekReadOutcome czytajRejestracjePrek(PrekWriter& store, int idSterownika, const
                         break;
                 }
         },
-        out.blad);
+        out.blad, io.pauza);
     if (!out.zapisana) {
         out.probki = 0;
         return out;
@@ -99,6 +100,7 @@ int PrekReader::czytaj(logread::LogReadRun& run)
     io.zapiszZrzut = logread::zrzutDoPliku(QStringLiteral("PREK_") + QString::number(id) + QStringLiteral(".txt"));
     io.usunRejestracje = [&] { return UsunRejestracjePREK50(run.port, run.adresRS, p); };
     io.debug = run.debug;
+    io.pauza = logread::pauzaPortu(run.port);
 
     PrekWriter magazyn(run.magazyny.modul());
     przebieg_ = czytajRejestracjePrek(magazyn, id, io);

@@ -18,7 +18,7 @@ int readAddressOf(qint32 storedAddress)
 
 bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
                          qint32 adresZapisu, Qvex700Writer& store, const std::function<void(const QString&)>& debug,
-                         QString& blad)
+                         QString& blad, const std::function<void(int ms)>& pauza)
 {
     return logread::zapiszWTransakcji(
         store,
@@ -26,7 +26,7 @@ bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, 
             PrzetworzStroneQVEX700(page, store, u.ID_LOGGER, adresZapisu, u, pierwszy, debug);
             store.zapiszWskaznik(nastepny, u.ID_LOGGER);
         },
-        blad);
+        blad, pauza);
 }
 
 Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu, Qvex700Writer& store,
@@ -42,7 +42,8 @@ Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint3
         return out;
 
     out.nastepny = vyx::NastepnaStronaOdczytu(kLastAddress, kRecordsPerPage, adresZapisu, out.pierwszy);
-    out.zapisana = zapiszStroneQvex700(page, out.pierwszy, out.nastepny, u, adresZapisu, store, io.debug, out.blad);
+    out.zapisana
+        = zapiszStroneQvex700(page, out.pierwszy, out.nastepny, u, adresZapisu, store, io.debug, out.blad, io.pauza);
     return out;
 }
 
@@ -64,6 +65,7 @@ int Qvex700Reader::czytaj(logread::LogReadRun& run)
     io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
     io.postep = run.postep;
     io.debug = run.debug;
+    io.pauza = logread::pauzaPortu(run.port);
 
     przebieg_ = czytajStroneQvex700(u, run.rekord.WskaznikZapisu, run.magazyny.writer<Qvex700Writer>(), io, licznik_);
     sladBledu(run, QStringLiteral("Qvex 700 page"), przebieg_.blad);

@@ -33,10 +33,11 @@ int readAddressOf(qint32 storedAddress);
 
 // Stores a page read already: its rows (parsed against the controller's write address) and
 // the read address `nastepny` in one transaction of `store`. True when committed; otherwise
-// the page is rolled back and `blad` holds the store's error.
+// the page is rolled back and `blad` holds the store's error. A row another writer held is
+// waited for as logread::zapiszWTransakcji does (`pauza` between the tries).
 bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
                          qint32 adresZapisu, Qvex700Writer& store, const std::function<void(const QString&)>& debug,
-                         QString& blad);
+                         QString& blad, const std::function<void(int ms)>& pauza = {});
 
 // One run: the page at the controller's read address (READ_ADDRESSPREVREG of `u`) is
 // read, dumped and parsed; its rows and the next read address (NastepnaStronaOdczytu

@@ -2,6 +2,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/commands/KomendyTerminala.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/terminal/TerminalWriter.h"
 #include "vyx/comm/link/RamkaTerminala.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -76,7 +77,7 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
             stan.strona = stronaZOdpowiedzi(odpowiedz);
             vyx::DopiszHexDoPliku(stan.strona,
                                   QStringLiteral("%1_%2.txt").arg(rekord.IdSterownika).arg(stan.numerStrony));
-            wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord);
+            wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord, logread::pauzaPortu(kom));
             stop = stopPoStronieProcesu && stan.stronaProcesu;
         }
         if (vyx::BreakTransmit) {
@@ -121,6 +122,8 @@ int TerminalReader::czytaj(vyx::logread::LogReadRun& run)
     TerminalWriter magazyn(run.magazyny.modul());
     CzytajStronyTerminala(rodzina_, run.port, run.numerCom, run.adresRS, run.predkosc, vyx::kTypeKev120, run.rekord,
                           true, magazyn, run.postep);
+    if (run.rekord.WynikOdczytu == kWynikBladStrony)
+        sladBledu(run, QStringLiteral("terminal page"), magazyn.blad());
     return run.rekord.WynikOdczytu;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "vyx/comm/logs/LogStore.h"
 #include "vyx/comm/logs/terminal/TerminalPageProcessing.h"
 
@@ -35,8 +37,16 @@ public:
 
     // Parses the page of `stan` and stores its rows in a transaction of their own
     // (PrzetworzStroneTerminala): its result, kWynikBladStrony when the parse raised or
-    // the commit failed; a page not stored is rolled back.
-    int zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ, TRekordOdczytu& rekord);
+    // the page could not be stored; a page not stored is rolled back, `stan` as it was
+    // before, and blad() says why. A page whose rows met a row another writer held is parsed
+    // and stored again as logread::zapiszWTransakcji does (`pauza` between the tries).
+    int zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ, TRekordOdczytu& rekord,
+                     const std::function<void(int ms)>& pauza = {});
+    // Why the last page was not stored (empty once one was).
+    const QString& blad() const { return blad_; }
+
+private:
+    QString blad_;
 };
 
 }  // namespace vyx

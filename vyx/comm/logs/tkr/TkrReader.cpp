@@ -84,7 +84,7 @@ TkrReadOutcome czytajRekordTKR(int readPosition, TkrWriter& store, int idSterown
             }
             store.zapiszWskaznik(out.strona, idSterownika);
         },
-        out.blad);
+        out.blad, io.pauza);
     return out;
 }
 
@@ -100,6 +100,7 @@ int TkrReader::czytaj(logread::LogReadRun& run)
     io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
     io.postep = run.postep;
     io.debug = run.debug;
+    io.pauza = logread::pauzaPortu(run.port);
 
     TkrWriter magazyn(run.magazyny.modul());
     przebieg_ = czytajRekordTKR(run.rekord.WskaznikOdczytu, magazyn, id, io, licznik_);

@@ -102,7 +102,8 @@ QString ZapiszObrazRejestracji(const QByteArray& image, qint32 idLogger, const T
 
 void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int predkosc, int& wynik,
                           const std::function<void(int, int)>& progress, int protokol, qint32 idLogger,
-                          const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& o)
+                          const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& o,
+                          QString* bladZapisu)
 {
     wynik = 0;
     int count = 0;
@@ -146,7 +147,7 @@ void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int p
     if (wynik != 0)
         return;
     try {
-        PrzetworzPlikRejestracjiTKS(progress, copy, false, wynik, deviceType, idLogger, baza);
+        PrzetworzPlikRejestracjiTKS(progress, copy, false, wynik, deviceType, idLogger, baza, bladZapisu);
         if (o.pauseAfterImportMs > 0)
             port.timing().sleepMs(o.pauseAfterImportMs);
         post(count, 2);

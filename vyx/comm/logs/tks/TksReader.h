@@ -47,8 +47,10 @@ QString ZapiszObrazRejestracji(const QByteArray& image, qint32 idLogger, const T
 // copy. Nothing is confirmed or cleared unless the image is complete and on file. A read
 // started while BreakTransmit is set ends at once with 201 (a window that reads with the
 // traffic stopped clears the flag itself before it calls).
+// `bladZapisu`, when given, gets why the import's rows were not stored.
 void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int predkosc, int& wynik,
                           const std::function<void(int count, int phase)>& progress, int protokol, qint32 idLogger,
-                          const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& options);
+                          const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& options,
+                          QString* bladZapisu = nullptr);
 
 }  // namespace vyx

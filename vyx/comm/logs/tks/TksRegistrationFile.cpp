@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/text/ExactBuffer.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/tks/TksParser.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
@@ -78,32 +79,47 @@ TksWalkOptions walkOptions(const vyx::TSterownikUstawienia& u, const QString& de
 }
 
 // Loads the image, walks it in one transaction of the connection and commits only a walk
-// that stored everything.
+// that stored everything. A walk whose rows met a row another writer held is walked again
+// in a new transaction, up to `proby` times in all (logread::zapiszWTransakcji's pauses
+// between them); `blad`, when given, gets why the last walk was not stored.
 int importImage(const TksProgress& progress, const QByteArray& image, const vyx::TSterownikUstawienia& u,
                 const QString& deviceType, qint32 idLogger, bool checkNumber, int verifiedNumber,
-                db::Connection& connection, ProcessStore& store)
+                db::Connection& connection, ProcessStore& store, QString* blad, int proby)
 {
     TksWalkOptions o = walkOptions(u, deviceType, idLogger);
     o.checkNumber = checkNumber;
     o.verifiedNumber = verifiedNumber;
-    db::Transaction t(connection, db::TransactionKind::ReadCommittedWrite);
-    int result = kTksWalkStoreFailed;
-    try {
-        t.start();
-        store.setTransaction(&t);
-        ImportStore walkStore(store);
-        int count = 0;
-        result = walkTksImage(image, o, walkStore, progress, count);
-        if (result == kTksWalkOk && !walkStore.failed())
-            t.commit();
-        else
+    for (int proba = 1;; ++proba) {
+        db::Transaction t(connection, db::TransactionKind::ReadCommittedWrite);
+        int result = kTksWalkStoreFailed;
+        logread::BladZapisu b{QStringLiteral("the register image's rows were not stored"), false};
+        try {
+            t.start();
+            store.setTransaction(&t);
+            ImportStore walkStore(store);
+            int count = 0;
+            result = walkTksImage(image, o, walkStore, progress, count);
+            if (result == kTksWalkOk && !walkStore.failed()) {
+                t.commit();
+            } else {
+                if (!store.failureText().isEmpty())
+                    b = {store.failureText(), store.failureTransient()};
+                result = kTksWalkStoreFailed;
+            }
+        } catch (const db::Error& e) {
+            b = logread::bladZapisu(e);
             result = kTksWalkStoreFailed;
-    } catch (const db::Error&) {
-        result = kTksWalkStoreFailed;
+        }
+        store.setTransaction(nullptr);
+        t.rollbackQuietly();
+        if (result != kTksWalkStoreFailed)
+            return result;
+        if (blad)
+            *blad = b.tekst;
+        if (!b.przejsciowy || proba >= proby || logread::zapisPrzerwany())
+            return result;
+        logread::pauzaMiedzyProbami({}, logread::kPierwszaPauzaZapisuMs << (proba - 1));
     }
-    store.setTransaction(nullptr);
-    t.rollbackQuietly();
-    return result;
 }
 
 vyx::TSterownikUstawienia settingsOf(TDataModule1& baza, qint32 id)
@@ -120,9 +136,20 @@ vyx::TSterownikUstawienia settingsOf(Tdm1& dm, qint32 id)
     return u;
 }
 
+// A worker's store waits for a row another writer holds; the window's main module does not.
+int triesOf(const TDataModule1&)
+{
+    return logread::kProbyZapisu;
+}
+
+int triesOf(const Tdm1&)
+{
+    return 1;
+}
+
 template <typename Module>
 int importWith(Module& module, const TksProgress& progress, const QString& fileName, const QString& deviceType,
-               qint32 idLogger, bool checkNumber, int verifiedNumber)
+               qint32 idLogger, bool checkNumber, int verifiedNumber, QString* blad = nullptr)
 {
     QByteArray image;
     if (CzytajObrazRejestracji(fileName, image) != 0)
@@ -130,14 +157,16 @@ int importWith(Module& module, const TksProgress& progress, const QString& fileN
     vyx::TSterownikUstawienia u;
     try {
         u = settingsOf(module, idLogger);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        if (blad)
+            *blad = e.message().simplified();
         return kTksWalkStoreFailed;
     }
     ProcessStore store(module);
     // The image in a buffer of its own size: a read past its end leaves it.
     const text::ExactBuffer dokladny(image);
     return importImage(progress, dokladny.bytes(), u, deviceType, idLogger, checkNumber, verifiedNumber,
-                       module.IBDatabaseVyx, store);
+                       module.IBDatabaseVyx, store, blad, triesOf(module));
 }
 
 }  // namespace
@@ -176,9 +205,9 @@ QString NazwaPlikuRejestracji(const QDateTime& time, qint32 idLogger)
 }
 
 void PrzetworzPlikRejestracjiTKS(const TksProgress& progress, const QString& fileName, bool checkNumber, int& wynik,
-                                 const QString& deviceType, qint32 idLogger, TDataModule1& baza)
+                                 const QString& deviceType, qint32 idLogger, TDataModule1& baza, QString* blad)
 {
-    wynik = importWith(baza, progress, fileName, deviceType, idLogger, checkNumber, -1);
+    wynik = importWith(baza, progress, fileName, deviceType, idLogger, checkNumber, -1, blad);
 }
 
 void PrzetworzPlikRejestracjiTKS(const TksProgress& progress, const QString& fileName, bool checkNumber, int& wynik,

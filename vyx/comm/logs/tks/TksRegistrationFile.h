@@ -36,9 +36,12 @@ QString NazwaPlikuRejestracji(const QDateTime& time, qint32 idLogger);
 // PrzetworzPlikRejestracjiTKS: imports the image of the file for the controller through a
 // worker's process store (`baza`) or, on the main thread, the main database module. With
 // `checkNumber` its processes are found by their numbers (the verification windows).
-// `wynik` gets 0, 303, or -1 when its rows could not be stored (nothing of it kept).
+// `wynik` gets 0, 303, or -1 when its rows could not be stored (nothing of it kept; `blad`,
+// when given, then says why). A worker's import whose rows met a row another writer held is
+// made again in a new transaction, as a log reader's page is.
 void PrzetworzPlikRejestracjiTKS(const vyx::tkslog::TksProgress& progress, const QString& fileName, bool checkNumber,
-                                 int& wynik, const QString& deviceType, qint32 idLogger, TDataModule1& baza);
+                                 int& wynik, const QString& deviceType, qint32 idLogger, TDataModule1& baza,
+                                 QString* blad = nullptr);
 void PrzetworzPlikRejestracjiTKS(const vyx::tkslog::TksProgress& progress, const QString& fileName, bool checkNumber,
                                  int& wynik, const QString& deviceType, qint32 idLogger, Tdm1& dm);
 
