@@ -257,6 +257,10 @@
         <translation>Difference</translation>
     </message>
     <message>
+        <source>Przerwano</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
         <source>Nic nie zaznaczono: zaznacz części projektu do transmisji.</source>
         <translation>Nothing is ticked: tick the parts of the project to transfer.</translation>
     </message>
@@ -2617,6 +2621,35 @@
     <message>
         <source>Odczyt ze sterownika zastąpi zmiany, których nie wysłano do sterownika i nie zapisano w pliku. Czytać?</source>
         <translation>Reading from the controller replaces changes that were neither sent to the controller nor saved to a file. Read?</translation>
+    </message>
+</context>
+<context>
+    <name>setuplink::ProjectTransfer</name>
+    <message>
+        <source>Projekt pozostaje bez zmian.</source>
+        <translation>The project stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Zastąpić w otwartym projekcie części odczytane poprawnie (%1)?
+Pozostałe części zostają takie, jak przed odczytem.</source>
+        <translation>Replace the parts of the open project that were read correctly (%1)?
+The other parts stay as they were before the read.</translation>
+    </message>
+    <message>
+        <source>Transmisja przerwana.</source>
+        <translation>Transfer stopped.</translation>
+    </message>
+    <message>
+        <source>Operacja zakończona z błędami.</source>
+        <translation>Operation complete with errors.</translation>
+    </message>
+    <message>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Nie wykonano: %1</source>
+        <translation>Not done: %1</translation>
     </message>
 </context>
 <context>

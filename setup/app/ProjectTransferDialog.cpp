@@ -163,32 +163,7 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
 
 QString ProjectTransferDialog::caption(S section) const
 {
-    const bool sending = direction_ == TransferDirection::Send;
-    switch (section) {
-    case S::Setup:
-        return tr(" Setup ");
-    case S::Relays:
-        return tr(" Typ przekaźników ");
-    case S::Processes:
-        return tr(" Procesy ");
-    case S::WashingProcesses:
-        return tr(" Procesy MYCIE ");
-    case S::Alarms:
-        return tr(" Alarmy ");
-    case S::SpecialStates:
-        return tr(" Stany specjalne ");
-    case S::Programs:
-        return tr(" Programy ");
-    case S::WashingProgram:
-        return sending ? tr(" Program mycia ") : tr("Program mycia ");
-    case S::InputTypes:
-        return sending ? tr(" Typy wejść pomiarowych ") : tr(" Wejścia pomiarowe ");
-    case S::Pid:
-        return sending ? tr(" PID ") : tr("PID ");
-    case S::AnalogOutputs:
-        return tr(" Wyjścia ");
-    }
-    return QString();
+    return setuplink::transferRowCaption(section, direction_);
 }
 
 QString ProjectTransferDialog::failureText(const setuplink::SectionFailure& failure) const
@@ -267,7 +242,7 @@ void ProjectTransferDialog::startClicked()
             return;
         for (const Row& row : std::as_const(rows_)) {
             row.label->clear();
-            row.label->setVisible(true);  // shown again after a Stop hid it
+            row.label->setToolTip(QString());
             if (setuplink::isLeadingRow(row.row.section))
                 row.gauge->setVisible(false);
         }
@@ -277,16 +252,8 @@ void ProjectTransferDialog::startClicked()
         timer_.start(direction_ == TransferDirection::Send ? kSendStartDelayMs : kReadStartDelayMs);
         return;
     }
-    // Stop.
-    for (const Row& row : std::as_const(rows_)) {
-        row.label->clear();
-        if (setuplink::isLeadingRow(row.row.section)) {
-            row.gauge->setVisible(false);
-            row.label->setVisible(false);
-        }
-        if (row.row.section == S::Pid)
-            row.label->setVisible(false);
-    }
+    // Stop: the rows keep what they show (the run's end message names what failed and what
+    // was not done).
     cancel_ = true;
     start_->setText(tr("Start"));
     running_ = false;
@@ -379,7 +346,13 @@ void ProjectTransferDialog::run()
         = direction_ == TransferDirection::Send ? transfer.send(ticked) : transfer.read(ticked, comparison_);
     if (transfer.blocksPerProgram() > 0)
         blocksPerProgram_ = transfer.blocksPerProgram();
-    if (direction_ == TransferDirection::Read && !comparison_ && !ticked.isEmpty())
+    if (const auto stopped = transfer.stoppedIn())
+        if (const Row* row = rowOf(*stopped)) {
+            row->label->setText(tr("Przerwano"));
+            row->label->setToolTip(row->label->text());
+            row->label->setStyleSheet(QStringLiteral("color: red;"));
+        }
+    if (direction_ == TransferDirection::Read && !comparison_ && transfer.projectReplaced())
         projectFilled_ = true;
     runActive_ = false;
     start_->setEnabled(true);

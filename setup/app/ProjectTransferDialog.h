@@ -23,7 +23,9 @@ class PieGauge;
 // they say so and run nothing). The run starts
 // from a one-shot timer and runs on the window thread through ProjectTransfer, whose
 // waits let events through, so Stop is taken during a run; the run stops at its next
-// cancel check, and until then START stays disabled and the dialog does not close.
+// cancel check, and until then START stays disabled and the dialog does not close. After a
+// Stop the rows keep what they show, and the end message names the sections that failed or
+// were not done.
 class ProjectTransferDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +45,8 @@ public:
     bool comparisonMode() const { return comparison_; }
     // Blocks per program of the last program transfer (0: none ran).
     int blocksPerProgram() const { return blocksPerProgram_; }
-    // True once a read (not a comparison) has put something into the project.
+    // True once a read (not a comparison) has put something into the project (a read stopped
+    // or with failures only when the user chose to keep what it read well).
     bool projectFilled() const { return projectFilled_; }
 
     QPushButton* startButton() const { return start_; }

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include <QCoreApplication>
+
 #include "common/bus/TOdczyty.h"
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/link/bus/AnalogOutputCommands.h"
@@ -303,11 +305,17 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
     if (projectRefusedForWire(prompt_, settings_.build, m_.projekt, m_.pids, ticked))
         return TransferOutcome::Refused;
     settings_.WyslanoDoSterownika = true;
+    stoppedIn_.reset();
     bool cancelled = false;
     for (const S section : transferOrder(settings_.build)) {
         if (!ticked.contains(section))
             continue;
-        if ((checkAtStart(section) && cancelCheck()) || !runSection(section, true)) {
+        if (checkAtStart(section) && cancelCheck()) {
+            cancelled = true;
+            break;
+        }
+        if (!runSection(section, true)) {
+            stoppedIn_ = section;
             cancelled = true;
             break;
         }
@@ -317,8 +325,7 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
             break;
         }
     }
-    if (!cancelled)
-        prompt_.ownMessage(QString::fromUtf8(operationCompleteText(settings_.build)));
+    prompt_.ownMessage(endMessage(ticked, cancelled, TransferDirection::Send));
     const SetupConnection c = connection_;
     PytajOResetPoWysylce(cmds_, settings_, prompt_, [c] { return c; });
     return cancelled ? TransferOutcome::Cancelled : TransferOutcome::Completed;
@@ -326,37 +333,32 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
 
 TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
 {
-    std::optional<setup::TProjekt> copy;
-    setup::PidSet pidCopy{};
-    if (comparison) {
-        copy = m_.projekt;
-        pidCopy = m_.pids;
-    }
+    // The project as it was: a comparison puts it back, and so does a read that is not kept.
+    const setup::TProjekt before = m_.projekt;
+    const setup::PidSet pidsBefore = m_.pids;
+    const setup::RelayIcons iconsBefore = m_.relayIcons;
     const auto compare = [&](S section) {
-        if (!copy || result(section) != RowResult::Ok)
+        if (!comparison || result(section) != RowResult::Ok)
             return;
         const std::optional<SectionDifference> difference = sectionDifference(
-            section, ProjectSnapshot{m_.projekt, m_.pids}, ProjectSnapshot{*copy, pidCopy}, build());
+            section, ProjectSnapshot{m_.projekt, m_.pids}, ProjectSnapshot{before, pidsBefore}, build());
         if (difference)
             differences_[section] = *difference;
         else
             differences_.remove(section);
         show(section, difference ? RowResult::Difference : RowResult::Ok);
     };
-    const auto restore = [&] {
-        if (copy)
-            m_.projekt = *copy;
-    };
 
-    bool laterSectionsSkipped = false;
+    stoppedIn_.reset();
+    projectReplaced_ = false;
+    bool cancelled = false;
     for (const S section : transferOrder(settings_.build)) {
-        if (!ticked.contains(section) || laterSectionsSkipped)
+        if (!ticked.contains(section))
             continue;
         const bool leading = int(section) <= int(S::Programs);
         if (!leading && checkAtStart(section) && cancelCheck()) {
-            // From here on the run ends as a completed one.
-            laterSectionsSkipped = true;
-            continue;
+            cancelled = true;
+            break;
         }
         // A section that fails or is stopped leaves the project as it was before it (its
         // records are cleared before each group is read): a failed read is never a value.
@@ -365,30 +367,115 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
             setup::PidSet pids;
             setup::RelayIcons relayIcons;
         };
-        std::optional<Before> before;
-        if (!copy)
-            before = Before{m_.projekt, m_.pids, m_.relayIcons};
+        std::optional<Before> sectionBefore;
+        if (!comparison)
+            sectionBefore = Before{m_.projekt, m_.pids, m_.relayIcons};
         const bool ran = runSection(section, false);
-        if (before && (!ran || result(section) != RowResult::Ok)) {
-            m_.projekt = std::move(before->projekt);
-            m_.pids = before->pids;
-            m_.relayIcons = before->relayIcons;
+        if (sectionBefore && (!ran || result(section) != RowResult::Ok)) {
+            m_.projekt = std::move(sectionBefore->projekt);
+            m_.pids = sectionBefore->pids;
+            m_.relayIcons = sectionBefore->relayIcons;
         }
         if (!ran) {
-            restore();
-            return TransferOutcome::Cancelled;
+            stoppedIn_ = section;
+            cancelled = true;
+            break;
         }
         if (!comparison)
             noteControllerHolds(section, false);
         compare(section);
         if (leading && cancelCheck()) {
-            restore();
-            return TransferOutcome::Cancelled;
+            cancelled = true;
+            break;
         }
     }
-    prompt_.ownMessage(QString::fromUtf8(operationCompleteText(settings_.build)));
-    restore();
-    return TransferOutcome::Completed;
+    const TransferOutcome outcome = cancelled ? TransferOutcome::Cancelled : TransferOutcome::Completed;
+    const QString message = endMessage(ticked, cancelled, TransferDirection::Read);
+    if (comparison) {
+        // The copy restores the project only: the PID records and the relay icons keep the
+        // values read.
+        m_.projekt = before;
+        prompt_.ownMessage(message);
+        return outcome;
+    }
+    QList<S> readWell;
+    bool whole = !cancelled;
+    for (const S section : transferOrder(settings_.build)) {
+        if (!ticked.contains(section))
+            continue;
+        if (result(section) == RowResult::Ok)
+            readWell << section;
+        else
+            whole = false;
+    }
+    if (whole) {
+        projectReplaced_ = !readWell.isEmpty();
+        prompt_.ownMessage(message);
+        return outcome;
+    }
+    // What the read brought, and the project put back as it was.
+    const setup::TProjekt read = m_.projekt;
+    const setup::PidSet readPids = m_.pids;
+    const setup::RelayIcons readIcons = m_.relayIcons;
+    m_.projekt = before;
+    m_.pids = pidsBefore;
+    m_.relayIcons = iconsBefore;
+    if (readWell.isEmpty()) {
+        prompt_.ownMessage(message + QLatin1Char('\n')
+                           + QCoreApplication::translate("setuplink::ProjectTransfer", "Projekt pozostaje bez zmian."));
+        return outcome;
+    }
+    QStringList names;
+    for (const S section : readWell)
+        names << transferRowCaption(section, TransferDirection::Read).trimmed();
+    const QString question
+        = QCoreApplication::translate("setuplink::ProjectTransfer",
+                                      "Zastąpić w otwartym projekcie części odczytane poprawnie (%1)?\n"
+                                      "Pozostałe części zostają takie, jak przed odczytem.")
+              .arg(names.join(QStringLiteral(", ")));
+    if (prompt_.ownYesNo(message + QStringLiteral("\n\n") + question) != ui::kOwnYes)
+        return outcome;
+    for (const S section : readWell) {
+        const bool washing = section == S::WashingProgram;
+        copySectionRecords(section, read, readPids, washing ? 0 : 1, washing ? 0 : sectionRecordCount(section, read),
+                           m_.projekt, m_.pids);
+        if (section == S::Relays)
+            m_.relayIcons = readIcons;
+    }
+    projectReplaced_ = true;
+    return outcome;
+}
+
+QString ProjectTransfer::endMessage(const QSet<S>& ticked, bool cancelled, TransferDirection direction) const
+{
+    QStringList failed;
+    QStringList notDone;
+    for (const S section : transferOrder(settings_.build)) {
+        if (!ticked.contains(section))
+            continue;
+        const RowResult r = result(section);
+        if (r == RowResult::Ok || r == RowResult::Difference)
+            continue;
+        const QString name = transferRowCaption(section, direction).trimmed();
+        // A section that ran to its end without a result reported its failure itself (the
+        // STOP refusal, "Brak komunikacji", a value refused for the wire).
+        if (r == RowResult::Error || (sectionRan(section) && stoppedIn_ != section))
+            failed << name;
+        else
+            notDone << name;
+    }
+    if (!cancelled && failed.isEmpty() && notDone.isEmpty())
+        return QString::fromUtf8(operationCompleteText(settings_.build));
+    QStringList lines;
+    lines << (cancelled ? QCoreApplication::translate("setuplink::ProjectTransfer", "Transmisja przerwana.")
+                        : QCoreApplication::translate("setuplink::ProjectTransfer", "Operacja zakończona z błędami."));
+    if (!failed.isEmpty())
+        lines << QCoreApplication::translate("setuplink::ProjectTransfer", "Błąd: %1")
+                     .arg(failed.join(QStringLiteral(", ")));
+    if (!notDone.isEmpty())
+        lines << QCoreApplication::translate("setuplink::ProjectTransfer", "Nie wykonano: %1")
+                     .arg(notDone.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool ProjectTransfer::showSectionEnd(S section, std::optional<Step> step, bool cancelled)

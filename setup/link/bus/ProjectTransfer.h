@@ -82,13 +82,28 @@ public:
 
     // The send: first the wire check of every ticked section (a value that cannot travel
     // refuses the whole send, with its message); then sets WyslanoDoSterownika, sends the
-    // ticked sections in row order,
-    // shows "Operacja zakończona" unless cancelled, then asks the reset question.
+    // ticked sections in row order, shows its end message (endMessage()), then asks the
+    // reset question.
     TransferOutcome send(const QSet<TransferSection>& ticked);
     // The read; with `comparison` the project (not the PID records) is copied first,
     // each section is marked "OK" or "Różnica" after its read, and the copy is put
-    // back at the end, also after a cancel.
+    // back at the end, also after a cancel. A plain read whose every ticked section went
+    // through replaces the project's sections and shows "Operacja zakończona"; one stopped
+    // or with a failed section says so and asks whether the sections read well replace those
+    // of the project (the others stay as they were before the read); without such a section,
+    // or on "Nie", the project (its PID records and relay icons too) stays as it was.
     TransferOutcome read(const QSet<TransferSection>& ticked, bool comparison);
+    // A read put something the controller holds into the project (in whole or in part).
+    bool projectReplaced() const { return projectReplaced_; }
+    // The section a Stop broke off in the last run (none when it ended, or stopped between
+    // sections).
+    std::optional<TransferSection> stoppedIn() const { return stoppedIn_; }
+
+    // The end of a run: "Operacja zakończona" when every ticked section went through;
+    // otherwise that the transfer was stopped (or ended with errors), then the sections that
+    // failed ("Błąd: ...", a failure its own message reported included) and those not done
+    // (not reached, or stopped in; "Nie wykonano: ..."), by their rows' captions.
+    QString endMessage(const QSet<TransferSection>& ticked, bool cancelled, TransferDirection direction) const;
 
     RowResult result(TransferSection section) const { return results_.value(section, RowResult::None); }
     // Where and why a section marked "Błąd" failed.
@@ -190,6 +205,8 @@ private:
     QHash<TransferSection, int> gauges_;
     QHash<TransferSection, int> gaugeMax_;
     int blocksPerProgram_ = 0;
+    std::optional<TransferSection> stoppedIn_;  // the section a Stop broke off
+    bool projectReplaced_ = false;
 };
 
 }  // namespace setuplink

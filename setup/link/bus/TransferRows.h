@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 #include <QList>
+#include <QString>
 
 #include "common/records/BuildProfile.h"
 
@@ -43,8 +44,11 @@ QList<TransferRow> transferRows(setup::BuildKind build);
 // The sections of the rows, in run order.
 QList<TransferSection> transferOrder(setup::BuildKind build);
 
-// Rows 1..8 of the first build: the rows whose gauges START hides and Stop
-// hides with their labels (Stop also hides the PID row's label).
+// Rows 1..8 of the first build: the rows whose gauges START hides.
 bool isLeadingRow(TransferSection section);
+
+// The caption of a section's row in the send or the read dialog (translated in the English
+// builds); the end messages name the sections by it.
+QString transferRowCaption(TransferSection section, TransferDirection direction);
 
 }  // namespace setuplink

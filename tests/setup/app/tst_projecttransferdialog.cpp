@@ -175,6 +175,8 @@ private slots:
     void closeRefusedDuringRun();
     void fromTheMainWindowOnSerialLine();
     void randomProjectOpensWithListAndIsNotSent();
+    void stopDuringAFailingRead_data();
+    void stopDuringAFailingRead();
     void failedSectionShowsItsCause_data();
     void failedSectionShowsItsCause();
     void fitsTheScreen_data();
@@ -264,7 +266,8 @@ void TestProjectTransferDialog::nothingTicked()
 }
 
 // Stop pressed while program 5 goes out: the run ends at the next cancel check, the
-// rows' labels are hidden; the next START shows them again and runs anew.
+// rows keep what they show and the end says what was not sent; the next START clears the
+// rows and runs anew.
 void TestProjectTransferDialog::stopDuringProgramsThenStartAgain()
 {
     Bench b(BuildProfile::setupQvex500());
@@ -272,7 +275,7 @@ void TestProjectTransferDialog::stopDuringProgramsThenStartAgain()
     d.show();
     d.selectAllButton()->click();
     bool stopped = false;
-    bool labelsHiddenAfterStop = false;
+    bool startDisabledAfterStop = false;
     b.timing.onEvents = [&] {
         if (!stopped && d.gauge(S::Programs)->isVisible() && d.gauge(S::Programs)->value() == 5) {
             stopped = true;
@@ -280,8 +283,7 @@ void TestProjectTransferDialog::stopDuringProgramsThenStartAgain()
             if (!folder.isEmpty())
                 d.grab().save(QDir(folder).filePath("SetupQvex500-send-running.png"));
             d.startButton()->click();
-            labelsHiddenAfterStop = !d.resultLabel(S::Setup)->isVisible() && !d.resultLabel(S::Pid)->isVisible()
-                && !d.gauge(S::Setup)->isVisible() && !d.startButton()->isEnabled();
+            startDisabledAfterStop = !d.startButton()->isEnabled();
         }
     };
     d.startButton()->click();
@@ -289,10 +291,18 @@ void TestProjectTransferDialog::stopDuringProgramsThenStartAgain()
     QCOMPARE(d.startButton()->text(), QString("Stop"));
     QVERIFY(QTest::qWaitFor([&] { return stopped && !d.runActive(); }, 20000));
     b.timing.onEvents = nullptr;
-    QVERIFY(labelsHiddenAfterStop);
+    QVERIFY(startDisabledAfterStop);
     QVERIFY(d.startButton()->isEnabled());
     QCOMPARE(d.startButton()->text(), QString("Start"));
-    QVERIFY(b.messages().isEmpty());
+    QVERIFY(d.resultLabel(S::Setup)->isVisible());
+    QCOMPARE(d.resultLabel(S::Setup)->text(), QString("OK"));
+    QVERIFY(d.gauge(S::Programs)->isVisible());
+    QCOMPARE(d.gauge(S::Programs)->value(), 5);
+    QCOMPARE(d.resultLabel(S::Programs)->text(), QString("Przerwano"));
+    QCOMPARE(b.messages(),
+             QStringList{"Transmisja przerwana.\nNie wykonano: Programy, Typy wejść pomiarowych, PID, "
+                         "Wyjścia"});
+    b.prompt.clear();
     int programWrites = 0;
     for (const auto& e : b.bus.journal().entries())
         programWrites += e.request.mid(5, 2) == QByteArray("G\x0B", 2);
@@ -581,6 +591,80 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     }
     qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
+}
+
+// A whole-project read whose alarm section fails, stopped while the programs come in: the
+// rows keep their texts (the failure with its cause), the end message names the failed
+// section and those not read and asks before anything replaces the open project; "Nie"
+// keeps the project as it was, and the main window is not told of a read project. In the
+// English build the same in English.
+void TestProjectTransferDialog::stopDuringAFailingRead_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("alarmRow");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("SetupQvex500") << "SetupQvex500"
+                                  << "Błąd: polecenie, brak odpowiedzi (kod 8)"
+                                  << "Transmisja przerwana.\nBłąd: Alarmy\nNie wykonano: Programy, Wejścia "
+                                     "pomiarowe, PID, Wyjścia\n\nZastąpić w otwartym projekcie części odczytane "
+                                     "poprawnie (Setup, Typ przekaźników, Procesy, Stany specjalne)?\nPozostałe "
+                                     "części zostają takie, jak przed odczytem.";
+    QTest::newRow("SetupHLS") << "SetupHLS"
+                              << "Error: command, no answer (code 8)"
+                              << "Transfer stopped.\nError: Alarms\nNot done: Programs, Program WASHING, Analog "
+                                 "OUT, PID\n\nReplace the parts of the open project that were read correctly "
+                                 "(Setup, Relays, Processes, Processes WASHING, Special statuses)?\nThe other parts "
+                                 "stay as they were before the read.";
+}
+void TestProjectTransferDialog::stopDuringAFailingRead()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, alarmRow);
+    QFETCH(QString, message);
+    const BuildProfile& profile = profileNamed(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    const auto bezTlumaczen = qScopeGuard([] {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(t);
+    });
+    Bench b(profile);
+    if (profile.kind != BuildKind::SetupQvex500) {
+        b.device->sections().setup[99] = 0;  // firmware word below 501: two blocks a program
+        b.device->sections().programBlocks = 2;
+    }
+    b.fixture.projekt.alarms[0].message = "EDITED ALARM";
+    b.fixture.projekt.setupBlock[3] = 7;
+    const QByteArray before = b.fixture.projekt.pack(*profile.layout);
+    sim::FaultRule alarmsSilent;
+    alarmsSilent.kind = sim::FaultKind::Silent;
+    alarmsSilent.innerLetter = 'F';
+    alarmsSilent.innerId = 0x0F;
+    b.bus.addFault(1, alarmsSilent);
+    TFProjektRSIn d(b.build, b.link(), b.members());
+    d.show();
+    d.selectAllButton()->click();
+    b.prompt.answerOwnYesNo(ui::kOwnNo);
+    bool stopped = false;
+    b.timing.onEvents = [&] {
+        if (!stopped && d.gauge(S::Programs)->isVisible() && d.gauge(S::Programs)->value() == 3) {
+            stopped = true;
+            d.startButton()->click();
+        }
+    };
+    d.startButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return stopped && !d.runActive(); }, 20000));
+    b.timing.onEvents = nullptr;
+    QCOMPARE(d.resultLabel(S::Setup)->text(), QString("OK"));
+    QCOMPARE(d.resultLabel(S::Alarms)->text(), alarmRow);
+    QVERIFY(d.resultLabel(S::Alarms)->isVisible());
+    QCOMPARE(d.resultLabel(S::Programs)->text(), profile.englishTexts ? QString("Stopped") : QString("Przerwano"));
+    QVERIFY(d.resultLabel(S::Pid)->text().isEmpty());
+    QCOMPARE(b.prompt.calls().size(), 1);
+    QCOMPARE(b.prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+    QCOMPARE(b.prompt.calls().first().text, message);
+    QVERIFY(!d.projectFilled());
+    QCOMPARE(b.fixture.projekt.pack(*profile.layout), before);
+    screenshot(d, build + "-read-stopped");
 }
 
 void TestProjectTransferDialog::failedSectionShowsItsCause_data()

@@ -178,6 +178,8 @@ private slots:
     void nothingTicked();
     void stopDuringPrograms();
     void cancelledComparisonRestoresProject();
+    void readStoppedOrFailedAsksFirst_data();
+    void readStoppedOrFailedAsksFirst();
 };
 
 void TestProjectTransfer::rowsPerBuild_data()
@@ -503,7 +505,8 @@ void TestProjectTransfer::comparisonMarksChangedSections()
                       S::Pid, S::AnalogOutputs})
         QVERIFY2(compare.result(s) == RowResult::Ok, qPrintable(QString::number(int(s))));
     QCOMPARE(b.members.projekt.pack(*b.build.layout), image);
-    QCOMPARE(b.messages().last(), QString("Operacja zakończona"));
+    // The end names the section that failed.
+    QCOMPARE(b.messages().last(), QString("Operacja zakończona z błędami.\nBłąd: Alarmy"));
 }
 
 void TestProjectTransfer::moduleLinkControllerNotStopped()
@@ -512,7 +515,9 @@ void TestProjectTransfer::moduleLinkControllerNotStopped()
     b.sim.device->setState(3);
     ProjectTransfer t = b.transfer(b.members);
     QCOMPARE(t.send({S::Relays}), TransferOutcome::Completed);
-    QCOMPARE(b.messages(), (QStringList{"Controller must be in STOP mode", "Operation complete"}));
+    QCOMPARE(
+        b.messages(),
+        (QStringList{"Controller must be in STOP mode", "Operacja zakończona z błędami.\nBłąd: Typ przekaźników"}));
     QVERIFY(writesOf(innerBlocks(b.sim.journal()), 0x0C).isEmpty());
     QCOMPARE(t.result(S::Relays), RowResult::None);
     QVERIFY(t.sectionRan(S::Relays));
@@ -640,7 +645,8 @@ void TestProjectTransfer::stopDuringPrograms()
     QCOMPARE(t.result(S::Setup), RowResult::Ok);
     QCOMPARE(t.result(S::Programs), RowResult::None);
     QVERIFY(!t.sectionRan(S::Pid));
-    QVERIFY(b.messages().isEmpty());  // no closing message after a cancel
+    // The end says the send was stopped, and what was not sent.
+    QCOMPARE(b.messages(), QStringList{"Transmisja przerwana.\nNie wykonano: Programy, PID"});
 }
 
 void TestProjectTransfer::cancelledComparisonRestoresProject()
@@ -661,7 +667,83 @@ void TestProjectTransfer::cancelledComparisonRestoresProject()
     QCOMPARE(compare.read({S::Relays, S::Alarms}, true), TransferOutcome::Cancelled);
     QCOMPARE(b.members.projekt.pack(*b.build.layout), image);
     QVERIFY(!compare.sectionRan(S::Alarms));
-    QVERIFY(b.messages().isEmpty());
+    QCOMPARE(b.messages(), QStringList{"Transmisja przerwana.\nNie wykonano: Typ przekaźników, Alarmy"});
+}
+
+// A read stopped or with a failed section does not replace the open project without a
+// question: the end names what failed and what was not done and asks whether the sections
+// read well replace the project's; the others (and on "Nie" all of them, the PID records and
+// the relay icons too) stay as they were. A read with nothing read well changes nothing and
+// says so.
+void TestProjectTransfer::readStoppedOrFailedAsksFirst_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("alarms fail, kept") << false << true << "Operacja zakończona z błędami.\nBłąd: Alarmy";
+    QTest::newRow("alarms fail, not kept") << false << false << "Operacja zakończona z błędami.\nBłąd: Alarmy";
+    QTest::newRow("stopped in the relays, kept")
+        << true << true << "Transmisja przerwana.\nNie wykonano: Typ przekaźników, Alarmy";
+}
+void TestProjectTransfer::readStoppedOrFailedAsksFirst()
+{
+    QFETCH(bool, stop);
+    QFETCH(bool, keep);
+    QFETCH(QString, message);
+    Bench b(BuildKind::SetupQvex500, false);
+    // The controller holds the fixture; the open project has edits in the three sections.
+    ProjectTransfer out = b.transfer(b.members);
+    QCOMPARE(out.send({S::Setup, S::Relays, S::Alarms}), TransferOutcome::Completed);
+    b.members.projekt.setupBlock[3] = 1234;
+    b.members.projekt.relays[0].name = "EDITED RELAY";
+    b.members.projekt.alarms[0].message = "EDITED ALARM";
+    const QByteArray edited = b.members.projekt.pack(*b.build.layout);
+    if (!stop) {
+        sim::FaultRule silent;
+        silent.kind = sim::FaultKind::Silent;
+        silent.innerLetter = 'F';
+        silent.innerId = 0x0F;
+        b.sim.bus.addFault(b.sim.address, silent);
+    }
+    ProjectTransfer in = b.transfer(b.members);
+    ProjectTransfer::Observer observer;
+    observer.progress = [&](S section, int value) {
+        if (stop && section == S::Relays && value == 3)
+            b.cancel = true;
+    };
+    in.setObserver(observer);
+    b.prompt.clear();
+    b.prompt.answerOwnYesNo(keep ? ui::kOwnYes : ui::kOwnNo);
+    QCOMPARE(in.read({S::Setup, S::Relays, S::Alarms}, false),
+             stop ? TransferOutcome::Cancelled : TransferOutcome::Completed);
+
+    QCOMPARE(b.prompt.calls().size(), 1);
+    QCOMPARE(b.prompt.calls().first().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+    const QString readWell = stop ? "Setup" : "Setup, Typ przekaźników";
+    QCOMPARE(b.prompt.calls().first().text,
+             message + "\n\nZastąpić w otwartym projekcie części odczytane poprawnie (" + readWell
+                 + ")?\nPozostałe części zostają takie, jak przed odczytem.");
+    QCOMPARE(in.projectReplaced(), keep);
+    QCOMPARE(b.members.projekt.setupBlock[3], keep ? b.fixture.projekt.setupBlock[3] : qint16(1234));
+    QCOMPARE(b.members.projekt.relays[0].name,
+             keep && !stop ? b.fixture.projekt.relays[0].name : QByteArray("EDITED RELAY"));
+    QCOMPARE(b.members.projekt.alarms[0].message, QByteArray("EDITED ALARM"));
+    if (!keep)
+        QCOMPARE(b.members.projekt.pack(*b.build.layout), edited);
+
+    // Nothing read well: nothing asked, nothing changed.
+    ProjectTransfer again = b.transfer(b.members);
+    b.cancel = false;
+    b.sim.bus.clearFaults(b.sim.address);
+    sim::FaultRule silent;
+    silent.kind = sim::FaultKind::Silent;
+    b.sim.bus.addFault(b.sim.address, silent);
+    const QByteArray now = b.members.projekt.pack(*b.build.layout);
+    b.prompt.clear();
+    QCOMPARE(again.read({S::Alarms}, false), TransferOutcome::Completed);
+    QCOMPARE(b.messages(), QStringList{"Operacja zakończona z błędami.\nBłąd: Alarmy\nProjekt pozostaje bez zmian."});
+    QVERIFY(!again.projectReplaced());
+    QCOMPARE(b.members.projekt.pack(*b.build.layout), now);
 }
 
 QTEST_GUILESS_MAIN(TestProjectTransfer)
