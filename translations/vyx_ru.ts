@@ -402,6 +402,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>завершение создания базы данных</source>
+        <translation>завершение создания базы данных</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>чтение списков контроллеров и программ</source>
         <translation>чтение списков контроллеров и программ</translation>
     </message>

@@ -129,6 +129,13 @@ QStringList baseSchemaStatements()
     return s;
 }
 
+namespace {
+
+// The description a database carries while it is made.
+const QString kMakingMark = QStringLiteral("vyx: being made");
+
+}  // namespace
+
 void createBaseSchema(Connection& connection)
 {
     // One transaction: the base schema is there whole or not at all.
@@ -142,12 +149,69 @@ void createBaseSchema(Connection& connection)
     });
 }
 
+bool hasBaseSchema(Transaction& transaction)
+{
+    Statement st(transaction, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'LOGGERS'"));
+    st.execute();
+    const bool there = st.next() && st.value(0).toInt() > 0;
+    st.close();
+    return there;
+}
+
+bool beingMade(Transaction& transaction)
+{
+    Statement st(transaction, QStringLiteral("select RDB$DESCRIPTION from RDB$DATABASE"));
+    st.execute();
+    const bool marked = st.next() && st.value(0).toString() == kMakingMark;
+    st.close();
+    return marked;
+}
+
+void endMaking(Connection& connection)
+{
+    const ConnectionParams params = connection.params();
+    ConnectionParams owner = params;
+    owner.forcedWrites = true;
+    connection.detach();
+    connection.setParams(owner);
+    try {
+        connection.attach();
+    } catch (...) {
+        connection.setParams(params);
+        throw;
+    }
+    connection.setParams(params);
+    Transaction t(connection, TransactionKind::Default);
+    inTransaction(t, [&] { Statement(t, QStringLiteral("COMMENT ON DATABASE IS NULL")).execute(); });
+}
+
 namespace {
 
-void createWithSchema(Connection& connection)
+void createWithSchema(Connection& connection, bool quickly)
 {
-    connection.createDatabase();
+    const ConnectionParams params = connection.params();
+    if (quickly) {
+        // The attach after the creation sets forced writes off; later attaches leave them.
+        ConnectionParams noWait = params;
+        noWait.forcedWrites = false;
+        connection.setParams(noWait);
+    }
     try {
+        connection.createDatabase();
+    } catch (...) {
+        connection.setParams(params);
+        throw;
+    }
+    connection.setParams(params);
+    try {
+        // The mark first, in its own transaction: from here on a making broken off at any point
+        // is known at the next start (see beingMade()).
+        if (quickly) {
+            Transaction t(connection, TransactionKind::Default);
+            inTransaction(t, [&] {
+                Statement(t, QStringLiteral("COMMENT ON DATABASE IS %1").arg(sqlStringLiteral(kMakingMark))).execute();
+            });
+        }
         createBaseSchema(connection);
     } catch (const Error&) {
         try {
@@ -160,7 +224,7 @@ void createWithSchema(Connection& connection)
 
 }  // namespace
 
-bool attachOrCreate(Connection& connection, const std::function<void()>& creating)
+bool attachOrCreate(Connection& connection, const std::function<void()>& creating, bool quickly)
 {
     const QString& name = connection.databaseName();
     if (!vyx::isServerDatabaseName(name)) {
@@ -179,7 +243,7 @@ bool attachOrCreate(Connection& connection, const std::function<void()>& creatin
     }
     if (creating)
         creating();
-    createWithSchema(connection);
+    createWithSchema(connection, quickly);
     return true;
 }
 

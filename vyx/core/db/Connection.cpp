@@ -55,6 +55,11 @@ QByteArray Connection::parameterBlock() const
     dpb.append(char(isc_dpb_sql_dialect));
     dpb.append(char(1));
     dpb.append(char(kDialect));
+    if (params_.forcedWrites) {
+        dpb.append(char(isc_dpb_force_write));
+        dpb.append(char(1));
+        dpb.append(char(*params_.forcedWrites ? 1 : 0));
+    }
     // The client's own bound on the connect: as long as the watch lets an attach to a server
     // at work wait. The watch ends waiting on a silent server after its limit; a server whose
     // process answers at its port may take a few rounds of it to answer the connect.
@@ -92,7 +97,8 @@ using AttachCall = std::function<void(ISC_STATUS* status, isc_db_handle* handle)
 
 bool sameParams(const ConnectionParams& a, const ConnectionParams& b)
 {
-    return a.databaseName == b.databaseName && a.user == b.user && a.password == b.password && a.charset == b.charset;
+    return a.databaseName == b.databaseName && a.user == b.user && a.password == b.password && a.charset == b.charset
+        && a.forcedWrites == b.forcedWrites;
 }
 
 // The server's number of the attachment (MON$ATTACHMENT_ID); 0 when it does not say.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <exception>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ConnectionParams {
     QString user;
     QString password;
     QString charset = QStringLiteral("UNICODE_FSS");
+    // Sets the database's forced writes at the attach (its owner or SYSDBA only): off while a new
+    // database is made, on once it is; none leaves them as they are.
+    std::optional<bool> forcedWrites;
 };
 
 // One attachment to a database through the Firebird client library, dialect 3.

@@ -131,6 +131,8 @@ QString Tdm1::nazwaKroku(StartStep step)
         return QCoreApplication::translate("Tdm1", "обновление структуры базы данных");
     case StartStep::GeneratorCheck:
         return QCoreApplication::translate("Tdm1", "проверка генераторов");
+    case StartStep::EndOfMaking:
+        return QCoreApplication::translate("Tdm1", "завершение создания базы данных");
     case StartStep::ResidentLists:
         return QCoreApplication::translate("Tdm1", "чтение списков контроллеров и программ");
     case StartStep::AfterConnect:
@@ -148,6 +150,7 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
     const db::CallBound::StartUp startUp;
     RozlaczBaze();
     created_ = false;
+    making_ = false;
     const db::ConnectionParams params = connectionParams(config_);
     IBDatabaseVyx.setParams(params);
     {
@@ -162,15 +165,29 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         if (config_.tylkoPodglad)
             IBDatabaseVyx.attach();
         else
-            created_ = db::attachOrCreate(IBDatabaseVyx, [this] {
-                if (services_.postep)
-                    services_.postep(
-                        QCoreApplication::translate("Tdm1", "Создание базы данных %1").arg(config_.databaseName), 0, 0);
-            });
+            created_ = db::attachOrCreate(
+                IBDatabaseVyx,
+                [this] {
+                    if (services_.postep)
+                        services_.postep(
+                            QCoreApplication::translate("Tdm1", "Создание базы данных %1").arg(config_.databaseName), 0,
+                            0);
+                },
+                true);
         step_ = StartStep::FirstTransaction;
         IBTransactionSet.rollbackQuietly();
         IBTransactionGet.start();
         step_ = StartStep::VersionRead;
+        // A making broken off (its mark still there) is taken up again and ended; one broken off
+        // before its base schema went in begins with it.
+        making_ = created_ || (!config_.tylkoPodglad && db::beingMade(IBTransactionGet));
+        if (making_ && !created_ && !db::hasBaseSchema(IBTransactionGet)) {
+            step_ = StartStep::UpgradeChain;
+            IBTransactionGet.rollbackQuietly();
+            db::createBaseSchema(IBDatabaseVyx);
+            IBTransactionGet.start();
+            step_ = StartStep::VersionRead;
+        }
         const int wersja = steps_.czytajWersjeBazy ? steps_.czytajWersjeBazy(*this) : 300;
         step_ = StartStep::UpgradeChain;
         if (!config_.tylkoPodglad && steps_.aktualizujSchemat)
@@ -178,6 +195,12 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         step_ = StartStep::GeneratorCheck;
         if (steps_.synchronizujGeneratory)
             steps_.synchronizujGeneratory(*this);
+        if (making_) {
+            step_ = StartStep::EndOfMaking;
+            db::endMaking(IBDatabaseVyx);
+            IBTransactionGet.start();
+            making_ = false;
+        }
         step_ = StartStep::ResidentLists;
         IBQuerySterownikiAll.open();
         IBQuerySterownikiMonitor.open();

@@ -75,6 +75,7 @@ public:
         VersionRead,
         UpgradeChain,
         GeneratorCheck,
+        EndOfMaking,
         ResidentLists,
         AfterConnect,
         FtpGateway,
@@ -132,6 +133,10 @@ public:
     void setStartSteps(Tdm1StartSteps steps) { steps_ = std::move(steps); }
     // True when the last DataModuleCreate() made a new database file.
     bool bazaUtworzona() const { return created_; }
+    // True while the start makes the database's schema: a database made now, or one whose making
+    // was broken off (its mark): its schema goes in few transactions, with forced writes off
+    // until the making ends (then on).
+    bool bazaWBudowie() const { return making_; }
 
     db::Connection IBDatabaseVyx;
     // "read_committed", "rec_version", "nowait", "read": every reading statement runs in it.
@@ -162,6 +167,7 @@ private:
     Tdm1Services services_;
     Tdm1StartSteps steps_;
     bool created_ = false;
+    bool making_ = false;
     StartStep step_ = StartStep::Attach;
     mutable QMutex storeMutex_;
     db::ConnectionParams storeParams_;

@@ -26,7 +26,7 @@ void installSchemaStartSteps(Tdm1StartSteps& steps, const SchemaNotices& notices
         // What the start does meanwhile, on the splash window (or vyxfolder's output).
         SchemaNotices shown = notices;
         const auto& postep = module.services().postep;
-        const bool made = module.bazaUtworzona();
+        const bool made = module.bazaWBudowie();
         if (postep) {
             const QString text = made
                 ? QCoreApplication::translate("vyx::schema::SchemaNotices", "Создание структуры базы данных")

@@ -63,14 +63,15 @@ SchemaTestDatabase::SchemaTestDatabase(const QString& path)
     connection_.attach();
 }
 
-void SchemaTestDatabase::createBase(const QString& path)
+void SchemaTestDatabase::createBase(const QString& path, bool withBase)
 {
     // Owned by the program's database user, as the program creates it.
     db::ConnectionParams params = paramsFor(path);
     params.user = DatabaseLogin().user;
     db::Connection connection(params, db::AttachmentRole::Window);
     connection.createDatabase();
-    db::createBaseSchema(connection);
+    if (withBase)
+        db::createBaseSchema(connection);
     connection.detach();
 }
 

@@ -18,9 +18,9 @@ class SchemaTestDatabase {
 public:
     explicit SchemaTestDatabase(const QString& path);
 
-    // Creates the file with the base schema of version 300, owned by the
-    // program's database user.
-    static void createBase(const QString& path);
+    // Creates the file with the base schema of version 300 (or, `withBase` false, with no
+    // table), owned by the program's database user.
+    static void createBase(const QString& path, bool withBase = true);
 
     schema::SchemaSession& session() { return session_; }
     // Runs statements, failing the calling test when one fails.

@@ -155,12 +155,17 @@ private slots:
         QCOMPARE(first.result.storedVersion, fromVersion);
         QCOMPARE(first.result.stepsRun, stepVersionsAbove(fromVersion));
         QCOMPARE(first.warnings, QStringList());
-        // A change that needs what another made committed waits for a commit, no other does.
-        if (made)
+        // A change that needs what another made committed waits for a commit, no other does; the
+        // database made ends with forced writes on, its mark of the making cleared.
+        if (made) {
             QVERIFY2(first.result.transactions > 0 && first.result.transactions <= 10,
                      qPrintable(QString::number(first.result.transactions)));
-        else
+            SchemaTestDatabase d(path);
+            QCOMPARE(d.scalar("select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1);
+            QVERIFY(d.scalar("select RDB$DESCRIPTION from RDB$DATABASE").isNull());
+        } else {
             QCOMPARE(first.result.transactions, 0);
+        }
         {
             SchemaTestDatabase d(path);
             QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), lastSchemaVersion());
@@ -331,6 +336,41 @@ private slots:
         QCOMPARE(finished.result.stepsRun, stepVersionsAbove(357));
         QCOMPARE(finished.warnings, QStringList());
         compareWithFixture(path);
+    }
+
+    // A new database whose making was broken off (its mark there, forced writes off), before or
+    // after its base schema went in: the next start makes it whole in few transactions and
+    // ends the making.
+    void brokenOffMakingIsTakenUp_data()
+    {
+        QTest::addColumn<bool>("withBase");
+        QTest::newRow("before the base schema") << false;
+        QTest::newRow("after the base schema") << true;
+    }
+
+    void brokenOffMakingIsTakenUp()
+    {
+        QFETCH(bool, withBase);
+        const QString path = dir_.filePath(QStringLiteral("broken-off.fdb"));
+        QFile::remove(path);
+        SchemaTestDatabase::createBase(path, withBase);
+        QCOMPARE(dbtest::runTool(QStringLiteral("gfix"),
+                                 {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                  QStringLiteral("SYSDBA"), path})
+                     .exitCode,
+                 0);
+        {
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("comment on database is 'vyx: being made'"));
+        }
+        StartOutcome outcome = startProgram(path);
+        QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
+        QVERIFY(outcome.result.transactions > 0);
+        QCOMPARE(outcome.warnings, QStringList());
+        compareWithFixture(path);
+        SchemaTestDatabase d(path);
+        QCOMPARE(d.scalar("select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1);
+        QVERIFY(d.scalar("select RDB$DESCRIPTION from RDB$DATABASE").isNull());
     }
 
     void halfDoneStepCompletes()
