@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "vyx/core/schema/SchemaSession.h"
@@ -11,12 +13,13 @@ namespace schema {
 // The code and PIN every default operator gets: the settings rows
 // "KEV120_DEFAULT_CODE" and "KEV120_DEFAULT_PIN" when set (and fitting the
 // columns: 16 and 4 characters), else the built-in "5918274630591827" and
-// "7351".
+// "7351". None when a setting could not be read (*error gets why): a failed read is not a
+// setting left unset.
 struct KevDefaultCredential {
     QString code;
     QString pin;
 };
-KevDefaultCredential kevDefaultCredential(SchemaSession& session);
+std::optional<KevDefaultCredential> kevDefaultCredential(SchemaSession& session, QString* error = nullptr);
 
 class KevOperators {
 public:
@@ -31,7 +34,7 @@ public:
 
     // Inserts operators 0 to 99, "Оператор n", active, with the default code
     // and PIN (below), all in one write transaction: either all of them are
-    // stored or none.
+    // stored or none; none when the code or PIN setting could not be read.
     bool UtworzOperatorowKEV(QString* error = nullptr);
 
     static SqlStatement insertStatement(int idOperator, const QString& name, const QString& code, const QString& pin,

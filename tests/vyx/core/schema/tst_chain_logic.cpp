@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "vyx/core/schema/GeneratorCheck.h"
+#include "vyx/core/schema/KevOperators.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/UpgradeChain.h"
 #include "vyx/core/schema/UpgradeSteps.h"
@@ -20,11 +21,13 @@ public:
     bool lost = false;
     int loseAfterWrites = -1;
     QStringList reads;
+    int writeCalls = 0;
 
     bool connectionLost() const override { return lost; }
 
     bool write(const QList<SqlStatement>& statements, QString* error) override
     {
+        ++writeCalls;
         if (loseAfterWrites == 0)
             lost = true;
         if (loseAfterWrites > 0)
@@ -122,6 +125,18 @@ private slots:
         QCOMPARE(settings.CzytajUstawienie(QStringLiteral("DB_VERSION")), QString());
         QCOMPARE(settings.CzytajWersjeBazy(), 300);
         QVERIFY(!settings.ZapiszWersjeBazy(320));
+    }
+
+    // A failed read of the operators' code or PIN is no setting: no operator is made with the
+    // built-in ones in place of what the settings hold.
+    void kevOperatorsNotMadeOnAFailedRead()
+    {
+        SettingsOnlySession session;
+        session.readsFail = true;
+        QString error;
+        QVERIFY(!KevOperators(session).UtworzOperatorowKEV(&error));
+        QCOMPARE(session.writeCalls, 0);
+        QVERIFY(!error.isEmpty());
     }
 
     void stopsAtFirstFailureAndRetries()
