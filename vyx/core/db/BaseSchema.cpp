@@ -160,9 +160,12 @@ bool hasBaseSchema(Transaction& transaction)
 
 bool beingMade(Transaction& transaction)
 {
-    Statement st(transaction, QStringLiteral("select RDB$DESCRIPTION from RDB$DATABASE"));
+    // A database with no table of its own was broken off between its creation and its mark.
+    Statement st(transaction,
+                 QStringLiteral("select RDB$DESCRIPTION, (select count(*) from RDB$RELATIONS"
+                                " where coalesce(RDB$SYSTEM_FLAG, 0) = 0) from RDB$DATABASE"));
     st.execute();
-    const bool marked = st.next() && st.value(0).toString() == kMakingMark;
+    const bool marked = st.next() && (st.value(0).toString() == kMakingMark || st.value(1).toInt() == 0);
     st.close();
     return marked;
 }

@@ -33,8 +33,9 @@ bool hasBaseSchema(Transaction& transaction);
 // the program made is worked on half made or stays without forced writes.
 bool attachOrCreate(Connection& connection, const std::function<void()>& creating = {}, bool quickly = false);
 
-// Whether the database is marked as being made (its description), read in `transaction`;
-// throws db::Error when it cannot be read.
+// Whether the database is marked as being made (its description) or holds no table of its own
+// (a making broken off before its mark went in), read in `transaction`; throws db::Error when
+// it cannot be read.
 bool beingMade(Transaction& transaction);
 
 // Ends the making of a database: attaches anew as its owner with forced writes on (every

@@ -344,13 +344,16 @@ private slots:
     void brokenOffMakingIsTakenUp_data()
     {
         QTest::addColumn<bool>("withBase");
-        QTest::newRow("before the base schema") << false;
-        QTest::newRow("after the base schema") << true;
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("before the mark") << false << false;
+        QTest::newRow("before the base schema") << false << true;
+        QTest::newRow("after the base schema") << true << true;
     }
 
     void brokenOffMakingIsTakenUp()
     {
         QFETCH(bool, withBase);
+        QFETCH(bool, marked);
         const QString path = dir_.filePath(QStringLiteral("broken-off.fdb"));
         QFile::remove(path);
         SchemaTestDatabase::createBase(path, withBase);
@@ -359,7 +362,7 @@ private slots:
                                   QStringLiteral("SYSDBA"), path})
                      .exitCode,
                  0);
-        {
+        if (marked) {
             SchemaTestDatabase d(path);
             QVERIFY(d.exec("comment on database is 'vyx: being made'"));
         }
