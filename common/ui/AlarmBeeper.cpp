@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/ui/AudioToneSink.h"
 
 namespace ui {
@@ -26,10 +27,13 @@ void ApplicationBeepSink::beep(int, int durationMs)
     QThread::msleep(static_cast<unsigned long>(qMax(0, durationMs)));
 }
 
-void SoundSink::play(const QList<Tone>& tones)
+void SoundSink::play(const QList<Tone>& tones, const SoundStop& stop)
 {
-    for (const Tone& tone : tones)
+    for (const Tone& tone : tones) {
+        if (stop && stop())
+            return;
         beep(tone.frequencyHz, tone.durationMs);
+    }
 }
 
 namespace {
@@ -70,7 +74,7 @@ TThreadBeep::TThreadBeep(SoundSink& sink, QObject* parent)
 
 void TThreadBeep::run()
 {
-    sink_.play(alarmSignal());
+    sink_.play(alarmSignal(), [this] { return stop_.load() || platform::programEnding(); });
 }
 
 AlarmBeeper::AlarmBeeper(QObject* parent)
@@ -80,10 +84,17 @@ AlarmBeeper::AlarmBeeper(QObject* parent)
 
 AlarmBeeper::~AlarmBeeper()
 {
-    if (thread_) {
-        thread_->wait();
+    if (!thread_)
+        return;
+    thread_->disconnect(this);
+    thread_->stop();
+    if (thread_->wait(kStopWaitMs)) {
         delete thread_;
+        return;
     }
+    // A sound output that does not let go in time: the thread ends by itself (its sink is
+    // never freed) and frees itself should a loop still run on this thread.
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
 }
 
 bool AlarmBeeper::start()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include <QList>
@@ -15,14 +16,18 @@ namespace ui {
 // 900 Hz for 100 ms once more (1.6 s in all).
 QList<Tone> alarmSignal();
 
+// Whether a signal under way is to stop now (its beeper goes, the program ends).
+using SoundStop = std::function<bool()>;
+
 // Where tones go. beep() and play() return when the sound has ended; they are called on
 // the beeper's own thread. Tests install a sink that records.
 class SoundSink {
 public:
     virtual ~SoundSink() = default;
     virtual void beep(int frequencyHz, int durationMs) = 0;
-    // A whole signal; by default tone by tone through beep().
-    virtual void play(const QList<Tone>& tones);
+    // A whole signal; by default tone by tone through beep(). It ends within a tone once
+    // `stop` says so.
+    virtual void play(const QList<Tone>& tones, const SoundStop& stop);
     // Called on the main thread before a signal's thread starts; nothing by default.
     virtual void prepare() { }
 };
@@ -42,27 +47,35 @@ void setSoundSink(SoundSink* sink);  // nullptr: back to the default; caller kee
 // program's run log). Set once at start-up.
 void setSoundLog(std::function<void(const QString& line)> log);
 
-// One alarm signal on a thread of its own.
+// One alarm signal on a thread of its own; it stops once asked to (stop()) or once the
+// program ends.
 class TThreadBeep : public QThread {
     Q_OBJECT
 public:
     explicit TThreadBeep(SoundSink& sink, QObject* parent = nullptr);
+
+    // Any thread.
+    void stop() { stop_.store(true); }
 
 protected:
     void run() override;
 
 private:
     SoundSink& sink_;
+    std::atomic<bool> stop_{false};
 };
 
 // Starts the alarm signal when none sounds: at most one signal at a time.
 // Lives on the main thread; the running mark is cleared there when the
-// signal's thread has ended.
+// signal's thread has ended. The beeper's end stops the signal under way: it waits
+// kStopWaitMs at most for its thread, which is otherwise left to end by itself.
 class AlarmBeeper : public QObject {
     Q_OBJECT
 public:
     explicit AlarmBeeper(QObject* parent = nullptr);
     ~AlarmBeeper() override;
+
+    static constexpr int kStopWaitMs = 300;
 
     // False (and nothing started) while a signal still sounds.
     bool start();

@@ -63,7 +63,7 @@ QString AudioToneSink::fallbackLine()
 
 void AudioToneSink::beep(int frequencyHz, int durationMs)
 {
-    play({{frequencyHz, durationMs}});
+    play({{frequencyHz, durationMs}}, {});
 }
 
 void AudioToneSink::prepare()
@@ -71,15 +71,15 @@ void AudioToneSink::prepare()
     prepared_ = output_ ? output_() : QAudioDevice();
 }
 
-void AudioToneSink::play(const QList<Tone>& tones)
+void AudioToneSink::play(const QList<Tone>& tones, const SoundStop& stop)
 {
     const QAudioDevice device = prepared_ ? *prepared_ : output_ ? output_() : QAudioDevice();
     prepared_.reset();
-    if (device.isNull() || !playOn(device, tones))
-        fallBack(tones);
+    if (device.isNull() || (!playOn(device, tones, stop) && !(stop && stop())))
+        fallBack(tones, stop);
 }
 
-bool AudioToneSink::playOn(const QAudioDevice& device, const QList<Tone>& tones)
+bool AudioToneSink::playOn(const QAudioDevice& device, const QList<Tone>& tones, const SoundStop& stop)
 {
     QAudioFormat format;
     format.setSampleRate(48000);
@@ -107,34 +107,43 @@ bool AudioToneSink::playOn(const QAudioDevice& device, const QList<Tone>& tones)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A signal asked to stop stops within a few hundredths of a second.
+    QTimer stopLook;
+    QObject::connect(&stopLook, &QTimer::timeout, &loop, [&loop, &stop] {
+        if (stop && stop())
+            loop.quit();
+    });
     QElapsedTimer clock;
     clock.start();
     sink.start(&source);
     if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
         return false;
     guard.start(totalMs + 2000);
+    stopLook.start(20);
     loop.exec();
     const bool played = sink.error() == QAudio::NoError || sink.error() == QAudio::UnderrunError;
     // The sink runs dry once it has taken the last bytes; its own buffer still holds up to
     // its size of sound, which stopping now would cut off.
     if (played && source.atEnd()) {
         const qint64 buffered = format.durationForBytes(qint32(sink.bufferSize())) / 1000;
-        const qint64 rest = qMin<qint64>(totalMs + buffered + 50 - clock.elapsed(), 2000);
-        if (rest > 0)
-            QThread::msleep(static_cast<unsigned long>(rest));
+        QElapsedTimer rest;
+        rest.start();
+        const qint64 restMs = qMin<qint64>(totalMs + buffered + 50 - clock.elapsed(), 2000);
+        while (rest.elapsed() < restMs && !(stop && stop()))
+            QThread::msleep(static_cast<unsigned long>(qMin<qint64>(20, restMs - rest.elapsed()) + 1));
     }
     sink.stop();
     return played && source.atEnd();
 }
 
-void AudioToneSink::fallBack(const QList<Tone>& tones)
+void AudioToneSink::fallBack(const QList<Tone>& tones, const SoundStop& stop)
 {
     if (!fallbackLogged_.exchange(true)) {
         QMutexLocker lock(&logMutex_);
         if (log_)
             log_(fallbackLine());
     }
-    fallback_.play(tones);
+    fallback_.play(tones, stop);
 }
 
 }  // namespace ui

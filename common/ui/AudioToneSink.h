@@ -27,7 +27,7 @@ public:
     explicit AudioToneSink(SoundSink& fallback);
 
     void beep(int frequencyHz, int durationMs) override;
-    void play(const QList<Tone>& tones) override;
+    void play(const QList<Tone>& tones, const SoundStop& stop) override;
     // Looks the output up on the main thread, where the multimedia back end lives; the
     // next play() uses it (a play() without it looks the output up itself).
     void prepare() override;
@@ -41,8 +41,8 @@ public:
     static QString fallbackLine();
 
 private:
-    bool playOn(const QAudioDevice& device, const QList<Tone>& tones);
-    void fallBack(const QList<Tone>& tones);
+    bool playOn(const QAudioDevice& device, const QList<Tone>& tones, const SoundStop& stop);
+    void fallBack(const QList<Tone>& tones, const SoundStop& stop);
 
     SoundSink& fallback_;
     std::function<QAudioDevice()> output_;

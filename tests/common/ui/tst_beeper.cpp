@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QSemaphore>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/ui/AlarmBeeper.h"
 #include "common/ui/AudioToneSink.h"
 #include "common/ui/ToneSequence.h"
@@ -24,6 +25,11 @@ public:
         entered.release();
         gate.acquire();
     }
+    void play(const QList<Tone>& tones, const SoundStop& stop) override
+    {
+        SoundSink::play(tones, stop);
+        ++ended;
+    }
     QList<Tone> recorded()
     {
         QMutexLocker lock(&mutex);
@@ -33,6 +39,7 @@ public:
     QList<Tone> tones;
     QSemaphore entered;
     QSemaphore gate;
+    std::atomic<int> ended{0};  // signals ended
 };
 
 // Sign changes between neighbouring non-zero samples.
@@ -56,7 +63,11 @@ int zeroCrossings(const qint16* samples, int count)
 class TestBeeper : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { setSoundSink(nullptr); }
+    void cleanup()
+    {
+        setSoundSink(nullptr);
+        platform::newProgramRun();
+    }
 
     void signalIsFiveDoubleTonesAndOneMore()
     {
@@ -203,6 +214,35 @@ private slots:
         QVERIFY(beeper.start());
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, helpers::testLimitMs());
         QCOMPARE(sink.recorded().size(), 22);
+    }
+
+    // The signal under way stops after its tone once the program ends, and when its beeper
+    // goes (the main window's end), which does not wait for a tone that does not end.
+    void signalStopsAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("programEnds");
+        QTest::newRow("the program ends") << true;
+        QTest::newRow("the beeper goes") << false;
+    }
+    void signalStopsAtTheEnd()
+    {
+        QFETCH(bool, programEnds);
+        RecordingSink sink;
+        setSoundSink(&sink);
+        auto beeper = std::make_unique<AlarmBeeper>();
+        QSignalSpy done(beeper.get(), &AlarmBeeper::finished);
+        QVERIFY(beeper->start());
+        QVERIFY(sink.entered.tryAcquire(1, helpers::testLimitMs()));  // the first tone sounds
+        if (programEnds) {
+            platform::beginProgramEnd();
+            sink.gate.release(11);
+            QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, helpers::testLimitMs());
+        } else {
+            beeper.reset();  // the tone still sounds: its thread is left to end by itself
+            sink.gate.release(11);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sink.ended.load(), 1, helpers::testLimitMs());
+        QCOMPARE(sink.recorded().size(), 1);
     }
 };
 
