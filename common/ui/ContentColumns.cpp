@@ -71,6 +71,8 @@ ContentColumns::ContentColumns(QTableView* view, ColumnTitleHeader* header)
     : QObject(view)
     , view_(view)
     , header_(header)
+    , viewViewport_(view->viewport())
+    , headerViewport_(header->viewport())
 {
     header_->setStretchLastSection(false);
     header_->setSectionResizeMode(QHeaderView::Interactive);
@@ -362,12 +364,12 @@ void ContentColumns::layOut()
 
 bool ContentColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == header_->viewport()) {
+    if (watched == headerViewport_) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             dragging_ = true;
         else if (event->type() == QEvent::MouseButtonRelease)
             dragging_ = false;
-    } else if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+    } else if (watched == viewViewport_ && event->type() == QEvent::Resize) {
         // A scroll bar that comes or goes while the columns are set: once they are. More rows
         // in sight are measured then too.
         if (!laying_)

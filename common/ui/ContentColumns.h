@@ -72,6 +72,10 @@ private:
 
     QTableView* view_;
     ColumnTitleHeader* header_;
+    // The viewports watched, as they were when watching began: a viewport's events come also
+    // while the table is being destroyed, when its own parts are gone already.
+    QObject* viewViewport_;
+    QObject* headerViewport_;
     QAbstractItemModel* model_ = nullptr;
     QList<QMetaObject::Connection> modelConnections_;
     QList<int> content_;  // by logical column: the width its cells need
