@@ -51,6 +51,10 @@ QString captionOf(MessageIcon icon, const QString& caption)
     return caption;
 }
 
+// Qt's own file dialog, never the desktop's: the desktop's runs outside the program's windows,
+// where the end of the program (DialogDismissal.h) cannot close it.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> WidgetPrompt::makeBox(MessageIcon icon, const QString& caption, const QString& text,
@@ -131,22 +135,23 @@ int WidgetPrompt::choice(const QString& caption, const QString& text, const QStr
 
 QString WidgetPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(dialogOwner(), caption, folder, filter);
+    return QFileDialog::getOpenFileName(dialogOwner(), caption, folder, filter, nullptr, kFileDialogOptions);
 }
 
 QString WidgetPrompt::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(dialogOwner(), caption, folder, filter);
+    return QFileDialog::getSaveFileName(dialogOwner(), caption, folder, filter, nullptr, kFileDialogOptions);
 }
 
 QStringList WidgetPrompt::openFileNames(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(dialogOwner(), caption, folder, filter);
+    return QFileDialog::getOpenFileNames(dialogOwner(), caption, folder, filter, nullptr, kFileDialogOptions);
 }
 
 QString WidgetPrompt::existingFolder(const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(dialogOwner(), caption, folder);
+    return QFileDialog::getExistingDirectory(dialogOwner(), caption, folder,
+                                             kFileDialogOptions | QFileDialog::ShowDirsOnly);
 }
 
 }  // namespace ui

@@ -107,7 +107,9 @@ bool TFUstawieniawykresu::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 4; ++i)
             if (o == kolory_[i]) {
-                const QColor c = QColorDialog::getColor(kolorWindows(wartosciKolorow_[i]), this);
+                // Qt's own picker: the desktop's is out of reach of the program's end.
+                const QColor c = QColorDialog::getColor(kolorWindows(wartosciKolorow_[i]), this, QString(),
+                                                        QColorDialog::DontUseNativeDialog);
                 if (c.isValid())
                     ustawKolor(i, kolorWindows(c));
                 return true;
