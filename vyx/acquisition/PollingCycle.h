@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/platform/ProgramEnd.h"
 #include "vyx/acquisition/CycleThreadFactory.h"
 #include "vyx/acquisition/ReadLogDecision.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -226,7 +227,8 @@ private:
     // logged), one that went through after it clears the note (logged too).
     void zapamietajBladZapisu(int idLoggera, bool zapisano, const QString& bladZapisu);
     void zapiszDziennik(const QString& linia) const;
-    bool czasMinal() const { return baza_.czasOknaMinal && baza_.czasOknaMinal(); }
+    // The window's time for the pass is used, or the program ends (nothing more is begun).
+    bool czasMinal() const { return platform::programEnding() || (baza_.czasOknaMinal && baza_.czasOknaMinal()); }
     // The run-log line of a lost connection, with why when known.
     static QString liniaUtraty(const QString& przyczyna);
     // Runs one write while the window has time; false when it did not store (or had no time).

@@ -6,9 +6,12 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "common/bus/Port.h"
 #include "common/platform/ProgramEnd.h"
 #include "common/platform/ProgramFolder.h"
+#include "common/ui/DialogDismissal.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
 #include "vyx/comm/link/TFkomunikacja.h"
@@ -17,6 +20,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/background/DatabaseWorker.h"
+#include "vyx/core/backup/ToolProcesses.h"
 #include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/ui/TMainForm.h"
@@ -26,8 +30,24 @@ namespace vyxapp {
 
 namespace {
 const QString kTraceFile = QStringLiteral("trans.txt");
-// With the wait for the polling workers (ProgramOptions) the end's waits stay within 1.5 s.
+
+// The end is done within 2 s of its beginning (a stop signal, the window's close), the
+// process's own exit included: after the message loop each wait has what is left of kEndMs
+// but the databases' orderly end's share, and that has what is left of kEndMs then, at least
+// kDatabaseEndMinMs and at most kDatabaseEndMaxMs. What has not ended by then is left to the
+// process's end (main()).
+constexpr int kEndMs = 1500;
+constexpr int kDatabaseEndMinMs = 300;
+constexpr int kDatabaseEndMaxMs = 800;
+// The windows' database workers and the helper programs, each at most.
 constexpr int kDatabaseWorkersWaitMs = 500;
+constexpr int kToolsWaitMs = 500;
+
+// What is left of the end for a wait before the databases' orderly end (0: nothing).
+int leftBeforeDatabaseEnd(int most)
+{
+    return std::clamp(kEndMs - kDatabaseEndMinMs - platform::programEndElapsedMs(), 0, most);
+}
 }  // namespace
 
 ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
@@ -37,13 +57,11 @@ ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
     if (options_.programFolder.isEmpty())
         options_.programFolder = platform::programFolder();
     // A program run before in this process (a test's) has ended.
-    db::CallBound::instance().endEnding();
     platform::newProgramRun();
 }
 
 void ProgramBody::beginEnding()
 {
-    db::CallBound::instance().beginEnding();
     platform::beginProgramEnd();
 }
 
@@ -124,7 +142,14 @@ int ProgramBody::run()
     loop.exec();
     running_ = false;
 
-    // 10. After the message loop.
+    // 10. After the message loop: every loop the run entered has returned, so nothing on the
+    // stack holds what goes from here on. The polling workers are waited for (their
+    // completions still come to this thread), then the wiring is released.
+    const int interval = std::max(1, options_.waitIntervalMs);
+    const int tries = std::min(options_.waitTries, leftBeforeDatabaseEnd(options_.waitTries * interval) / interval);
+    vyx::CzekajNaWatki(true, std::max(tries, 1), interval);
+    if (onUnwound)
+        onUnwound(*this);
     vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), QStringLiteral("ENDING"));
     shutDown();
     outcome_ = Outcome::Ended;
@@ -188,14 +213,14 @@ void ProgramBody::requestClose()
 
 void ProgramBody::closeQuery()
 {
-    // From now on no database call waits long for a server that does not answer and no
-    // transfer or other wait goes on: the workers end within the wait below, and so does the
-    // window's own clean-up.
-    beginEnding();
+    // Closing the main window ends the program as a stop does: the end begins, so that no
+    // database call waits long for a server that does not answer and no transfer or other wait
+    // goes on, and every box and window loop open is dismissed, so that every loop under way
+    // returns; the workers end within the wait after the message loop. The close may come from
+    // inside a wait's or a window's own loop: nothing is waited for or released here.
+    ui::dismissDialogs();
     vyx::BreakTransmit.store(true);
     form_->TimerMain.stop();
-    QCoreApplication::processEvents();
-    vyx::CzekajNaWatki(true, options_.waitTries, options_.waitIntervalMs);
 }
 
 void ProgramBody::shutDown()
@@ -208,9 +233,17 @@ void ProgramBody::shutDown()
     workersStillRunning_ = !bus_.shutDown(vyx::TX_ThreadsRunning.load());
     // The windows' database workers end with the program: their jobs are cancelled; one that
     // does not stop in time is left to the process's end.
-    vyx::DatabaseWorker::endAll(kDatabaseWorkersWaitMs);
-    database_.closeDatalog();
-    database_.closeMainDatabase();
+    vyx::DatabaseWorker::endAll(leftBeforeDatabaseEnd(kDatabaseWorkersWaitMs));
+    // The helper programs (a backup's tool and its gbak) end with the program.
+    vyx::zakonczNarzedzia(leftBeforeDatabaseEnd(kToolsWaitMs));
+    {
+        // This computer's row of DATALOG.gdb and the detaches, within a bound of their own: a
+        // server that does not answer then is left to roll back what was under way.
+        const int share = std::clamp(kEndMs - platform::programEndElapsedMs(), kDatabaseEndMinMs, kDatabaseEndMaxMs);
+        const db::CallBound::Until bound(db::CallBound::nowMs() + share);
+        database_.closeDatalog();
+        database_.closeMainDatabase();
+    }
     form_.reset();
 }
 

@@ -95,12 +95,18 @@ public:
 
     // Runs once when the message loop has shown the main window.
     std::function<void(ProgramBody&)> onRunning;
+    // Runs once the message loop has returned, and with it every wait and window of the run
+    // that ran its own loop inside it: what the run's wiring made is released here (never from
+    // the window's close, which may come from inside such a loop whose caller still holds
+    // it), after the wait for the polling workers and before the databases close.
+    std::function<void(ProgramBody&)> onUnwound;
     // Closes the main window as the user does (also from a stop signal).
     void requestClose();
     // The part of the end that must not wait for the window thread, safe on any thread (a
-    // stop signal's): a database call waiting for a server gives up, and so does every other
-    // wait under way or begun from now on (transfers, the window thread's waits:
-    // platform::beginProgramEnd()). Closing the main window begins it too.
+    // stop signal's): the one ending state of the process (platform::beginProgramEnd()), so
+    // that a database call waiting for a server gives up, and so does every other wait under
+    // way or begun from now on (transfers, jobs, the window thread's waits). Closing the main
+    // window begins it too.
     static void beginEnding();
 
     TMainForm* mainForm() const { return form_.get(); }

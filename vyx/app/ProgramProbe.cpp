@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/ui/AlarmBeeper.h"
 #include "common/ui/PagesInRows.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/core/db/Tdm1.h"
@@ -102,6 +103,8 @@ QByteArray ProgramProbe::answer(const QByteArray& question)
         o.insert("database", dm1 && dm1->isConnected());
         o.insert("timerMain", form && form->TimerMain.isActive());
         o.insert("timerLog", form && form->TimerLog.isActive());
+        const ui::AlarmBeeper* beeper = form ? form->findChild<ui::AlarmBeeper*>() : nullptr;
+        o.insert("alarmSounding", beeper && beeper->isRunning());
         const QLabel* clock = form ? form->clockLabel() : nullptr;
         o.insert("clock", clock ? clock->text() : QString());
         o.insert("clockRed", clock && clock->styleSheet().contains(QLatin1String("red")));

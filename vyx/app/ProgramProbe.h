@@ -16,7 +16,8 @@ class ProgramBody;
 // program ask it over that socket, one line a question, one line of JSON an answer.
 //   state          {"modal": class of the active modal window or "", "modalTitle",
 //                   "database": main database connected, "timerMain", "timerLog",
-//                   "clock": the clock label, "clockRed", "tiles": [[id, values 1..4], ...]}
+//                   "clock": the clock label, "clockRed", "tiles": [[id, values 1..4], ...],
+//                   "alarmSounding": the alarm signal sounds}
 //   close          the active modal window is asked to close: {"closed": gone afterwards}
 //   trigger NAME   the main menu's item NAME is triggered after the answer: {"found": ...}
 //   click NAME     the active modal window's button NAME (object name) is clicked after the

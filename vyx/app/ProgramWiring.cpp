@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/AlarmBeeper.h"
@@ -64,9 +65,10 @@ vyx::MaintenanceCommands* ProgramWiring::maintenance() const
 void ProgramWiring::attach(ProgramBody& body)
 {
     body.onRunning = [this](ProgramBody& b) { wire(b); };
+    body.onUnwound = [this](ProgramBody&) { release(); };
 }
 
-void ProgramWiring::release()
+void ProgramWiring::quiet()
 {
     if (form_) {
         form_->TimerAlarmSend1.stop();
@@ -78,6 +80,11 @@ void ProgramWiring::release()
         if (vyx::TileBoardPanel* panel = form_->tilePanel())
             panel->ulozKafelki = nullptr;
     }
+}
+
+void ProgramWiring::release()
+{
+    quiet();
     form_.clear();
     alarmSignals_.reset();
     alarmMail_.reset();
@@ -366,10 +373,12 @@ void ProgramWiring::wire(ProgramBody& b)
     }
     wireAlarms(*form);
     wireNetworkWatch(*form);
+    // The close may come from inside a wait or a window of the menu (a stop signal): the
+    // timers go quiet now, what the wiring made is released once every loop has returned.
     form->onClose = [previous = form->onClose, this] {
         if (previous)
             previous();
-        release();
+        quiet();
     };
 }
 
@@ -414,7 +423,7 @@ void ProgramWiring::TimerLogTimer()
             u.maksCzekanieMs = timerMaxCzekanieMs;
         vyx::PokazOczekiwanie(u, form);
         // The window may have been closed meanwhile (the program ends).
-        if (!form_)
+        if (!form_ || platform::programEnding())
             return;
         try {
             if (polling_ && dm1->isConnected())

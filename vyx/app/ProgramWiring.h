@@ -41,7 +41,8 @@ public:
     ProgramWiring(const ProgramWiring&) = delete;
     ProgramWiring& operator=(const ProgramWiring&) = delete;
 
-    // Sets the body's onRunning so that the wiring is made when the window runs.
+    // Sets the body's onRunning so that the wiring is made when the window runs, and its
+    // onUnwound so that it is released once the run's loops have returned.
     void attach(ProgramBody& body);
     // Makes the wiring on the body's main window (what onRunning does).
     void wire(ProgramBody& body);
@@ -57,6 +58,8 @@ public:
     int timerMaxCzekanieMs = 0;
 
 private:
+    // The main window's timers stopped and let go of (the window closes).
+    void quiet();
     void release();
     void wireDetails(TMainForm& form, bool tylkoPodglad);
     void wireAlarms(TMainForm& form);
@@ -66,8 +69,8 @@ private:
     bool tileAlarm() const;
 
     FirebirdDatabaseParts& database_;
-    // Released as the window closes, before the database goes: the cycle first
-    // (after the wait for the workers), then its tiles, then the menu.
+    // Released once the run's loops have returned, before the database goes: the cycle
+    // first (after the wait for the workers), then its tiles, then the menu.
     vyx::MenuInstalacja menu_;
     std::unique_ptr<vyx::TileWidgetFactory> tiles_;
     std::unique_ptr<vyx::TileDetails> details_;

@@ -18,6 +18,7 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
 #include "vyx/core/background/DatabaseWorker.h"
+#include "vyx/core/db/OffThreadRelease.h"
 #include "vyx/core/db/ServerLiveness.h"
 
 int main(int argc, char** argv)
@@ -27,6 +28,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyx"));
     ui::useWidgetPrompt();
+    // A dialog closed during its own show never keeps an invisible loop running (the end
+    // waits for every loop).
+    ui::watchDialogLoops();
     ui::useProgressWindowForWaits();
     if (!vyxapp::loadProgramTranslations(app))
         std::fputs("vyx: the Russian texts could not be loaded\n", stderr);
@@ -59,11 +63,12 @@ int main(int argc, char** argv)
     const int status = ui::programExitCode(body.run());
     db::ServerLiveness& liveness = db::ServerLiveness::instance();
     // A worker still uses the bus port, or an attach to a database server that stopped
-    // answering still waits for it on its helper thread (the client library's clean-up at exit
-    // would wait for it too): end here, before anything they use is destroyed. What was
-    // committed is stored; the server rolls back what was under way on those attachments.
+    // answering still waits for it on its helper thread, or an attachment is still let go of
+    // off the window thread (the client library's clean-up at exit would wait for them too):
+    // end here, before anything they use is destroyed. What was committed is stored; the
+    // server rolls back what was under way on those attachments.
     if (body.workersStillRunning() || liveness.attachesRunning() > 0 || liveness.triesRunning() > 0
-        || vyx::DatabaseWorker::threadsRunning() > 0) {
+        || vyx::DatabaseWorker::threadsRunning() > 0 || db::OffThreadRelease::running() > 0) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

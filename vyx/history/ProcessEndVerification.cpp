@@ -11,6 +11,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/WorkerThread.h"
 
 namespace vyx {
@@ -204,6 +205,11 @@ bool ProcessEndVerification::Wykonaj(const Proces& proces)
         const QStringList pliki = u_.znajdzPliki(folder_, 10000, proces.idLogger,
                                                  proces.koniec.isValid() ? koniec : QDateTime(), koniec.addDays(1));
         for (const QString& plik : pliki) {
+            // Cancelled, or the program ends: the files not read yet are said as unread.
+            if (platform::programEnding() || (u_.przerwano && u_.przerwano())) {
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл не прочитан: %1").arg(plik);
+                continue;
+            }
             if (u_.pompuj)
                 u_.pompuj();
             int wynik = -1;

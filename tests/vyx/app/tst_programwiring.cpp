@@ -315,6 +315,7 @@ struct HookSnapshot {
     bool szczegolyKafelka = false;
     bool szczegolyDostepne = false;
     bool onRunning = false;
+    bool onUnwound = false;
     bool onFirstShow = false;
     bool onCloseQuery = false;
     bool onClose = false;
@@ -436,6 +437,7 @@ const std::vector<HookRow>& hookRows()
         {"TileWidgetFactory::pokazSzczegolyKafelka", [](const S& s) { return s.szczegolyKafelka; }, {}},
         {"TileWidgetFactory::szczegolyDostepne", [](const S& s) { return s.szczegolyDostepne; }, {}},
         {"ProgramBody::onRunning", [](const S& s) { return s.onRunning; }, {}},
+        {"ProgramBody::onUnwound", [](const S& s) { return s.onUnwound; }, {}},
         {"TMainForm::onFirstShow", [](const S& s) { return s.onFirstShow; }, {}},
         {"TMainForm::onCloseQuery", [](const S& s) { return s.onCloseQuery; }, {}},
         {"TMainForm::onClose", [](const S& s) { return s.onClose; }, {}},
@@ -485,6 +487,7 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
     ProgramWiring wiring(database);
     wiring.attach(body);
     snap.onRunning = static_cast<bool>(body.onRunning);
+    snap.onUnwound = static_cast<bool>(body.onUnwound);
     const auto wire = body.onRunning;
     body.onRunning = [&](ProgramBody& b) {
         if (wire)
@@ -544,7 +547,7 @@ private slots:
         vyx::BreakTransmit = false;
     }
 
-    void wiringMadeWhileRunningAndReleasedAsTheWindowCloses()
+    void wiringMadeWhileRunningAndReleasedOnceTheLoopReturns()
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
@@ -561,11 +564,14 @@ private slots:
         bool transmissionHooksSet = false;
         bool pollingMade = false;
         bool timerRunning = false;
-        bool releasedAtClose = false;
+        bool keptAtClose = false;
+        bool releasedOnceUnwound = false;
         bool databaseOpenAtRelease = false;
         QPointer<vyx::MainMenuCommands> commands;
         const auto wire = body.onRunning;
+        const auto unwound = body.onUnwound;
         QVERIFY(wire);
+        QVERIFY(unwound);
         body.onRunning = [&](ProgramBody& b) {
             wire(b);
             TMainForm* form = b.mainForm();
@@ -579,13 +585,19 @@ private slots:
                 && commands->sterowanie().usunKafelki && commands->sterowanie().listaAktywnychPusta;
             pollingMade = wiring.polling() != nullptr;
             timerRunning = form->TimerMain.isActive();
-            // Seen right after the wiring's own close step, while the window closes.
+            // The close may come from inside a window's loop: nothing is released yet, the
+            // timers are quiet.
             form->onClose = [&, previous = form->onClose] {
                 previous();
-                releasedAtClose = !wiring.polling() && wiring.menu().polecenia.isNull();
-                databaseOpenAtRelease = dm1 && dm1->isConnected();
+                keptAtClose = wiring.polling() && !wiring.menu().polecenia.isNull() && !form->TimerAlarm.isActive()
+                    && !form->TimerMain.isActive();
             };
             b.requestClose();
+        };
+        body.onUnwound = [&](ProgramBody& b) {
+            unwound(b);
+            releasedOnceUnwound = !wiring.polling() && wiring.menu().polecenia.isNull();
+            databaseOpenAtRelease = dm1 && dm1->isConnected();
         };
         QCOMPARE(body.run(), 0);
 
@@ -593,7 +605,8 @@ private slots:
         QVERIFY(transmissionHooksSet);
         QVERIFY(pollingMade);
         QVERIFY(timerRunning);
-        QVERIFY(releasedAtClose);
+        QVERIFY(keptAtClose);
+        QVERIFY(releasedOnceUnwound);
         QVERIFY(databaseOpenAtRelease);
         QVERIFY(commands.isNull());  // the menu's commands went with the window
     }

@@ -60,19 +60,20 @@ QString modal(const RunningVyx& vyx)
 const char kAdmin[] = "szef";
 const char kAdminPassword[] = "Szef-2026";
 
-// The program folder of a row with a controller, as an installation makes it (vyxfolder): its
-// embedded databases, an administrator, and an HLS 2000 at address 1 of COM1, the simulated
-// line at `link`; the empty text, or what failed.
-QString installController(const QString& folder, const QString& link)
+// The program folder of a row with controllers, as an installation makes it (vyxfolder): its
+// databases (embedded, or where the "vyx3.ini" already in the folder puts them), an
+// administrator, and `count` HLS 2000 at addresses 1.. of COM1, the simulated line at `link`
+// (none: no scenario); the empty text, or what failed.
+QString installControllers(const QString& folder, const QString& link, int count = 1)
 {
+    QJsonArray devices;
+    for (int address = 1; address <= count; ++address)
+        devices.append(QJsonObject{{"address", address},
+                                   {"family", "hls2000"},
+                                   {"deviceTypeInt", 12},
+                                   {"caption", QStringLiteral("Komora %1").arg(address)}});
     const QJsonObject scenario{
-        {"lines",
-         QJsonArray{QJsonObject{
-             {"name", "COM1"},
-             {"link", link},
-             {"devices",
-              QJsonArray{QJsonObject{
-                  {"address", 1}, {"family", "hls2000"}, {"deviceTypeInt", 12}, {"caption", "Komora 1"}}}}}}}};
+        {"lines", QJsonArray{QJsonObject{{"name", "COM1"}, {"link", link}, {"devices", devices}}}}};
     const QString scenarioPath = QDir(folder).filePath(QStringLiteral("scenario.json"));
     QFile f(scenarioPath);
     if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(scenario).toJson()) < 0)
@@ -83,8 +84,10 @@ QString installController(const QString& folder, const QString& link)
     env.insert(QStringLiteral("VYX_ADMIN_PASSWORD"), QString::fromLatin1(kAdminPassword));
     vyxfolder.setProcessEnvironment(env);
     vyxfolder.setProcessChannelMode(QProcess::ForwardedChannels);
-    vyxfolder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"),
-                    {folder, scenarioPath, QStringLiteral("--admin"), QString::fromLatin1(kAdmin)});
+    QStringList arguments{folder, scenarioPath, QStringLiteral("--admin"), QString::fromLatin1(kAdmin)};
+    if (count == 0)
+        arguments.removeAt(1);
+    vyxfolder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), arguments);
     if (!vyxfolder.waitForFinished(helpers::testLimitMs()) || vyxfolder.exitStatus() != QProcess::NormalExit
         || vyxfolder.exitCode() != 0)
         return QStringLiteral("vyxfolder failed");
@@ -162,8 +165,25 @@ private slots:
         QTest::newRow("backup window open") << "window";
         QTest::newRow("backup on a frozen server") << "backup";
         QTest::newRow("process list read on a slow server") << "list";
+        QTest::newRow("process list read on a frozen server") << "list frozen";
+        QTest::newRow("controller list's box of a frozen server") << "controller list box";
     }
     void endsWhileItWaitsOnTheServer()
+    {
+        QFETCH(QString, wait);
+        endsWhileItWaits(wait);
+    }
+    // The controllers at work: the first polling pass of eight, the logs of eight read, an
+    // alarm sounding, a controller's settings window open.
+    void endsWhileControllersAreAtWork_data()
+    {
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("first polling pass of 8 controllers") << "first pass";
+        QTest::newRow("logs of 8 controllers read") << "logs of 8";
+        QTest::newRow("alarm sounding") << "alarm";
+        QTest::newRow("settings window open") << "settings window";
+    }
+    void endsWhileControllersAreAtWork()
     {
         QFETCH(QString, wait);
         endsWhileItWaits(wait);
@@ -176,9 +196,12 @@ private slots:
 private:
     void endsWhileItWaits(const QString& wait)
     {
-        // The rows with a controller run on embedded databases beside a simulated line; the
+        // The rows with controllers run on embedded databases beside a simulated line; the
         // others on the private server, behind a relay that can hold or slow its replies.
-        const bool controller = wait == QLatin1String("log read") || wait == QLatin1String("names silent");
+        const QStringList controllerRows{"log read",  "names silent", "first pass",
+                                         "logs of 8", "alarm",        "settings window"};
+        const bool controller = controllerRows.contains(wait);
+        const bool eight = wait == QLatin1String("first pass") || wait == QLatin1String("logs of 8");
         const pid_t server = server_.pid();
         QVERIFY(server > 0);
         const auto resume = qScopeGuard([&] { ::kill(server, SIGCONT); });
@@ -190,10 +213,17 @@ private:
         if (controller) {
             if (wait == QLatin1String("log read"))
                 QVERIFY(addSlowLongLog(bus, 1));
-            // Silent: no device at the controller's address.
+            for (int address = 1; wait == QLatin1String("logs of 8") && address <= 8; ++address)
+                QVERIFY(addSlowLongLog(bus, address));
+            for (int address = 1; wait == QLatin1String("first pass") && address <= 8; ++address)
+                bus.addDevice(address, sim::createPersonality(QStringLiteral("hls2000")));
+            if (wait == QLatin1String("settings window"))
+                bus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
+            // Silent (names, alarm): no device at the controller's address.
             QVERIFY2(line.start(), qPrintable(line.errorString()));
-            const QString failure = installController(vyx.folder.path(), line.slavePath());
+            const QString failure = installControllers(vyx.folder.path(), line.slavePath(), eight ? 8 : 1);
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
             if (wait == QLatin1String("names silent")) {
                 // Not polled: the line is the settings window's alone.
                 try {
@@ -202,16 +232,30 @@ private:
                     QFAIL(qPrintable(e.message()));
                 }
             }
-            QVERIFY(vyx.start(QStringLiteral("Login=%1\r\nPassword=%2\r\n")
-                                  .arg(QLatin1String(kAdmin), QLatin1String(kAdminPassword))));
+            QVERIFY(vyx.start(
+                QStringLiteral("Login=%1\r\nPassword=%2\r\n").arg(QLatin1String(kAdmin), QLatin1String(kAdminPassword))
+                // The alarm signal sounds while a polled controller does not answer.
+                + (wait == QLatin1String("alarm") ? QStringLiteral("AlarmDzwiek.Checked=1\r\n") : QString())));
         } else {
             QVERIFY(relay.start(server_.port(), server));
             QVERIFY(QFile::copy(qEnvironmentVariable("MENDWELL_EXECUTABLE"), vyx.folder.filePath("Mendwell.exe")));
-            QVERIFY(vyx.start(
-                QStringLiteral(
-                    "DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\nLogDataBasePassword=%3\r\n")
-                    .arg(relay.port())
-                    .arg(server_.dir(), server_.password())));
+            QString lines
+                = QStringLiteral(
+                      "DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\nLogDataBasePassword=%3\r\n")
+                      .arg(relay.port())
+                      .arg(server_.dir(), server_.password());
+            if (wait == QLatin1String("controller list box")) {
+                // The controller list is the administrator's: one in the server's database.
+                QFile ini(vyx.folder.filePath(QStringLiteral("vyx3.ini")));
+                QVERIFY(ini.open(QIODevice::WriteOnly));
+                ini.write((QStringLiteral("[main]\r\n") + lines).toUtf8());
+                ini.close();
+                const QString failure = installControllers(vyx.folder.path(), QString(), 0);
+                QVERIFY2(failure.isEmpty(), qPrintable(failure));
+                lines += QStringLiteral("Login=%1\r\nPassword=%2\r\n")
+                             .arg(QLatin1String(kAdmin), QLatin1String(kAdminPassword));
+            }
+            QVERIFY(vyx.start(lines));
         }
         // At work, a box closed.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -228,9 +272,27 @@ private:
         const QString tool = vyx.folder.filePath(QStringLiteral("Mendwell.exe"));
         const QString backups = vyx.folder.filePath(QStringLiteral("BACKUP"));
 
-        if (wait == QLatin1String("log read")) {
+        if (wait == QLatin1String("log read") || wait == QLatin1String("logs of 8")) {
             // The cycle reads the log: the end comes between two of its pages.
             QTRY_VERIFY_WITH_TIMEOUT(logPagesAsked(bus) >= 2, helpers::testLimitMs());
+        } else if (wait == QLatin1String("first pass")) {
+            // The first pass has begun: its first visit is on the line.
+            QTRY_VERIFY_WITH_TIMEOUT(bus.journal().count() > 0, helpers::testLimitMs());
+        } else if (wait == QLatin1String("alarm")) {
+            QTRY_VERIFY_WITH_TIMEOUT(askProbe(vyx.probe, "state").value("alarmSounding").toBool(),
+                                     helpers::testLimitMs());
+        } else if (wait == QLatin1String("settings window")) {
+            QVERIFY(askProbe(vyx.probe, "trigger Listasterownikw1").value("found").toBool());
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("vyx::ControllerListWindow"), helpers::testLimitMs());
+            QVERIFY(askProbe(vyx.probe, "click sb_edycja").value("found").toBool());
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("vyx::ControllerSettingsWindow"),
+                                      helpers::testLimitMs());
+        } else if (wait == QLatin1String("controller list box")) {
+            // The window's connection freezes with its next request: the list's read is cut
+            // at the window's bound and says so in its box.
+            relay.holdAtRequest(1);
+            QVERIFY(askProbe(vyx.probe, "trigger Listasterownikw1").value("found").toBool());
+            QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("QMessageBox"), helpers::testLimitMs());
         } else if (wait == QLatin1String("names silent")) {
             // The controller's settings window, from the controller list as a user opens it;
             // its names page reads from the controller, which never answers.
@@ -246,12 +308,15 @@ private:
             QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("QMessageBox"), helpers::testLimitMs());
             QVERIFY(askProbe(vyx.probe, "accept").value("found").toBool());
             QTRY_VERIFY_WITH_TIMEOUT(bus.journal().count() > 0, helpers::testLimitMs());
-        } else if (wait == QLatin1String("list")) {
+        } else if (wait.startsWith(QLatin1String("list"))) {
             // The worker's attach and reads are new connections: every reply of theirs is late.
-            relay.delayReplies(1, 300);
+            if (wait == QLatin1String("list"))
+                relay.delayReplies(1, 300);
             QVERIFY(askProbe(vyx.probe, "trigger Procesy1").value("found").toBool());
             // The list's filter first: its OK opens the list.
             QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("vyx::TFormFiltrProcesow"), helpers::testLimitMs());
+            if (wait == QLatin1String("list frozen"))
+                QVERIFY(server_.hold(true));
             QVERIFY(askProbe(vyx.probe, "accept").value("found").toBool());
             QTRY_COMPARE_WITH_TIMEOUT(modal(vyx), QStringLiteral("ui::TpasekPostepu"), helpers::testLimitMs());
         } else {
@@ -282,7 +347,7 @@ private:
         QCOMPARE(QDir(backups).entryList({QStringLiteral("*.part")}), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QStringLiteral("/proc/%1/exe").arg(sender)).symLinkTarget().isEmpty(),
                                  helpers::testLimitMs());
-        if (wait == QLatin1String("log read")) {
+        if (wait == QLatin1String("log read") || wait == QLatin1String("logs of 8")) {
             // The read the end broke off says nothing of the controller's link, and what it
             // stored of the pages is stored once.
             const QString log = runLog(vyx.folder.path());

@@ -4,7 +4,8 @@
 // closed (the window manager's close) or the program's end ends the tool and its gbak (which
 // ignores a plain request to end while its server is frozen) and leaves no temporary file, a
 // leftover of a killed tool included, and the backup says it did not complete (event 37, the
-// failure flag); the backup command is free again.
+// failure flag); the backup command is free again. The periodic backup's tool, which the
+// program does not wait for, and its gbak end with the program just as well.
 #include <csignal>
 
 #include <QDir>
@@ -200,6 +201,56 @@ private slots:
         QCOMPARE(QDir(backups).entryList({QStringLiteral("*.part")}), QStringList());
         // The command is free again.
         QVERIFY(!backup.kopiaTrwa());
+    }
+
+    void periodicBackupEndsWithTheProgram()
+    {
+        const auto newRun = qScopeGuard([] { platform::newProgramRun(); });
+        const QString database = server_.dir() + QStringLiteral("/data/backup_periodic.gdb");
+        db::ConnectionParams params{QStringLiteral("127.0.0.1/%1:%2").arg(server_.port()).arg(database),
+                                    QStringLiteral("SYSDBA"), server_.password()};
+        {
+            const db::CallBound::StartUp programLimit;
+            db::Connection c(params);
+            c.createDatabase();
+        }
+        QTemporaryDir program;
+        const QString toolPath = program.filePath(QStringLiteral("Mendwell.exe"));
+        QVERIFY(QFile::copy(helpers::projectBinaryDir() + QStringLiteral("/vyx/app/Mendwell.exe"), toolPath));
+        QFile ini(program.filePath(QStringLiteral("vyx3.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[main]\r\nDataBaseUser=SYSDBA\r\nDataBasePassword=%1\r\n")
+                      .arg(server_.password())
+                      .toUtf8());
+        ini.close();
+        qputenv("PROGRAM_FOLDER", program.path().toUtf8());
+
+        QList<int> events;
+        UslugiKopii u;
+        u.folderProgramu = program.path();
+        u.nazwaBazy = params.databaseName;
+        u.dodajZdarzenie = [&](int code) { events << code; };
+        u.uruchomWTle = uruchomProgramWTle;
+        KopiaBazy backup(u);
+        const QString backups = program.filePath(QStringLiteral("BACKUP"));
+
+        QVERIFY(server_.hold(true));
+        const auto resume = qScopeGuard([&] { server_.hold(false); });
+        // Due: daily, never made.
+        TKopiaBezpieczenstwa k;
+        k.Czestotliwosc = 1;
+        QVERIFY(backup.WykonajKopie(k, false));
+        QTRY_VERIFY_WITH_TIMEOUT(!processes({toolPath}).isEmpty()
+                                     && !processes({QStringLiteral("gbak"), program.path()}).isEmpty(),
+                                 helpers::testLimitMs());
+
+        // The program's end: the tool is asked to end as the end begins, and its process group
+        // is killed should it not be gone by the end's last step.
+        platform::beginProgramEnd();
+        zakonczNarzedzia(500);
+        QTRY_VERIFY_WITH_TIMEOUT(processes({toolPath}).isEmpty(), helpers::testLimitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(processes({QStringLiteral("gbak"), program.path()}).isEmpty(), helpers::testLimitMs());
+        QCOMPARE(QDir(backups).entryList({QStringLiteral("*.part")}), QStringList());
     }
 };
 

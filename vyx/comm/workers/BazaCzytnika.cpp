@@ -1,9 +1,29 @@
 #include "vyx/comm/workers/BazaCzytnika.h"
 
+#include <memory>
+
+#include "common/platform/ProgramEnd.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/CallBound.h"
+#include "vyx/core/db/OffThreadRelease.h"
 #include "vyx/core/db/TDataModule1.h"
 
 namespace vyx {
+
+namespace {
+
+// Closes a store let go of. On the window thread at the program's end (the cycle released, the
+// last measurement thread freed) its detach runs on a thread of its own, which the end does not
+// wait for.
+void zamknijMagazyn(std::unique_ptr<BazaCzytnika> baza)
+{
+    if (!baza || !db::CallBound::onWindowThread() || !platform::programEnding())
+        return;
+    db::OffThreadRelease::run(
+        [zamykana = std::shared_ptr<BazaCzytnika>(std::move(baza))]() mutable { zamykana.reset(); });
+}
+
+}  // namespace
 
 BazaCzytnika::BazaCzytnika(std::unique_ptr<TDataModule1> modul)
     : modul_(std::move(modul))
@@ -22,7 +42,10 @@ ZapasBazCzytnikow::ZapasBazCzytnikow(db::ConnectionParams parametry)
 {
 }
 
-ZapasBazCzytnikow::~ZapasBazCzytnikow() = default;
+ZapasBazCzytnikow::~ZapasBazCzytnikow()
+{
+    zamknijMagazyn(std::move(zachowana_));
+}
 
 std::unique_ptr<BazaCzytnika> ZapasBazCzytnikow::wez()
 {
@@ -56,9 +79,12 @@ void ZapasBazCzytnikow::oddaj(std::unique_ptr<BazaCzytnika> baza)
 void ZapasBazCzytnikow::zamknij()
 {
     std::unique_ptr<BazaCzytnika> zamykana;
-    std::lock_guard lock(mutex_);
-    zamykana = std::move(zachowana_);
-    ++pokolenie_;
+    {
+        std::lock_guard lock(mutex_);
+        zamykana = std::move(zachowana_);
+        ++pokolenie_;
+    }
+    zamknijMagazyn(std::move(zamykana));
 }
 
 void ZwrotBazyCzytnika::operator()(BazaCzytnika* baza) const

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "common/platform/MainThreadWait.h"
+#include "common/platform/ProgramEnd.h"
 #include "vyx/core/db/AttachmentCancel.h"
 #include "vyx/core/db/Error.h"
 
@@ -274,6 +275,9 @@ DatabaseWorker::DatabaseWorker(const Tdm1Config& database, QObject* parent)
 {
     core_->self = core_;
     core_->owner = this;
+    // The program's end cancels the jobs at once, wherever the window thread is then.
+    static const bool endsWithTheProgram = (platform::whenProgramEnds(&DatabaseWorker::endEveryWorker), true);
+    Q_UNUSED(endsWithTheProgram);
     std::lock_guard lock(registryMutex);
     registry.erase(std::remove_if(registry.begin(), registry.end(), [](const auto& w) { return w.expired(); }),
                    registry.end());
@@ -418,7 +422,7 @@ int DatabaseWorker::threadsRunning()
     return threadsRunning_.load();
 }
 
-bool DatabaseWorker::endAll(int waitMs)
+void DatabaseWorker::endEveryWorker()
 {
     std::vector<std::shared_ptr<Core>> cores;
     {
@@ -442,6 +446,11 @@ bool DatabaseWorker::endAll(int waitMs)
         if (underWay)
             c->cancelUnderWay(underWay);
     }
+}
+
+bool DatabaseWorker::endAll(int waitMs)
+{
+    endEveryWorker();
     for (int waited = 0; threadsRunning_.load() > 0 && waited < waitMs; waited += 20)
         QThread::msleep(20);
     return threadsRunning_.load() == 0;

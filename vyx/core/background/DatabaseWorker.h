@@ -104,8 +104,10 @@ public:
     // idle for kIdleMs lets its connection and thread go (the next job makes them again).
     static int threadsRunning();
     static constexpr int kIdleMs = 10000;
-    // The program ends: every worker's jobs are cancelled and its thread asked to end; waits
-    // up to `waitMs` for them. True when none runs any more.
+    // The program ends: every worker's jobs are cancelled and its thread asked to end (any
+    // thread, never waits; the program's end does it as it begins).
+    static void endEveryWorker();
+    // The same, then waits up to `waitMs` for them. True when none runs any more.
     static bool endAll(int waitMs);
 
     struct Core;

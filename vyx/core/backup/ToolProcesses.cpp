@@ -1,6 +1,12 @@
 #include "vyx/core/backup/ToolProcesses.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,6 +15,7 @@
 
 #include "common/platform/ChildProcess.h"
 #include "common/platform/MainThreadWait.h"
+#include "common/platform/ProgramEnd.h"
 #include "common/platform/WorkerThread.h"
 
 namespace vyx {
@@ -29,7 +36,93 @@ bool wykonywalny(const QString& program)
     const QFileInfo f(program);
     return f.isFile() && f.isExecutable();
 }
+
+// The tools under way that end with the program: each leads a process group of its own (with
+// the programs it started, gbak for one). A tool the window waits for is asked to end by its
+// wait's cancel (the end cancels the wait); one in the background by the end itself.
+struct Narzedzie {
+    qint64 grupa = 0;
+    bool wTle = false;
+};
+
+std::mutex& narzedziaMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Narzedzie>& narzedzia()
+{
+    static std::vector<Narzedzie> n;
+    return n;
+}
+
+std::vector<qint64> grupyTeraz(bool tylkoWTle = false)
+{
+    std::lock_guard lock(narzedziaMutex());
+    std::vector<qint64> grupy;
+    for (const Narzedzie& n : narzedzia())
+        if (n.wTle || !tylkoWTle)
+            grupy.push_back(n.grupa);
+    return grupy;
+}
+
+bool grupaZyje(qint64 grupa)
+{
+    return grupa > 0 && ::kill(-pid_t(grupa), 0) == 0;
+}
+
+// At the program's end, on the thread that begins it: every tool is asked to end (its gbak
+// ended and its temporary file removed by the tool itself).
+void poprosONaKoniec()
+{
+    for (const qint64 grupa : grupyTeraz(true))
+        ::kill(pid_t(grupa), SIGTERM);
+}
+
+void zarejestruj(qint64 grupa, bool wTle)
+{
+    if (grupa <= 0)
+        return;
+    static const bool konczySieZProgramem = (platform::whenProgramEnds(&poprosONaKoniec), true);
+    Q_UNUSED(konczySieZProgramem);
+    {
+        std::lock_guard lock(narzedziaMutex());
+        narzedzia().push_back({grupa, wTle});
+    }
+    // Begun meanwhile, the end has missed it.
+    if (wTle && platform::programEnding())
+        ::kill(pid_t(grupa), SIGTERM);
+}
+
+void wyrejestruj(qint64 grupa)
+{
+    std::lock_guard lock(narzedziaMutex());
+    std::vector<Narzedzie>& n = narzedzia();
+    n.erase(std::remove_if(n.begin(), n.end(), [grupa](const Narzedzie& x) { return x.grupa == grupa; }), n.end());
+}
 }  // namespace
+
+bool zakonczNarzedzia(int czekajMs)
+{
+    for (const qint64 grupa : grupyTeraz())
+        ::kill(pid_t(grupa), SIGTERM);
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(czekajMs);
+    bool zostaly = false;
+    do {
+        zostaly = false;
+        for (const qint64 grupa : grupyTeraz())
+            zostaly = zostaly || grupaZyje(grupa);
+        if (zostaly)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (zostaly && std::chrono::steady_clock::now() < koniec);
+    if (!zostaly)
+        return true;
+    for (const qint64 grupa : grupyTeraz())
+        if (grupaZyje(grupa))
+            ::kill(-pid_t(grupa), SIGKILL);
+    return false;
+}
 
 int uruchomICzekajProgram(const QString& program, const QStringList& argumenty)
 {
@@ -73,17 +166,25 @@ int uruchomICzekajNaProgram(const QString& program, const QStringList& argumenty
                   wait.finish();
           });
     p->start(program, argumenty);
+    const qint64 grupa = p->processId();
+    zarejestruj(grupa, false);
     const bool skonczony = wait.run();
     QObject::disconnect(koniec);
     QObject::disconnect(blad);
     if (skonczony) {
+        wyrejestruj(grupa);
         delete p;
         return kod;
     }
-    if (p->state() == QProcess::NotRunning)
+    if (p->state() == QProcess::NotRunning) {
+        wyrejestruj(grupa);
         delete p;
-    else
-        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    } else {
+        QObject::connect(p, &QProcess::finished, p, [p, grupa] {
+            wyrejestruj(grupa);
+            p->deleteLater();
+        });
+    }
     return kProgramPrzerwany;
 }
 
@@ -92,8 +193,11 @@ bool uruchomProgramWTle(const QString& program, const QStringList& argumenty, st
     if (!wykonywalny(program))
         return false;
     auto* p = new QProcess;
-    przygotuj(*p);
-    QObject::connect(p, &QProcess::finished, p, [p, koniec](int kod, QProcess::ExitStatus status) {
+    // A group of its own: the program's end ends it with what it started.
+    przygotuj(*p, true);
+    auto grupa = std::make_shared<qint64>(0);
+    QObject::connect(p, &QProcess::finished, p, [p, koniec, grupa](int kod, QProcess::ExitStatus status) {
+        wyrejestruj(*grupa);
         p->deleteLater();
         if (koniec)
             koniec(status == QProcess::NormalExit ? kod : -1);
@@ -106,6 +210,8 @@ bool uruchomProgramWTle(const QString& program, const QStringList& argumenty, st
         delete p;
         return false;
     }
+    *grupa = p->processId();
+    zarejestruj(*grupa, true);
     return true;
 }
 

@@ -23,8 +23,14 @@ int uruchomICzekajNaProgram(const QString& program, const QStringList& argumenty
 int uruchomICzekajProgram(const QString& program, const QStringList& argumenty);
 
 // Starts without waiting; `koniec` gets the exit code (-1 for a crash) on the calling
-// thread's event loop. False when it cannot start (`koniec` is then never called).
+// thread's event loop. False when it cannot start (`koniec` is then never called). The
+// program's end ends it as it ends a waited-for one (zakonczNarzedzia()).
 bool uruchomProgramWTle(const QString& program, const QStringList& argumenty, std::function<void(int)> koniec);
+
+// The programs started by the two above end with this program: once its end begins each is
+// asked to end (SIGTERM); at its end, this waits up to `czekajMs` for them and their programs
+// to go, and kills the process groups of those still there. True when none had to be killed.
+bool zakonczNarzedzia(int czekajMs);
 
 // Starts detached (it outlives this program); false when it cannot start.
 bool uruchomProgramOdlaczony(const QString& program, const QStringList& argumenty);

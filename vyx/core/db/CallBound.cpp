@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "common/platform/ProgramEnd.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerLiveness.h"
 #include "vyx/core/db/WindowStandStill.h"
@@ -16,6 +17,8 @@ namespace {
 
 // StartUp scopes open on this thread.
 thread_local int startUpDepth = 0;
+// The deadline of an Until scope on this thread (0: none).
+thread_local qint64 untilMs = 0;
 
 }  // namespace
 
@@ -83,7 +86,7 @@ bool CallBound::windowBound(AttachmentRole role)
 int CallBound::boundMs(AttachmentRole role) const
 {
     const bool onWindow = windowBound(role);
-    const int bound = boundOf(limitMs_.load(), onWindow, ending_.load());
+    const int bound = boundOf(limitMs_.load(), onWindow, ending());
     if (!onWindow || !WindowStandStill::active())
         return bound;
     return std::min(bound, std::max(WindowStandStill::leftMs(), int(WindowStandStill::kMinCallMs)));
@@ -112,15 +115,20 @@ CallBound::StartUp::~StartUp()
     --startUpDepth;
 }
 
-void CallBound::beginEnding()
+CallBound::Until::Until(qint64 deadlineMs)
+    : before_(untilMs)
 {
-    ending_.store(true);
-    ServerLiveness::instance().wake();
+    untilMs = before_ > 0 ? std::min(before_, deadlineMs) : deadlineMs;
 }
 
-void CallBound::endEnding()
+CallBound::Until::~Until()
 {
-    ending_.store(false);
+    untilMs = before_;
+}
+
+bool CallBound::ending()
+{
+    return platform::programEnding();
 }
 
 CallBound::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
@@ -145,11 +153,13 @@ CallBound::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
             attachment_.reset();
             throw Error(windowCutText(), isc_cancelled);
         }
-        const int bound = boundOf(bounds.limitMs_.load(), true, bounds.ending_.load());
+        const int bound = boundOf(bounds.limitMs_.load(), true, ending());
         deadline = now
             + std::min(bound,
                        kind == Call::Work ? WindowStandStill::leftMs()
                                           : std::max(WindowStandStill::boundLeftMs(), int(kCleanUpMinMs)));
+        if (untilMs > 0)
+            deadline = std::min(deadline, std::max(untilMs, now + kUntilMinMs));
     }
     {
         const std::lock_guard noCancel(a->cancelling);
@@ -222,10 +232,10 @@ CallBound::Step CallBound::stepOf(WatchedAttachment& a, qint64 now, qint64 answe
     const auto dueAt = [&step](qint64 at) { step.dueAt = step.dueAt > 0 ? std::min(step.dueAt, at) : at; };
     const quint64 call = a.call.load();
     const qint64 since = a.waitingSince.load();
-    const bool ending = ending_.load();
+    const bool endingNow = ending();
     if (const qint64 deadline = a.deadline.load(); deadline > 0) {
         // A window call: bounded from its own start, whatever the server answers.
-        const qint64 end = ending ? std::min(deadline, since + kEndingLimitMs) : deadline;
+        const qint64 end = endingNow ? std::min(deadline, since + kEndingLimitMs) : deadline;
         const qint64 span = std::max<qint64>(end - since, 1);
         const qint64 cancelAt = end - std::min<qint64>(kCancelAheadMs, span / 4);
         const qint64 tryAt = since + span / 2;
@@ -250,7 +260,7 @@ CallBound::Step CallBound::stepOf(WatchedAttachment& a, qint64 now, qint64 answe
             step.tryBudgetMs = int(end - now);
         return step;
     }
-    const int bound = boundOf(limitMs_.load(), a.waitingOnWindow.load(), ending);
+    const int bound = boundOf(limitMs_.load(), a.waitingOnWindow.load(), endingNow);
     if (bound <= 0)
         return step;
     const qint64 from = std::max(since, answeredAt);
@@ -258,7 +268,7 @@ CallBound::Step CallBound::stepOf(WatchedAttachment& a, qint64 now, qint64 answe
         // No answer within the worker's limit: the server is given up for everybody (once the
         // program ends, the call's own attachment only).
         step.cut = true;
-        step.silence = ending ? Step::Silence::ForWindow : Step::Silence::ForAll;
+        step.silence = endingNow ? Step::Silence::ForWindow : Step::Silence::ForAll;
         return step;
     }
     if (now - from >= bound / 2) {

@@ -46,8 +46,8 @@ namespace db {
 // statement, a lock it waits for) waits on, looked at again after each further limit. Attaches
 // (Connection::attach) are bounded the same way, by the role of the attachment they make.
 //
-// Once the program ends (beginEnding()), every call and attach waits 1 s at most for a server
-// that does not answer, so the end is not held by it.
+// Once the program ends (platform::programEnding()), every call and attach waits 1 s at most for
+// a server that does not answer, so the end is not held by it.
 class CallBound {
 public:
     static CallBound& instance();
@@ -99,6 +99,21 @@ public:
     // A StartUp scope lives on this thread.
     static bool inStartUp();
 
+    // While one lives on a thread, its calls with the window's bound end by `deadlineMs` (on
+    // the nowMs() clock) at the latest; one begun past it still gets kUntilMinMs: a step of
+    // the program's end that has a bound of its own (this computer's row and the detaches).
+    class Until {
+    public:
+        explicit Until(qint64 deadlineMs);
+        ~Until();
+        Until(const Until&) = delete;
+        Until& operator=(const Until&) = delete;
+
+    private:
+        qint64 before_;
+    };
+    static constexpr int kUntilMinMs = 50;
+
     // What a call does: work (a statement, a fetch, a commit), or letting go of something (closing
     // a cursor, freeing a statement, a rollback, a detach), which runs also once the window's
     // stand-still has used its time.
@@ -149,18 +164,14 @@ public:
     };
     Step stepOf(WatchedAttachment& a, qint64 now, qint64 answeredAt, qint64 triedAt) const;
 
-    // The program ends: from now on no call or attach waits more than kEndingLimitMs for a
-    // server that does not answer. Safe from any thread (a stop signal's).
-    void beginEnding();
-    bool ending() const { return ending_.load(); }
-    // A new run of the program in the same process (tests): the ordinary bounds again.
-    void endEnding();
+    // The program ends (platform::programEnding()): no call or attach waits more than
+    // kEndingLimitMs for a server that does not answer.
+    static bool ending();
 
 private:
     CallBound() = default;
 
     std::atomic<int> limitMs_{10000};
-    std::atomic<bool> ending_{false};
     std::atomic<quint64> nextCall_{1};
 };
 

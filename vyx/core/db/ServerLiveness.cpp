@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "common/platform/ProgramEnd.h"
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/db/CallBound.h"
 #include "vyx/core/db/ServerProbe.h"
@@ -31,7 +32,12 @@ ServerLiveness& ServerLiveness::instance()
 {
     // Never destroyed: connections may detach during the program's exit, and a try of a
     // server may still run then.
-    static ServerLiveness* liveness = new ServerLiveness;
+    static ServerLiveness* liveness = [] {
+        auto* made = new ServerLiveness;
+        // The end's bound is shorter: the watch takes it from the moment the end begins.
+        platform::whenProgramEnds([made] { made->wake(); });
+        return made;
+    }();
     return *liveness;
 }
 
