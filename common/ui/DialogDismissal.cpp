@@ -71,7 +71,9 @@ protected:
             return false;
         }
         inShow_.removeAll(dialog);
-        if (dialog->isHidden()) {
+        // Only a dialog exec() made modal runs a loop of its own (a window made modal by the
+        // program and shown runs none).
+        if (dialog->isHidden() && !dialog->testAttribute(Qt::WA_SetWindowModality)) {
             // Hidden before its loop began: once exec() has entered it, the dialog is shown
             // again off the screen, so that hiding it ends that loop.
             QMetaObject::invokeMethod(

@@ -119,6 +119,12 @@ QByteArray ProgramProbe::answer(const QByteArray& question)
         o.insert("tiles", tiles);
         return json(o);
     }
+    if (question == "close main") {
+        // As a user closes it, whatever window is open over it, after the answer.
+        if (form)
+            QTimer::singleShot(0, form, [form] { form->close(); });
+        return json({{"found", form != nullptr}});
+    }
     if (question == "close") {
         const QPointer<QWidget> asked = modal;
         if (asked)

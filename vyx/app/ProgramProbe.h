@@ -19,6 +19,7 @@ class ProgramBody;
 //                   "clock": the clock label, "clockRed", "tiles": [[id, values 1..4], ...],
 //                   "alarmSounding": the alarm signal sounds}
 //   close          the active modal window is asked to close: {"closed": gone afterwards}
+//   close main     the main window is closed as a user closes it, after the answer: {"found": ...}
 //   trigger NAME   the main menu's item NAME is triggered after the answer: {"found": ...}
 //   click NAME     the active modal window's button NAME (object name) is clicked after the
 //                  answer: {"found": ...}

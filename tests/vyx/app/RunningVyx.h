@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "AskProbe.h"
 #include "NightChores.h"
 #include "tests/common/platform/HelperPrograms.h"
 #include "tests/vyx/standins/SmtpPeer.h"
@@ -56,6 +57,21 @@ struct RunningVyx {
         QElapsedTimer ending;
         ending.start();
         process.terminate();
+        if (!process.waitForFinished(helpers::testLimitMs()))
+            return -1;
+        const qint64 took = ending.elapsed();
+        qInfo("the program ended %lld ms after it was asked", took);
+        return took;
+    }
+    // Ends the program as a user does, closing its main window (through the probe, whatever
+    // window is open over it): the milliseconds until it was gone, -1 when it outlived the
+    // test's limit.
+    qint64 endByClose()
+    {
+        QElapsedTimer ending;
+        ending.start();
+        if (!askProbe(probe, "close main").value("found").toBool())
+            return -1;
         if (!process.waitForFinished(helpers::testLimitMs()))
             return -1;
         const qint64 took = ending.elapsed();

@@ -1,12 +1,17 @@
 // The real program at work, asked to end by a stop signal while it waits: for a modal window,
 // for the database tool of a backup whose server froze (gbak waits for it without end), for a
-// worker's read of the process list on a server that answers every reply 300 ms late, for the
-// polling cycle's read of a simulated controller's long log, and for the controller settings
-// window's names read from a controller that does not answer. The process is gone soon after
-// (bench/app/end_of_program measures how soon), with its normal status; the tool, its gbak and
-// the mail sender are gone with it and no temporary backup file stays; the pages the log read
-// stored are stored once, and the run log does not take the broken read for a lost link. The
-// start-up's box and the stop while its attach waits are test_vyx_app_start_stop's.
+// worker's read of the process list on a server that answers every reply 300 ms late and on one
+// that froze (the filter's wait is under way when the end comes: the list and its filter are
+// freed only once the wait has returned), for the controller list's box saying that a frozen
+// server did not answer, for the first polling pass of eight controllers, for the polling
+// cycle's read of a simulated controller's long log and of eight such logs, while the alarm
+// signal sounds, and for the controller settings window's names read from a controller that does
+// not answer; and closed as a user closes it while a controller's settings window is open. The
+// process is gone soon after (bench/app/end_of_program measures how soon), with its normal
+// status; the tool, its gbak and the mail sender are gone with it and no temporary backup file
+// stays; the pages the log reads stored are stored once, and the run log does not take the
+// broken read for a lost link. The start-up's box and the stop while its attach waits are
+// test_vyx_app_start_stop's.
 #include <csignal>
 
 #include <QDir>
@@ -181,7 +186,7 @@ private slots:
         QTest::newRow("first polling pass of 8 controllers") << "first pass";
         QTest::newRow("logs of 8 controllers read") << "logs of 8";
         QTest::newRow("alarm sounding") << "alarm";
-        QTest::newRow("settings window open") << "settings window";
+        QTest::newRow("main window closed over a settings window") << "settings window";
     }
     void endsWhileControllersAreAtWork()
     {
@@ -239,11 +244,12 @@ private:
         } else {
             QVERIFY(relay.start(server_.port(), server));
             QVERIFY(QFile::copy(qEnvironmentVariable("MENDWELL_EXECUTABLE"), vyx.folder.filePath("Mendwell.exe")));
-            QString lines
-                = QStringLiteral(
-                      "DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\nLogDataBasePassword=%3\r\n")
-                      .arg(relay.port())
-                      .arg(server_.dir(), server_.password());
+            // The first start makes the database on the server: a loaded machine's may take
+            // longer than the 10 s an installation gives it.
+            QString lines = QStringLiteral("DataBasePath=127.0.0.1/%1:%2/data/\r\nLogDataBaseUser=SYSDBA\r\n"
+                                           "LogDataBasePassword=%3\r\nDataBaseWaitSec=120\r\n")
+                                .arg(relay.port())
+                                .arg(server_.dir(), server_.password());
             if (wait == QLatin1String("controller list box")) {
                 // The controller list is the administrator's: one in the server's database.
                 QFile ini(vyx.folder.filePath(QStringLiteral("vyx3.ini")));
@@ -335,7 +341,9 @@ private:
             }
         }
 
-        const qint64 took = vyx.endBySignal();
+        // The settings window's row closes the main window as a user does; the others send the
+        // stop signal.
+        const qint64 took = wait == QLatin1String("settings window") ? vyx.endByClose() : vyx.endBySignal();
         QVERIFY2(took >= 0 && took <= kEndWithinMs,
                  qPrintable(QStringLiteral("the program ended %1 ms after it was asked").arg(took)));
         QCOMPARE(vyx.process.exitStatus(), QProcess::NormalExit);
