@@ -27,6 +27,7 @@
 
 #include "bench/common/BenchServer.h"
 #include "bench/common/Median.h"
+#include "common/platform/ProgramEnd.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/core/db/CallBound.h"
@@ -137,7 +138,7 @@ double firstStart(const BenchServer& server, const QString& data)
             seconds = -1;
     }
     // The program's end bounded every wait; the bench's own calls have their limits again.
-    db::CallBound::instance().endEnding();
+    platform::newProgramRun();
     for (const QString& name : {QStringLiteral("vyx3.gdb"), datalogFileName()}) {
         try {
             const db::CallBound::StartUp noWindow;

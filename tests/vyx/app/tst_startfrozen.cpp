@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/platform/ProgramEnd.h"
 #include "common/prompt/Prompt.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/common/platform/HelperPrograms.h"
@@ -82,7 +83,7 @@ class TestStartFrozen : public QObject {
         body.onRunning = [](ProgramBody& b) { b.requestClose(); };
         const int status = body.run();
         // The program's end bounded every wait; the test's own calls have their limit again.
-        db::CallBound::instance().endEnding();
+        platform::newProgramRun();
         return status;
     }
 

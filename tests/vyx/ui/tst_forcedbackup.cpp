@@ -211,7 +211,7 @@ private slots:
                                     QStringLiteral("SYSDBA"), server_.password()};
         {
             const db::CallBound::StartUp programLimit;
-            db::Connection c(params);
+            db::Connection c(params, db::AttachmentRole::Window);
             c.createDatabase();
         }
         QTemporaryDir program;
