@@ -149,15 +149,15 @@ CallBound::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
     if (onWindow_) {
         // Work is not started with less than kMinCallMs of its share left, and ends within it;
         // letting go of something has the rest of the bound, and runs, briefly, once that is used.
-        if (kind == Call::Work && WindowStandStill::used()) {
+        if (kind != Call::CleanUp && WindowStandStill::used()) {
             attachment_.reset();
             throw Error(windowCutText(), isc_cancelled);
         }
         const int bound = boundOf(bounds.limitMs_.load(), true, ending());
         deadline = now
             + std::min(bound,
-                       kind == Call::Work ? WindowStandStill::leftMs()
-                                          : std::max(WindowStandStill::boundLeftMs(), int(kCleanUpMinMs)));
+                       kind != Call::CleanUp ? WindowStandStill::leftMs()
+                                             : std::max(WindowStandStill::boundLeftMs(), int(kCleanUpMinMs)));
         if (untilMs > 0)
             deadline = std::min(deadline, std::max(untilMs, now + kUntilMinMs));
     }
@@ -168,6 +168,7 @@ CallBound::Wait::Wait(const std::shared_ptr<WatchedAttachment>& a, Call kind)
         a->waitingSince.store(now);
         a->waitingOnWindow.store(onWindow_);
         a->deadline.store(deadline);
+        a->statementCall.store(kind == Call::Statement);
         a->call.store(call_);
     }
     registered_ = true;
@@ -196,6 +197,7 @@ CallBound::Wait::~Wait()
         attachment_->deadline.store(0);
         attachment_->waitingOnWindow.store(false);
         attachment_->waitingSince.store(0);
+        attachment_->statementCall.store(false);
         if (attachment_->cancelled.load() == call_ && attachment_->handle && !attachment_->aborted.load())
             h = attachment_->handle;
     }

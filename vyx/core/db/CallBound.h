@@ -39,12 +39,14 @@ namespace db {
 // server to a try (a server at work is only slow to them): only when one of them is given up is
 // the server taken as silent for everybody (ServerLiveness). A worker's call that has waited the
 // limit from its own start while the server answers its tries is looked at on the server
-// (ServerLiveness::lookAtAttachment): when the server is not working for it (no statement of
-// the attachment under way there and no page work between two looks a second apart, or no
-// such attachment there any more), its connection is lost on the way (a firewall or a router
-// that dropped it) and only its own attachment is aborted; a call the server works on (a long
-// statement, a lock it waits for) waits on, looked at again after each further limit. Attaches
-// (Connection::attach) are bounded the same way, by the role of the attachment they make.
+// (ServerLiveness::lookAtAttachment): when the server holds no such attachment any more, or,
+// for a statement's run or fetch, the server is not working for it (no statement of the
+// attachment under way there and no page work between two looks a second apart), its
+// connection is lost on the way (a firewall or a router that dropped it) and only its own
+// attachment is aborted; a call the server may work on (a long statement, a lock it waits for,
+// a commit, a prepare) waits on, looked at again after each further limit. Attaches and the
+// creation of a database (Connection::attach, createDatabase) have no attachment there to look
+// at: they are bounded the same way, by the role of the attachment they make.
 //
 // Once the program ends (platform::programEnding()), every call and attach waits 1 s at most for
 // a server that does not answer, so the end is not held by it.
@@ -114,10 +116,13 @@ public:
     };
     static constexpr int kUntilMinMs = 50;
 
-    // What a call does: work (a statement, a fetch, a commit), or letting go of something (closing
-    // a cursor, freeing a statement, a rollback, a detach), which runs also once the window's
-    // stand-still has used its time.
-    enum class Call { Work, CleanUp };
+    // What a call does: running a statement or fetching its rows, other work (a prepare, a
+    // transaction's start or commit, a blob), or letting go of something (closing a cursor,
+    // freeing a statement, a rollback, a detach), which runs also once the window's stand-still
+    // has used its time. Only a statement's run shows on the server's monitoring tables while it
+    // is under way: a commit writing its pages or waiting for the disk, a prepare, a blob call do
+    // not, so a look on the server finds one of those lost only when its attachment is gone there.
+    enum class Call { Statement, Work, CleanUp };
 
     // A call on an attachment: while it lasts, the watch knows that the attachment waits. A call
     // on an attachment whose server counts as silent for it is failed at once (its attachment

@@ -311,7 +311,8 @@ void ServerLiveness::lookAtAttachment(const std::shared_ptr<WatchedAttachment>& 
     std::thread([this, a, call] {
         // Called off once the call has ended (or was given up) or the program ends.
         const auto stop = [&] { return a->call.load() != call || a->aborted.load() || CallBound::instance().ending(); };
-        if (serverWorkFor(a->params, a->serverId, 1000, stop) == ServerWork::Nothing) {
+        const bool statement = a->statementCall.load();
+        if (!stop() && serverWorkFor(a->params, a->serverId, statement, 1000, stop) == ServerWork::Nothing) {
             a->lostCall.store(call);
             a->abort(call);
         }

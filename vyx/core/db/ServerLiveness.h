@@ -85,10 +85,10 @@ public:
     // Looks on the server whether it works for the call `call` waiting on `a` (a worker's call
     // that has waited the limit while the server answers its tries), on a thread of its own:
     // an attachment of the same parameters reads the server's monitoring tables twice, a
-    // second apart. No statement of the attachment under way there and no page work between
-    // the two looks, or no such attachment on the server: the call's connection is lost on the
-    // way, and the attachment is aborted (that call only, should it still wait). The looks
-    // count as attaches running.
+    // second apart (serverWorkFor). No such attachment on the server, or, for a statement's run
+    // or fetch, no statement of the attachment under way there and no page work between the
+    // two looks: the call's connection is lost on the way, and the attachment is aborted (that
+    // call only, should it still wait). The looks count as attaches running.
     void lookAtAttachment(const std::shared_ptr<WatchedAttachment>& a, quint64 call);
 
     // Attaches on helper threads (Connection::attach) not yet ended, including those their

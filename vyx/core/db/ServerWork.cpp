@@ -40,7 +40,7 @@ std::optional<Look> lookAt(Connection& c, qint64 attachmentId)
 
 }  // namespace
 
-ServerWork serverWorkFor(const ConnectionParams& params, qint64 attachmentId, int pauseMs,
+ServerWork serverWorkFor(const ConnectionParams& params, qint64 attachmentId, bool statement, int pauseMs,
                          const std::function<bool()>& stop)
 {
     if (attachmentId <= 0 || stop())
@@ -51,7 +51,7 @@ ServerWork serverWorkFor(const ConnectionParams& params, qint64 attachmentId, in
         const std::optional<Look> first = lookAt(c, attachmentId);
         if (!first)
             return ServerWork::Nothing;
-        if (first->running)
+        if (first->running || !statement)
             return ServerWork::Working;
         // In short steps: a call that ends meanwhile calls the look off at once.
         for (int waited = 0; waited < pauseMs; waited += 50) {

@@ -475,7 +475,7 @@ void Statement::execute()
     if (!transaction_->isActive())
         throw Error(QStringLiteral("The statement's transaction is not active"));
     close();
-    CallBound::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched(), CallBound::Call::Statement);
     bindParams();
     ISC_STATUS_ARRAY status;
     XSQLDA* in = in_->sqld > 0 ? in_ : nullptr;
@@ -499,7 +499,7 @@ bool Statement::next()
     if (!cursorOpen_)
         return false;
     ISC_STATUS_ARRAY status;
-    CallBound::Wait wait(connection_.watched());
+    CallBound::Wait wait(connection_.watched(), CallBound::Call::Statement);
     const ISC_STATUS rc = isc_dsql_fetch(status, &handle_, kDialect, out_);
     if (rc == 100) {
         close();

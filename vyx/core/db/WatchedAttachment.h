@@ -34,7 +34,11 @@ struct WatchedAttachment {
     // ended by then, its attachment is aborted (ms of the steady clock; 0: a worker's call,
     // whose bound counts from the server's last answer).
     std::atomic<qint64> deadline{0};
-    std::atomic<quint64> call{0};       // the number of the call waiting (0: none)
+    std::atomic<quint64> call{0};  // the number of the call waiting (0: none)
+    // The waiting call runs a statement or fetches its rows (CallBound::Call::Statement): work
+    // the server shows as a statement under way. Of any other call only an attachment gone from
+    // the server tells that it was lost on the way.
+    std::atomic<bool> statementCall{false};
     std::atomic<quint64> cancelled{0};  // the call the watch cancelled on the server
     // Held while a cancel goes out and while a call registers or ends: a cancel never meets a
     // later call (nor the detach) on the attachment, and the end of the call it was sent for
