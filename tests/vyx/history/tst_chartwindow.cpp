@@ -25,7 +25,9 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
@@ -79,6 +81,23 @@ class TestChartWindow : public QObject {
     // A process of a controller with 240 samples a minute apart: cycles every 60, phases
     // every 40, a few alarm events.
     void proces(int idProces, int idLogger, const QVariant& notSwap)
+    {
+        // One transaction for the whole process: a commit a row would wait for the disk 241 times.
+        db::Transaction& t = dm_->IBTransactionSet;
+        const auto exec = [&t](const QString& sql, const QVariantList& values) {
+            db::Query q(t, QStringList{sql});
+            dbtest::bindInOrder(q, values);
+            q.execSql();
+        };
+        try {
+            db::inTransaction(t, [&] { wpiszProces(exec, idProces, idLogger, notSwap); });
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    template <typename Exec>
+    void wpiszProces(const Exec& exec, int idProces, int idLogger, const QVariant& notSwap)
     {
         exec("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP) values "
              "(:A, :B, :C, 3, :D)",
