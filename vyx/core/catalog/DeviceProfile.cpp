@@ -393,6 +393,8 @@ struct Profiles {
     }
 };
 
+// Built once, at the first use: the default names take the language installed then (the program
+// installs its translations before anything asks for a profile).
 const Profiles& profiles()
 {
     static const Profiles p;

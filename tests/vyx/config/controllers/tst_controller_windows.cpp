@@ -132,6 +132,9 @@ class TestControllerWindows : public QObject {
 private slots:
     void initTestCase()
     {
+        // The windows show their Russian texts, as in the program, which loads them before anything
+        // else: the device profiles keep the default channel names in the language of their first use.
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         QVERIFY(dir_.isValid());
         Tdm1Config config;
         config.databaseName = dbPath();
@@ -158,8 +161,6 @@ private slots:
         QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
         st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
-        // The windows show their Russian texts, as in the program.
-        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
     }
     void cleanupTestCase()
     {

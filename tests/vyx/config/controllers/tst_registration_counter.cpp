@@ -222,12 +222,14 @@ class TestRegistrationCounter : public QObject {
 private slots:
     void initTestCase()
     {
+        // The program's texts first, as the program loads them: the device profiles keep the default
+        // channel names in the language of their first use.
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         QVERIFY(dir_.isValid());
         dm_ = baseSchemaModule(dbPath());
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
-        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
         QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));

@@ -177,12 +177,14 @@ class TestSettingsPages : public QObject {
 private slots:
     void initTestCase()
     {
+        // The program's texts first, as the program loads them: the device profiles keep the default
+        // channel names in the language of their first use.
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         QVERIFY(dir_.isValid());
         dm_ = baseSchemaModule(dbPath());
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
-        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
 
         // The bus on a pseudo-terminal, reached as COM1.
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
